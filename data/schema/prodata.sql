@@ -1,0 +1,2 @@
+-- Main database (Data/PRODATA.mdb).
+PRAGMA journal_mode=WAL;

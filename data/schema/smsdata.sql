@@ -1,0 +1,2 @@
+-- SMS database (Data/SMSDATA.MDB).
+PRAGMA journal_mode=WAL;
