@@ -50,6 +50,8 @@ void Database::ExecuteScript(std::string_view sqliteSql) const {
     Exec(conn_->db, std::string(sqliteSql).c_str());
 }
 
-sqlite3* Database::Handle() const { return conn_ ? conn_->db : nullptr; }
+sqlite3* Database::Handle() const {
+    return conn_ ? conn_->db : nullptr;
+}
 
 }  // namespace kavorin::db

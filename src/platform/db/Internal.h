@@ -38,10 +38,10 @@ struct Connection {
 
 // A prepared statement, finalized when it goes out of scope.
 class Stmt {
-public:
+  public:
     Stmt(sqlite3* db, std::string_view sql) : db_(db) {
-        const int rc = sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_,
-                                          nullptr);
+        const int rc =
+            sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
         if (rc != SQLITE_OK) ThrowSqlite(db, rc);
     }
     ~Stmt() { sqlite3_finalize(stmt_); }
@@ -57,7 +57,7 @@ public:
         ThrowSqlite(db_, rc);
     }
 
-private:
+  private:
     sqlite3* db_;
     sqlite3_stmt* stmt_ = nullptr;
 };

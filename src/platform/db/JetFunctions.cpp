@@ -17,8 +17,9 @@ std::string_view TextArg(sqlite3_value* v) {
 
 int CollateTurkish(void* arg, int na, const void* a, int nb, const void* b) {
     const auto* coll = static_cast<const TurkishCollator*>(arg);
-    return coll->Compare(std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
-                         std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
+    return coll->Compare(
+        std::string_view(static_cast<const char*>(a), static_cast<std::size_t>(na)),
+        std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
 }
 
 // Frees the compiled pattern that sqlite keeps with a statement.
@@ -37,7 +38,8 @@ void LikeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
         compiled = *cached;
     } else {
         compiled = CompileJetLike(TextArg(argv[0]));
-        sqlite3_set_auxdata(ctx, 0, std::make_unique<std::shared_ptr<const void>>(compiled).release(),
+        sqlite3_set_auxdata(ctx, 0,
+                            std::make_unique<std::shared_ptr<const void>>(compiled).release(),
                             DeleteCompiled);
     }
     auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
@@ -128,8 +130,8 @@ void RegisterJetFunctions(Connection& conn) {
         rc = sqlite3_create_function(db, "YEAR", 1, kFlags, nullptr, DatePartFunction<0>, nullptr,
                                      nullptr);
     if (rc == SQLITE_OK)
-        rc = sqlite3_create_function(db, "MONTH", 1, kFlags, nullptr, DatePartFunction<1>,
-                                     nullptr, nullptr);
+        rc = sqlite3_create_function(db, "MONTH", 1, kFlags, nullptr, DatePartFunction<1>, nullptr,
+                                     nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "DAY", 1, kFlags, nullptr, DatePartFunction<2>, nullptr,
                                      nullptr);

@@ -18,8 +18,12 @@ struct Token {
     std::string_view text;
 };
 
-bool IsWordStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
-bool IsWordChar(unsigned char c) { return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80; }
+bool IsWordStart(unsigned char c) {
+    return std::isalpha(c) || c == '_' || c >= 0x80;
+}
+bool IsWordChar(unsigned char c) {
+    return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -80,9 +84,9 @@ std::vector<Token> Tokenize(std::string_view s) {
             kind = Tok::Word;
         } else {
             ++i;
-            if (i < s.size() && ((c == '<' && (s[i] == '>' || s[i] == '=')) ||
-                                 (c == '>' && s[i] == '=') || (c == '!' && s[i] == '=') ||
-                                 (c == '|' && s[i] == '|')))
+            if (i < s.size() &&
+                ((c == '<' && (s[i] == '>' || s[i] == '=')) || (c == '>' && s[i] == '=') ||
+                 (c == '!' && s[i] == '=') || (c == '|' && s[i] == '|')))
                 ++i;
             kind = Tok::Symbol;
         }
@@ -92,11 +96,10 @@ std::vector<Token> Tokenize(std::string_view s) {
 }
 
 constexpr std::array kAggregates = {"count", "sum", "max", "min", "avg", "first", "last"};
-constexpr std::array kKeywords = {"select", "from",  "where", "and",  "or",     "not",
-                                  "like",   "is",    "null",  "order", "by",    "group",
-                                  "having", "as",    "in",    "between", "desc", "asc",
-                                  "distinct", "top", "on",    "join",  "union", "case",
-                                  "when",   "then",  "else",  "end"};
+constexpr std::array kKeywords = {
+    "select", "from",  "where",  "and",  "or",   "not",     "like", "is",  "null",     "order",
+    "by",     "group", "having", "as",   "in",   "between", "desc", "asc", "distinct", "top",
+    "on",     "join",  "union",  "case", "when", "then",    "else", "end"};
 
 template <std::size_t N>
 bool IsOneOf(std::string_view w, const std::array<const char*, N>& list) {
@@ -251,12 +254,15 @@ std::optional<std::string> IsoToShortDate(std::string_view iso) {
         return std::nullopt;
     std::string out;
     out.reserve(19);
-    out.append(iso.substr(8, 2)).append(".").append(iso.substr(5, 2)).append(".").append(
-        iso.substr(0, 4));
+    out.append(iso.substr(8, 2))
+        .append(".")
+        .append(iso.substr(5, 2))
+        .append(".")
+        .append(iso.substr(0, 4));
     if (iso.size() == 10) return out;
     const std::string_view time = iso.substr(10);
-    const bool hm = time.size() == 6 && time[0] == ' ' && time[3] == ':' && digits(11, 2) &&
-                    digits(14, 2);
+    const bool hm =
+        time.size() == 6 && time[0] == ' ' && time[3] == ':' && digits(11, 2) && digits(14, 2);
     const bool hms = time.size() == 9 && time[0] == ' ' && time[3] == ':' && time[6] == ':' &&
                      digits(11, 2) && digits(14, 2) && digits(17, 2);
     if (!hm && !hms) return std::nullopt;
@@ -328,8 +334,10 @@ JetTranslation TranslateJet(std::string_view jet) {
         if (t.kind == Tok::Symbol && t.text == ")") --depth;
         if (depth != 0 || t.kind != Tok::Word) continue;
         if (fromK == std::string::npos) {
-            if (EqualsNoCase(t.text, "from")) fromK = k;
-            else if (IsOneOf(t.text, kAggregates) && sym(k + 1, "(")) plain = false;
+            if (EqualsNoCase(t.text, "from"))
+                fromK = k;
+            else if (IsOneOf(t.text, kAggregates) && sym(k + 1, "("))
+                plain = false;
         } else if (EqualsNoCase(t.text, "group") || EqualsNoCase(t.text, "union") ||
                    EqualsNoCase(t.text, "join") || EqualsNoCase(t.text, "having")) {
             plain = false;
@@ -339,8 +347,8 @@ JetTranslation TranslateJet(std::string_view jet) {
         plain = false;
     } else {
         const Token* after = at(fromK + 2);
-        if (after && !(after->kind == Tok::Word && (EqualsNoCase(after->text, "where") ||
-                                                    EqualsNoCase(after->text, "order"))))
+        if (after && !(after->kind == Tok::Word &&
+                       (EqualsNoCase(after->text, "where") || EqualsNoCase(after->text, "order"))))
             plain = false;
         std::string_view name = at(fromK + 1)->text;
         if (at(fromK + 1)->kind == Tok::Bracket) name = name.substr(1, name.size() - 2);
@@ -386,8 +394,8 @@ JetTranslation TranslateJet(std::string_view jet) {
                 } else if (EqualsNoCase(t.text, "false") && !sym(kk - 1, ".")) {
                     out += '0';
                 } else if (IsColumnWord(t) && sym(kk + 1, "-") && at(kk + 2) &&
-                           IsColumnWord(*at(kk + 2)) && !sym(kk + 3, "(") &&
-                           !sym(kk + 3, ".") && !(at(kk + 3) && IsArithmetic(*at(kk + 3))) &&
+                           IsColumnWord(*at(kk + 2)) && !sym(kk + 3, "(") && !sym(kk + 3, ".") &&
+                           !(at(kk + 3) && IsArithmetic(*at(kk + 3))) &&
                            !(kk > 0 && IsArithmetic(*at(kk - 1)))) {
                     // A column minus a column: days between two dates, else the difference.
                     out += "JETMINUS(";

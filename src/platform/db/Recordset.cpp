@@ -37,7 +37,8 @@ db::Value ColumnValue(sqlite3_stmt* st, int col) {
             return db::Value();
         default: {
             const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
-            return db::Value(std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col))));
+            return db::Value(
+                std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col))));
         }
     }
 }
@@ -56,7 +57,8 @@ void Bind(sqlite3* db, sqlite3_stmt* st, int index, const db::Value& v) {
             break;
         case db::Value::Kind::Text: {
             const std::string s = v.StoredText();
-            rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
+            rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()),
+                                   SQLITE_TRANSIENT);
             break;
         }
     }
@@ -232,8 +234,13 @@ Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
 
-bool Recordset::Eof() const { return d_->live == 0 || d_->pos >= d_->rows; }
-bool Recordset::Bof() const { return d_->live == 0 || d_->pos < 0; }
+// A deleted current row still counts as a position (the next move leaves it), as in DAO.
+bool Recordset::Eof() const {
+    return d_->rows == 0 || d_->pos >= d_->rows;
+}
+bool Recordset::Bof() const {
+    return d_->rows == 0 || d_->pos < 0;
+}
 
 void Recordset::MoveFirst() {
     if (d_->live == 0) throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
@@ -263,19 +270,27 @@ void Recordset::MovePrevious() {
     while (d_->pos >= 0 && d_->deleted[static_cast<std::size_t>(d_->pos)]);
 }
 
-long Recordset::RecordCount() const { return d_->live; }
-long Recordset::AbsolutePosition() const { return d_->OnRow() ? d_->pos : -1; }
+long Recordset::RecordCount() const {
+    return d_->live;
+}
+long Recordset::AbsolutePosition() const {
+    return d_->OnRow() ? d_->pos : -1;
+}
 
-int Recordset::FieldCount() const { return static_cast<int>(d_->ncols); }
+int Recordset::FieldCount() const {
+    return static_cast<int>(d_->ncols);
+}
 
 const std::string& Recordset::FieldName(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= d_->ncols)
-        throw DbError(DbErrorCode::FieldNotFound, "Bu koleksiyonda öğe bulunamadı: " +
-                                                      std::to_string(index));
+        throw DbError(DbErrorCode::FieldNotFound,
+                      "Bu koleksiyonda öğe bulunamadı: " + std::to_string(index));
     return d_->names[static_cast<std::size_t>(index)];
 }
 
-bool Recordset::HasField(std::string_view name) const { return d_->Find(name) >= 0; }
+bool Recordset::HasField(std::string_view name) const {
+    return d_->Find(name) >= 0;
+}
 
 db::Value Recordset::Value(std::string_view field) const {
     const int i = d_->Find(field);
@@ -350,9 +365,9 @@ void Recordset::SetDate(std::string_view field, std::string_view dateText) {
     }
     const auto iso = TypedDateToIso(dateText);
     if (!iso)
-        throw DbError(DbErrorCode::ConversionError,
-                      "Veri türü dönüştürme hatası: " + std::string(field) + " = " +
-                          std::string(dateText));
+        throw DbError(
+            DbErrorCode::ConversionError,
+            "Veri türü dönüştürme hatası: " + std::string(field) + " = " + std::string(dateText));
     Set(field, db::Value(*iso));
 }
 
@@ -430,8 +445,14 @@ void Recordset::Delete() {
     --d.live;
 }
 
-std::int64_t Recordset::LastKey() const { return d_->lastKey; }
-bool Recordset::Updatable() const { return d_->updatable; }
-const std::string& Recordset::TranslatedSql() const { return d_->tr.sql; }
+std::int64_t Recordset::LastKey() const {
+    return d_->lastKey;
+}
+bool Recordset::Updatable() const {
+    return d_->updatable;
+}
+const std::string& Recordset::TranslatedSql() const {
+    return d_->tr.sql;
+}
 
 }  // namespace kavorin::db

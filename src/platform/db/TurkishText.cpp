@@ -1,7 +1,7 @@
 #include "platform/db/TurkishText.h"
 
-#include <unicode/ucol.h>
 #include <unicode/uchar.h>
+#include <unicode/ucol.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -82,8 +82,9 @@ int TurkishCollator::Compare(std::string_view a, std::string_view b) const {
         ++j;
     }
     UErrorCode status = U_ZERO_ERROR;
-    const UCollationResult r = ucol_strcollUTF8(impl_->coll, a.data(), static_cast<int32_t>(a.size()),
-                                                b.data(), static_cast<int32_t>(b.size()), &status);
+    const UCollationResult r =
+        ucol_strcollUTF8(impl_->coll, a.data(), static_cast<int32_t>(a.size()), b.data(),
+                         static_cast<int32_t>(b.size()), &status);
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
 }
 
@@ -143,7 +144,7 @@ std::optional<std::vector<PatternElem>> Compile(const std::vector<UChar32>& p) {
             }
             bool closed = false;
             for (; j < p.size(); ++j) {
-                if (p[j] == ']' ) {
+                if (p[j] == ']') {
                     closed = true;
                     break;
                 }
