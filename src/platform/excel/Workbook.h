@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -107,7 +108,7 @@ class Workbook {
     int ActiveSheet() const { return active_; }
 
   private:
-    std::vector<Worksheet> sheets_;
+    std::deque<Worksheet> sheets_;  // references stay valid as sheets are added
     int active_ = 1;
 };
 

@@ -20,13 +20,17 @@ DevicePrinter::~DevicePrinter() {
     }
 }
 
+bool PrintDevice::HasPrinter(std::string_view name) const {
+    const auto names = InstalledPrinters();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
 std::vector<std::string> DevicePrinter::PrinterNames() const {
     return device_->InstalledPrinters();
 }
 
 bool DevicePrinter::SelectPrinter(std::string_view deviceName) {
-    const auto names = device_->InstalledPrinters();
-    if (std::find(names.begin(), names.end(), deviceName) == names.end()) return false;
+    if (!device_->HasPrinter(deviceName)) return false;
     if (deviceName == setup_.printer) return true;  // the same printer keeps its settings
     EndDoc();
     setup_ = PageSetup{std::string(deviceName)};

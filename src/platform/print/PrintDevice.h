@@ -30,6 +30,8 @@ class PrintDevice {
     virtual ~PrintDevice() = default;
 
     virtual std::vector<std::string> InstalledPrinters() const = 0;
+    // Whether a printer of exactly this name can be made current (by default: it is installed).
+    virtual bool HasPrinter(std::string_view name) const;
     // The printer that is current before any is chosen; empty when there is none.
     virtual std::string DefaultPrinter() const = 0;
 
