@@ -180,7 +180,7 @@ void Form7::DeleteRecord() {
             log.AddNew();
             log.Set("opharkayno", RecordNumber());
             log.SetDate("ophartarih", today);
-            log.Set("opharsaat", now ? common::TimeStamp(*now) : std::string());
+            log.Set("opharsaat", now ? common::FormatTime(*now) : std::string());
             log.Set("opharuser", g.gUserName);
             log.Set("opharack",
                     FirstChars(Trim(row.Text("adsoy")) + " - " + Trim(row.Text("SeriNo")), 100));
