@@ -82,9 +82,12 @@ TEST(Dates, WorkingDaysSince) {
         {"10.11.2024", "", "3"},            // Sunday to Wednesday
         {"09.11.2024", "", "3"},            // from Saturday
         {"09.11.2024", "0000010000", "4"},  // Saturdays count with option 6
-        {"09.11.2024", "000001", "4"},     {"09.11.2024", "00000", "3"},  // a shorter flag string:
-                                                                          // option 6 off
-        {"01.11.2024", "", "9"},           {"13.11.2023", "", "263"},    {"no date", "", "0"},
+        {"09.11.2024", "000001", "4"},
+        {"09.11.2024", "00000", "3"},  // a shorter flag string:
+                                       // option 6 off
+        {"01.11.2024", "", "9"},
+        {"13.11.2023", "", "263"},
+        {"no date", "", "0"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WorkingDaysSince(c.since, c.flags, kWednesday), c.count) << c.since << c.flags;
