@@ -2,6 +2,7 @@
 // Grid export: the cell rules shared by the Excel and CSV exports, CSV lines and file names.
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -40,6 +41,38 @@ SheetValue SheetValueOf(std::string_view exportedText);
 // "Hata No  :" with the number (a blank before it when not negative), an empty line, then
 // "Açıklama : " with the description.
 std::string ExportFailureText(long long number, std::string_view description);
+
+// A failure of an export, with its number and description.
+class ExportError : public std::runtime_error {
+  public:
+    ExportError(int number, const std::string& description)
+        : std::runtime_error(description), number_(number) {}
+    int Number() const { return number_; }
+
+  private:
+    int number_;
+};
+
+// The exported texts of a grid's rows from firstRow and columns from firstCol to the last, after
+// the cell rules (the column titles are the cells of row 0).
+// Grid: Rows(), Cols() and TextMatrix(row, col), as the list grid has them.
+template <class Grid>
+std::vector<std::vector<std::string>> ExportRows(const Grid& grid, int firstRow, int firstCol) {
+    std::vector<std::vector<std::string>> rows;
+    for (int r = firstRow; r < grid.Rows(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = firstCol; c < grid.Cols(); ++c)
+            cells.push_back(ExportCellText(grid.TextMatrix(0, c), grid.TextMatrix(r, c)));
+        rows.push_back(std::move(cells));
+    }
+    return rows;
+}
+
+// Writes the rows as a UTF-8 CSV file named for `now` (CsvFileName, made unique) in the folder
+// and returns its path. The lines written before a failure stay in the file. Throws ExportError.
+std::filesystem::path WriteCsvReport(const std::vector<std::vector<std::string>>& rows,
+                                     const std::filesystem::path& folder,
+                                     std::string_view separator, const DateTime& now);
 
 }  // namespace Module7
 }  // namespace kavorin::common

@@ -21,3 +21,28 @@ std::string DecodeAnswer(std::string_view bytes);
 
 }  // namespace Module2
 }  // namespace kavorin::common
+
+#include <exception>
+
+#include "common/Text.h"
+
+namespace kavorin::common {
+inline namespace Module2 {
+
+// Sends one POST without a body to the address and gives back the server's answer through
+// NormalizeUpper, whatever the HTTP status; "HATA" when the request fails. Characters that may
+// not stand in a URL are percent-encoded first. Client: the program's HTTP client (Post(url)
+// answering ok and body).
+template <class Client>
+std::string HttpPost(Client& client, std::string_view url) {
+    try {
+        const auto response = client.Post(EscapeUrl(url));
+        if (!response.ok) return std::string(kHttpFailed);
+        return NormalizeUpper(DecodeAnswer(response.body));
+    } catch (const std::exception&) {
+        return std::string(kHttpFailed);
+    }
+}
+
+}  // namespace Module2
+}  // namespace kavorin::common
