@@ -1,0 +1,57 @@
+#include "platform/db/Database.h"
+
+#include <system_error>
+
+#include "platform/db/Internal.h"
+#include "platform/db/Recordset.h"
+
+namespace kavorin::db {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+
+std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bool create) {
+    std::error_code ec;
+    if (!create && !std::filesystem::is_regular_file(path, ec))
+        throw DbError(DbErrorCode::NotOpen, "Veri tabanı dosyası bulunamadı: " + path.string());
+    auto conn = std::make_shared<Connection>();
+    conn->path = path;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    const int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, nullptr);
+    if (rc != SQLITE_OK) ThrowSqlite(conn->db, rc);
+    sqlite3_extended_result_codes(conn->db, 1);
+    sqlite3_busy_timeout(conn->db, kBusyTimeoutMs);
+    RegisterJetFunctions(*conn);
+    Exec(conn->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    return conn;
+}
+
+}  // namespace
+
+Database::Database(const std::filesystem::path& path) : conn_(OpenConnection(path, false)) {}
+
+Database Database::Create(const std::filesystem::path& path) {
+    Database db;
+    db.conn_ = OpenConnection(path, true);
+    return db;
+}
+
+const std::filesystem::path& Database::Path() const {
+    static const std::filesystem::path kNone;
+    return conn_ ? conn_->path : kNone;
+}
+
+Recordset Database::OpenRecordset(std::string_view jetSelect) const {
+    return Recordset(*this, jetSelect);
+}
+
+void Database::ExecuteScript(std::string_view sqliteSql) const {
+    if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    Exec(conn_->db, std::string(sqliteSql).c_str());
+}
+
+sqlite3* Database::Handle() const {
+    return conn_ ? conn_->db : nullptr;
+}
+
+}  // namespace kavorin::db

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+struct sqlite3;
+
+namespace kavorin::db {
+
+class Recordset;
+struct Connection;
+
+// An open database file. A cheap, copyable handle: copies share one connection, which closes
+// when the last copy (or the last recordset opened on it) goes away. Several files can be open at
+// once, each with its own Database.
+//
+// Each connection runs in WAL mode with synchronous=FULL and a busy time-out of 5 seconds, and
+// has the Turkish text rules of the program registered: the collation TRNOCASE (text columns are
+// declared with it), Jet LIKE patterns, YEAR/MONTH/DAY and date differences.
+class Database {
+  public:
+    Database() = default;  // not open
+    // Opens an existing database file (throws DbError when it is missing or cannot be opened).
+    explicit Database(const std::filesystem::path& path);
+    // Opens or creates the file: for set-up and tests only; the program never creates a file.
+    static Database Create(const std::filesystem::path& path);
+
+    bool IsOpen() const { return conn_ != nullptr; }
+    const std::filesystem::path& Path() const;
+    void Close() { conn_.reset(); }
+
+    // Runs one Jet SELECT text and returns its rows (see Recordset).
+    Recordset OpenRecordset(std::string_view jetSelect) const;
+
+    // Runs SQLite statements as they stand (no Jet translation). For set-up and tests, which
+    // create tables; program code reads and writes through recordsets only.
+    void ExecuteScript(std::string_view sqliteSql) const;
+
+    // The engine handle, for the benchmark and for tests that compare with plain SQLite.
+    sqlite3* Handle() const;
+
+    const std::shared_ptr<Connection>& connection() const { return conn_; }
+
+  private:
+    std::shared_ptr<Connection> conn_;
+};
+
+}  // namespace kavorin::db

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace kavorin::db {
+
+// The error numbers the layer raises itself. Errors of the database engine carry the engine's
+// extended result code instead.
+enum class DbErrorCode : int {
+    UpdateWithoutEdit = 3020,  // Update without AddNew or Edit
+    NoCurrentRecord = 3021,    // the recordset stands on no row (or a deleted one)
+    NotUpdatable = 3027,       // the query is not a plain single-table SELECT
+    FieldNotFound = 3265,      // no field of that name or position
+    ConversionError = 3421,    // a value does not fit the field (for example a bad date)
+    NotOpen = 3420,            // the database is not open
+    SyntaxError = 3075,        // the SQL text cannot be translated
+};
+
+// A failure of the database layer: a number and a description, as a failure message shows
+// them ("Hata No" ..., "Açıklama : " ...).
+class DbError : public std::runtime_error {
+  public:
+    DbError(int number, std::string description)
+        : std::runtime_error(description), number_(number), description_(std::move(description)) {}
+    DbError(DbErrorCode code, std::string description)
+        : DbError(static_cast<int>(code), std::move(description)) {}
+
+    int Number() const { return number_; }
+    const std::string& Description() const { return description_; }
+
+  private:
+    int number_;
+    std::string description_;
+};
+
+}  // namespace kavorin::db

@@ -1,0 +1,85 @@
+#pragma once
+
+// Pieces shared by the sources of the database layer; not for use outside it.
+
+#include <sqlite3.h>
+#include <unicode/umachine.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/DbError.h"
+#include "platform/db/TurkishText.h"
+
+namespace kavorin::db {
+
+struct Connection {
+    sqlite3* db = nullptr;
+    std::filesystem::path path;
+    TurkishCollator collator;
+    std::vector<UChar32> likeScratch;  // reused by like() on this connection
+    int transactionDepth = 0;
+
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    ~Connection() {
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
+[[noreturn]] inline void ThrowSqlite(sqlite3* db, int rc) {
+    const int code = db ? sqlite3_extended_errcode(db) : rc;
+    throw DbError(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+}
+
+// A prepared statement, finalized when it goes out of scope.
+class Stmt {
+  public:
+    Stmt(sqlite3* db, std::string_view sql) : db_(db) {
+        const int rc =
+            sqlite3_prepare_v2(db, sql.data(), static_cast<int>(sql.size()), &stmt_, nullptr);
+        if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+    }
+    ~Stmt() { sqlite3_finalize(stmt_); }
+    Stmt(const Stmt&) = delete;
+    Stmt& operator=(const Stmt&) = delete;
+
+    sqlite3_stmt* get() const { return stmt_; }
+    // Steps once: true for a row, false when done; throws on an error.
+    bool Step() {
+        const int rc = sqlite3_step(stmt_);
+        if (rc == SQLITE_ROW) return true;
+        if (rc == SQLITE_DONE) return false;
+        ThrowSqlite(db_, rc);
+    }
+
+  private:
+    sqlite3* db_;
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+inline void Exec(sqlite3* db, const char* sql) {
+    char* err = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) {
+        std::string msg = err ? err : sqlite3_errstr(rc);
+        sqlite3_free(err);
+        throw DbError(sqlite3_extended_errcode(db), msg);
+    }
+}
+
+// Jet LIKE with a pattern compiled once per statement.
+std::shared_ptr<const void> CompileJetLike(std::string_view pattern);
+bool MatchJetLike(const void* compiled, std::string_view text, std::vector<UChar32>& scratch);
+
+// Registers the collation and functions of the Jet dialect on a connection.
+void RegisterJetFunctions(Connection& conn);
+
+// Quotes an SQL name ("name" with inner quotes doubled).
+std::string QuoteName(std::string_view name);
+
+}  // namespace kavorin::db

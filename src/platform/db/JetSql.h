@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavorin::db {
+
+// A Jet SELECT text translated to SQLite.
+struct JetTranslation {
+    std::string sql;    // SQLite text, without a trailing ';'
+    std::string table;  // the one table of a plain single-table SELECT, else empty
+    // Where the select list ends (the offset of the top-level FROM in sql) when the SELECT is
+    // plain (one table, no DISTINCT, GROUP BY or aggregate), so rows can be written back;
+    // npos otherwise.
+    std::size_t selectListEnd = std::string::npos;
+};
+
+// Translates the Jet dialect: #m/d/yyyy[ h:mm[:ss]]# date literals (to ISO text), TOP n (to a
+// LIMIT at the end), True/False, DISTINCT(col), "text" literals, a date minus a date (in days),
+// a trailing or spaced ';'. Quoted texts pass through untouched. Throws DbError (SyntaxError)
+// on an unterminated literal.
+JetTranslation TranslateJet(std::string_view jet);
+
+// The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->
+// "2024-03-15", "1/2/3" -> "2003-01-02", "3/15/2024 14:30" -> "2024-03-15 14:30:00").
+std::optional<std::string> JetDateLiteralToIso(std::string_view inner);
+
+// A typed date ("15.03.2024", optionally with a time, or ISO) to ISO text; nullopt when it is
+// not a valid date.
+std::optional<std::string> TypedDateToIso(std::string_view text);
+
+// An ISO date text to the short date form ("2024-03-15" -> "15.03.2024",
+// "2024-03-15 14:30:00" -> "15.03.2024 14:30:00"); nullopt when it is not an ISO date.
+std::optional<std::string> IsoToShortDate(std::string_view iso);
+
+// The plain regional text of a number: up to 15 significant digits, ',' as decimal point.
+std::string PlainNumberText(double value);
+
+}  // namespace kavorin::db

@@ -1,0 +1,458 @@
+#include "platform/db/Recordset.h"
+
+#include <algorithm>
+#include <cctype>
+#include <utility>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/db/Internal.h"
+#include "platform/db/JetSql.h"
+
+namespace kavorin::db {
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+bool ContainsNoCase(std::string_view hay, std::string_view needle) {
+    for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i)
+        if (EqualsNoCase(hay.substr(i, needle.size()), needle)) return true;
+    return false;
+}
+
+db::Value ColumnValue(sqlite3_stmt* st, int col) {
+    switch (sqlite3_column_type(st, col)) {
+        case SQLITE_INTEGER:
+            return db::Value(static_cast<std::int64_t>(sqlite3_column_int64(st, col)));
+        case SQLITE_FLOAT:
+            return db::Value(sqlite3_column_double(st, col));
+        case SQLITE_NULL:
+            return db::Value();
+        default: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+            return db::Value(
+                std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col))));
+        }
+    }
+}
+
+void Bind(sqlite3* db, sqlite3_stmt* st, int index, const db::Value& v) {
+    int rc = SQLITE_OK;
+    switch (v.kind()) {
+        case db::Value::Kind::Null:
+            rc = sqlite3_bind_null(st, index);
+            break;
+        case db::Value::Kind::Integer:
+            rc = sqlite3_bind_int64(st, index, v.Integer());
+            break;
+        case db::Value::Kind::Real:
+            rc = sqlite3_bind_double(st, index, v.Number());
+            break;
+        case db::Value::Kind::Text: {
+            const std::string s = v.StoredText();
+            rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()),
+                                   SQLITE_TRANSIENT);
+            break;
+        }
+    }
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+}
+
+// A regional number text ("1.234,5", "12,5", "12.5") as a number; nullopt when it is none.
+std::optional<double> RegionalNumber(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+    if (s.empty()) return std::nullopt;
+    std::string buf;
+    const bool hasComma = s.find(',') != std::string_view::npos;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        const char c = s[i];
+        if (std::isdigit(static_cast<unsigned char>(c)) || ((c == '-' || c == '+') && i == 0))
+            buf += c;
+        else if (c == ',')
+            buf += '.';
+        else if (c == '.' && !hasComma)
+            buf += '.';
+        else if (c == '.')
+            continue;  // grouping
+        else
+            return std::nullopt;
+    }
+    char* end = nullptr;
+    const double d = std::strtod(buf.c_str(), &end);
+    if (end == buf.c_str() || *end != '\0') return std::nullopt;
+    return d;
+}
+
+struct TableColumn {
+    std::string name;
+    std::string type;
+};
+
+}  // namespace
+
+struct RecordsetData {
+    std::shared_ptr<Connection> conn;
+    JetTranslation tr;
+    bool updatable = false;
+    std::vector<std::string> names;
+    std::vector<std::string> origins;  // table column of each field, "" for an expression
+    std::size_t ncols = 0;
+    std::vector<db::Value> cells;  // row after row
+    std::vector<std::int64_t> rowids;
+    std::vector<char> deleted;
+    long rows = 0;
+    long live = 0;
+    long pos = 0;
+    enum class Mode { None, Add, Edit } mode = Mode::None;
+    std::vector<std::pair<std::string, db::Value>> pending;  // table column -> value
+    std::optional<std::vector<TableColumn>> tableColumns;
+    std::int64_t lastKey = 0;
+
+    sqlite3* db() const { return conn->db; }
+
+    int Find(std::string_view name) const {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (EqualsNoCase(names[i], name)) return static_cast<int>(i);
+        return -1;
+    }
+    bool OnRow() const { return pos >= 0 && pos < rows && !deleted[static_cast<std::size_t>(pos)]; }
+    void RequireRow() const {
+        if (!OnRow()) throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    }
+    void RequireUpdatable() const {
+        if (!updatable)
+            throw DbError(DbErrorCode::NotUpdatable,
+                          "Bu sorgunun kayıtları değiştirilemez: " + tr.sql);
+    }
+    const std::vector<TableColumn>& Columns() {
+        if (!tableColumns) {
+            tableColumns.emplace();
+            Stmt st(db(), "SELECT name, type FROM pragma_table_info(?1)");
+            sqlite3_bind_text(st.get(), 1, tr.table.c_str(), -1, SQLITE_TRANSIENT);
+            while (st.Step()) {
+                tableColumns->push_back(
+                    {reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)),
+                     reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))});
+            }
+        }
+        return *tableColumns;
+    }
+    db::Value& Cell(long row, std::size_t col) {
+        return cells[static_cast<std::size_t>(row) * ncols + col];
+    }
+
+    void Load(const std::string& sql, bool withRowid) {
+        Stmt st(db(), sql);
+        const int total = sqlite3_column_count(st.get());
+        ncols = static_cast<std::size_t>(total - (withRowid ? 1 : 0));
+        for (std::size_t c = 0; c < ncols; ++c) {
+            const int ci = static_cast<int>(c);
+            names.emplace_back(sqlite3_column_name(st.get(), ci));
+            const char* table = sqlite3_column_table_name(st.get(), ci);
+            const char* origin = sqlite3_column_origin_name(st.get(), ci);
+            origins.emplace_back(table && origin && EqualsNoCase(table, tr.table) ? origin : "");
+        }
+        while (st.Step()) {
+            for (std::size_t c = 0; c < ncols; ++c)
+                cells.push_back(ColumnValue(st.get(), static_cast<int>(c)));
+            rowids.push_back(withRowid ? sqlite3_column_int64(st.get(), total - 1) : 0);
+        }
+        rows = live = static_cast<long>(rowids.size());
+        deleted.assign(rowids.size(), 0);
+        updatable = withRowid;
+    }
+
+    // Reads the stored fields of one row back after a write.
+    void Reread(long row) {
+        std::string sql = "SELECT ";
+        std::vector<std::size_t> cols;
+        for (std::size_t c = 0; c < ncols; ++c) {
+            if (origins[c].empty()) continue;
+            if (!cols.empty()) sql += ',';
+            sql += QuoteName(origins[c]);
+            cols.push_back(c);
+        }
+        if (cols.empty()) return;
+        sql += " FROM " + QuoteName(tr.table) + " WHERE rowid=?1";
+        Stmt st(db(), sql);
+        sqlite3_bind_int64(st.get(), 1, rowids[static_cast<std::size_t>(row)]);
+        if (!st.Step()) return;
+        for (std::size_t i = 0; i < cols.size(); ++i)
+            Cell(row, cols[i]) = ColumnValue(st.get(), static_cast<int>(i));
+    }
+
+    // The table column a field name stands for: a field of the recordset, else a column of the
+    // table.
+    std::string ResolveColumn(std::string_view field) {
+        const int i = Find(field);
+        if (i >= 0 && !origins[static_cast<std::size_t>(i)].empty())
+            return origins[static_cast<std::size_t>(i)];
+        for (const auto& col : Columns())
+            if (EqualsNoCase(col.name, field)) return col.name;
+        throw DbError(DbErrorCode::FieldNotFound,
+                      "Bu koleksiyonda öğe bulunamadı: " + std::string(field));
+    }
+
+    std::string_view DeclaredType(std::string_view column) {
+        for (const auto& col : Columns())
+            if (EqualsNoCase(col.name, column)) return col.type;
+        return {};
+    }
+};
+
+Recordset::Recordset(const Database& db, std::string_view jetSelect)
+    : d_(std::make_unique<RecordsetData>()) {
+    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    d_->conn = db.connection();
+    d_->tr = TranslateJet(jetSelect);
+    if (d_->tr.selectListEnd != std::string::npos) {
+        std::string sql = d_->tr.sql;
+        sql.insert(d_->tr.selectListEnd, ", rowid AS kv_rowid_ ");
+        try {
+            d_->Load(sql, true);
+            return;
+        } catch (const DbError&) {
+            // A view or a table without rowid: read-only.
+            auto fresh = std::make_unique<RecordsetData>();
+            fresh->conn = d_->conn;
+            fresh->tr = d_->tr;
+            d_ = std::move(fresh);
+        }
+    }
+    d_->Load(d_->tr.sql, false);
+}
+
+Recordset::Recordset(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset::~Recordset() = default;
+
+// A deleted current row still counts as a position (the next move leaves it), as in DAO.
+bool Recordset::Eof() const {
+    return d_->rows == 0 || d_->pos >= d_->rows;
+}
+bool Recordset::Bof() const {
+    return d_->rows == 0 || d_->pos < 0;
+}
+
+void Recordset::MoveFirst() {
+    if (d_->live == 0) throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    d_->mode = RecordsetData::Mode::None;
+    d_->pos = 0;
+    while (d_->deleted[static_cast<std::size_t>(d_->pos)]) ++d_->pos;
+}
+
+void Recordset::MoveLast() {
+    if (d_->live == 0) throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    d_->mode = RecordsetData::Mode::None;
+    d_->pos = d_->rows - 1;
+    while (d_->deleted[static_cast<std::size_t>(d_->pos)]) --d_->pos;
+}
+
+void Recordset::MoveNext() {
+    if (Eof()) throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    d_->mode = RecordsetData::Mode::None;
+    do ++d_->pos;
+    while (d_->pos < d_->rows && d_->deleted[static_cast<std::size_t>(d_->pos)]);
+}
+
+void Recordset::MovePrevious() {
+    if (Bof()) throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    d_->mode = RecordsetData::Mode::None;
+    do --d_->pos;
+    while (d_->pos >= 0 && d_->deleted[static_cast<std::size_t>(d_->pos)]);
+}
+
+long Recordset::RecordCount() const {
+    return d_->live;
+}
+long Recordset::AbsolutePosition() const {
+    return d_->OnRow() ? d_->pos : -1;
+}
+
+int Recordset::FieldCount() const {
+    return static_cast<int>(d_->ncols);
+}
+
+const std::string& Recordset::FieldName(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= d_->ncols)
+        throw DbError(DbErrorCode::FieldNotFound,
+                      "Bu koleksiyonda öğe bulunamadı: " + std::to_string(index));
+    return d_->names[static_cast<std::size_t>(index)];
+}
+
+bool Recordset::HasField(std::string_view name) const {
+    return d_->Find(name) >= 0;
+}
+
+db::Value Recordset::Value(std::string_view field) const {
+    const int i = d_->Find(field);
+    if (i < 0)
+        throw DbError(DbErrorCode::FieldNotFound,
+                      "Bu koleksiyonda öğe bulunamadı: " + std::string(field));
+    return Value(i);
+}
+
+db::Value Recordset::Value(int index) const {
+    FieldName(index);  // checks the index
+    const auto col = static_cast<std::size_t>(index);
+    if (d_->mode != RecordsetData::Mode::None && !d_->origins[col].empty()) {
+        for (const auto& [name, v] : d_->pending)
+            if (EqualsNoCase(name, d_->origins[col])) return v;
+        if (d_->mode == RecordsetData::Mode::Add) return {};
+    }
+    if (d_->mode == RecordsetData::Mode::Add) return {};
+    d_->RequireRow();
+    return d_->Cell(d_->pos, col);
+}
+
+void Recordset::AddNew() {
+    d_->RequireUpdatable();
+    d_->mode = RecordsetData::Mode::Add;
+    d_->pending.clear();
+}
+
+void Recordset::Edit() {
+    d_->RequireUpdatable();
+    d_->RequireRow();
+    d_->mode = RecordsetData::Mode::Edit;
+    d_->pending.clear();
+}
+
+void Recordset::Set(std::string_view field, db::Value value) {
+    if (d_->mode == RecordsetData::Mode::None)
+        throw DbError(DbErrorCode::UpdateWithoutEdit, "AddNew veya Edit olmadan güncelleme.");
+    std::string column = d_->ResolveColumn(field);
+    // A text set into a numeric column is read as a regional number ("12,5").
+    if (value.kind() == db::Value::Kind::Text) {
+        const std::string_view type = d_->DeclaredType(column);
+        const bool numeric = ContainsNoCase(type, "INT") || ContainsNoCase(type, "REAL") ||
+                             ContainsNoCase(type, "NUM") || ContainsNoCase(type, "DOUB") ||
+                             ContainsNoCase(type, "FLOA") || ContainsNoCase(type, "DEC") ||
+                             ContainsNoCase(type, "MONEY") || ContainsNoCase(type, "CURR");
+        if (numeric) {
+            const std::string text = value.StoredText();
+            if (text.find_first_not_of(' ') == std::string::npos) {
+                value = db::Value();
+            } else if (const auto n = RegionalNumber(text)) {
+                value = db::Value(*n);
+            } else {
+                throw DbError(DbErrorCode::ConversionError,
+                              "Veri türü dönüştürme hatası: " + column + " = " + text);
+            }
+        }
+    }
+    for (auto& [name, v] : d_->pending) {
+        if (name == column) {
+            v = std::move(value);
+            return;
+        }
+    }
+    d_->pending.emplace_back(std::move(column), std::move(value));
+}
+
+void Recordset::SetDate(std::string_view field, std::string_view dateText) {
+    if (dateText.find_first_not_of(' ') == std::string_view::npos) {
+        Set(field, db::Value());
+        return;
+    }
+    const auto iso = TypedDateToIso(dateText);
+    if (!iso)
+        throw DbError(
+            DbErrorCode::ConversionError,
+            "Veri türü dönüştürme hatası: " + std::string(field) + " = " + std::string(dateText));
+    Set(field, db::Value(*iso));
+}
+
+void Recordset::Update() {
+    auto& d = *d_;
+    if (d.mode == RecordsetData::Mode::None)
+        throw DbError(DbErrorCode::UpdateWithoutEdit, "AddNew veya Edit olmadan güncelleme.");
+    const std::string table = QuoteName(d.tr.table);
+    if (d.mode == RecordsetData::Mode::Add) {
+        std::string sql = "INSERT INTO " + table;
+        if (d.pending.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string cols, params;
+            for (std::size_t i = 0; i < d.pending.size(); ++i) {
+                if (i) {
+                    cols += ',';
+                    params += ',';
+                }
+                cols += QuoteName(d.pending[i].first);
+                params += '?' + std::to_string(i + 1);
+            }
+            sql += " (" + cols + ") VALUES (" + params + ")";
+        }
+        Stmt st(d.db(), sql);
+        for (std::size_t i = 0; i < d.pending.size(); ++i)
+            Bind(d.db(), st.get(), static_cast<int>(i + 1), d.pending[i].second);
+        st.Step();
+        d.lastKey = sqlite3_last_insert_rowid(d.db());
+        d.rowids.push_back(d.lastKey);
+        d.deleted.push_back(0);
+        d.cells.resize(d.cells.size() + d.ncols);
+        d.pos = d.rows++;
+        ++d.live;
+        d.mode = RecordsetData::Mode::None;
+        d.pending.clear();
+        d.Reread(d.pos);
+        return;
+    }
+    d.RequireRow();
+    if (!d.pending.empty()) {
+        std::string sql = "UPDATE " + table + " SET ";
+        for (std::size_t i = 0; i < d.pending.size(); ++i) {
+            if (i) sql += ',';
+            sql += QuoteName(d.pending[i].first) + "=?" + std::to_string(i + 1);
+        }
+        sql += " WHERE rowid=?" + std::to_string(d.pending.size() + 1);
+        Stmt st(d.db(), sql);
+        for (std::size_t i = 0; i < d.pending.size(); ++i)
+            Bind(d.db(), st.get(), static_cast<int>(i + 1), d.pending[i].second);
+        sqlite3_bind_int64(st.get(), static_cast<int>(d.pending.size() + 1),
+                           d.rowids[static_cast<std::size_t>(d.pos)]);
+        st.Step();
+    }
+    d.mode = RecordsetData::Mode::None;
+    d.pending.clear();
+    d.Reread(d.pos);
+}
+
+void Recordset::CancelUpdate() {
+    d_->mode = RecordsetData::Mode::None;
+    d_->pending.clear();
+}
+
+void Recordset::Delete() {
+    auto& d = *d_;
+    d.RequireUpdatable();
+    d.mode = RecordsetData::Mode::None;
+    d.pending.clear();
+    d.RequireRow();
+    Stmt st(d.db(), "DELETE FROM " + QuoteName(d.tr.table) + " WHERE rowid=?1");
+    sqlite3_bind_int64(st.get(), 1, d.rowids[static_cast<std::size_t>(d.pos)]);
+    st.Step();
+    d.deleted[static_cast<std::size_t>(d.pos)] = 1;
+    --d.live;
+}
+
+std::int64_t Recordset::LastKey() const {
+    return d_->lastKey;
+}
+bool Recordset::Updatable() const {
+    return d_->updatable;
+}
+const std::string& Recordset::TranslatedSql() const {
+    return d_->tr.sql;
+}
+
+}  // namespace kavorin::db

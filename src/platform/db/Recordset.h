@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/db/Value.h"
+
+namespace kavorin::db {
+
+class Database;
+struct Connection;
+struct RecordsetData;
+
+// The rows of one Jet SELECT text, read into memory when the recordset opens, with a current row.
+//
+// Walking: a new recordset stands on its first row; Eof() is true past the last row, Bof()
+// before the first; both are true when there is no row. RecordCount() counts the rows (less the
+// deleted ones).
+//
+// Reading: a field by name (any letter case) or by position (0 = first column). Value() gives
+// the value, Text() "" for Null (dates in short form, numbers as plain regional text), Number()
+// 0 for Null. Aggregates (Count, SUM, MAX) are read by position.
+//
+// Writing, on a SELECT from one table (SELECT * or a list of columns, any WHERE/ORDER BY, also one
+// that matches no row): AddNew() or Edit(), Set fields by name, Update(); Delete() removes the
+// current row. After Update() the row written is the current row and reads back as stored,
+// with its counter key (also LastKey()). Values are bound as parameters, never joined into SQL.
+class Recordset {
+  public:
+    Recordset(const Database& db, std::string_view jetSelect);
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+    ~Recordset();
+
+    // Position
+    bool Eof() const;
+    bool Bof() const;
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+    long RecordCount() const;
+    // The 0-based index of the current row among the rows read (-1 before the first).
+    long AbsolutePosition() const;
+
+    // Fields
+    int FieldCount() const;
+    const std::string& FieldName(int index) const;
+    bool HasField(std::string_view name) const;
+
+    db::Value Value(std::string_view field) const;
+    db::Value Value(int index) const;
+    std::string Text(std::string_view field) const { return Value(field).Text(); }
+    std::string Text(int index) const { return Value(index).Text(); }
+    double Number(std::string_view field) const { return Value(field).Number(); }
+    double Number(int index) const { return Value(index).Number(); }
+    std::int64_t Integer(std::string_view field) const { return Value(field).Integer(); }
+    std::int64_t Integer(int index) const { return Value(index).Integer(); }
+    bool Bool(std::string_view field) const { return Value(field).Bool(); }
+    bool IsNull(std::string_view field) const { return Value(field).IsNull(); }
+    bool IsNull(int index) const { return Value(index).IsNull(); }
+
+    // Changes
+    void AddNew();
+    void Edit();
+    // Sets a field of the row being added or edited. Texts are stored as given, numbers as
+    // numbers, bool as 1/0, a default Value (or nullptr) as Null.
+    void Set(std::string_view field, db::Value value);
+    // Sets a date field from a typed date: "15.03.2024" (short date form, optionally with
+    // " HH:MM" or " HH:MM:SS") or ISO "2024-03-15"; stored as ISO text. An empty text stores
+    // Null; a text that is no date throws DbError (ConversionError).
+    void SetDate(std::string_view field, std::string_view dateText);
+    void Update();
+    void CancelUpdate();
+    void Delete();
+    // The key (rowid; the counter of a table with one) of the row last added by Update().
+    std::int64_t LastKey() const;
+    bool Updatable() const;
+
+    // The SQLite text the Jet text was translated to.
+    const std::string& TranslatedSql() const;
+
+  private:
+    std::unique_ptr<RecordsetData> d_;
+};
+
+}  // namespace kavorin::db

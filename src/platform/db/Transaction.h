@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace kavorin::db {
+
+class Database;
+struct Connection;
+
+// One transaction on a database, as a scope: begins on construction, Commit() makes its writes
+// permanent, and leaving the scope without Commit() (a failure, an exception) rolls every write
+// back. Nested scopes on one database use save points.
+//
+//     Transaction tx(db);
+//     ... recordset writes ...
+//     tx.Commit();
+class Transaction {
+  public:
+    explicit Transaction(const Database& db);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void Commit();
+    void Rollback();
+    bool Active() const { return active_; }
+
+  private:
+    std::shared_ptr<Connection> conn_;
+    int level_ = 0;
+    bool active_ = false;
+};
+
+}  // namespace kavorin::db

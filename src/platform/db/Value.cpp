@@ -1,0 +1,111 @@
+#include "platform/db/Value.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/db/JetSql.h"
+
+namespace kavorin::db {
+namespace {
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// The leading number of a text: blanks, a sign, digits, one '.' or ',' decimal point, digits.
+double LeadingNumber(std::string_view s) {
+    std::string buf;
+    std::size_t i = 0;
+    while (i < s.size() && s[i] == ' ') ++i;
+    if (i < s.size() && (s[i] == '-' || s[i] == '+')) buf += s[i++];
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (std::isdigit(static_cast<unsigned char>(c))) {
+            buf += c;
+        } else if ((c == '.' || c == ',') && !point) {
+            point = true;
+            buf += '.';
+        } else {
+            break;
+        }
+    }
+    return buf.empty() ? 0.0 : std::strtod(buf.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::string Value::Text() const {
+    switch (kind()) {
+        case Kind::Null:
+            return {};
+        case Kind::Integer:
+            return std::to_string(std::get<std::int64_t>(data_));
+        case Kind::Real:
+            return PlainNumberText(std::get<double>(data_));
+        case Kind::Text: {
+            const auto& s = std::get<std::string>(data_);
+            if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
+                if (auto shortDate = IsoToShortDate(s)) return *shortDate;
+            return s;
+        }
+    }
+    return {};
+}
+
+double Value::Number() const {
+    switch (kind()) {
+        case Kind::Null:
+            return 0;
+        case Kind::Integer:
+            return static_cast<double>(std::get<std::int64_t>(data_));
+        case Kind::Real:
+            return std::get<double>(data_);
+        case Kind::Text:
+            return LeadingNumber(std::get<std::string>(data_));
+    }
+    return 0;
+}
+
+std::int64_t Value::Integer() const {
+    if (kind() == Kind::Integer) return std::get<std::int64_t>(data_);
+    return static_cast<std::int64_t>(std::nearbyint(Number()));
+}
+
+bool Value::Bool() const {
+    if (kind() == Kind::Text) {
+        const auto& s = std::get<std::string>(data_);
+        return EqualsNoCase(s, "true") || LeadingNumber(s) != 0;
+    }
+    return Number() != 0;
+}
+
+std::string Value::StoredText() const {
+    switch (kind()) {
+        case Kind::Null:
+            return {};
+        case Kind::Integer:
+            return std::to_string(std::get<std::int64_t>(data_));
+        case Kind::Real: {
+            char buf[40];
+            std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(data_));
+            return buf;
+        }
+        case Kind::Text:
+            return std::get<std::string>(data_);
+    }
+    return {};
+}
+
+bool Value::IsDate() const {
+    return kind() == Kind::Text && IsoToShortDate(std::get<std::string>(data_)).has_value();
+}
+
+}  // namespace kavorin::db

@@ -1,0 +1,164 @@
+#include <xlsxwriter.h>
+
+#include <map>
+#include <memory>
+#include <system_error>
+
+#include "platform/excel/ExcelService.h"
+#include "platform/shell/Shell.h"
+
+namespace kavorin::excel {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct WorkbookFreer {
+    // A workbook that was never closed is freed without writing its file.
+    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+};
+
+class XlsxWriter {
+  public:
+    explicit XlsxWriter(const fs::path& path) : workbook_(workbook_new(path.c_str())) {
+        if (!workbook_) Fail("çalışma kitabı oluşturulamadı: " + path.string());
+    }
+
+    void Write(const Workbook& book) {
+        for (int i = 1; i <= book.SheetCount(); ++i)
+            WriteSheet(book.Sheet(i), i == book.ActiveSheet());
+    }
+
+    void Close() {
+        const lxw_error error = workbook_close(workbook_.release());
+        if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
+    }
+
+  private:
+    [[noreturn]] static void Fail(const std::string& what) {
+        throw ExcelError(kExcelError, "Excel dosyası yazılamadı: " + what);
+    }
+
+    lxw_format* FormatOf(const CellFormat& format) {
+        if (!format.bold && format.numberFormat.empty()) return nullptr;
+        const auto key = std::make_pair(format.bold, format.numberFormat);
+        if (const auto it = formats_.find(key); it != formats_.end()) return it->second;
+        lxw_format* created = workbook_add_format(workbook_.get());
+        if (format.bold) format_set_bold(created);
+        if (!format.numberFormat.empty())
+            format_set_num_format(created, format.numberFormat.c_str());
+        formats_.emplace(key, created);
+        return created;
+    }
+
+    void WriteSheet(const Worksheet& sheet, bool active) {
+        lxw_worksheet* ws = workbook_add_worksheet(workbook_.get(), sheet.Name().c_str());
+        if (!ws) Fail("sayfa " + sheet.Name());
+        for (const auto& [column, width] : sheet.ColumnWidths()) {
+            const auto col = static_cast<lxw_col_t>(column - 1);
+            Check(worksheet_set_column(ws, col, col, width, nullptr));
+        }
+        for (const auto& [position, cell] : sheet.Cells()) {
+            const auto row = static_cast<lxw_row_t>(position.first - 1);
+            const auto col = static_cast<lxw_col_t>(position.second - 1);
+            lxw_format* format = FormatOf(cell.format);
+            switch (cell.kind) {
+                case Cell::Kind::Text:
+                    Check(worksheet_write_string(ws, row, col, cell.text.c_str(), format));
+                    break;
+                case Cell::Kind::Number:
+                    Check(worksheet_write_number(ws, row, col, cell.number, format));
+                    break;
+                case Cell::Kind::Date: {
+                    lxw_datetime value{cell.date.year, cell.date.month, cell.date.day, 0, 0, 0};
+                    Check(worksheet_write_datetime(ws, row, col, &value, format));
+                    break;
+                }
+            }
+        }
+        for (const auto& chart : sheet.Charts()) InsertChart(ws, chart);
+        if (active) worksheet_activate(ws);
+    }
+
+    void InsertChart(lxw_worksheet* ws, const ColumnChart& spec) {
+        lxw_chart* chart = workbook_add_chart(workbook_.get(), LXW_CHART_COLUMN);
+        if (!chart) Fail("grafik");
+        if (!spec.title.empty()) chart_title_set_name(chart, spec.title.c_str());
+        for (const auto& series : spec.series) {
+            lxw_chart_series* added = chart_add_series(chart, nullptr, nullptr);
+            if (!added) Fail("grafik serisi");
+            const Range& c = series.categories;
+            const Range& v = series.values;
+            chart_series_set_categories(added, c.sheet.c_str(), c.firstRow - 1, c.firstColumn - 1,
+                                        c.lastRow - 1, c.lastColumn - 1);
+            chart_series_set_values(added, v.sheet.c_str(), v.firstRow - 1, v.firstColumn - 1,
+                                    v.lastRow - 1, v.lastColumn - 1);
+            if (!series.name.empty()) chart_series_set_name(added, series.name.c_str());
+        }
+        if (spec.series.size() < 2) chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+        Check(worksheet_insert_chart(ws, static_cast<lxw_row_t>(spec.anchorRow - 1),
+                                     static_cast<lxw_col_t>(spec.anchorColumn - 1), chart));
+    }
+
+    static void Check(lxw_error error) {
+        if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
+    }
+
+    std::unique_ptr<lxw_workbook, WorkbookFreer> workbook_;
+    std::map<std::pair<bool, std::string>, lxw_format*> formats_;
+};
+
+fs::path TargetPath(const fs::path& folder, std::string_view fileName) {
+    fs::path path = folder / fs::path(std::string(fileName));
+    if (!path.has_extension()) path += ".xlsx";
+    return path;
+}
+
+class XlsxExcel : public ExcelService {
+  public:
+    explicit XlsxExcel(shell::ShellService& shell) : shell_(shell) {}
+
+    fs::path Save(const Workbook& workbook, const fs::path& folder,
+                  std::string_view fileName) override {
+        std::error_code error;
+        if (!fs::is_directory(folder, error)) {
+            throw ExcelError(kExcelError, "Klasör bulunamadı: " + folder.string());
+        }
+        const fs::path path = TargetPath(folder, fileName);
+        WriteXlsx(workbook, path);
+        return path;
+    }
+
+    std::optional<Failure> Open(const fs::path& path) override {
+        return shell_.Open(path.string());
+    }
+
+  private:
+    shell::ShellService& shell_;
+};
+
+}  // namespace
+
+void WriteXlsx(const Workbook& workbook, const fs::path& path) {
+    XlsxWriter writer(path);
+    writer.Write(workbook);
+    writer.Close();
+}
+
+std::unique_ptr<ExcelService> MakeXlsxExcel(shell::ShellService& shell) {
+    return std::make_unique<XlsxExcel>(shell);
+}
+
+fs::path RecordingExcel::Save(const Workbook& workbook, const fs::path& folder,
+                              std::string_view fileName) {
+    fs::path path = TargetPath(folder, fileName);
+    saved_.emplace_back(path, workbook);
+    return path;
+}
+
+std::optional<Failure> RecordingExcel::Open(const fs::path& path) {
+    opened_.push_back(path);
+    return std::nullopt;
+}
+
+}  // namespace kavorin::excel

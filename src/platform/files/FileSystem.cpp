@@ -1,0 +1,167 @@
+#include "platform/files/FileSystem.h"
+
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <system_error>
+
+namespace kavorin::files {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Case-folded code points of a UTF-8 text.
+std::u32string Folded(std::string_view text) {
+    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+    unicode.foldCase();
+    std::u32string result;
+    for (int32_t i = 0; i < unicode.length(); i = unicode.moveIndex32(i, 1)) {
+        result.push_back(static_cast<char32_t>(unicode.char32At(i)));
+    }
+    return result;
+}
+
+bool Match(std::u32string_view name, std::u32string_view pattern) {
+    // Iterative wildcard match with back-tracking to the last star.
+    std::size_t n = 0, p = 0, starP = std::u32string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == U'?' || pattern[p] == name[n])) {
+            ++n;
+            ++p;
+        } else if (p < pattern.size() && pattern[p] == U'*') {
+            starP = p++;
+            starN = n;
+        } else if (starP != std::u32string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == U'*') ++p;
+    return p == pattern.size();
+}
+
+int ErrorNumber(const std::error_code& error) {
+    if (error == std::errc::no_such_file_or_directory) return kFileNotFound;
+    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+        return kPermissionDenied;
+    }
+    if (error == std::errc::not_a_directory) return kPathNotFound;
+    return kFileError;
+}
+
+std::string Description(int number) {
+    switch (number) {
+        case kFileNotFound:
+            return "Dosya bulunamadı";
+        case kPermissionDenied:
+            return "İzin verilmedi";
+        case kPathNotFound:
+            return "Yol bulunamadı";
+        default:
+            return "Dosya/yol erişim hatası";
+    }
+}
+
+[[noreturn]] void Fail(int number, const fs::path& path) {
+    throw FileError(number, Description(number) + ": " + path.string());
+}
+
+[[noreturn]] void Fail(const std::error_code& error, const fs::path& path) {
+    Fail(ErrorNumber(error), path);
+}
+
+class LocalFileSystem : public FileSystem {
+  public:
+    bool FileExists(const fs::path& path) const override {
+        std::error_code error;
+        return fs::is_regular_file(path, error);
+    }
+
+    bool FolderExists(const fs::path& path) const override {
+        std::error_code error;
+        return fs::is_directory(path, error);
+    }
+
+    void CreateFolder(const fs::path& path) override {
+        std::error_code error;
+        fs::create_directories(path, error);
+        if (error) Fail(error, path);
+    }
+
+    void CopyFile(const fs::path& from, const fs::path& to) override {
+        std::error_code error;
+        if (!fs::is_regular_file(from, error)) {
+            Fail(kFileNotFound, from);
+        }
+        if (!fs::is_directory(to.parent_path().empty() ? fs::path(".") : to.parent_path(), error)) {
+            Fail(kPathNotFound, to.parent_path());
+        }
+        // A read-only target is replaced as well.
+        if (fs::exists(to, error)) {
+            fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, error);
+        }
+        fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
+        if (error) Fail(error, to);
+    }
+
+    void DeleteFile(const fs::path& path) override {
+        std::error_code error;
+        if (!fs::is_regular_file(fs::symlink_status(path, error)) &&
+            !fs::is_symlink(fs::symlink_status(path, error))) {
+            Fail(kFileNotFound, path);
+        }
+        // Removing a name needs write access to the folder only; a read-only file goes too.
+        fs::remove(path, error);
+        if (error) Fail(error, path);
+    }
+
+    fs::path TempFolder() const override {
+        std::error_code error;
+        fs::path folder = fs::temp_directory_path(error);
+        return error ? fs::path("/tmp") : folder;
+    }
+
+    std::vector<std::string> ListFiles(const fs::path& folder,
+                                       std::string_view pattern) const override {
+        std::error_code error;
+        fs::directory_iterator it(folder, error);
+        if (error) Fail(error, folder);
+        std::vector<std::string> names;
+        for (const auto& entry : it) {
+            std::error_code statusError;
+            if (!entry.is_regular_file(statusError)) continue;
+            std::string name = entry.path().filename().string();
+            if (MatchesPattern(name, pattern)) names.push_back(std::move(name));
+        }
+        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            const auto fa = Folded(a), fb = Folded(b);
+            return fa != fb ? fa < fb : a < b;
+        });
+        return names;
+    }
+};
+
+}  // namespace
+
+bool MatchesPattern(std::string_view name, std::string_view pattern) {
+    const std::u32string foldedName = Folded(name);
+    const std::u32string foldedPattern = Folded(pattern);
+    if (Match(foldedName, foldedPattern)) return true;
+    // "name.*" also matches a name without an extension.
+    const std::u32string_view view(foldedPattern);
+    if (view.size() >= 2 && view.substr(view.size() - 2) == U".*" &&
+        foldedName.find(U'.') == std::u32string::npos) {
+        return Match(foldedName, view.substr(0, view.size() - 2));
+    }
+    return false;
+}
+
+std::unique_ptr<FileSystem> MakeLocalFileSystem() {
+    return std::make_unique<LocalFileSystem>();
+}
+
+}  // namespace kavorin::files

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/PlatformError.h"
+
+namespace kavorin::files {
+
+// Failure numbers of the file operations.
+inline constexpr int kFileNotFound = 53;
+inline constexpr int kPermissionDenied = 70;
+inline constexpr int kPathNotFound = 76;
+inline constexpr int kFileError = 75;  // any other failure of the file system
+
+class FileError : public PlatformError {
+  public:
+    using PlatformError::PlatformError;
+};
+
+// A name matches a Windows-style pattern: `*` any run of characters, `?` one character, letter
+// case ignored; a pattern ending in ".*" also matches names without a dot ("57_*.*" matches
+// "57_1").
+bool MatchesPattern(std::string_view name, std::string_view pattern);
+
+// The file system as the program uses it. Failures are thrown as FileError.
+class FileSystem {
+  public:
+    virtual ~FileSystem() = default;
+
+    virtual bool FileExists(const std::filesystem::path& path) const = 0;
+    virtual bool FolderExists(const std::filesystem::path& path) const = 0;
+    // Creates the folder (and missing parents); an existing folder is left as it is.
+    virtual void CreateFolder(const std::filesystem::path& path) = 0;
+    // Copies a file, replacing an existing target.
+    virtual void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Deletes a file, a read-only one too.
+    virtual void DeleteFile(const std::filesystem::path& path) = 0;
+    virtual std::filesystem::path TempFolder() const = 0;
+    // Names of the files (not folders) in a folder that match the pattern, sorted by name.
+    virtual std::vector<std::string> ListFiles(const std::filesystem::path& folder,
+                                               std::string_view pattern) const = 0;
+};
+
+std::unique_ptr<FileSystem> MakeLocalFileSystem();
+
+}  // namespace kavorin::files

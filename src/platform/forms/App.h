@@ -1,0 +1,175 @@
+#pragma once
+// The application object: the screen registry, the program-wide values, the clock and timers,
+// the dialog service and the other platform services.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeindex>
+#include <vector>
+
+#include "platform/forms/Clock.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/Globals.h"
+
+namespace kavorin::forms {
+
+class Timer;
+
+// What the front end hears from the model.
+class AppObserver {
+  public:
+    virtual ~AppObserver() = default;
+    // A screen was created and its Form_Load has run.
+    virtual void FormLoaded(Form&) {}
+    // A screen is about to be destroyed; drop everything that points into it.
+    virtual void FormDestroying(Form&) {}
+    // The set of running timers or their due times changed.
+    virtual void TimersChanged() {}
+    // A handler asks for pending window work to run (DoEvents).
+    virtual void DoEvents() {}
+    // A screen asked the program to end.
+    virtual void QuitRequested() {}
+};
+
+struct TextSize {
+    int width = 0;   // twips
+    int height = 0;  // twips
+};
+
+class App {
+  public:
+    App(std::unique_ptr<Clock> clock, std::unique_ptr<Dialogs> dialogs);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    // The one instance of a screen; creates it and runs its Form_Load on the first touch (and
+    // again after it was unloaded). F needs a constructor F(App&).
+    template <class F>
+    F& Screen() {
+        static_assert(std::is_base_of_v<Form, F>);
+        if (Form* f = FindLive(typeid(F))) return static_cast<F&>(*f);
+        auto form = std::make_unique<F>(*this);
+        F& ref = *form;
+        Adopt(typeid(F), std::move(form));
+        return ref;
+    }
+    // The screen when it is loaded, without loading it.
+    template <class F>
+    F* IfLoaded() {
+        return static_cast<F*>(FindLive(typeid(F)));
+    }
+    template <class F>
+    bool IsLoaded() const {
+        return FindLive(typeid(F)) != nullptr;
+    }
+    // Loaded screens in the order of loading.
+    std::vector<Form*> LoadedForms() const;
+    Form* FindForm(std::string_view name) const;
+    // The window that has the focus: the screen shown or activated last that is still shown.
+    Form* ActiveForm() const;
+    void Activate(Form& f);
+
+    ProgramGlobals& Globals() { return globals_; }
+    const ProgramGlobals& Globals() const { return globals_; }
+    Clock& GetClock() { return *clock_; }
+    Dialogs& GetDialogs() { return *dialogs_; }
+    DateTime Now() const { return clock_->Now(); }
+
+    // Message box: style = buttons + icon + default button; an empty title is gAppTitle.
+    int MsgBox(std::string_view text, int style = 0, std::string_view title = {});
+
+    // Sends a key to the screen that has the focus, after the running handler returns (as a
+    // key typed on the keyboard would arrive).
+    void SendKey(int keyCode, int shift = 0);
+    // Runs what waits for the running handler to return: sent keys, then unloads. Called by the
+    // front end after each event and by the clock after each timer.
+    void ProcessPending();
+    void ProcessPendingUnloads();
+    // Lets pending window work run (the front end repaints); nothing to do headless.
+    void DoEvents();
+    // Ends the program: unloads every screen (their Form_Unload runs, cancels are ignored).
+    void Quit();
+    bool QuitRequested() const { return quit_; }
+
+    // Other platform services, keyed by their interface type.
+    template <class I>
+    void SetService(std::unique_ptr<I> service) {
+        services_[std::type_index(typeid(I))] = std::shared_ptr<void>(std::move(service));
+    }
+    template <class I>
+    I* FindService() const {
+        auto it = services_.find(std::type_index(typeid(I)));
+        return it == services_.end() ? nullptr : static_cast<I*>(it->second.get());
+    }
+    template <class I>
+    I& Service() const {
+        if (I* s = FindService<I>()) return *s;
+        throw std::logic_error(std::string("service not set: ") + typeid(I).name());
+    }
+
+    // Turns a raw text into its display form for a format such as "0.00" (masked boxes). The
+    // regional layer installs the real one; the default returns the text unchanged.
+    using DisplayFormatter =
+        std::function<std::string(std::string_view text, std::string_view format)>;
+    void SetDisplayFormatter(DisplayFormatter f) { formatter_ = std::move(f); }
+    std::string FormatForDisplay(std::string_view text, std::string_view format) const;
+    // Measures one line of text; the front end installs real metrics, the default estimates.
+    using TextMeasurer = std::function<TextSize(const FontInfo&, std::string_view)>;
+    void SetTextMeasurer(TextMeasurer m) { measurer_ = std::move(m); }
+    TextSize MeasureText(const FontInfo& font, std::string_view text) const;
+
+    void SetObserver(AppObserver* o) { observer_ = o; }
+    AppObserver* Observer() const { return observer_; }
+
+    // Timers (used by Timer and the clocks).
+    std::optional<std::int64_t> NextTimerDue() const;
+    // Fires every armed timer that is due at the clock's current time, earliest first.
+    void RunDueTimers();
+
+  private:
+    friend class Timer;
+    friend class Form;
+    struct Entry {
+        std::type_index type;
+        std::unique_ptr<Form> form;
+    };
+    Form* FindLive(const std::type_info& t) const;
+    void Adopt(const std::type_info& t, std::unique_ptr<Form> form);
+    void MarkUnloaded(Form& f);
+    void FormHidden(Form& f);
+    void TimerArmed(Timer& t);
+    void TimerDisarmed(Timer& t);
+    void NotifyTimers();
+
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<Dialogs> dialogs_;
+    ProgramGlobals globals_;
+    std::vector<Entry> forms_;
+    std::vector<std::unique_ptr<Form>> unloaded_;
+    std::vector<Form*> activation_;
+    std::vector<Timer*> timers_;
+    std::uint64_t timerSeq_ = 0;
+    struct SentKey {
+        int code;
+        int shift;
+    };
+    std::deque<SentKey> keys_;
+    std::map<std::type_index, std::shared_ptr<void>> services_;
+    DisplayFormatter formatter_;
+    TextMeasurer measurer_;
+    AppObserver* observer_ = nullptr;
+    bool quit_ = false;
+    int pendingDepth_ = 0;
+};
+
+}  // namespace kavorin::forms

@@ -1,0 +1,211 @@
+#pragma once
+// The list grid: a table of text cells with fixed (header) rows and columns.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/forms/Control.h"
+
+namespace kavorin::forms {
+
+// What a bound grid shows: column names and cell texts (already converted to display text).
+class GridSource {
+  public:
+    virtual ~GridSource() = default;
+    virtual int ColumnCount() const = 0;
+    virtual std::string ColumnName(int col) const = 0;
+    virtual int RowCount() const = 0;
+    virtual std::string CellText(int row, int col) const = 0;
+};
+
+// A plain table, handy for tests and small fixed lists.
+class TableSource : public GridSource {
+  public:
+    TableSource() = default;
+    TableSource(std::vector<std::string> columns, std::vector<std::vector<std::string>> rows)
+        : columns_(std::move(columns)), rows_(std::move(rows)) {}
+    int ColumnCount() const override { return static_cast<int>(columns_.size()); }
+    std::string ColumnName(int col) const override { return columns_.at(col); }
+    int RowCount() const override { return static_cast<int>(rows_.size()); }
+    std::string CellText(int row, int col) const override;
+
+    std::vector<std::string> columns_;
+    std::vector<std::vector<std::string>> rows_;
+};
+
+// Cell alignment as the grid numbers it.
+enum class CellAlign {
+    LeftTop = 0,
+    LeftCenter = 1,
+    LeftBottom = 2,
+    CenterTop = 3,
+    CenterCenter = 4,
+    CenterBottom = 5,
+    RightTop = 6,
+    RightCenter = 7,
+    RightBottom = 8,
+    General = 9
+};
+inline constexpr int flexAlignLeftCenter = 1;
+inline constexpr int flexAlignCenterCenter = 4;
+inline constexpr int flexAlignRightCenter = 7;
+
+enum class GridSelection { Free = 0, ByRow = 1, ByColumn = 2 };
+
+// Rows and columns count from 0. A bound grid (BindTo + Refresh) gets row 0 with the column names
+// and one row per data row below it, column i holding field i. Per-cell colours and boldness act
+// on the current cell (Row, Col), as the grid's Cell* properties do.
+class FlexGrid : public Control {
+  public:
+    FlexGrid(Form& owner, std::string name, int index = -1);
+
+    int Rows() const { return rows_; }
+    void SetRows(int n);
+    int Cols() const { return cols_; }
+    void SetCols(int n);
+    int FixedRows() const { return fixedRows_; }
+    void SetFixedRows(int n);
+    int FixedCols() const { return fixedCols_; }
+    void SetFixedCols(int n);
+
+    const std::string& TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, std::string_view text);
+    // Text of the current cell.
+    const std::string& Text() const { return TextMatrix(row_, col_); }
+    void SetText(std::string_view t) { SetTextMatrix(row_, col_, t); }
+    // Empties every cell (keeps the size).
+    void Clear();
+    // Adds a row; the cells are given separated by tabs. At -1 the row goes to the end.
+    void AddItem(std::string_view tabSeparated, int at = -1);
+    void RemoveItem(int row);
+
+    // Current cell and selection. Setting Row or Col fires RowColChange when it changes.
+    int Row() const { return row_; }
+    void SetRow(int r);
+    int Col() const { return col_; }
+    void SetCol(int c);
+    int RowSel() const { return rowSel_; }
+    void SetRowSel(int r);
+    int ColSel() const { return colSel_; }
+    void SetColSel(int c);
+    // First scrollable row shown at the top; setting it fires Scroll when it changes.
+    int TopRow() const { return topRow_; }
+    void SetTopRow(int r);
+    int LeftCol() const { return leftCol_; }
+    void SetLeftCol(int c);
+    // The cell under the mouse at the last mouse event.
+    int MouseRow() const { return mouseRow_; }
+    int MouseCol() const { return mouseCol_; }
+
+    // -1 is the default width; 0 hides the column.
+    int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+    int RowHeight(int row) const;
+    void SetRowHeight(int row, int twips);
+    int ColAlignment(int col) const;
+    void SetColAlignment(int col, int align);
+    int FixedAlignment(int col) const;
+    void SetFixedAlignment(int col, int align);
+
+    // Current-cell formatting.
+    Color CellBackColor() const;
+    void SetCellBackColor(Color c);
+    Color CellForeColor() const;
+    void SetCellForeColor(Color c);
+    bool CellFontBold() const;
+    void SetCellFontBold(bool v);
+    int CellAlignment() const;
+    void SetCellAlignment(int align);
+    // Formatting of any cell (0 colour = the grid's own).
+    Color CellBackColorAt(int row, int col) const;
+    Color CellForeColorAt(int row, int col) const;
+    bool CellBoldAt(int row, int col) const;
+    int CellAlignmentAt(int row, int col) const;  // -1 = the column's
+
+    // A merged row shows equal neighbouring cells as one.
+    bool MergeRow(int row) const;
+    void SetMergeRow(int row, bool v);
+
+    bool Redraw() const { return redraw_; }
+    void SetRedraw(bool v);
+    GridSelection SelectionMode() const { return selectionMode_; }
+    void SetSelectionMode(GridSelection m);
+    Color BackColorFixed() const { return backColorFixed_; }
+    void SetBackColorFixed(Color c);
+    Color BackColorBkg() const { return backColorBkg_; }
+    void SetBackColorBkg(Color c);
+    bool AllowUserResizing() const { return allowResize_; }
+    void SetAllowUserResizing(bool v);
+
+    // Number of scrollable rows that fit in the grid's height.
+    int VisibleRows() const;
+
+    // Binding to a data source. Refresh fills the grid from the source: columns and names,
+    // then the rows; a source without rows leaves the title row alone. Widths set before stay.
+    void BindTo(std::shared_ptr<const GridSource> source);
+    void Unbind();
+    const GridSource* Source() const { return source_.get(); }
+    void Refresh();
+
+    // The user clicks or double-clicks a cell: MouseRow/MouseCol are set, a scrollable cell
+    // becomes current (RowColChange), then Click (and DblClick).
+    bool UserClickCell(int row, int col);
+    bool UserDblClickCell(int row, int col);
+
+    std::function<void()> RowColChange;
+    std::function<void()> SelChange;
+    std::function<void()> Scroll;
+    std::function<void()> EnterCell;
+    std::function<void()> LeaveCell;
+
+    // The front end reports the cell under the mouse before raising mouse events.
+    void SetMouseCell(int row, int col) {
+        mouseRow_ = row;
+        mouseCol_ = col;
+    }
+
+  private:
+    struct CellStyle {
+        Color back = 0xFFFFFFFFu;  // none
+        Color fore = 0xFFFFFFFFu;
+        bool bold = false;
+        int align = -1;
+    };
+    std::size_t At(int row, int col) const;
+    void Resize(int rows, int cols);
+    void ClampCurrent();
+    int rows_ = 2;
+    int cols_ = 2;
+    int fixedRows_ = 1;
+    int fixedCols_ = 1;
+    std::vector<std::string> cells_;
+    std::vector<CellStyle> styles_;
+    std::vector<int> colWidth_;
+    std::vector<int> colAlign_;
+    std::vector<int> fixedAlign_;
+    std::vector<int> rowHeight_;
+    std::vector<bool> mergeRow_;
+    int row_ = 1;
+    int col_ = 1;
+    int rowSel_ = 1;
+    int colSel_ = 1;
+    int topRow_ = 1;
+    int leftCol_ = 1;
+    int mouseRow_ = 0;
+    int mouseCol_ = 0;
+    bool redraw_ = true;
+    GridSelection selectionMode_ = GridSelection::Free;
+    Color backColorFixed_ = vbButtonFace;
+    Color backColorBkg_ = vbApplicationWorkspace;
+    bool allowResize_ = false;
+    std::shared_ptr<const GridSource> source_;
+};
+
+inline constexpr int kGridDefaultColWidth = 960;
+inline constexpr int kGridDefaultRowHeight = 240;
+
+}  // namespace kavorin::forms

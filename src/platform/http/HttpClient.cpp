@@ -1,0 +1,145 @@
+#include "platform/http/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <cstring>
+#include <mutex>
+
+namespace kavorin::http {
+
+namespace {
+
+constexpr char kHex[] = "0123456789ABCDEF";
+
+bool IsUnreserved(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+           c == '.' || c == '_' || c == '~';
+}
+
+bool IsReserved(unsigned char c) {
+    return c != 0 && std::strchr(":/?#[]@!$&'()*+,;=", c);
+}
+
+bool IsHexDigit(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+void AppendEncoded(std::string& out, unsigned char c) {
+    out += '%';
+    out += kHex[c >> 4];
+    out += kHex[c & 0x0F];
+}
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+size_t CollectBody(char* data, size_t size, size_t count, void* user) {
+    static_cast<std::string*>(user)->append(data, size * count);
+    return size * count;
+}
+
+struct CurlDeleter {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct ListDeleter {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+class CurlHttpClient : public HttpClient {
+  public:
+    explicit CurlHttpClient(Timeouts timeouts) : timeouts_(timeouts) { GlobalInit(); }
+
+    Response Post(std::string_view url) override {
+        Response response;
+        std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+        if (!curl) {
+            response.failure = {CURLE_FAILED_INIT, "HTTP isteği oluşturulamadı"};
+            return response;
+        }
+        // No content type of our own: curl would add a form type to a POST.
+        std::unique_ptr<curl_slist, ListDeleter> headers(
+            curl_slist_append(nullptr, "Content-Type:"));
+        const std::string address(url);
+        char errorText[CURL_ERROR_SIZE] = {};
+        CURL* h = curl.get();
+        curl_easy_setopt(h, CURLOPT_URL, address.c_str());
+        curl_easy_setopt(h, CURLOPT_POST, 1L);
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, "");
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, 0L);
+        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        // Name resolution and connection share the connect time-out; the whole exchange may
+        // take every stage's time-out in turn.
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeouts_.resolveMs + timeouts_.connectMs);
+        curl_easy_setopt(
+            h, CURLOPT_TIMEOUT_MS,
+            timeouts_.resolveMs + timeouts_.connectMs + timeouts_.sendMs + timeouts_.receiveMs);
+        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
+        curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+
+        const CURLcode code = curl_easy_perform(h);
+        if (code != CURLE_OK) {
+            response.body.clear();
+            response.failure = {static_cast<int>(code),
+                                errorText[0] ? errorText : curl_easy_strerror(code)};
+            return response;
+        }
+        response.ok = true;
+        return response;
+    }
+
+  private:
+    Timeouts timeouts_;
+};
+
+}  // namespace
+
+std::unique_ptr<HttpClient> MakeCurlHttpClient(Timeouts timeouts) {
+    return std::make_unique<CurlHttpClient>(timeouts);
+}
+
+std::string EncodeUrlValue(std::string_view value) {
+    std::string out;
+    out.reserve(value.size() * 3);
+    for (const unsigned char c : value) {
+        if (IsUnreserved(c)) {
+            out += static_cast<char>(c);
+        } else {
+            AppendEncoded(out, c);
+        }
+    }
+    return out;
+}
+
+std::string EncodeUrl(std::string_view url) {
+    std::string out;
+    out.reserve(url.size() * 3);
+    for (std::size_t i = 0; i < url.size(); ++i) {
+        const auto c = static_cast<unsigned char>(url[i]);
+        if (c == '%') {
+            const bool escape =
+                i + 2 < url.size() && IsHexDigit(url[i + 1]) && IsHexDigit(url[i + 2]);
+            if (escape) {
+                out += '%';
+            } else {
+                AppendEncoded(out, c);
+            }
+        } else if (IsUnreserved(c) || IsReserved(c)) {
+            out += static_cast<char>(c);
+        } else {
+            AppendEncoded(out, c);
+        }
+    }
+    return out;
+}
+
+}  // namespace kavorin::http

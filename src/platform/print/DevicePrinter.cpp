@@ -1,0 +1,126 @@
+#include <algorithm>
+
+#include "platform/print/PrintDevice.h"
+
+namespace kavorin::print {
+
+namespace {
+constexpr double kMinimumFontSize = 1.0;
+}  // namespace
+
+DevicePrinter::DevicePrinter(std::unique_ptr<PrintDevice> device) : device_(std::move(device)) {
+    setup_.printer = device_->DefaultPrinter();
+}
+
+DevicePrinter::~DevicePrinter() {
+    // A document left open is handed to the printer, as the system does when a program ends.
+    try {
+        EndDoc();
+    } catch (const std::exception&) {
+    }
+}
+
+bool PrintDevice::HasPrinter(std::string_view name) const {
+    const auto names = InstalledPrinters();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+std::vector<std::string> DevicePrinter::PrinterNames() const {
+    return device_->InstalledPrinters();
+}
+
+bool DevicePrinter::SelectPrinter(std::string_view deviceName) {
+    if (!device_->HasPrinter(deviceName)) return false;
+    if (deviceName == setup_.printer) return true;  // the same printer keeps its settings
+    EndDoc();
+    setup_ = PageSetup{std::string(deviceName)};
+    font_ = FontState{};
+    return true;
+}
+
+void DevicePrinter::SetScaleMode(ScaleMode mode) {
+    const double factor = TwipsPerUnit(setup_.scale) / TwipsPerUnit(mode);
+    x_ *= factor;
+    y_ *= factor;
+    setup_.scale = mode;
+}
+
+double DevicePrinter::ScaleWidth() const {
+    return device_->PrintableArea(setup_).width;
+}
+double DevicePrinter::ScaleHeight() const {
+    return device_->PrintableArea(setup_).height;
+}
+
+void DevicePrinter::SetFontSize(double points) {
+    font_.size = std::max(points, kMinimumFontSize);
+}
+
+void DevicePrinter::StartOutput() {
+    if (setup_.printer.empty()) {
+        throw PrintError(kPrinterErrorNumber, "Yazıcı hatası: seçili yazıcı yok");
+    }
+    if (!documentOpen_) {
+        device_->BeginDocument(setup_);
+        documentOpen_ = true;
+        sheetOpen_ = true;
+    } else if (!sheetOpen_) {
+        device_->BeginSheet(setup_);
+        sheetOpen_ = true;
+    }
+}
+
+void DevicePrinter::Print(std::string_view text) {
+    StartOutput();
+    device_->DrawText(x_, y_, text, font_, setup_);
+    x_ = 0;
+    y_ += device_->LineHeight(font_, setup_);
+}
+
+double DevicePrinter::TextWidth(std::string_view text) const {
+    return device_->TextWidth(text, font_, setup_);
+}
+
+double DevicePrinter::TextHeight(std::string_view) const {
+    return device_->LineHeight(font_, setup_);
+}
+
+void DevicePrinter::Line(double x1, double y1, double x2, double y2) {
+    StartOutput();
+    device_->DrawLine(x1, y1, x2, y2, setup_);
+    x_ = x2;
+    y_ = y2;
+}
+
+void DevicePrinter::FillBox(double x1, double y1, double x2, double y2) {
+    StartOutput();
+    device_->FillBox(x1, y1, x2, y2, setup_);
+    x_ = x2;
+    y_ = y2;
+}
+
+void DevicePrinter::NewPage() {
+    sheetOpen_ = false;
+    x_ = 0;
+    y_ = 0;
+}
+
+void DevicePrinter::EndDoc() {
+    x_ = 0;
+    y_ = 0;
+    if (!documentOpen_) return;
+    documentOpen_ = false;
+    sheetOpen_ = false;
+    device_->EndDocument();
+}
+
+void DevicePrinter::KillDoc() {
+    x_ = 0;
+    y_ = 0;
+    if (!documentOpen_) return;
+    documentOpen_ = false;
+    sheetOpen_ = false;
+    device_->AbortDocument();
+}
+
+}  // namespace kavorin::print

@@ -1,0 +1,34 @@
+#include "platform/sms/SmsService.h"
+
+namespace kavorin::sms {
+
+namespace {
+std::vector<std::string> Texts(std::initializer_list<std::string_view> values) {
+    return {values.begin(), values.end()};
+}
+}  // namespace
+
+std::string FakeSmsService::SendSms(std::string_view user, std::string_view password,
+                                    std::string_view header, std::string_view reserved,
+                                    std::string_view message, std::string_view gsm,
+                                    std::string_view flag) {
+    calls_.push_back({"SendSms", Texts({user, password, header, reserved, message, gsm, flag})});
+    if (countPackages) return std::to_string(nextPackage++);
+    return sendAnswer;
+}
+
+std::string FakeSmsService::QueryDeliveryStatus(std::string_view user, std::string_view password,
+                                                std::string_view packageId, std::string_view first,
+                                                std::string_view second, std::string_view flag) {
+    calls_.push_back(
+        {"QueryDeliveryStatus", Texts({user, password, packageId, first, second, flag})});
+    return deliveryAnswer;
+}
+
+std::string FakeSmsService::QueryCredit(std::string_view user, std::string_view password,
+                                        std::string_view flag) {
+    calls_.push_back({"QueryCredit", Texts({user, password, flag})});
+    return creditAnswer;
+}
+
+}  // namespace kavorin::sms

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavorin::sms {
+
+// The outside SMS service. All arguments and answers are texts.
+class SmsService {
+  public:
+    virtual ~SmsService() = default;
+
+    // Hands one message for one mobile number to the service. Answers the package id; a package
+    // id whose number is above 0 means the message was accepted; "" when it was not.
+    virtual std::string SendSms(std::string_view user, std::string_view password,
+                                std::string_view header, std::string_view reserved,
+                                std::string_view message, std::string_view gsm,
+                                std::string_view flag) = 0;
+    // The delivery state of a sent package: "1" sending, "2" delivered, "3" not delivered, or
+    // "" when there is none.
+    virtual std::string QueryDeliveryStatus(std::string_view user, std::string_view password,
+                                            std::string_view packageId, std::string_view first,
+                                            std::string_view second, std::string_view flag) = 0;
+    // How many messages the account may still send, as a number text.
+    virtual std::string QueryCredit(std::string_view user, std::string_view password,
+                                    std::string_view flag) = 0;
+};
+
+// An SMS service for tests: it records every call with its arguments and answers from set
+// values.
+class FakeSmsService : public SmsService {
+  public:
+    struct Call {
+        std::string operation;  // "SendSms", "QueryDeliveryStatus", "QueryCredit"
+        std::vector<std::string> arguments;
+    };
+
+    std::string SendSms(std::string_view user, std::string_view password, std::string_view header,
+                        std::string_view reserved, std::string_view message, std::string_view gsm,
+                        std::string_view flag) override;
+    std::string QueryDeliveryStatus(std::string_view user, std::string_view password,
+                                    std::string_view packageId, std::string_view first,
+                                    std::string_view second, std::string_view flag) override;
+    std::string QueryCredit(std::string_view user, std::string_view password,
+                            std::string_view flag) override;
+
+    const std::vector<Call>& Calls() const { return calls_; }
+    // Answers of later calls. A send answers the next package id and counts it up when
+    // `countPackages` is on ("1001", "1002", ...); otherwise it answers `sendAnswer`.
+    std::string sendAnswer;
+    bool countPackages = false;
+    long nextPackage = 1001;
+    std::string deliveryAnswer;
+    std::string creditAnswer = "0";
+
+  private:
+    std::vector<Call> calls_;
+};
+
+}  // namespace kavorin::sms

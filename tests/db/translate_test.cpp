@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "platform/db/DbError.h"
+#include "platform/db/JetSql.h"
+#include "platform/db/SqlText.h"
+
+namespace kavorin::db {
+namespace {
+
+TEST(JetTranslate, Constructs) {
+    struct Case {
+        const char* jet;
+        const char* sqlite;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM Kayit Where Kayitno=1;", "SELECT * FROM Kayit Where Kayitno=1"},
+        {"SELECT * FROM parcahar WHERE pharid = 0 ;", "SELECT * FROM parcahar WHERE pharid = 0"},
+        {"SELECT * FROM Kasa WHERE kasatarih >=#3/1/2024# AND kasatarih<=#3/31/2024#",
+         "SELECT * FROM Kasa WHERE kasatarih >='2024-03-01' AND kasatarih<='2024-03-31'"},
+        {"SELECT * FROM K WHERE Geltar>=#1/5/2024 14:30#",
+         "SELECT * FROM K WHERE Geltar>='2024-01-05 14:30:00'"},
+        {"SELECT * FROM K WHERE Geltar=#1/2/3#", "SELECT * FROM K WHERE Geltar='2003-01-02'"},
+        {"SELECT TOP 200 a,b FROM Parca WHERE paradet > 0 ORDER BY parcakodu;",
+         "SELECT a,b FROM Parca WHERE paradet > 0 ORDER BY parcakodu LIMIT 200"},
+        {"select top 5 * from Kayit", "select * from Kayit LIMIT 5"},
+        {"SELECT * FROM Parca WHERE parminuyar = True AND x = false",
+         "SELECT * FROM Parca WHERE parminuyar = 1 AND x = 0"},
+        {"SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0",
+         "SELECT DISTINCT Gelyer FROM Kayit WHERE kalan > 0"},
+        {"SELECT SUM(Onarbittar - Geltar) FROM Kayit",
+         "SELECT SUM(JETMINUS(Onarbittar,Geltar)) FROM Kayit"},
+        {"SELECT a,Onarbittar-Geltar,b FROM Kayit",
+         "SELECT a,JETMINUS(Onarbittar,Geltar),b FROM Kayit"},
+        {"SELECT a*b-c FROM T", "SELECT a*b-c FROM T"},
+        {"SELECT a-b*c FROM T", "SELECT a-b*c FROM T"},
+        {"SELECT * FROM T WHERE a = 'It''s #1/2/3# TOP 5 True;'",
+         "SELECT * FROM T WHERE a = 'It''s #1/2/3# TOP 5 True;'"},
+        {"SELECT * FROM T WHERE a = \"x'y\"", "SELECT * FROM T WHERE a = 'x''y'"},
+        {"SELECT a & b FROM T", "SELECT a || b FROM T"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TranslateJet(c.jet).sql, c.sqlite) << c.jet;
+}
+
+TEST(JetTranslate, UpdatableShape) {
+    struct Case {
+        const char* jet;
+        const char* table;
+        bool plain;
+    };
+    const Case cases[] = {
+        {"SELECT * FROM Kayit WHERE Kayitno = 5", "Kayit", true},
+        {"SELECT genid,gentan FROM tblgeneltan ORDER BY gentan;", "tblgeneltan", true},
+        {"SELECT TOP 10 * FROM Kayit", "Kayit", true},
+        {"SELECT Count(Durumu) FROM Kayit WHERE Durumu='X'", "Kayit", false},
+        {"SELECT DISTINCT(Gelyer) FROM Kayit", "Kayit", false},
+        {"SELECT a FROM T GROUP BY a", "T", false},
+        {"SELECT a FROM T, U", "T", false},
+    };
+    for (const auto& c : cases) {
+        const auto t = TranslateJet(c.jet);
+        EXPECT_EQ(t.table, c.table) << c.jet;
+        EXPECT_EQ(t.selectListEnd != std::string::npos, c.plain) << c.jet;
+        if (c.plain) {
+            EXPECT_EQ(t.sql.substr(t.selectListEnd, 4), "FROM") << c.jet;
+        }
+    }
+}
+
+TEST(JetTranslate, BadTextsThrow) {
+    for (const char* bad : {"SELECT * FROM T WHERE a='x", "SELECT * FROM T WHERE d=#1/2/2024",
+                            "SELECT * FROM T WHERE d=#13/45/2024#"}) {
+        try {
+            TranslateJet(bad);
+            ADD_FAILURE() << bad;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::SyntaxError));
+            EXPECT_FALSE(e.Description().empty());
+        }
+    }
+}
+
+TEST(JetDates, LiteralsTypedAndShort) {
+    EXPECT_EQ(JetDateLiteralToIso("3/15/2024"), "2024-03-15");
+    EXPECT_EQ(JetDateLiteralToIso("1/2/3"), "2003-01-02");
+    EXPECT_EQ(JetDateLiteralToIso("12/31/99"), "1999-12-31");
+    EXPECT_EQ(JetDateLiteralToIso("2/29/2024 9:05:07"), "2024-02-29 09:05:07");
+    EXPECT_EQ(JetDateLiteralToIso("2/29/2023"), std::nullopt);
+    EXPECT_EQ(TypedDateToIso("15.03.2024"), "2024-03-15");
+    EXPECT_EQ(TypedDateToIso("15.03.2024 14:30"), "2024-03-15 14:30:00");
+    EXPECT_EQ(TypedDateToIso("2024-03-15"), "2024-03-15");
+    EXPECT_EQ(TypedDateToIso("31.04.2024"), std::nullopt);
+    EXPECT_EQ(TypedDateToIso("abc"), std::nullopt);
+    EXPECT_EQ(IsoToShortDate("2024-03-15"), "15.03.2024");
+    EXPECT_EQ(IsoToShortDate("2024-03-15 14:30:05"), "15.03.2024 14:30:05");
+    EXPECT_EQ(IsoToShortDate("2024-03-15 00:00:00"), "15.03.2024");
+    EXPECT_EQ(IsoToShortDate("14:30"), std::nullopt);
+}
+
+TEST(PlainNumber, RegionalText) {
+    const std::pair<double, const char*> cases[] = {{106.2, "106,2"},
+                                                    {0, "0"},
+                                                    {-3.5, "-3,5"},
+                                                    {1234567.25, "1234567,25"},
+                                                    {0.1 + 0.2, "0,3"},
+                                                    {100, "100"},
+                                                    {123456789012345678.0, "1,23456789012346E+17"}};
+    for (const auto& [v, text] : cases) EXPECT_EQ(PlainNumberText(v), text) << v;
+}
+
+TEST(SqlTextQuoting, DoublesApostrophesOnly) {
+    EXPECT_EQ(SqlText("ABC"), "ABC");
+    EXPECT_EQ(SqlText("O'NEIL"), "O''NEIL");
+    EXPECT_EQ(SqlText("''"), "''''");
+    EXPECT_EQ(SqlText("ŞEKER \"X\""), "ŞEKER \"X\"");
+}
+
+}  // namespace
+}  // namespace kavorin::db
