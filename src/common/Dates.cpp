@@ -127,6 +127,15 @@ std::string DateText(year_month_day date) {
            "." + Four(static_cast<int>(date.year()));
 }
 
+std::optional<DateTime> FromForms(const forms::DateTime& v) {
+    const year_month_day d{year(v.year), month(static_cast<unsigned>(v.month)),
+                           day(static_cast<unsigned>(v.day))};
+    if (!d.ok() || v.hour < 0 || v.hour > 23 || v.minute < 0 || v.minute > 59 || v.second < 0 ||
+        v.second > 59)
+        return std::nullopt;
+    return DateTime{d, hours(v.hour) + minutes(v.minute) + seconds(v.second)};
+}
+
 DateTime Now() {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/forms/DateTime.h"
+
 namespace kavorin::common {
 
 // A calendar date with a time of day (00:00:00 when the value has none).
@@ -32,11 +34,15 @@ std::string DateText(std::chrono::year_month_day date);
 std::chrono::year_month_day Today();
 DateTime Now();
 
+// The screens' date and time value as a DateTime (nullopt when it is no valid date).
+std::optional<DateTime> FromForms(const forms::DateTime& value);
+
 // A routine's date argument: a date value or a text that may read as a date.
 class DateArg {
   public:
     DateArg(const DateTime& value) : value_(value) {}
     DateArg(std::chrono::year_month_day date) : value_(DateTime{date}) {}
+    DateArg(const forms::DateTime& value) : value_(FromForms(value)) {}
     DateArg(std::string_view text) : value_(ReadDate(text)) {}
     DateArg(const std::string& text) : value_(ReadDate(text)) {}
     DateArg(const char* text) : value_(ReadDate(text)) {}

@@ -29,6 +29,8 @@ std::string CsvLine(const std::vector<std::string>& cells, std::string_view sepa
 
 // "RAPOR - " with day, month, year, hour, minute and second without leading zeros, ".csv".
 std::string CsvFileName(const DateTime& when);
+// The same name with another extension (".xlsx").
+std::string ReportFileName(const DateTime& when, std::string_view extension);
 // The path of `name` in `folder`; when a file of that name exists, " (2)", " (3)", ... is put
 // before the extension so that no earlier report is overwritten.
 std::filesystem::path UniqueReportPath(const std::filesystem::path& folder, std::string_view name);

@@ -67,11 +67,16 @@ std::string CsvLine(const std::vector<std::string>& cells, std::string_view sepa
 }
 
 std::string CsvFileName(const DateTime& when) {
+    return ReportFileName(when, ".csv");
+}
+
+std::string ReportFileName(const DateTime& when, std::string_view extension) {
     const std::chrono::hh_mm_ss t{when.time};
     return "RAPOR - " + std::to_string(static_cast<unsigned>(when.date.day())) +
            std::to_string(static_cast<unsigned>(when.date.month())) +
            std::to_string(static_cast<int>(when.date.year())) + std::to_string(t.hours().count()) +
-           std::to_string(t.minutes().count()) + std::to_string(t.seconds().count()) + ".csv";
+           std::to_string(t.minutes().count()) + std::to_string(t.seconds().count()) +
+           std::string(extension);
 }
 
 std::filesystem::path UniqueReportPath(const std::filesystem::path& folder, std::string_view name) {
