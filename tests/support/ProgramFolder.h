@@ -1,0 +1,93 @@
+#pragma once
+// A fresh program folder for screen tests: Data/PRODATA.mdb and Data/SMSDATA.MDB created from
+// the schema, the working folders, and the program paths written into an application's globals.
+//
+//   ScreenTestKit kit;
+//   ProgramFolder folder;
+//   folder.Install(kit.app);            // paths in Globals()
+//   folder.Exec("INSERT INTO ...");     // fixture rows (plain SQLite)
+//   folder.SignIn(kit.app, "AHMET");    // gUserName, every right, manager role
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/App.h"
+
+namespace kavorin::testing {
+
+class ProgramFolder {
+  public:
+    ProgramFolder() {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("kv_prog_" + std::to_string(rd()));
+        std::filesystem::create_directories(dir_ / "Data");
+        for (const char* sub : {"Dosyalar", "Yedekler", "Raporlar", "Resimler"})
+            std::filesystem::create_directories(dir_ / sub);
+        main_ = db::Database::Create(MainDbPath());
+        main_.ExecuteScript(ReadSchema("prodata.sql"));
+        sms_ = db::Database::Create(SmsDbPath());
+        sms_.ExecuteScript(ReadSchema("smsdata.sql"));
+    }
+    ~ProgramFolder() {
+        main_.Close();
+        sms_.Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    ProgramFolder(const ProgramFolder&) = delete;
+    ProgramFolder& operator=(const ProgramFolder&) = delete;
+
+    const std::filesystem::path& Dir() const { return dir_; }
+    std::filesystem::path MainDbPath() const { return dir_ / "Data" / "PRODATA.mdb"; }
+    std::filesystem::path SmsDbPath() const { return dir_ / "Data" / "SMSDATA.MDB"; }
+    // Connections for fixture rows and for checking what a screen wrote.
+    const db::Database& Main() const { return main_; }
+    const db::Database& Sms() const { return sms_; }
+    void Exec(const std::string& sqliteSql) const { main_.ExecuteScript(sqliteSql); }
+    void ExecSms(const std::string& sqliteSql) const { sms_.ExecuteScript(sqliteSql); }
+
+    // Writes the program paths into the application's globals.
+    void Install(forms::App& app) const {
+        auto& g = app.Globals();
+        g.gProgramDir = dir_.string();
+        g.gMainDbPath = MainDbPath().string();
+        g.gSmsDbPath = SmsDbPath().string();
+        g.gFilesDir = (dir_ / "Dosyalar").string();
+        g.gBackupsDir = (dir_ / "Yedekler").string();
+        g.gReportsDir = (dir_ / "Raporlar").string();
+        g.gPicturesDir = (dir_ / "Resimler").string();
+        g.gLogoPath = (dir_ / "Logo.res").string();
+        g.gSupportExePath = (dir_ / "Dosyalar" / "beldaro_destek.exe").string();
+    }
+    // A signed-in user: every right granted, role at character 60.
+    static void SignIn(forms::App& app, const std::string& user, char role = '1') {
+        auto& g = app.Globals();
+        g.gUserName = user;
+        g.gUserRights = std::string(80, '1');
+        g.gUserRights[59] = role;
+    }
+
+  private:
+    static std::string ReadSchema(const char* file) {
+        const char* src = std::getenv("KAVORIN_SOURCE_DIR");
+        const std::filesystem::path root = src ? src : KAVORIN_SOURCE_DIR_FALLBACK;
+        std::ifstream in(root / "data" / "schema" / file);
+        if (!in) throw std::runtime_error(std::string("schema not found: ") + file);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+
+    std::filesystem::path dir_;
+    db::Database main_;
+    db::Database sms_;
+};
+
+}  // namespace kavorin::testing
