@@ -114,6 +114,9 @@ TEST(XlsxExcel, SavesCellsFormatsAndAChartAndOpensTheFileThroughTheShell) {
     EXPECT_NE(ReadMember(file, "xl/workbook.xml").find("activeTab=\"1\""), std::string::npos);
 
     EXPECT_EQ(ErrorNumber([&] { excel->Save(MonthlyBook(), folder / "yok", "a"); }), kExcelError);
+    // The file stays in the given folder.
+    EXPECT_EQ(ErrorNumber([&] { excel->Save(MonthlyBook(), folder, "../a"); }), kExcelError);
+    EXPECT_FALSE(fs::exists(folder.parent_path() / "a.xlsx"));
     fs::remove_all(folder.parent_path());
 }
 
