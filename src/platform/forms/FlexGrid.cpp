@@ -60,7 +60,7 @@ void FlexGrid::Resize(int rows, int cols) {
     fixedRows_ = std::min(fixedRows_, rows_);
     fixedCols_ = std::min(fixedCols_, cols_);
     ClampCurrent();
-    Touch();
+    TouchContent();
 }
 
 void FlexGrid::ClampCurrent() {
@@ -88,13 +88,13 @@ void FlexGrid::SetCols(int n) {
 void FlexGrid::SetFixedRows(int n) {
     fixedRows_ = std::clamp(n, 0, rows_);
     ClampCurrent();
-    Touch();
+    TouchContent();
 }
 
 void FlexGrid::SetFixedCols(int n) {
     fixedCols_ = std::clamp(n, 0, cols_);
     ClampCurrent();
-    Touch();
+    TouchContent();
 }
 
 const std::string& FlexGrid::TextMatrix(int row, int col) const {
@@ -103,13 +103,13 @@ const std::string& FlexGrid::TextMatrix(int row, int col) const {
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string_view t) {
     cells_[At(row, col)] = std::string(t);
-    Touch();
+    TouchContent();
 }
 
 void FlexGrid::Clear() {
     for (auto& c : cells_) c.clear();
     for (auto& s : styles_) s = CellStyle{};
-    Touch();
+    TouchContent();
 }
 
 void FlexGrid::AddItem(std::string_view tabSeparated, int at) {
@@ -129,7 +129,7 @@ void FlexGrid::AddItem(std::string_view tabSeparated, int at) {
     rowHeight_.insert(rowHeight_.begin() + at, -1);
     mergeRow_.insert(mergeRow_.begin() + at, false);
     ++rows_;
-    Touch();
+    TouchContent();
 }
 
 void FlexGrid::RemoveItem(int row) {
@@ -142,7 +142,7 @@ void FlexGrid::RemoveItem(int row) {
     --rows_;
     fixedRows_ = std::min(fixedRows_, rows_);
     ClampCurrent();
-    Touch();
+    TouchContent();
 }
 
 void FlexGrid::SetRow(int r) {
@@ -218,7 +218,7 @@ void FlexGrid::SetColWidth(int col, int twips) {
     if (col < 0 || col >= cols_)
         throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
     colWidth_[static_cast<std::size_t>(col)] = twips;
-    Touch();
+    TouchContent();
 }
 
 int FlexGrid::RowHeight(int row) const {
@@ -232,7 +232,7 @@ void FlexGrid::SetRowHeight(int row, int twips) {
     if (row < 0 || row >= rows_)
         throw std::out_of_range(DisplayName() + ": no row " + std::to_string(row));
     rowHeight_[static_cast<std::size_t>(row)] = twips;
-    Touch();
+    TouchContent();
 }
 
 int FlexGrid::ColAlignment(int col) const {
@@ -245,7 +245,7 @@ void FlexGrid::SetColAlignment(int col, int align) {
     if (col < 0 || col >= cols_)
         throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
     colAlign_[static_cast<std::size_t>(col)] = align;
-    Touch();
+    TouchContent();
 }
 
 int FlexGrid::FixedAlignment(int col) const {
@@ -259,7 +259,7 @@ void FlexGrid::SetFixedAlignment(int col, int align) {
     if (col < 0 || col >= cols_)
         throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
     fixedAlign_[static_cast<std::size_t>(col)] = align;
-    Touch();
+    TouchContent();
 }
 
 Color FlexGrid::CellBackColor() const {
@@ -277,19 +277,19 @@ int FlexGrid::CellAlignment() const {
 
 void FlexGrid::SetCellBackColor(Color c) {
     styles_[At(row_, col_)].back = c;
-    Touch();
+    TouchContent();
 }
 void FlexGrid::SetCellForeColor(Color c) {
     styles_[At(row_, col_)].fore = c;
-    Touch();
+    TouchContent();
 }
 void FlexGrid::SetCellFontBold(bool v) {
     styles_[At(row_, col_)].bold = v;
-    Touch();
+    TouchContent();
 }
 void FlexGrid::SetCellAlignment(int align) {
     styles_[At(row_, col_)].align = align;
-    Touch();
+    TouchContent();
 }
 
 Color FlexGrid::CellBackColorAt(int row, int col) const {
@@ -320,12 +320,12 @@ void FlexGrid::SetMergeRow(int row, bool v) {
     if (row < 0 || row >= rows_)
         throw std::out_of_range(DisplayName() + ": no row " + std::to_string(row));
     mergeRow_[static_cast<std::size_t>(row)] = v;
-    Touch();
+    TouchContent();
 }
 
 void FlexGrid::SetRedraw(bool v) {
     redraw_ = v;
-    Touch();
+    TouchContent();
 }
 void FlexGrid::SetSelectionMode(GridSelection m) {
     selectionMode_ = m;
@@ -333,15 +333,15 @@ void FlexGrid::SetSelectionMode(GridSelection m) {
 }
 void FlexGrid::SetBackColorFixed(Color c) {
     backColorFixed_ = c;
-    Touch();
+    TouchContent();
 }
 void FlexGrid::SetBackColorBkg(Color c) {
     backColorBkg_ = c;
-    Touch();
+    TouchContent();
 }
 void FlexGrid::SetAllowUserResizing(bool v) {
     allowResize_ = v;
-    Touch();
+    TouchContent();
 }
 
 int FlexGrid::VisibleRows() const {
@@ -362,7 +362,7 @@ void FlexGrid::Unbind() {
 
 void FlexGrid::Refresh() {
     if (!source_) {
-        Touch();
+        TouchContent();
         return;
     }
     const int cols = source_->ColumnCount();
@@ -384,7 +384,7 @@ void FlexGrid::Refresh() {
     colSel_ = col_;
     topRow_ = std::min(1, std::max(0, rows_ - 1));
     ClampCurrent();
-    Touch();
+    TouchContent();
 }
 
 bool FlexGrid::UserClickCell(int row, int col) {

@@ -513,8 +513,10 @@ void FormWindow::ApplyWindow() {
             showMaximized();
         else
             show();
-        raise();
-        activateWindow();
+        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
+            raise();
+            activateWindow();
+        }
     } else if (!form_->Visible() && isVisible()) {
         hide();
     }
@@ -689,7 +691,12 @@ void FormWindow::Apply(View& v) {
             if (!g.Redraw()) break;
             auto* t = static_cast<QTableView*>(w);
             auto* m = static_cast<GridModel*>(t->model());
-            m->Reload();
+            // A reset loses the view's pressed cell (and so a double click): only on new content.
+            const auto content = static_cast<qulonglong>(g.ContentRevision());
+            if (t->property("kvContent").toULongLong() != content) {
+                t->setProperty("kvContent", content);
+                m->Reload();
+            }
             t->horizontalHeader()->setVisible(m->HeaderRows() > 0);
             for (int col = 0; col < g.Cols(); ++col) {
                 const int tw = g.ColWidth(col);
