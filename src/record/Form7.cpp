@@ -47,12 +47,11 @@ Form7::Form7(forms::App& app) : forms::Form(app, "Form7") {
         forms::TextBox& box;
         int max;
     };
-    for (const Limit& l : {Limit{Text4, 5}, {Text49, 5}, {Text2, 50}, {Text32, 15},
-                           {Text34, 15}, {Text37, 15}, {Text6, 100}, {Text39, 50},
-                           {Text11, 15}, {Text1, 25}, {Text23, 15}, {Text8, 200},
-                           {Text25, 100}, {Text20, 100}, {Text10, 250}, {Text36, 10},
-                           {Text35, 10}, {Text17, 15}, {Text47, 15}, {Text26, 15},
-                           {Text22, 15}}) {
+    for (const Limit& l :
+         {Limit{Text4, 5}, {Text49, 5},   {Text2, 50},   {Text32, 15}, {Text34, 15}, {Text37, 15},
+          {Text6, 100},    {Text39, 50},  {Text11, 15},  {Text1, 25},  {Text23, 15}, {Text8, 200},
+          {Text25, 100},   {Text20, 100}, {Text10, 250}, {Text36, 10}, {Text35, 10}, {Text17, 15},
+          {Text47, 15},    {Text26, 15},  {Text22, 15}}) {
         l.box.SetMaxLength(l.max);
     }
     for (forms::TextBox* t : {&Text8, &Text25, &Text20, &Text10}) {
@@ -73,8 +72,14 @@ void Form7::Form_Load() {
         forms::Control& control;
         int right;
     };
-    for (const Gate& r : {Gate{Frame17, 32}, {Frame18, 20}, {Frame19, 2}, {Frame28, 31},
-                          {Command7, 18}, {Frame45, 49}, {Command21, 10}, {Command20, 40}}) {
+    for (const Gate& r : {Gate{Frame17, 32},
+                          {Frame18, 20},
+                          {Frame19, 2},
+                          {Frame28, 31},
+                          {Command7, 18},
+                          {Frame45, 49},
+                          {Command21, 10},
+                          {Command20, 40}}) {
         r.control.SetEnabled(g.HasRight(r.right));
     }
 
@@ -103,9 +108,9 @@ void Form7::Form_Load() {
 
 bool Form7::Form_Unload() {
     if (OptionOn(7) && Trim(txtdurum.Text()) != Trim(Combo8.Text())) {
-        const int answer = MsgBox(
-            "CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?",
-            forms::vbYesNo + forms::vbQuestion);
+        const int answer =
+            MsgBox("CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?",
+                   forms::vbYesNo + forms::vbQuestion);
         if (answer != forms::vbYes) return true;
     }
     Data2.Close();
@@ -120,18 +125,24 @@ void Form7::LoadUsedParts() {
     HideCaller(app(), Text9.Text());
 }
 
-void Form7::Timer2_Timer() { Label27.SetVisible(!Label27.Visible()); }
+void Form7::Timer2_Timer() {
+    Label27.SetVisible(!Label27.Visible());
+}
 
 void Form7::CloseAfterSms() {
     TimerSms.SetEnabled(false);
     Unload();
 }
 
-void Form7::Command2_Click() { Unload(); }
+void Form7::Command2_Click() {
+    Unload();
+}
 
 // ---- Helpers ----
 
-bool Form7::ShowWindow(const WindowRequest& request) { return OpenWindow(app(), request); }
+bool Form7::ShowWindow(const WindowRequest& request) {
+    return OpenWindow(app(), request);
+}
 
 WindowRequest Form7::Placed(std::string window, int top, int left) const {
     WindowRequest r;
@@ -142,7 +153,9 @@ WindowRequest Form7::Placed(std::string window, int top, int left) const {
     return r;
 }
 
-void Form7::MoveFocusOn() { common::PressKey(app(), forms::vbKeyTab, true); }
+void Form7::MoveFocusOn() {
+    common::PressKey(app(), forms::vbKeyTab, true);
+}
 
 void Form7::ShowFailure(const std::string& title, int number, const std::string& description) {
     MsgBox("Hata No  :" + std::to_string(number) + "\nAçıklama : " + description + "\n",
@@ -159,7 +172,9 @@ std::string Form7::NowTimeText() const {
     return now ? common::FormatTime(*now) : std::string();
 }
 
-long long Form7::RecordNumber() const { return static_cast<long long>(common::Val(Text12.Text())); }
+long long Form7::RecordNumber() const {
+    return static_cast<long long>(common::Val(Text12.Text()));
+}
 
 bool Form7::OptionOn(int n) const {
     auto* f8 = const_cast<forms::App&>(app()).IfLoaded<shell::Form8>();

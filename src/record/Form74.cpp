@@ -6,8 +6,7 @@ namespace kavorin::record {
 
 namespace {
 
-void Put(forms::Control& c, forms::Control& container, int left, int top, int width,
-         int height) {
+void Put(forms::Control& c, forms::Control& container, int left, int top, int width, int height) {
     c.SetContainer(container);
     c.Move(left, top, width, height);
 }
@@ -28,9 +27,12 @@ Form74::Form74(forms::App& app) : forms::Form(app, "Form74") {
         int left;
         int top;
     };
-    for (const Kind& k : {Kind{Option2, "Ücret Onayı", 120, 240}, {Option4, "Garanti Onayı", 120, 540},
-                          {Option1, "Yönetim Onayı", 120, 840}, {Option6, "Diğer Onay", 2460, 240},
-                          {Option5, "İade Onayı", 2460, 540}, {Option3, "Değişim Onayı", 2460, 840}}) {
+    for (const Kind& k : {Kind{Option2, "Ücret Onayı", 120, 240},
+                          {Option4, "Garanti Onayı", 120, 540},
+                          {Option1, "Yönetim Onayı", 120, 840},
+                          {Option6, "Diğer Onay", 2460, 240},
+                          {Option5, "İade Onayı", 2460, 540},
+                          {Option3, "Değişim Onayı", 2460, 840}}) {
         Put(k.option, Frame1, k.left, k.top, 2200, 255);
         k.option.SetCaption(k.caption);
     }
@@ -83,6 +85,8 @@ bool Form74::Form_Unload() {
     return false;
 }
 
-void Form74::Command1_Click() { Unload(); }
+void Form74::Command1_Click() {
+    Unload();
+}
 
 }  // namespace kavorin::record

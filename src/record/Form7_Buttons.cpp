@@ -82,7 +82,9 @@ void Form7::Command42_Click() {
     OpenOver(*this, r, false);
 }
 
-void Form7::Command16_Click() { OpenOver(*this, Placed("Form75", 500, 8700), false); }
+void Form7::Command16_Click() {
+    OpenOver(*this, Placed("Form75", 500, 8700), false);
+}
 
 void Form7::Command60_Click() {
     WindowRequest r = Placed("frm_cihturu_bul", 600, 150);
@@ -106,9 +108,13 @@ void Form7::Command62_Click() {
     OpenOver(*this, r, false);
 }
 
-void Form7::Command10_Click() { OpenOver(*this, Placed("frm_yapislem_ekle", 1200, 150), false); }
+void Form7::Command10_Click() {
+    OpenOver(*this, Placed("frm_yapislem_ekle", 1200, 150), false);
+}
 
-void Form7::Command7_Click() { OpenOver(*this, Placed("Form37", 700, 150), false); }
+void Form7::Command7_Click() {
+    OpenOver(*this, Placed("Form37", 700, 150), false);
+}
 
 void Form7::Command33_Click() {
     if (Combo8.Text() == kAwaitingApproval) {
@@ -123,9 +129,13 @@ void Form7::Command33_Click() {
     }
 }
 
-void Form7::Command21_Click() { OpenOver(*this, Placed("Form72", 4700, 6650), true); }
+void Form7::Command21_Click() {
+    OpenOver(*this, Placed("Form72", 4700, 6650), true);
+}
 
-void Form7::Command11_Click() { OpenOver(*this, Placed("Form53", 1550, 6650), true); }
+void Form7::Command11_Click() {
+    OpenOver(*this, Placed("Form53", 1550, 6650), true);
+}
 
 void Form7::Command30_Click() {
     WindowRequest r = Placed("frmformyaz", 2300, 8000);
@@ -139,7 +149,9 @@ void Form7::Command40_Click() {
     OpenOver(*this, r, false);
 }
 
-void Form7::Command27_Click() { OpenOver(*this, Placed("Form71", 1650, 5800), false); }
+void Form7::Command27_Click() {
+    OpenOver(*this, Placed("Form71", 1650, 5800), false);
+}
 
 void Form7::Command50_Click() {
     auto& sms = app().Globals().SmsContext;
@@ -204,8 +216,7 @@ void Form7::DeleteRecord() {
                 part.Set("paradet", static_cast<long long>(std::llround(after)));
                 part.Update();
             }
-            db::Recordset move =
-                mainDb.OpenRecordset("SELECT * FROM parcahar WHERE pharid = 0 ;");
+            db::Recordset move = mainDb.OpenRecordset("SELECT * FROM parcahar WHERE pharid = 0 ;");
             move.AddNew();
             move.SetDate("phartarih", today);
             move.Set("pharuser", g.gUserName);

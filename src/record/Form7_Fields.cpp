@@ -57,16 +57,16 @@ void Form7::WireEvents() {
         }
         k = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(k)));
     };
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Text2, &Text6, &Text8, &Text10,
-                              &Text20, &Text23, &Text25, &Combo6})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &Text2, &Text6, &Text8, &Text10, &Text20, &Text23, &Text25, &Combo6})
         c->KeyPress = upper;
     // Lists whose text must come from the list, and the on-site date.
     auto swallow = [this](int& k) {
         k = 0;
         MoveFocusOn();
     };
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Combo3, &Combo4, &Combo8, &Combo9,
-                              &Combo11, &Combo12, &Text5})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &Combo3, &Combo4, &Combo8, &Combo9, &Combo11, &Combo12, &Text5})
         c->KeyPress = swallow;
     Text24.KeyPress = [this](int& k) {
         if (k != forms::vbKeyReturn) return;
@@ -199,7 +199,8 @@ void Form7::Text35_Change() {
 }
 
 void Form7::Option1_Click() {
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Text4, &Text5, &Combo12, &Command17})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Text4, &Text5, &Combo12, &Command17})
         c->SetEnabled(false);
     Option1.SetBackColor(forms::vbYellow);
     Option2.SetBackColor(kScreenBack);
@@ -207,7 +208,8 @@ void Form7::Option1_Click() {
 }
 
 void Form7::Option2_Click() {
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Text4, &Text5, &Combo12, &Command17})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Text4, &Text5, &Combo12, &Command17})
         c->SetEnabled(true);
     Option2.SetBackColor(forms::vbYellow);
     Option1.SetBackColor(kScreenBack);

@@ -7,8 +7,8 @@ namespace {
 
 using forms::Control;
 
-constexpr int kField = 315;   // height of a one-line field
-constexpr int kCaption = 195; // height of a caption label
+constexpr int kField = 315;    // height of a one-line field
+constexpr int kCaption = 195;  // height of a caption label
 constexpr int kDateButton = 315;
 
 void Put(Control& c, Control& container, int left, int top, int width, int height) {
@@ -17,7 +17,7 @@ void Put(Control& c, Control& container, int left, int top, int width, int heigh
 }
 
 void Labelled(forms::Label& l, Control& container, std::string caption, int left, int top,
-             int width) {
+              int width) {
     Put(l, container, left, top, width, kCaption);
     l.SetCaption(caption);
     l.SetTransparent(true);
@@ -200,9 +200,8 @@ void Form7::LayOut() {
         forms::MaskedBox& box;
         const char* caption;
     };
-    const Fee feeRows[] = {{lblM1, M1, "Parça"},   {lblM2, M2, "İşçilik"},
-                           {lblM4, M4, "A.Tespit"}, {lblM3, M3, "Nakliye"},
-                           {lblM9, M9, "İskonto"}, {lblM6, M6, "TOPLAM"}};
+    const Fee feeRows[] = {{lblM1, M1, "Parça"},   {lblM2, M2, "İşçilik"}, {lblM4, M4, "A.Tespit"},
+                           {lblM3, M3, "Nakliye"}, {lblM9, M9, "İskonto"}, {lblM6, M6, "TOPLAM"}};
     int top = 240;
     for (const Fee& f : feeRows) {
         Put(f.label, Frame45, 120, top + 60, 1300, kCaption);
@@ -228,12 +227,10 @@ void Form7::LayOut() {
         const char* caption;
         int width;
     };
-    const Button buttons[] = {{Command27, "OPERASYONEL BİLGİLER", 2200},
-                              {Command11, "ÖNCEKİ GELİŞLERİ", 1900},
-                              {Command30, "FORM YAZDIR", 1600},
-                              {Command20, "KAYDI SİL", 1500},
-                              {Command40, "CİHAZ RESİM", 1600},
-                              {Command50, " SMS GÖNDER", 1600}};
+    const Button buttons[] = {
+        {Command27, "OPERASYONEL BİLGİLER", 2200}, {Command11, "ÖNCEKİ GELİŞLERİ", 1900},
+        {Command30, "FORM YAZDIR", 1600},          {Command20, "KAYDI SİL", 1500},
+        {Command40, "CİHAZ RESİM", 1600},          {Command50, " SMS GÖNDER", 1600}};
     int left = 60;
     for (const Button& b : buttons) {
         Put(b.button, Frame2, left, 120, b.width, 480);
@@ -254,12 +251,13 @@ void Form7::LayOut() {
     Frame55.Move(0, 0, 6000, 3000);
     Frame55.SetVisible(false);
     Frame55.SetAllowOverlap(true);
-    for (Control* c : std::initializer_list<Control*>{&Text12, &Text9, &frmkont, &txtdurum, &Text60,
-                       &Text33, &Text13, &txtyedek, &Frame12, &Text26, &Text22, &Frame1,
-                       &Frame6, &C3, &Label60, &File1}) {
+    for (Control* c : std::initializer_list<Control*>{
+             &Text12, &Text9, &frmkont, &txtdurum, &Text60, &Text33, &Text13, &txtyedek, &Frame12,
+             &Text26, &Text22, &Frame1, &Frame6, &C3, &Label60, &File1}) {
         c->SetContainer(Frame55);
     }
-    for (Control* c : std::initializer_list<Control*>{&Text14, &Text15, &Text16}) c->SetContainer(Frame12);
+    for (Control* c : std::initializer_list<Control*>{&Text14, &Text15, &Text16})
+        c->SetContainer(Frame12);
     for (Control* c : std::initializer_list<Control*>{&Combo10, &Text42, &Text43, &M10})
         c->SetContainer(Frame1);
     for (Control* c : std::initializer_list<Control*>{&M5, &M7, &M8}) c->SetContainer(Frame6);

@@ -22,7 +22,9 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-void Tick(forms::CheckBox& box, bool on) { box.SetValue(on ? forms::vbChecked : forms::vbUnchecked); }
+void Tick(forms::CheckBox& box, bool on) {
+    box.SetValue(on ? forms::vbChecked : forms::vbUnchecked);
+}
 
 // A money field: the stored amount as number text, Null gives "0".
 std::string Money(const db::Recordset& rs, std::string_view field) {
@@ -35,8 +37,8 @@ void Form7::LoadRecord() {
     frmkont.SetText(TodayText());
     Timer1.SetEnabled(false);
     try {
-        Data5.emplace(mainDb, "SELECT * FROM Kayit WHERE Kayitno=" +
-                                  std::to_string(RecordNumber()) + ";");
+        Data5.emplace(mainDb,
+                      "SELECT * FROM Kayit WHERE Kayitno=" + std::to_string(RecordNumber()) + ";");
         if (Data5->Eof()) {
             MsgBox(Trim(Text12.Text()) + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
             Data5.reset();
@@ -117,9 +119,15 @@ void Form7::LoadRecord() {
             forms::MaskedBox& box;
             const char* field;
         };
-        for (const MoneyBox& m : {MoneyBox{M1, "partop"}, {M2, "iscilik"}, {M3, "nakliye"},
-                                  {M4, "artespit"}, {M5, "kdv"}, {M6, "toplam"},
-                                  {M7, "odenen"}, {M8, "kalan"}, {M9, "iskonto"},
+        for (const MoneyBox& m : {MoneyBox{M1, "partop"},
+                                  {M2, "iscilik"},
+                                  {M3, "nakliye"},
+                                  {M4, "artespit"},
+                                  {M5, "kdv"},
+                                  {M6, "toplam"},
+                                  {M7, "odenen"},
+                                  {M8, "kalan"},
+                                  {M9, "iskonto"},
                                   {M10, "ustsertop"}})
             m.box.SetText(Money(rs, m.field));
         const std::string visits = rs.IsNull("gelsay") ? std::string("1") : text("gelsay");
@@ -157,9 +165,10 @@ void Form7::LoadRecord() {
 
         // Operational notes and attached files colour their buttons.
         const bool notes = !mainDb
-                                .OpenRecordset("SELECT opharkayno FROM oprhar WHERE opharkod = "
-                                               "'OPH' AND opharkayno=" +
-                                               std::to_string(RecordNumber()) + ";")
+                                .OpenRecordset(
+                                    "SELECT opharkayno FROM oprhar WHERE opharkod = "
+                                    "'OPH' AND opharkayno=" +
+                                    std::to_string(RecordNumber()) + ";")
                                 .Eof();
         Command27.SetBackColor(notes ? forms::Rgb(255, 0, 0) : forms::vbWhite);
         Command27.SetForeColor(notes ? forms::vbWhite : forms::vbBlack);
@@ -187,8 +196,8 @@ void Form7::LoadRecord() {
         const auto& g = app().Globals();
         if (g.gUserRights.size() >= 60 && g.gUserRights[59] == '2' &&
             !Trim(Combo9.Text()).empty() && Combo9.Text() != g.gUserName) {
-            for (forms::Control* c : std::initializer_list<forms::Control*>{&Combo9, &Frame17, &Frame18,
-                                      &Frame19, &Frame28})
+            for (forms::Control* c : std::initializer_list<forms::Control*>{
+                     &Combo9, &Frame17, &Frame18, &Frame19, &Frame28})
                 c->SetEnabled(false);
             warn("BAŞKA TEKNİSYENE AİT CİHAZ");
         }

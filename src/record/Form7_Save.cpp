@@ -26,7 +26,9 @@ std::string Trim(std::string_view s) {
     return std::string(s.substr(b, e - b + 1));
 }
 
-bool Empty(std::string_view s) { return Trim(s).empty(); }
+bool Empty(std::string_view s) {
+    return Trim(s).empty();
+}
 
 // Number of characters of a UTF-8 text.
 std::size_t CharCount(std::string_view s) {
@@ -94,8 +96,8 @@ void Form7::SaveRecord() {
 
 bool Form7::CheckRecord() {
     fees = FeeValues{};
-    for (forms::TextBox* t : {&Text1, &Text22, &Text26, &Text32, &Text34, &Text37, &Text39,
-                              &Text23, &Text47})
+    for (forms::TextBox* t :
+         {&Text1, &Text22, &Text26, &Text32, &Text34, &Text37, &Text39, &Text23, &Text47})
         t->SetText(common::NormalizeText(t->Text()));
     Combo1.SetText(common::NormalizeUpper(Combo1.Text()));
     for (forms::TextBox* t : {&Text2, &Text6, &Text10, &Text8, &Text20, &Text25})
@@ -105,9 +107,15 @@ bool Form7::CheckRecord() {
         forms::MaskedBox& box;
         double& value;
     };
-    for (const Fee& f : {Fee{M1, fees.partop}, {M2, fees.iscilik}, {M3, fees.nakliye},
-                         {M4, fees.artespit}, {M5, fees.kdv}, {M6, fees.toplam},
-                         {M7, fees.odenen}, {M8, fees.kalan}, {M9, fees.iskonto},
+    for (const Fee& f : {Fee{M1, fees.partop},
+                         {M2, fees.iscilik},
+                         {M3, fees.nakliye},
+                         {M4, fees.artespit},
+                         {M5, fees.kdv},
+                         {M6, fees.toplam},
+                         {M7, fees.odenen},
+                         {M8, fees.kalan},
+                         {M9, fees.iskonto},
                          {M10, fees.ustsertop}}) {
         if (const auto v = common::ReadRegional(f.box.FormattedText())) f.value = *v;
     }
@@ -154,12 +162,14 @@ bool Form7::CheckRecord() {
         {normal, [&] { return Empty(Combo3.Text()); }, "Cihazın Markasını Belirtmediniz..."},
         {normal, [&] { return Empty(Combo2.Text()); }, "Cihazın Modelini Belirtmediniz..."},
         {normal, [&] { return Empty(Text1.Text()); }, "Cihazın Seri Numarasını Belirtmediniz..."},
-        {true, [&] { return Empty(Text8.Text()); }, "Şikayeti - Arıza Bilgisinini Belirtmediniz..."},
+        {true, [&] { return Empty(Text8.Text()); },
+         "Şikayeti - Arıza Bilgisinini Belirtmediniz..."},
         {true, [&] { return Empty(Combo8.Text()); }, "Servis Durumunu Belirtmediniz..."},
         {sentOut, [&] { return Empty(Combo10.Text()); }, "Gönderildiği Servisi Belirtmediniz..."},
         {sentOut, [&] { return !isDate(Text42); }, "Servise Gönderildiği Tarihi Belirtmediniz..."},
         {finished, [&] { return Empty(Text10.Text()); }, "Yapılan İşlemi Belirtmediniz..."},
-        {finished, [&] { return Empty(Combo9.Text()); }, "Onarımı Yapan Teknisyeni Belirtmediniz..."},
+        {finished, [&] { return Empty(Combo9.Text()); },
+         "Onarımı Yapan Teknisyeni Belirtmediniz..."},
         {finished, [&] { return Empty(Combo11.Text()); }, "Onarım Sonucunu Belirtmediniz..."},
         {finished, [&] { return !isDate(Text36); }, "Onarım Bitiş Tarihini Belirtmediniz..."},
         {completed, [&] { return !isDate(Text35); }, "Teslim Tarihini Belirtmediniz..."},
@@ -202,9 +212,8 @@ void Form7::WriteRecord() {
     try {
         db::Transaction tx(mainDb);
         if (returnSpare) {
-            db::Recordset spare = mainDb.OpenRecordset(
-                "SELECT * FROM yedekcihaz WHERE yckayno='" + db::SqlText(Trim(Text12.Text())) +
-                "';");
+            db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                                       db::SqlText(Trim(Text12.Text())) + "';");
             if (!spare.Eof()) {
                 spare.Edit();
                 spare.Set("ycdurum", "SERVİSTE");
@@ -213,7 +222,8 @@ void Form7::WriteRecord() {
             }
         }
 
-        db::Recordset row = mainDb.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + number + ";");
+        db::Recordset row =
+            mainDb.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + number + ";");
         row.Edit();
         row.Set("gsnormalservis", C3.Checked());
         row.Set("gskargo", Check4.Checked());
@@ -322,20 +332,20 @@ void Form7::WriteRecord() {
     sms.gSmsTemplateText.clear();
     try {
         if (common::Val(g.SmsSettings[10]) > 0 && CharCount(Text34.Text()) == 10) {
-            db::Recordset templ = mainDb.OpenRecordset(
-                "SELECT * FROM tblsmssablon WHERE sblad = '" + db::SqlText(Trim(Combo8.Text())) +
-                "';");
+            db::Recordset templ =
+                mainDb.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
+                                     db::SqlText(Trim(Combo8.Text())) + "';");
             if (!templ.Eof()) {
                 sms.gSmsStatus = Trim(Combo8.Text());
                 sms.gSmsTemplateText = templ.Text("sblbilgi");
             }
             if (!sms.gSmsTemplateText.empty() && !sms.gSmsStatus.empty()) {
                 Data2 = db::Database(g.gSmsDbPath);
-                const bool sent = !Data2
-                                       .OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" +
-                                                      number + " AND smsdurum = '" +
-                                                      db::SqlText(sms.gSmsStatus) + "';")
-                                       .Eof();
+                const bool sent =
+                    !Data2
+                         .OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" + number +
+                                        " AND smsdurum = '" + db::SqlText(sms.gSmsStatus) + "';")
+                         .Eof();
                 if (!sent) {
                     sms.gSmsSerialNo = Trim(Text1.Text());
                     sms.gSmsCustomer = Trim(Text2.Text());

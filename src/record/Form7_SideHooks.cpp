@@ -17,11 +17,17 @@ void Form7::AppendUsedPartsToWork() {}
 
 void Form7::MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii) {}
 
-void Form7::ComputeFees() { Timer5.SetEnabled(false); }
+void Form7::ComputeFees() {
+    Timer5.SetEnabled(false);
+}
 
-void Form7::ComputePayments() { Timer6.SetEnabled(false); }
+void Form7::ComputePayments() {
+    Timer6.SetEnabled(false);
+}
 
-void Form7::ApplySpareDeviceHandover() { Timer7.SetEnabled(false); }
+void Form7::ApplySpareDeviceHandover() {
+    Timer7.SetEnabled(false);
+}
 
 void Form7::M8_Change() {
     const bool owed = common::ReadRegional(M8.Text()).value_or(0) > 0;

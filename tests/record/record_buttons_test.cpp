@@ -16,8 +16,9 @@ TEST_F(RecordTest, LayoutIsClean) {
 }
 
 TEST_F(RecordTest, InformationPopUpShowsTheHiddenFields) {
-    Form7& f = Open(AddRecord("Durumu='ONAY VERİLDİ', onaybilgi='4', Gonyer='MERKEZ SERVİS', "
-                              "Sergontar='2024-03-10', ustsertop=1250.5"));
+    Form7& f =
+        Open(AddRecord("Durumu='ONAY VERİLDİ', onaybilgi='4', Gonyer='MERKEZ SERVİS', "
+                       "Sergontar='2024-03-10', ustsertop=1250.5"));
     kit.Click(f.Command33);
     Form74& info = *kit.app.IfLoaded<Form74>();
     EXPECT_EQ(info.Top() - f.Top(), 3800);
@@ -41,8 +42,8 @@ TEST_F(RecordTest, InformationPopUpWithoutApprovalKind) {
     Form7& f = Open(AddRecord("Durumu='TAMAMLANDI'"));
     kit.Click(f.Command33);
     Form74& info = *kit.app.IfLoaded<Form74>();
-    for (forms::OptionButton* o : {&info.Option1, &info.Option2, &info.Option3, &info.Option4,
-                                   &info.Option5, &info.Option6})
+    for (forms::OptionButton* o :
+         {&info.Option1, &info.Option2, &info.Option3, &info.Option4, &info.Option5, &info.Option6})
         EXPECT_FALSE(o->Value());
 }
 
@@ -72,8 +73,10 @@ TEST_F(RecordTest, CalendarsStartAtTheirField) {
         const char* start;
     };
     f.Text24.SetText("bilinmiyor");
-    for (const Case& c : {Case{f.Command5, "736", "02.03.2024"}, {f.Command6, "735", "15.03.2024"},
-                          {f.Command12, "724", "15.03.2024"}, {f.Command13, "721", "01.03.2024"}}) {
+    for (const Case& c : {Case{f.Command5, "736", "02.03.2024"},
+                          {f.Command6, "735", "15.03.2024"},
+                          {f.Command12, "724", "15.03.2024"},
+                          {f.Command13, "721", "01.03.2024"}}) {
         f.SetEnabled(true);
         kit.Click(c.button);
         ASSERT_FALSE(opened.empty());

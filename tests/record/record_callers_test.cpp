@@ -25,7 +25,7 @@ struct CallerCase {
 };
 
 template <int N>
-void RunCaller(RecordTest& t, ScreenTestKit& kit, const CallerCase& c,
+void RunCaller(ScreenTestKit& kit, const CallerCase& c,
                std::function<Form7&(int, const std::string&)> open, std::function<int()> add) {
     auto& list = kit.app.Screen<Lister<N>>();
     list.Show();
@@ -50,10 +50,10 @@ void RunCaller(RecordTest& t, ScreenTestKit& kit, const CallerCase& c,
 TEST_F(RecordTest, CallersHiddenShownAndRefreshed) {
     auto open = [this](int no, const std::string& code) -> Form7& { return Open(no, code); };
     auto add = [this] { return AddRecord(); };
-    RunCaller<0>(*this, kit, {"9", true, "Timer6"}, open, add);
-    RunCaller<1>(*this, kit, {"18", true, "Timer2"}, open, add);
-    RunCaller<2>(*this, kit, {"146", false, "Timer1"}, open, add);
-    RunCaller<3>(*this, kit, {"39", true, ""}, open, add);
+    RunCaller<0>(kit, {"9", true, "Timer6"}, open, add);
+    RunCaller<1>(kit, {"18", true, "Timer2"}, open, add);
+    RunCaller<2>(kit, {"146", false, "Timer1"}, open, add);
+    RunCaller<3>(kit, {"39", true, ""}, open, add);
 }
 
 TEST(RecordCallers, TableOfCodes) {
@@ -63,13 +63,20 @@ TEST(RecordCallers, TableOfCodes) {
         bool hidden;
         const char* timer;
     };
-    for (const Row& r : {Row{"9", "Form9", true, "Timer6"}, {"13", "Form13", true, "Timer1"},
-                         {"14", "Form14", true, "Timer1"}, {"18", "Form18", true, "Timer2"},
-                         {"39", "Form39", true, ""}, {"140", "Form140", true, "Timer1"},
-                         {"141", "Form141", true, "Timer1"}, {"142", "Form142", true, "Timer1"},
-                         {"143", "Form143", true, "Timer1"}, {"144", "Form144", true, "Timer1"},
-                         {"145", "Form145", true, ""}, {"146", "Form146", false, "Timer1"},
-                         {"147", "Form147", true, ""}, {"148", "Form148", true, ""},
+    for (const Row& r : {Row{"9", "Form9", true, "Timer6"},
+                         {"13", "Form13", true, "Timer1"},
+                         {"14", "Form14", true, "Timer1"},
+                         {"18", "Form18", true, "Timer2"},
+                         {"39", "Form39", true, ""},
+                         {"140", "Form140", true, "Timer1"},
+                         {"141", "Form141", true, "Timer1"},
+                         {"142", "Form142", true, "Timer1"},
+                         {"143", "Form143", true, "Timer1"},
+                         {"144", "Form144", true, "Timer1"},
+                         {"145", "Form145", true, ""},
+                         {"146", "Form146", false, "Timer1"},
+                         {"147", "Form147", true, ""},
+                         {"148", "Form148", true, ""},
                          {"151", "Form151", true, ""},
                          {"frmsmsrapor", "frmsmsrapor", true, ""}}) {
         const auto c = FindCaller(r.code);
@@ -92,8 +99,7 @@ TEST_F(RecordTest, ChangedStatusAsksBeforeClosing) {
     kit.Click(f.Command2);
     const auto m = kit.PopMessage();
     ASSERT_TRUE(m);
-    EXPECT_EQ(m->text,
-              "CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?");
+    EXPECT_EQ(m->text, "CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?");
     EXPECT_EQ(m->icon, forms::MsgIcon::Question);
     EXPECT_EQ(m->buttons, forms::MsgButtons::YesNo);
     EXPECT_TRUE(kit.app.IsLoaded<Form7>());

@@ -10,14 +10,18 @@ class RecordDelete : public RecordTest {
     int SetUpRecord(const std::string& stored) {
         const int no = AddRecord(stored);
         const std::string n = std::to_string(no);
-        folder.Exec("INSERT INTO Parca (parcaid, parcakodu, parcaadi, paradet) VALUES "
-                    "(1, 'P1', 'KONDANSATÖR', 5);");
-        folder.Exec("INSERT INTO raporlar (rapkn, rapparno, rapparkodu, rapac, rapadet, rapucret, "
-                    "rapalfiyat) VALUES ('" + n + "', 1, 'P1', 'KONDANSATÖR', 2, 15, 7.5), ('" +
-                    n + "', 9, 'P9', 'SİLİNMİŞ', 1, 40, 20), ('999', 1, 'P1', 'KONDANSATÖR', 1, "
-                    "15, 7.5);");
-        folder.Exec("INSERT INTO yedekcihaz (ycmarka, ycdurum, yckayno) VALUES ('X', 'MÜŞTERİDE', '" +
-                    n + "');");
+        folder.Exec(
+            "INSERT INTO Parca (parcaid, parcakodu, parcaadi, paradet) VALUES "
+            "(1, 'P1', 'KONDANSATÖR', 5);");
+        folder.Exec(
+            "INSERT INTO raporlar (rapkn, rapparno, rapparkodu, rapac, rapadet, rapucret, "
+            "rapalfiyat) VALUES ('" +
+            n + "', 1, 'P1', 'KONDANSATÖR', 2, 15, 7.5), ('" + n +
+            "', 9, 'P9', 'SİLİNMİŞ', 1, 40, 20), ('999', 1, 'P1', 'KONDANSATÖR', 1, "
+            "15, 7.5);");
+        folder.Exec(
+            "INSERT INTO yedekcihaz (ycmarka, ycdurum, yckayno) VALUES ('X', 'MÜŞTERİDE', '" + n +
+            "');");
         folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar) VALUES (" + n + ", 50);");
         return no;
     }
@@ -33,8 +37,9 @@ TEST_F(RecordDelete, AskedThenEverythingGoesBack) {
     kit.Click(f.Command20);
     const auto q = kit.PopMessage();
     ASSERT_TRUE(q);
-    EXPECT_EQ(q->text, "UYARI: SİLİNEN CİHAZ KAYDININ BİLGİLERİNİ DAHA SONRA GÖREMEZSİNİZ       \n\n" +
-                           std::to_string(no) + " NOLU KAYIT SİLİNSİNMİ ?");
+    EXPECT_EQ(q->text,
+              "UYARI: SİLİNEN CİHAZ KAYDININ BİLGİLERİNİ DAHA SONRA GÖREMEZSİNİZ       \n\n" +
+                  std::to_string(no) + " NOLU KAYIT SİLİNSİNMİ ?");
     EXPECT_EQ(q->icon, forms::MsgIcon::Question);
     EXPECT_EQ(q->buttons, forms::MsgButtons::YesNo);
     EXPECT_FALSE(kit.app.IsLoaded<Form7>());

@@ -10,8 +10,7 @@ namespace {
 TEST_F(RecordTest, DebtorOnSecondVisitBlinks) {
     AddRecord("Durumu='TAMAMLANDI', kalan=20, adsoy='ALİ VELİ'");
     Form7& f = Open(AddRecord("gelsay=2"));
-    EXPECT_EQ(f.Label27.Caption(),
-              "     BORÇLU MÜŞTERİ          CİHAZIN 2. GELİŞİ     ");
+    EXPECT_EQ(f.Label27.Caption(), "     BORÇLU MÜŞTERİ          CİHAZIN 2. GELİŞİ     ");
     EXPECT_TRUE(f.Timer2.Enabled());
     EXPECT_TRUE(f.Command11.Enabled());
     EXPECT_FALSE(f.Label27.Visible());
@@ -44,14 +43,14 @@ TEST_P(LoaderWarning, Shows) {
     EXPECT_EQ(f.Label27.Caption(), std::string("     ") + GetParam().warning + "     ");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Record, LoaderWarning,
-    ::testing::Values(
-        // Friday 15 March 2024: 26 February counts 15 working days.
-        WarningCase{"Overdue", "Geltar='2024-02-26'", "15 İŞ GÜNÜNDEN BERİ TAMAMLANMADI"},
-        WarningCase{"Backup", "krt=1", "BİLGİLER YEDEKLENSİN"},
-        WarningCase{"ThirdVisit", "gelsay=3", "CİHAZIN 3. GELİŞİ"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Record, LoaderWarning,
+                         ::testing::Values(
+                             // Friday 15 March 2024: 26 February counts 15 working days.
+                             WarningCase{"Overdue", "Geltar='2024-02-26'",
+                                         "15 İŞ GÜNÜNDEN BERİ TAMAMLANMADI"},
+                             WarningCase{"Backup", "krt=1", "BİLGİLER YEDEKLENSİN"},
+                             WarningCase{"ThirdVisit", "gelsay=3", "CİHAZIN 3. GELİŞİ"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordTest, OverdueNotForCompletedOrRepaired) {
     EXPECT_FALSE(Open(AddRecord("Geltar='2024-02-27'")).Timer2.Enabled());  // 14 days
@@ -89,8 +88,10 @@ TEST_F(RecordTest, FixedDeviceTypeWithoutOption1) {
 
 TEST_F(RecordTest, SpareDeviceNotesAndFilesMarkTheirButtons) {
     const int no = AddRecord("yedekver=1");
-    folder.Exec("INSERT INTO yedekcihaz (ycmarka, ycmodel, ycserino, ycdurum, yckayno) VALUES "
-                "('VESTEL','V1','YS9','MÜŞTERİDE','" + std::to_string(no) + "');");
+    folder.Exec(
+        "INSERT INTO yedekcihaz (ycmarka, ycmodel, ycserino, ycdurum, yckayno) VALUES "
+        "('VESTEL','V1','YS9','MÜŞTERİDE','" +
+        std::to_string(no) + "');");
     folder.Exec("INSERT INTO oprhar (opharkayno, opharkod) VALUES (" + std::to_string(no) +
                 ", 'OPH');");
     std::ofstream(folder.Dir() / "Resimler" / (std::to_string(no) + "_1_foto.jpg")) << "x";

@@ -46,43 +46,79 @@ auto SetText(forms::TextBox Form7::*box, const char* text) {
 INSTANTIATE_TEST_SUITE_P(
     Record, SaveCheck,
     ::testing::Values(
-        CheckCase{"Customer", "1000000000", "Gelyer='', adsoy=''", {},
+        CheckCase{"Customer",
+                  "1000000000",
+                  "Gelyer='', adsoy=''",
+                  {},
                   "Bayi Adı veya Müşteri Adını Belirtmelisiniz..."},
-        CheckCase{"CustomerBeforePhone", "1100000000", "Gelyer='', adsoy='', Evtel='1234567'", {},
+        CheckCase{"CustomerBeforePhone",
+                  "1100000000",
+                  "Gelyer='', adsoy='', Evtel='1234567'",
+                  {},
                   "Bayi Adı veya Müşteri Adını Belirtmelisiniz..."},
-        CheckCase{"Phone", "1100000000", "Evtel='1234567', Ceptel='1'", {},
+        CheckCase{"Phone",
+                  "1100000000",
+                  "Evtel='1234567', Ceptel='1'",
+                  {},
                   "Telefon Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
-        CheckCase{"Gsm", "1100000000", "Ceptel='532123456'", {},
+        CheckCase{"Gsm",
+                  "1100000000",
+                  "Ceptel='532123456'",
+                  {},
                   "GSM Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
-        CheckCase{"Fax", "1100000000", "istel='2121234'", {},
+        CheckCase{"Fax",
+                  "1100000000",
+                  "istel='2121234'",
+                  {},
                   "Faks Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
         CheckCase{"Arrival", "1000000000", "", SetText(&Form7::Text21, "yarın"),
                   "Geliş Tarihini Belirtmediniz..."},
         CheckCase{"DeviceType", "1000000000", "kategori=''", {}, "Cihaz Türünü Belirtmediniz..."},
         CheckCase{"Brand", "1000000000", "Marka=''", {}, "Cihazın Markasını Belirtmediniz..."},
         CheckCase{"Model", "1000000000", "Model=''", {}, "Cihazın Modelini Belirtmediniz..."},
-        CheckCase{"Serial", "1000000000", "SeriNo=''", {},
-                  "Cihazın Seri Numarasını Belirtmediniz..."},
-        CheckCase{"Complaint", "1000000000", "Sikayet='', Durumu=''", {},
+        CheckCase{
+            "Serial", "1000000000", "SeriNo=''", {}, "Cihazın Seri Numarasını Belirtmediniz..."},
+        CheckCase{"Complaint",
+                  "1000000000",
+                  "Sikayet='', Durumu=''",
+                  {},
                   "Şikayeti - Arıza Bilgisinini Belirtmediniz..."},
         CheckCase{"Status", "1000000000", "Durumu=''", {}, "Servis Durumunu Belirtmediniz..."},
-        CheckCase{"OutsideCentre", "1000000000", "Durumu='SERVİSİNE GÖNDERİLDİ'", {},
+        CheckCase{"OutsideCentre",
+                  "1000000000",
+                  "Durumu='SERVİSİNE GÖNDERİLDİ'",
+                  {},
                   "Gönderildiği Servisi Belirtmediniz..."},
-        CheckCase{"OutsideDate", "1000000000",
-                  "Durumu='SERVİSİNE GÖNDERİLDİ', Gonyer='MERKEZ SERVİS'", {},
+        CheckCase{"OutsideDate",
+                  "1000000000",
+                  "Durumu='SERVİSİNE GÖNDERİLDİ', Gonyer='MERKEZ SERVİS'",
+                  {},
                   "Servise Gönderildiği Tarihi Belirtmediniz..."},
-        CheckCase{"WorkDone", "1000000000", "Durumu='TESLİM EDİLECEK'", {},
+        CheckCase{"WorkDone",
+                  "1000000000",
+                  "Durumu='TESLİM EDİLECEK'",
+                  {},
                   "Yapılan İşlemi Belirtmediniz..."},
-        CheckCase{"Technician", "1000000000", "Durumu='TESLİM EDİLECEK', Yapislem='X'", {},
+        CheckCase{"Technician",
+                  "1000000000",
+                  "Durumu='TESLİM EDİLECEK', Yapislem='X'",
+                  {},
                   "Onarımı Yapan Teknisyeni Belirtmediniz..."},
-        CheckCase{"Result", "1000000000",
-                  "Durumu='TESLİM EDİLECEK', Yapislem='X', Teknisyen='AHMET'", {},
+        CheckCase{"Result",
+                  "1000000000",
+                  "Durumu='TESLİM EDİLECEK', Yapislem='X', Teknisyen='AHMET'",
+                  {},
                   "Onarım Sonucunu Belirtmediniz..."},
-        CheckCase{"RepairEnd", "1000000000",
+        CheckCase{"RepairEnd",
+                  "1000000000",
                   "Durumu='TESLİM EDİLECEK', Yapislem='X', Teknisyen='AHMET', "
                   "onarbilgi='ONARILDI'",
-                  {}, "Onarım Bitiş Tarihini Belirtmediniz..."},
-        CheckCase{"Delivery", "1000000000", std::string(kComplete) + ", Teslimtar=NULL", {},
+                  {},
+                  "Onarım Bitiş Tarihini Belirtmediniz..."},
+        CheckCase{"Delivery",
+                  "1000000000",
+                  std::string(kComplete) + ", Teslimtar=NULL",
+                  {},
                   "Teslim Tarihini Belirtmediniz..."},
         CheckCase{"PurchaseDate", "1000000000", "", SetText(&Form7::Text24, "32.13.2024"),
                   "Satın Alma Tarihi Yanlış Girildi"},
@@ -90,23 +126,37 @@ INSTANTIATE_TEST_SUITE_P(
                   "Teslim Tarihi Yanlış Girildi"},
         CheckCase{"RepairEndText", "1000000000", "", SetText(&Form7::Text36, "99.99.99"),
                   "Onarım Bitiş Tarihi Yanlış Girildi"},
-        CheckCase{"RepairEndBeforeArrival", "1000000000", "Onarbittar='2024-03-13'", {},
+        CheckCase{"RepairEndBeforeArrival",
+                  "1000000000",
+                  "Onarbittar='2024-03-13'",
+                  {},
                   "Onarım Bitiş Tarihi , Geliş Tarihinden Önce Olamaz..."},
-        CheckCase{"DeliveryBeforeArrival", "1000000000", "Teslimtar='2024-03-13'", {},
+        CheckCase{"DeliveryBeforeArrival",
+                  "1000000000",
+                  "Teslimtar='2024-03-13'",
+                  {},
                   "Teslim Tarihi , Geliş Tarihinden Önce Olamaz..."},
-        CheckCase{"DeliveryBeforeRepairEnd", "1000000000",
-                  "Onarbittar='2024-03-16', Teslimtar='2024-03-15'", {},
+        CheckCase{"DeliveryBeforeRepairEnd",
+                  "1000000000",
+                  "Onarbittar='2024-03-16', Teslimtar='2024-03-15'",
+                  {},
                   "Teslim Tarihi , Onarım Bitiş Tarihinden Önce Olamaz..."},
-        CheckCase{"DeliveryBeforeSent", "1000000000",
-                  "Sergontar='2024-03-16', Teslimtar='2024-03-15'", {},
+        CheckCase{"DeliveryBeforeSent",
+                  "1000000000",
+                  "Sergontar='2024-03-16', Teslimtar='2024-03-15'",
+                  {},
                   "Teslim Tarihi , Servise Gönderildiği Tarihinden Önce Olamaz..."},
-        CheckCase{"DeliveryBeforeBack", "1000000000",
-                  "Sergeltar='2024-03-16', Teslimtar='2024-03-15'", {},
+        CheckCase{"DeliveryBeforeBack",
+                  "1000000000",
+                  "Sergeltar='2024-03-16', Teslimtar='2024-03-15'",
+                  {},
                   "Teslim Tarihi , Servisten Geldiği Tarihinden Önce Olamaz..."},
-        CheckCase{"Warranty", "1000000000", "garantibilgi=''", {},
-                  "Garanti Bilgisini Belirtmediniz..."},
-        CheckCase{"Payment", "1001000000",
-                  std::string(kComplete) + ", toplam=100, odenen=120, kalan=0", {},
+        CheckCase{
+            "Warranty", "1000000000", "garantibilgi=''", {}, "Garanti Bilgisini Belirtmediniz..."},
+        CheckCase{"Payment",
+                  "1001000000",
+                  std::string(kComplete) + ", toplam=100, odenen=120, kalan=0",
+                  {},
                   "Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini "
                   "Yapmalısınız"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -142,7 +192,8 @@ TEST_F(RecordTest, PaymentRuleOpensPaymentsOnlyWithTheRight) {
 
 TEST_F(RecordTest, SaveWritesTheRow) {
     kit.app.Globals().WebSettings[1] = "1";
-    const int no = AddRecord("caseno='K1', yedekalan2='YURTİÇİ 55', webdurum='H', sataltar='2023-01-05'");
+    const int no =
+        AddRecord("caseno='K1', yedekalan2='YURTİÇİ 55', webdurum='H', sataltar='2023-01-05'");
     Form7& f = Open(no);
     EXPECT_EQ(f.Text17.Text(), "K1");
     EXPECT_EQ(f.Text47.Text(), "YURTİÇİ 55");
@@ -201,12 +252,14 @@ TEST_F(RecordTest, SaveRenumbersVisitsByArrival) {
 }
 
 TEST_F(RecordTest, FailedSaveWritesNothing) {
-    folder.Exec("INSERT INTO yedekcihaz (ycmarka, ycdurum, yckayno) VALUES ('X', 'MÜŞTERİDE', '2');");
+    folder.Exec(
+        "INSERT INTO yedekcihaz (ycmarka, ycdurum, yckayno) VALUES ('X', 'MÜŞTERİDE', '2');");
     AddRecord("Geltar='2024-03-01'");
     const int no = AddRecord(std::string(kComplete) + ", sonis='ESKİ'");
     ASSERT_EQ(no, 2);
-    folder.Exec("CREATE TRIGGER fail BEFORE UPDATE OF gelsay ON Kayit WHEN NEW.gelsay = 2 "
-                "BEGIN SELECT RAISE(ABORT, 'kilitli'); END;");
+    folder.Exec(
+        "CREATE TRIGGER fail BEFORE UPDATE OF gelsay ON Kayit WHEN NEW.gelsay = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'kilitli'); END;");
     Form7& f = Open(no);
     kit.Click(f.Command1);
     const auto m = kit.PopMessage();
@@ -238,7 +291,8 @@ TEST_F(RecordTest, CompletedRecordTakesBackTheSpareDevice) {
 TEST_F(RecordTest, AutomaticSmsOnceUntilLogged) {
     kit.app.Globals().SmsSettings[10] = "1";
     RecordWindow("frm_oto_sms");
-    folder.Exec("INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TAMAMLANDI', 'Cihazınız hazır');");
+    folder.Exec(
+        "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TAMAMLANDI', 'Cihazınız hazır');");
     const int no = AddRecord(std::string(kComplete) + ", toplam=150");
     Form7& f = Open(no);
     kit.Click(f.Command1);
@@ -262,6 +316,25 @@ TEST_F(RecordTest, AutomaticSmsOnceUntilLogged) {
     kit.Click(Open(no).Command1);
     EXPECT_EQ(opened.size(), 1u);
     EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+}
+
+TEST_F(RecordTest, SavingAgainAfterAFailureWritesTheSameRow) {
+    kit.app.Globals().SmsSettings[10] = "1";
+    kit.app.Globals().gSmsDbPath = (folder.Dir() / "Data" / "YOK.MDB").string();
+    folder.Exec("INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('ONARIMI YAPILIYOR', 'X');");
+    const int earlier = AddRecord("Geltar='2024-03-01', adsoy='ESKİ GELİŞ'");
+    const int no = AddRecord();
+    Form7& f = Open(no);
+    kit.Select(f.Combo9, "MEHMET");
+    kit.Click(f.Command1);
+    ASSERT_EQ(kit.PopMessage()->title, "KAYDETME HATASI");
+    ASSERT_TRUE(kit.app.IsLoaded<Form7>());
+    f.Text2.SetText("DÜZELTİLDİ");
+    kit.Click(f.Command1);
+    EXPECT_EQ(Row(no).Text("adsoy"), "DÜZELTİLDİ");
+    EXPECT_EQ(Row(earlier).Text("adsoy"), "ESKİ GELİŞ");
+    EXPECT_EQ(Row(earlier).Integer("gelsay"), 1);
+    EXPECT_EQ(Row(no).Integer("gelsay"), 2);
 }
 
 TEST_F(RecordTest, MissingSmsWindowStillClosesTheScreen) {

@@ -9,11 +9,11 @@ namespace {
 
 struct StatusCase {
     const char* name;
-    const char* stored;       // SQL SET of the stored record
+    const char* stored;  // SQL SET of the stored record
     std::function<void(ScreenTestKit&, Form7&)> act;
-    const char* status;       // status shown afterwards
-    const char* repairEnd;    // Text36 afterwards
-    const char* delivery;     // Text35 afterwards
+    const char* status;     // status shown afterwards
+    const char* repairEnd;  // Text36 afterwards
+    const char* delivery;   // Text35 afterwards
 };
 
 class StatusFlow : public RecordTest, public ::testing::WithParamInterface<StatusCase> {};
@@ -48,19 +48,23 @@ INSTANTIATE_TEST_SUITE_P(
                    "PARÇA BEKLİYOR", "", ""},
         StatusCase{"ResultWithRepairEndChangesNothing", "Onarbittar='2024-03-14'", Result,
                    "TEKNİK SERVİSTE", "14.03.2024", ""},
-        StatusCase{"ResultOnCompletedKeepsIt", "Durumu='TAMAMLANDI'", Result, "TAMAMLANDI", "",
-                   ""},
+        StatusCase{"ResultOnCompletedKeepsIt", "Durumu='TAMAMLANDI'", Result, "TAMAMLANDI", "", ""},
         StatusCase{"RepairEndOnCompletedKeepsIt", "Durumu='TAMAMLANDI'",
-                   [](ScreenTestKit& k, Form7& f) { k.Type(f.Text36, "14.03.2024"); },
-                   "TAMAMLANDI", "14.03.2024", ""},
+                   [](ScreenTestKit& k, Form7& f) { k.Type(f.Text36, "14.03.2024"); }, "TAMAMLANDI",
+                   "14.03.2024", ""},
         StatusCase{"EmptyingDeliveryKeepsCompleted",
                    "Durumu='TAMAMLANDI', Onarbittar='2024-03-14', Teslimtar='2024-03-15'",
                    [](ScreenTestKit&, Form7& f) { f.Text35.SetText(""); }, "TAMAMLANDI",
                    "14.03.2024", ""},
-        StatusCase{"DeliveryFillsBothDates", "Durumu='ONAY BEKLİYOR'", ClickDelivery,
-                   "TAMAMLANDI", "15.03.2024", "15.03.2024"},
+        StatusCase{"DeliveryFillsBothDates", "Durumu='ONAY BEKLİYOR'", ClickDelivery, "TAMAMLANDI",
+                   "15.03.2024", "15.03.2024"},
         StatusCase{"TypedDeliveryCopiedWhole", "",
-                   [](ScreenTestKit& k, Form7& f) { k.Type(f.Text35, "16.03.2024"); },
+                   [](ScreenTestKit& k, Form7& f) {
+                       k.Type(f.Text35, "16.03.2");  // already reads as a date (2002)
+                       EXPECT_EQ(f.Combo8.Text(), "TAMAMLANDI");
+                       EXPECT_EQ(f.Text36.Text(), "");
+                       k.Type(f.Text35, "024");
+                   },
                    "TAMAMLANDI", "16.03.2024", "16.03.2024"},
         StatusCase{"RepairEndTypedMakesDeliverable", "",
                    [](ScreenTestKit& k, Form7& f) { k.Type(f.Text36, "15.03.2024"); },
@@ -71,8 +75,9 @@ TEST_F(RecordTest, LoadingPassesTheClosedGate) {
     RecordWindow("Form78");
     RecordWindow("Form76");
     RecordWindow("frmkargobilgi");
-    Form7& f = Open(AddRecord("Durumu='ONAY BEKLİYOR', Onarbittar='2024-03-14', "
-                              "Teslimtar='2024-03-15', yedekver=1, gskargo=1, gseveservis=1"));
+    Form7& f =
+        Open(AddRecord("Durumu='ONAY BEKLİYOR', Onarbittar='2024-03-14', "
+                       "Teslimtar='2024-03-15', yedekver=1, gskargo=1, gseveservis=1"));
     EXPECT_TRUE(opened.empty());
     EXPECT_EQ(f.Combo8.Text(), "ONAY BEKLİYOR");
     EXPECT_EQ(f.txtdurum.Text(), "ONAY BEKLİYOR");
@@ -124,8 +129,9 @@ TEST_F(RecordTest, ClearingCargoEmptiesItsFields) {
 }
 
 TEST_F(RecordTest, BrandRefillsModels) {
-    folder.Exec("INSERT INTO Model (Marka, Model) VALUES ('VESTEL','V1'),('VESTEL','V2'),"
-                "('ARÇELİK','A100');");
+    folder.Exec(
+        "INSERT INTO Model (Marka, Model) VALUES ('VESTEL','V1'),('VESTEL','V2'),"
+        "('ARÇELİK','A100');");
     Form7& f = Open(AddRecord());
     kit.Select(f.Combo3, "VESTEL");
     ASSERT_EQ(f.Combo2.ListCount(), 2);
