@@ -1,4 +1,5 @@
 #include "record/Form7.h"
+#include "record/RecordText.h"
 
 #include <string>
 
@@ -14,13 +15,6 @@
 namespace kavorin::record {
 
 namespace {
-
-std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
 
 // Copies a list of the main screen's cache item by item, as every reader of the cache does.
 void CopyList(forms::ComboBox& from, forms::ComboBox& to) {
@@ -177,7 +171,7 @@ long long Form7::RecordNumber() const {
 }
 
 bool Form7::OptionOn(int n) const {
-    auto* f8 = const_cast<forms::App&>(app()).IfLoaded<shell::Form8>();
+    auto* f8 = app().IfLoaded<shell::Form8>();
     if (!f8) return false;
     const std::string& flags = f8->txtkontrol.Text();
     return n >= 1 && static_cast<std::size_t>(n) <= flags.size() && flags[n - 1] == '1';

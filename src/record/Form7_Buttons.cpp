@@ -10,33 +10,11 @@
 #include "platform/db/Transaction.h"
 #include "record/Form7.h"
 #include "record/Form74.h"
+#include "record/RecordText.h"
 #include "record/RecordWindows.h"
 #include "record/StatusWords.h"
 
 namespace kavorin::record {
-
-namespace {
-
-std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
-// The first n characters of a UTF-8 text.
-std::string FirstChars(std::string_view s, std::size_t n) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (count == n) return std::string(s.substr(0, i));
-            ++count;
-        }
-    }
-    return std::string(s);
-}
-
-}  // namespace
 
 // Shows the window and disables the record screen while it is open; a window that is not
 // there leaves the screen as if it had closed at once.

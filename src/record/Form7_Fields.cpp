@@ -9,19 +9,13 @@
 #include "platform/db/SqlText.h"
 #include "platform/shell/Shell.h"
 #include "record/Form7.h"
+#include "record/RecordText.h"
 #include "record/RecordWindows.h"
 #include "record/StatusWords.h"
 
 namespace kavorin::record {
 
 namespace {
-
-std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
 
 constexpr forms::Color kScreenBack = forms::Rgb(224, 223, 227);
 

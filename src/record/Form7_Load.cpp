@@ -8,19 +8,13 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "record/Form7.h"
+#include "record/RecordText.h"
 #include "record/StatusWords.h"
 #include "shell/Form8.h"
 
 namespace kavorin::record {
 
 namespace {
-
-std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
 
 void Tick(forms::CheckBox& box, bool on) {
     box.SetValue(on ? forms::vbChecked : forms::vbUnchecked);

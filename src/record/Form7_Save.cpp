@@ -12,6 +12,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 #include "record/Form7.h"
+#include "record/RecordText.h"
 #include "record/RecordWindows.h"
 #include "record/StatusWords.h"
 
@@ -19,35 +20,8 @@ namespace kavorin::record {
 
 namespace {
 
-std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
 bool Empty(std::string_view s) {
     return Trim(s).empty();
-}
-
-// Number of characters of a UTF-8 text.
-std::size_t CharCount(std::string_view s) {
-    std::size_t n = 0;
-    for (unsigned char c : s)
-        if ((c & 0xC0) != 0x80) ++n;
-    return n;
-}
-
-// The first n characters of a UTF-8 text.
-std::string FirstChars(std::string_view s, std::size_t n) {
-    std::size_t count = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
-            if (count == n) return std::string(s.substr(0, i));
-            ++count;
-        }
-    }
-    return std::string(s);
 }
 
 void CutTo(forms::ComboBox& box, std::size_t limit) {

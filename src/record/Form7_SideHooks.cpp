@@ -1,7 +1,9 @@
 // The record screen's used parts, fees, payments and spare-device hand-over. These steps belong
 // to the record's side tables; until they are built here, each one-shot step only switches its
-// timer off, and the payment button is coloured by the remaining amount.
+// timer off, the money boxes take only what a number can hold, and the payment button is
+// coloured by the remaining amount.
 
+#include "common/Keys.h"
 #include "common/Numbers.h"
 #include "record/Form7.h"
 
@@ -15,7 +17,10 @@ void Form7::ChargeUsedParts() {}
 
 void Form7::AppendUsedPartsToWork() {}
 
-void Form7::MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii) {}
+void Form7::MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii) {
+    keyAscii = static_cast<int>(common::NumericKeyFilter(
+        box.Text(), static_cast<char32_t>(keyAscii), app().Globals().gDecimalSep));
+}
 
 void Form7::ComputeFees() {
     Timer5.SetEnabled(false);

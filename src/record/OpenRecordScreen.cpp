@@ -4,19 +4,9 @@
 
 #include "record/Callers.h"
 #include "record/Form7.h"
+#include "record/RecordText.h"
 
 namespace kavorin::record {
-
-namespace {
-
-std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
-
-}  // namespace
 
 bool OpenRecordScreen(forms::App& app, std::string_view kayitno, std::string_view callerCode) {
     if (Form7* open = app.IfLoaded<Form7>()) {
