@@ -51,6 +51,10 @@ class RecordWindows {
     std::map<std::string, Opener> openers_;
 };
 
+// The application's registry of the record screen's windows, created on first use; each
+// subsystem registers the openers of its windows in it when the program starts.
+RecordWindows& RecordWindowsOf(forms::App& app);
+
 // Opens the window when an opener is registered; false when none is.
 bool OpenWindow(forms::App& app, const WindowRequest& request);
 

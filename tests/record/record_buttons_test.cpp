@@ -1,5 +1,6 @@
 // The record screen's buttons, the information pop-up and the layout of both windows.
 
+#include "platform/shell/Shell.h"
 #include "record/Form74.h"
 #include "record_support.h"
 
@@ -103,6 +104,18 @@ TEST_F(RecordTest, ManualSmsTakesWhatTheScreenShows) {
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].Field("Text3"), "0 532 123 45 67");
     EXPECT_EQ(opened[0].top - f.Top(), 1400);
+}
+
+TEST_F(RecordTest, EmailDoubleClickStartsAMail) {
+    kit.app.SetService<shell::ShellService>(std::make_unique<shell::RecordingShell>());
+    auto& shell = static_cast<shell::RecordingShell&>(kit.app.Service<shell::ShellService>());
+    Form7& f = Open(AddRecord("email='ali@ornek.com'"));
+    kit.DblClick(f.Text39);
+    ASSERT_EQ(shell.Opened().size(), 1u);
+    EXPECT_EQ(shell.Opened()[0], "mailto:ali@ornek.com");
+    f.Text39.SetText("   ");
+    kit.DblClick(f.Text39);
+    EXPECT_EQ(shell.Opened().size(), 1u);
 }
 
 TEST_F(RecordTest, MissingWindowLeavesTheScreenUsable) {

@@ -44,7 +44,6 @@ class RecordTest : public ::testing::Test {
         f8.txtkontrol.SetText("1000000000");
         f8.txtvarkateg.SetText("GENEL");
         f8.txtisgunu.SetText("15");
-        kit.app.SetService(std::make_unique<RecordWindows>());
     }
 
     // A service record as intake leaves it, changed by `set` (an SQL SET list); its number.
@@ -78,7 +77,7 @@ class RecordTest : public ::testing::Test {
 
     // Records every window the record screen opens.
     void RecordWindow(const std::string& window) {
-        kit.app.Service<RecordWindows>().Register(
+        RecordWindowsOf(kit.app).Register(
             window, [this](forms::App&, const WindowRequest& r) { opened.push_back(r); });
     }
 
