@@ -27,11 +27,13 @@ void Calendar(forms::CommandButton& b, Control& container, int left, int top) {
     Put(b, container, left, top, kDateButton, kField);
     b.SetCaption("...");
     b.SetToolTipText("  Tarih Belirle  ");
+    b.SetTabStop(false);
 }
 
 void Picker(forms::CommandButton& b, Control& container, int left, int top, std::string tip) {
     Put(b, container, left, top, kDateButton, kField);
     b.SetToolTipText(std::move(tip));
+    b.SetTabStop(false);
 }
 
 }  // namespace

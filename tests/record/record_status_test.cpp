@@ -141,3 +141,22 @@ TEST_F(RecordTest, BrandRefillsModels) {
 
 }  // namespace
 }  // namespace kavorin::record::testing
+
+namespace kavorin::record::testing {
+namespace {
+
+TEST_F(RecordTest, KeysOfTheFields) {
+    Form7& f = Open(AddRecord("adsoy='', Durumu='PARÇA BEKLİYOR'"));
+    kit.Type(f.Text2, "ali'nin \"ışık\"");
+    EXPECT_EQ(f.Text2.Text(), "ALİNİN IŞIK");
+    kit.Type(f.Combo8, "x");
+    EXPECT_EQ(f.Combo8.Text(), "PARÇA BEKLİYOR");
+    f.Text24.SetFocus();
+    kit.Type(f.Text24, "150324");
+    kit.Enter(f.Text24);
+    EXPECT_EQ(f.Text24.Text(), "15.03.2024");
+    EXPECT_NE(f.ActiveControl(), &f.Text24);
+}
+
+}  // namespace
+}  // namespace kavorin::record::testing
