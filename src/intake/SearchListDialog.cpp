@@ -107,9 +107,14 @@ void SearchListDialog::Form_Load() {
 }
 
 bool SearchListDialog::Form_Unload() {
+    // Release the database; the closing window keeps what its list showed.
+    Grid1.Unbind();
     Data2.SetDatabase(db::Database());
     Data2.SetRecordSource("");
-    RunQuery();
+    try {
+        Data2.Refresh();
+    } catch (const db::DbError&) {
+    }
     EnableOpener();
     return false;
 }
@@ -153,6 +158,7 @@ void SearchListDialog::RunQuery() {
 }
 
 void SearchListDialog::SetColumnWidths() {
+    if (Grid1.Cols() < 2) Grid1.SetCols(2);
     Grid1.SetColWidth(0, 0);
     Grid1.SetColWidth(1, look_.entryWidth);
 }
