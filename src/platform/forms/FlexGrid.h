@@ -168,6 +168,9 @@ class FlexGrid : public Control {
         mouseCol_ = col;
     }
 
+  protected:
+    void OnKeyDown(int keyCode, int shift) override;
+
   private:
     struct CellStyle {
         Color back = 0xFFFFFFFFu;  // none
