@@ -104,15 +104,15 @@ void Form8::LayOut() {
         {&Command16, "0 - Onay Bekleyen"},
         {&Command12, "0 - Onay Verilen Cihaz"},
         {&Command15, "Servisine Gönderilen Cihaz - 0"},
-        {&Command14, "0 - Teslim Edilecek Cihaz"},
-        {&Command19, "Servis Genel Toplam Cihaz - 0"}};
+        {&Command14, "0 - Teslim Edilecek Cihaz"}};
     int top2 = 1200;
     for (const auto& [button, caption] : counts) {
         button->SetCaption(caption);
         button->Move(10040, top2, 3520, 500);
         top2 += 600;
     }
-    Command19.SetTop(top2 + 120);
+    Command19.SetCaption("Servis Genel Toplam Cihaz - 0");
+    Command19.Move(10040, top2 + 120, 3520, 500);
 
     // The busy banner over the middle of the screen.
     forms::FontInfo banner;
