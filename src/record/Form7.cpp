@@ -53,6 +53,7 @@ Form7::Form7(forms::App& app) : forms::Form(app, "Form7") {
         t->SetScrollBars(2);
     }
     WireEvents();
+    RegisterPickTargets(app);
 }
 
 Form7::~Form7() = default;

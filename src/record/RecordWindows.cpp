@@ -9,13 +9,13 @@ namespace kavorin::record {
 RecordWindows& RecordWindowsOf(forms::App& app) {
     if (RecordWindows* windows = app.FindService<RecordWindows>()) return *windows;
     app.SetService(std::make_unique<RecordWindows>());
-    return app.Service<RecordWindows>();
+    RecordWindows& windows = app.Service<RecordWindows>();
+    RegisterSharedWindows(windows);
+    return windows;
 }
 
 bool OpenWindow(forms::App& app, const WindowRequest& request) {
-    const RecordWindows* windows = app.FindService<RecordWindows>();
-    if (!windows) return false;
-    const RecordWindows::Opener* opener = windows->Find(request.window);
+    const RecordWindows::Opener* opener = RecordWindowsOf(app).Find(request.window);
     if (!opener) return false;
     (*opener)(app, request);
     return true;

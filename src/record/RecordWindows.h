@@ -55,6 +55,12 @@ class RecordWindows {
 // subsystem registers the openers of its windows in it when the program starts.
 RecordWindows& RecordWindowsOf(forms::App& app);
 
+// Registers the openers of the windows the record screen shares with the intake screen (pickers,
+// calendar, cargo dialog); RecordWindowsOf does this when it creates the registry.
+void RegisterSharedWindows(RecordWindows& windows);
+// Registers the record screen's fields that those windows write into.
+void RegisterPickTargets(forms::App& app);
+
 // Opens the window when an opener is registered; false when none is.
 bool OpenWindow(forms::App& app, const WindowRequest& request);
 

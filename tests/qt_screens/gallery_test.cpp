@@ -11,6 +11,8 @@
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
 #include "platform/qt/ScreenRender.h"
+#include "record/Form7.h"
+#include "record/Form74.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -51,6 +53,8 @@ std::vector<ScreenCase> Screens() {
         Case<intake::frm_yapislem_ekle>("frm_yapislem_ekle"),
         Case<intake::frmkargobilgi>("frmkargobilgi"),
         Case<intake::Form65>("Form65"),
+        Case<record::Form7>("Form7"),
+        Case<record::Form74>("Form74"),
     };
 }
 

@@ -1,5 +1,7 @@
 // The record screen's buttons, the information pop-up and the layout of both windows.
 
+#include "intake/Form65.h"
+#include "intake/frmkargobilgi.h"
 #include "platform/shell/Shell.h"
 #include "record/Form74.h"
 #include "record_support.h"
@@ -106,6 +108,37 @@ TEST_F(RecordTest, ManualSmsTakesWhatTheScreenShows) {
     EXPECT_EQ(opened[0].top - f.Top(), 1400);
 }
 
+TEST_F(RecordTest, DeliveryDatePickedInTheCalendar) {
+    Form7& f = Open(AddRecord("Durumu='ONAY VERİLDİ'"));
+    kit.Click(f.Command6);
+    auto* calendar = kit.app.IfLoaded<intake::Form65>();
+    ASSERT_TRUE(calendar);
+    EXPECT_EQ(calendar->Text1.Text(), "735");
+    EXPECT_EQ(calendar->Top() - f.Top(), 6500);
+    EXPECT_FALSE(f.Enabled());
+    calendar->Calendar1.UserClickDate(forms::DateTime::Date(2024, 3, 16));
+    kit.app.ProcessPending();
+    EXPECT_FALSE(kit.app.IsLoaded<intake::Form65>());
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_EQ(f.Text35.Text(), "16.03.2024");
+    EXPECT_EQ(f.Text36.Text(), "16.03.2024");
+    EXPECT_EQ(f.Combo8.Text(), "TAMAMLANDI");
+}
+
+TEST_F(RecordTest, CargoDialogWritesBack) {
+    Form7& f = Open(AddRecord("yedekalan1='MNG', kargoirsaliye='77'"));
+    kit.Click(f.Check4);
+    auto* cargo = kit.app.IfLoaded<intake::frmkargobilgi>();
+    ASSERT_TRUE(cargo);
+    EXPECT_EQ(cargo->Text3.Text(), "7");
+    kit.Advance(250);
+    EXPECT_EQ(cargo->Text1.Text(), "MNG");
+    cargo->Text2.SetText("88");
+    kit.Close(*cargo);
+    EXPECT_EQ(f.Text22.Text(), "88");
+    EXPECT_TRUE(f.Enabled());
+}
+
 TEST_F(RecordTest, EmailDoubleClickStartsAMail) {
     kit.app.SetService<shell::ShellService>(std::make_unique<shell::RecordingShell>());
     auto& shell = static_cast<shell::RecordingShell&>(kit.app.Service<shell::ShellService>());
@@ -120,8 +153,8 @@ TEST_F(RecordTest, EmailDoubleClickStartsAMail) {
 
 TEST_F(RecordTest, MissingWindowLeavesTheScreenUsable) {
     Form7& f = Open(AddRecord());
-    for (forms::CommandButton* b : {&f.Command27, &f.Command30, &f.Command40, &f.Command21,
-                                    &f.Command7, &f.Command61, &f.Command5}) {
+    for (forms::CommandButton* b :
+         {&f.Command27, &f.Command30, &f.Command40, &f.Command21, &f.Command7, &f.Command11}) {
         kit.Click(*b);
         EXPECT_TRUE(f.Enabled()) << b->Name();
     }
