@@ -87,7 +87,12 @@ class Form7 : public forms::Form {
     void Command61_Click();
     void Command62_Click();
 
-    // Used parts and fees (the record's side tables).
+    // Used parts and fees (the record's side tables). Defined for now in Form7_SideHooks.cpp,
+    // whose bodies are placeholders to be replaced by the side-table steps: FillUsedPartsGrid
+    // fills Grid1 from Data10 (LoadUsedParts then hides the opener), the money boxes M1-M4 and
+    // M9 start Timer5 from their key press, ComputeFees/ComputePayments/ApplySpareDeviceHandover
+    // are the ticks of Timer5/Timer6/Timer7. The fee values are `fees`; Kayit rows are written by
+    // their Kayitno ("SELECT * FROM Kayit WHERE Kayitno=" + number), never through Data5.
     void RemoveUsedPart();         // double click on Grid1
     void ChargeUsedParts();        // "ÜCRETLENDİR"
     void AppendUsedPartsToWork();  // "YAPILAN İŞLEME EKLE"
@@ -237,6 +242,10 @@ class Form7 : public forms::Form {
     forms::CommandButton Command2{*this, "Command2"};
 
     // ---- Hidden working fields ----
+    // The dialogs read and write these directly: the approval-kind dialog Text60; the
+    // outside-service dialog Combo10, Text42, Text43 and M10; the earlier-visits dialog reads
+    // Text1 and Combo2, writes Text12 and switches Timer1 on; the spare-device dialogs Text13 to
+    // Text16, txtyedek and Check2, and switch Timer7 on. Each enables the screen when it closes.
     forms::Frame Frame55{*this, "Frame55"};
     forms::TextBox Text12{*this, "Text12"};
     forms::TextBox Text9{*this, "Text9"};
