@@ -149,3 +149,25 @@ TEST_F(RecordTest, SecondOpeningLoadsTheNewRecord) {
 
 }  // namespace
 }  // namespace kavorin::record::testing
+
+namespace kavorin::record::testing {
+namespace {
+
+TEST_F(RecordTest, EarlierVisitLoadsIntoTheOpenScreen) {
+    const int earlier = AddRecord("adsoy='ESKİ', garantibilgi='YG', gelsay=1");
+    const int later = AddRecord("gelsay=2, garantibilgi='XX'");
+    Form7& f = Open(later, "9");
+    EXPECT_TRUE(f.Command11.Enabled());
+    f.Text12.SetText(std::to_string(earlier));
+    f.Timer1.SetEnabled(true);
+    kit.Advance(5);
+    EXPECT_EQ(f.Text2.Text(), "ESKİ");
+    EXPECT_TRUE(f.C30.Checked());
+    EXPECT_EQ(f.Label41.Caption(), std::to_string(earlier));
+    EXPECT_EQ(f.Text9.Text(), "9");
+    EXPECT_TRUE(f.Command11.Enabled());  // only ever enabled
+    EXPECT_FALSE(f.Timer2.Enabled());
+}
+
+}  // namespace
+}  // namespace kavorin::record::testing
