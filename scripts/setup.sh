@@ -9,7 +9,7 @@ build=${KAVORIN_BUILD:-$root/build}
 
 packages=(build-essential cmake ninja-build pkg-config ccache git sqlite3 libsqlite3-dev
   libicu-dev libcurl4-openssl-dev libsodium-dev libxlsxwriter-dev libgtest-dev libgmock-dev
-  libbenchmark-dev qt6-base-dev qt6-base-dev-tools libqt6charts6-dev libgl-dev
+  libbenchmark-dev unzip qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
   fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3)
 missing=()
 for p in "${packages[@]}"; do

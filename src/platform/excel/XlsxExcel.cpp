@@ -109,7 +109,11 @@ class XlsxWriter {
 };
 
 fs::path TargetPath(const fs::path& folder, std::string_view fileName) {
-    fs::path path = folder / fs::path(std::string(fileName));
+    const fs::path name{std::string(fileName)};
+    if (name.empty() || name.has_parent_path() || name.filename() != name) {
+        throw ExcelError(kExcelError, "Geçersiz dosya adı: " + std::string(fileName));
+    }
+    fs::path path = folder / name;
     if (!path.has_extension()) path += ".xlsx";
     return path;
 }

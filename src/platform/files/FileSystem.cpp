@@ -1,6 +1,7 @@
 #include "platform/files/FileSystem.h"
 
-#include <unicode/unistr.h>
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
 
 #include <algorithm>
 #include <system_error>
@@ -11,14 +12,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Case-folded code points of a UTF-8 text.
+// Code points of a UTF-8 text under simple case folding (one code point for one, as file
+// names compare).
 std::u32string Folded(std::string_view text) {
-    icu::UnicodeString unicode = icu::UnicodeString::fromUTF8(
-        icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
-    unicode.foldCase();
     std::u32string result;
-    for (int32_t i = 0; i < unicode.length(); i = unicode.moveIndex32(i, 1)) {
-        result.push_back(static_cast<char32_t>(unicode.char32At(i)));
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        result.push_back(
+            static_cast<char32_t>(c < 0 ? 0xFFFD : u_foldCase(c, U_FOLD_CASE_DEFAULT)));
     }
     return result;
 }
@@ -151,10 +155,9 @@ bool MatchesPattern(std::string_view name, std::string_view pattern) {
     const std::u32string foldedName = Folded(name);
     const std::u32string foldedPattern = Folded(pattern);
     if (Match(foldedName, foldedPattern)) return true;
-    // "name.*" also matches a name without an extension.
+    // A final ".*" also matches the end of the name ("57_*.*" matches "57_1").
     const std::u32string_view view(foldedPattern);
-    if (view.size() >= 2 && view.substr(view.size() - 2) == U".*" &&
-        foldedName.find(U'.') == std::u32string::npos) {
+    if (view.size() >= 2 && view.substr(view.size() - 2) == U".*") {
         return Match(foldedName, view.substr(0, view.size() - 2));
     }
     return false;

@@ -22,8 +22,8 @@ class FileError : public PlatformError {
 };
 
 // A name matches a Windows-style pattern: `*` any run of characters, `?` one character, letter
-// case ignored; a pattern ending in ".*" also matches names without a dot ("57_*.*" matches
-// "57_1").
+// case ignored (letter by letter); a final ".*" also matches the end of the name ("57_*.*"
+// matches "57_1").
 bool MatchesPattern(std::string_view name, std::string_view pattern);
 
 // The file system as the program uses it. Failures are thrown as FileError.

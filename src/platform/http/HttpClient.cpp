@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cctype>
 #include <cstring>
 #include <mutex>
 
@@ -30,6 +31,19 @@ void AppendEncoded(std::string& out, unsigned char c) {
     out += kHex[c & 0x0F];
 }
 
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
+    }
+    return true;
+}
+
+// curl would take an address without a scheme for an http one; the program always gives one.
+bool HasWebScheme(std::string_view url) {
+    return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
 void GlobalInit() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
@@ -53,6 +67,11 @@ class CurlHttpClient : public HttpClient {
 
     Response Post(std::string_view url) override {
         Response response;
+        if (!HasWebScheme(url)) {
+            response.failure = {CURLE_UNSUPPORTED_PROTOCOL,
+                                "Adres http:// ya da https:// ile başlamıyor"};
+            return response;
+        }
         std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
         if (!curl) {
             response.failure = {CURLE_FAILED_INIT, "HTTP isteği oluşturulamadı"};

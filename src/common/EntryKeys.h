@@ -1,0 +1,37 @@
+#pragma once
+// Key handling of entry fields on the screens: Enter as Tab, the decimal separator, number checks
+// with a message.
+
+#include <string>
+#include <string_view>
+
+#include "common/Keys.h"
+#include "platform/forms/App.h"
+
+namespace kavorin::regional {
+class RegionalSettings;
+}
+
+namespace kavorin::common {
+
+inline namespace Module4 {
+// Sends one key press of the virtual key to the screen that has the focus (after the running
+// handler returns); Tab moves the focus to the next field. A key release (down false) sends
+// nothing: it moves no focus.
+inline void PressKey(forms::App& app, int vk, bool down = true) {
+    if (down) app.SendKey(vk);
+}
+
+// The decimal separator of the regional settings; "," when they give none.
+std::string DecimalSeparator(const regional::RegionalSettings& settings);
+}  // namespace Module4
+
+inline namespace Module5 {
+inline constexpr std::string_view kCheckNumberTitle = "HATALI DEĞER GİRİŞİ";
+
+// True when the value reads as a number; otherwise false, and with a label the value, an empty
+// line and the label are shown with the exclamation icon first.
+bool CheckNumber(forms::Dialogs& dialogs, std::string_view value, std::string_view label = {});
+}  // namespace Module5
+
+}  // namespace kavorin::common

@@ -1,0 +1,74 @@
+#pragma once
+// The export buttons' routines: a list grid to a CSV file or to an Excel workbook, opened for the
+// user; a failure is shown in one message box.
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/GridExport.h"
+#include "platform/excel/ExcelService.h"
+#include "platform/forms/App.h"
+#include "platform/shell/Shell.h"
+
+namespace kavorin::common {
+inline namespace Module7 {
+
+using ExportTable = std::vector<std::vector<std::string>>;
+
+// The workbook of an export: the exported cells of grid row r and column c go to sheet 1, row
+// r + 1 and column c (so column 0 fails); numbers and dates are typed cells; the columns are
+// fitted. Throws excel::ExcelError.
+excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int firstCol);
+
+// Writes the CSV report into the reports folder and opens it with the shell (its answer is not
+// examined). A failure shows "CSV DOSYA YAZDIRMA HATASI".
+void ExportCsv(const ExportTable& rows, std::string_view separator,
+               const std::filesystem::path& reportsDir, const DateTime& now,
+               shell::ShellService& shell, forms::Dialogs& dialogs);
+
+// Saves the workbook as "RAPOR - ....xlsx" into the reports folder and opens it. A failure shows
+// "EXCEL DOSYA YAZDIRMA HATASI" and opens nothing.
+void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
+                 const std::filesystem::path& reportsDir, const DateTime& now,
+                 excel::ExcelService& excel, forms::Dialogs& dialogs);
+
+// The screens' export: the grid (Rows, Cols, TextMatrix) from firstRow and firstCol, with the
+// CSV separator of the settings (Form8.txtayrac); the folder, clock, shell and Excel come from
+// the application object.
+template <class Grid>
+void GridToCsv(forms::App& app, const Grid& grid, int firstRow, int firstCol,
+               std::string_view separator) {
+    ExportTable rows;
+    try {
+        rows = ExportRows(grid, firstRow, firstCol);
+    } catch (const std::exception& e) {
+        forms::MessageRequest box{ExportFailureText(75, e.what()), std::string(kCsvFailureTitle),
+                                  forms::MsgButtons::OKOnly, forms::MsgIcon::Exclamation};
+        app.GetDialogs().MessageBox(box);
+        return;
+    }
+    const auto now = FromForms(app.Now());
+    ExportCsv(rows, separator, app.Globals().gReportsDir, now.value_or(Now()),
+              app.Service<shell::ShellService>(), app.GetDialogs());
+}
+
+template <class Grid>
+void GridToExcel(forms::App& app, const Grid& grid, int firstRow, int firstCol) {
+    ExportTable rows;
+    try {
+        rows = ExportRows(grid, firstRow, firstCol);
+    } catch (const std::exception& e) {
+        forms::MessageRequest box{ExportFailureText(75, e.what()), std::string(kExcelFailureTitle),
+                                  forms::MsgButtons::OKOnly, forms::MsgIcon::Exclamation};
+        app.GetDialogs().MessageBox(box);
+        return;
+    }
+    const auto now = FromForms(app.Now());
+    ExportExcel(rows, firstRow, firstCol, app.Globals().gReportsDir, now.value_or(Now()),
+                app.Service<excel::ExcelService>(), app.GetDialogs());
+}
+
+}  // namespace Module7
+}  // namespace kavorin::common

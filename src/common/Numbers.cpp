@@ -1,0 +1,255 @@
+#include "common/Numbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+namespace kavorin::common {
+namespace {
+
+// The decimal digits of |value| to 15 significant digits: value = 0.d1d2...d15 x 10^(pointPos).
+struct Decimal {
+    bool negative = false;
+    std::string digits;  // 15 digits, first not 0 (or all "0" for zero)
+    int pointPos = 0;    // digits before the decimal point
+};
+
+Decimal ToDecimal(double value) {
+    Decimal d;
+    d.negative = std::signbit(value) && value != 0.0;
+    const double mag = std::fabs(value);
+    if (mag == 0.0 || !std::isfinite(mag)) {
+        d.digits = std::string(15, '0');
+        d.pointPos = 1;
+        return d;
+    }
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, 14);
+    const std::string s(buf, res.ptr);  // d.ddddddddddddddde[+-]xx
+    const auto e = s.find('e');
+    d.digits = s.substr(0, 1) + s.substr(2, e - 2);
+    d.pointPos = std::stoi(s.substr(e + 1)) + 1;
+    return d;
+}
+
+std::string StripTrailingZeros(std::string digits) {
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    return digits;
+}
+
+// Shortest text of up to 15 significant digits with the given decimal separator.
+// withLeadingZero false drops the 0 before the separator of a value below 1 (as Str does).
+std::string GeneralText(double value, char sep, bool withLeadingZero) {
+    if (value == 0.0 || !std::isfinite(value)) return "0";
+    const Decimal d = ToDecimal(value);
+    const std::string digits = StripTrailingZeros(d.digits);
+    const int exp10 = d.pointPos - 1;  // exponent of the first digit
+    std::string out = d.negative ? "-" : "";
+    if (exp10 >= 15 || exp10 < -4) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) {
+            out += sep;
+            out += digits.substr(1);
+        }
+        const int a = std::abs(exp10);
+        out += exp10 < 0 ? "E-" : "E+";
+        if (a < 10) out += '0';
+        out += std::to_string(a);
+        return out;
+    }
+    if (d.pointPos <= 0) {
+        if (withLeadingZero) out += '0';
+        out += sep;
+        out += std::string(static_cast<std::size_t>(-d.pointPos), '0');
+        out += digits;
+        return out;
+    }
+    const auto whole = static_cast<std::size_t>(d.pointPos);
+    if (digits.size() <= whole) {
+        out += digits + std::string(whole - digits.size(), '0');
+    } else {
+        out += digits.substr(0, whole);
+        out += sep;
+        out += digits.substr(whole);
+    }
+    return out;
+}
+
+// |value| rounded half away from zero to `decimals` places: the whole part and the decimals as
+// digit texts. The rounding works on the 15 significant digits, so 1.005 gives 1.01.
+struct Fixed {
+    bool negative = false;
+    std::string whole;
+    std::string frac;
+};
+
+Fixed ToFixed(double value, int decimals) {
+    Fixed f;
+    if (!std::isfinite(value)) value = 0.0;
+    const Decimal d = ToDecimal(value);
+    // Digits placed on a grid: position 0 is the first digit before the point.
+    std::string intPart;
+    std::string fracPart;
+    if (d.pointPos > 0) {
+        const auto whole = static_cast<std::size_t>(d.pointPos);
+        if (d.digits.size() <= whole) {
+            intPart = d.digits + std::string(whole - d.digits.size(), '0');
+        } else {
+            intPart = d.digits.substr(0, whole);
+            fracPart = d.digits.substr(whole);
+        }
+    } else {
+        intPart = "0";
+        fracPart = std::string(static_cast<std::size_t>(-d.pointPos), '0') + d.digits;
+    }
+    fracPart.resize(std::max<std::size_t>(fracPart.size(), static_cast<std::size_t>(decimals) + 1),
+                    '0');
+    const bool roundUp = fracPart[decimals] >= '5';
+    std::string kept = intPart + fracPart.substr(0, decimals);
+    if (roundUp) {
+        int i = static_cast<int>(kept.size()) - 1;
+        while (i >= 0) {
+            if (kept[i] == '9') {
+                kept[i] = '0';
+                --i;
+            } else {
+                ++kept[i];
+                break;
+            }
+        }
+        if (i < 0) kept.insert(kept.begin(), '1');
+    }
+    f.whole = kept.substr(0, kept.size() - decimals);
+    f.frac = kept.substr(kept.size() - decimals);
+    const auto nz = f.whole.find_first_not_of('0');
+    f.whole = nz == std::string::npos ? "0" : f.whole.substr(nz);
+    const bool zero = f.whole == "0" && f.frac.find_first_not_of('0') == std::string::npos;
+    f.negative = d.negative && !zero;
+    return f;
+}
+
+std::string Grouped(const std::string& whole) {
+    std::string out;
+    const std::size_t n = whole.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += '.';
+        out += whole[i];
+    }
+    return out;
+}
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+double ParseInvariant(const std::string& s) {
+    double v = 0.0;
+    if (s.empty()) return 0.0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+}  // namespace
+
+double Val(std::string_view text) {
+    std::string number;
+    bool sign = false;
+    bool digits = false;
+    bool point = false;
+    for (const char c : text) {
+        if (c == ' ' || c == '\t' || c == '\n') continue;
+        if ((c == '-' || c == '+') && !sign && !digits && !point) {
+            sign = true;
+            if (c == '-') number += '-';
+        } else if (IsDigit(c)) {
+            digits = true;
+            number += c;
+        } else if (c == '.' && !point) {
+            point = true;
+            number += '.';
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0.0;
+    if (!number.empty() && number[0] == '-') return -ParseInvariant(number.substr(1));
+    return ParseInvariant(number);
+}
+
+std::optional<double> ReadRegional(std::string_view text) {
+    std::string_view t = text;
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    std::string number;
+    bool digits = false;
+    bool decimal = false;
+    for (const char c : t) {
+        if (IsDigit(c)) {
+            digits = true;
+            number += c;
+        } else if (c == '.' && !decimal && digits) {
+            // grouping: ignored between digits of the whole part
+        } else if (c == ',' && !decimal) {
+            decimal = true;
+            number += '.';
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!digits) return std::nullopt;
+    const double v = ParseInvariant(number.front() == '.' ? "0" + number : number);
+    return negative ? -v : v;
+}
+
+bool IsRegionalNumber(std::string_view text) {
+    return ReadRegional(text).has_value();
+}
+
+std::string FormatFixed2(double value) {
+    const Fixed f = ToFixed(value, 2);
+    return (f.negative ? "-" : "") + f.whole + "," + f.frac;
+}
+
+std::string FormatGrouped2(double value) {
+    const Fixed f = ToFixed(value, 2);
+    return (f.negative ? "-" : "") + Grouped(f.whole) + "," + f.frac;
+}
+
+std::string NumberText(double value) {
+    return GeneralText(value, ',', true);
+}
+
+std::string Str(double value) {
+    const std::string text = GeneralText(value, '.', false);
+    return text.front() == '-' ? text : " " + text;
+}
+
+double RoundHalfEven(double value) {
+    if (!std::isfinite(value)) return value;
+    const double lower = std::floor(value);
+    const double diff = value - lower;
+    if (diff > 0.5) return lower + 1.0;
+    if (diff < 0.5) return lower;
+    return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
+}
+
+std::int64_t ToKurus(double amount) {
+    const Fixed f = ToFixed(amount, 2);
+    std::int64_t v = 0;
+    for (const char c : f.whole + f.frac) v = v * 10 + (c - '0');
+    return f.negative ? -v : v;
+}
+
+int CompareAmounts(double a, double b) {
+    const std::int64_t ka = ToKurus(a);
+    const std::int64_t kb = ToKurus(b);
+    return ka < kb ? -1 : (ka > kb ? 1 : 0);
+}
+
+}  // namespace kavorin::common

@@ -1,0 +1,47 @@
+#pragma once
+// Number readers and writers of the program. The regional forms are the Turkish ones, whatever the
+// host's locale: "," decimal separator, "." grouping.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavorin::common {
+
+// Leading-number reader: blanks, tabs and line feeds are skipped, then an optional sign, digits,
+// an optional "." and decimal digits; reading stops at the first character that cannot continue
+// the number. No number reads as 0.
+double Val(std::string_view text);
+
+// Regional reader: blanks around the number, an optional sign, digits with "." grouping and an
+// optional "," with decimals. nullopt when the text is no number (empty, letters, two ",").
+std::optional<double> ReadRegional(std::string_view text);
+bool IsRegionalNumber(std::string_view text);
+
+// Regional format "0.00", half away from zero: 1234.5 -> "1234,50".
+std::string FormatFixed2(double value);
+// Regional format "#,##0.00", half away from zero: 1234.5 -> "1.234,50".
+std::string FormatGrouped2(double value);
+
+// Plain number text: up to 15 significant digits, regional separator, exponent form for very
+// large or small values: 106.2 -> "106,2", 0.5 -> "0,5", 1e20 -> "1E+20".
+std::string NumberText(double value);
+
+// Invariant number text with a leading blank for values not below 0, "." as decimal point and no
+// zero before it: 12 -> " 12", 0.5 -> " .5", -3.25 -> "-3.25".
+std::string Str(double value);
+
+// Rounding to a whole number where a value is converted to one: a half goes to the even number
+// (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
+double RoundHalfEven(double value);
+
+// An amount in whole kurus, rounded as the "0.00" format rounds it.
+std::int64_t ToKurus(double amount);
+// Amounts compared in whole kurus: -1, 0 or 1.
+int CompareAmounts(double a, double b);
+inline bool SameAmount(double a, double b) {
+    return CompareAmounts(a, b) == 0;
+}
+
+}  // namespace kavorin::common

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "common/Numbers.h"
+
+namespace kavorin::common {
+namespace {
+
+TEST(Numbers, ValReadsTheLeadingNumber) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"12a34", 12},  {" 1 2 3", 123}, {"-4.5x", -4.5}, {"+7", 7},  {".5", 0.5},
+        {"1.2.3", 1.2}, {"abc", 0},      {"", 0},         {"-", 0},   {"0123", 123},
+        {"12,5", 12},   {"\t3\n4", 34},  {"1e5", 1},      {"--1", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.text), c.value) << c.text;
+}
+
+TEST(Numbers, RegionalReaderTakesCommaDecimalAndDotGrouping) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"12,50", 12.5}, {"1.234,5", 1234.5}, {" -3 ", -3.0},        {"+0,25", 0.25},
+        {",5", 0.5},     {"", std::nullopt},  {"12a", std::nullopt}, {"1,2,3", std::nullopt},
+        {"12.5", 125.0}, {"-", std::nullopt}, {"1 2", std::nullopt}, {".5", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadRegional(c.text), c.value) << c.text;
+}
+
+TEST(Numbers, RegionalFormatsRoundHalfAwayFromZero) {
+    const struct {
+        double value;
+        const char* fixed;
+        const char* grouped;
+    } cases[] = {
+        {0, "0,00", "0,00"},
+        {1234.5, "1234,50", "1.234,50"},
+        {2.345, "2,35", "2,35"},
+        {1.005, "1,01", "1,01"},
+        {-2.345, "-2,35", "-2,35"},
+        {0.125, "0,13", "0,13"},
+        {999.995, "1000,00", "1.000,00"},
+        {-0.001, "0,00", "0,00"},
+        {1234567.891, "1234567,89", "1.234.567,89"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatFixed2(c.value), c.fixed) << c.value;
+        EXPECT_EQ(FormatGrouped2(c.value), c.grouped) << c.value;
+    }
+}
+
+TEST(Numbers, PlainAndInvariantTexts) {
+    const struct {
+        double value;
+        const char* plain;
+        const char* str;
+    } cases[] = {
+        {106.2, "106,2", " 106.2"},
+        {0, "0", " 0"},
+        {0.5, "0,5", " .5"},
+        {-0.5, "-0,5", "-.5"},
+        {-3.25, "-3,25", "-3.25"},
+        {1234567890, "1234567890", " 1234567890"},
+        {123456789012345, "123456789012345", " 123456789012345"},
+        {1234567890123456, "1,23456789012346E+15", " 1.23456789012346E+15"},
+        {0.1 + 0.2, "0,3", " .3"},
+        {0.0001, "0,0001", " .0001"},
+        {0.00001, "1E-05", " 1E-05"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumberText(c.value), c.plain) << c.value;
+        EXPECT_EQ(Str(c.value), c.str) << c.value;
+    }
+}
+
+TEST(Numbers, WholeNumberConversionRoundsHalfToEven) {
+    const struct {
+        double value;
+        double rounded;
+    } cases[] = {{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4},
+                 {2.4, 2}, {2.6, 3}, {-2.6, -3}, {0.5, 0}};
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value), c.rounded) << c.value;
+}
+
+TEST(Numbers, AmountsCompareInWholeKurus) {
+    EXPECT_EQ(ToKurus(12.345), 1235);
+    EXPECT_EQ(ToKurus(-12.345), -1235);
+    EXPECT_TRUE(SameAmount(0.1 + 0.2, 0.3));
+    EXPECT_TRUE(SameAmount(100.004, 100.0));
+    EXPECT_EQ(CompareAmounts(100.005, 100.0), 1);
+    EXPECT_EQ(CompareAmounts(99.99, 100.0), -1);
+}
+
+}  // namespace
+}  // namespace kavorin::common
