@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "common/Dates.h"
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
 #include "common/Text.h"
