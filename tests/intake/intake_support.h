@@ -25,7 +25,7 @@ class FakeDialog : public forms::Form {
 };
 
 class IntakeFixture : public ::testing::Test {
-  protected:
+  public:
     void SetUp() override {
         folder.Install(kit.app);
         kavorin::testing::ProgramFolder::SignIn(kit.app, "AHMET");
