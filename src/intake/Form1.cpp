@@ -94,16 +94,16 @@ void Form1::LayOut() {
     // Device.
     Frame19.SetCaption("CİHAZ BİLGİLERİ");
     Frame19.Move(60, 2880, 15675, 6375);
-    Place(Label6, Frame19, 6480, 240, 5580, 285);
+    Place(Label6, Frame19, 6480, 330, 5580, 285);
     Label6.SetForeColor(forms::vbRed);
     Label6.SetFontBold(true);
     Label6.SetVisible(false);
-    Place(Frame2, Frame19, 12240, 120, 3285, 495);
+    Place(Frame2, Frame19, 12240, 240, 3285, 420);
     Frame2.SetVisible(false);
     Label38.SetCaption("KAYIT NO :");
-    Place(Label38, Frame2, 120, 180, 1260, 255);
+    Place(Label38, Frame2, 120, 120, 1260, 255);
     Label38.SetFontBold(true);
-    Place(Label14, Frame2, 1440, 180, 1725, 255);
+    Place(Label14, Frame2, 1440, 120, 1725, 255);
     Label14.SetFontBold(true);
     Label14.SetForeColor(forms::vbRed);
     Label14.SetCaption("000000");
@@ -161,13 +161,13 @@ void Form1::LayOut() {
     Frame21.SetCaption("Genel Durumu");
     Place(Frame21, Frame19, 3270, 2190, 3480, 1410);
     C13.SetCaption("Yeni Cihaz");
-    Place(C13, Frame21, 150, 270, 3180, 255);
+    Place(C13, Frame21, 150, 300, 3180, 255);
     C14.SetCaption("Eski Cihaz");
-    Place(C14, Frame21, 150, 540, 3180, 255);
+    Place(C14, Frame21, 150, 570, 3180, 255);
     C15.SetCaption("Kurcalanmış Cihaz");
-    Place(C15, Frame21, 150, 810, 3180, 255);
+    Place(C15, Frame21, 150, 840, 3180, 255);
     Check3.SetCaption("Bilgiler Yedeklensin");
-    Place(Check3, Frame21, 150, 1080, 3180, 255);
+    Place(Check3, Frame21, 150, 1110, 3180, 255);
 
     Frame22.SetCaption("Şikayeti - Arıza Bilgisi");
     Place(Frame22, Frame19, 6870, 2190, 8655, 1410);
