@@ -1,0 +1,144 @@
+#include "intake/FinderDialog.h"
+
+#include "common/Numbers.h"
+#include "platform/db/SqlText.h"
+
+namespace kavorin::intake {
+
+namespace {
+
+constexpr int kClientHeight = 5550;
+constexpr int kCloseWidth = 1455;
+
+FinderDialog::Member DeviceTypeMember() {
+    return {{"Cihaz Türü Bul", "Cihaz Türü Ara", "CİHAZ TÜRÜ BİLGİLERİ",
+             "  CİHAZ TÜRÜ BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700},
+            PickField::DeviceType};
+}
+
+FinderDialog::Member BrandMember() {
+    return {{"Marka Bul", "Marka Ara", "MARKA BİLGİLERİ",
+             "  MARKA  BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700},
+            PickField::Brand};
+}
+
+FinderDialog::Member ModelMember() {
+    return {{"Model Bul", "Model Ara", "MODEL BİLGİLERİ",
+             "  MODEL BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700},
+            PickField::Model};
+}
+
+FinderDialog::Member SellerFirmMember() {
+    return {{"Satıcı Firma Bul", "Satıcı Firma Ara", "SATICI FİRMA BİLGİLERİ", "", 6300},
+            PickField::SellerFirm,
+            7065,
+            4680,
+            6675};
+}
+
+}  // namespace
+
+FinderDialog::FinderDialog(forms::App& app, std::string name, const Member& member)
+    : SearchListDialog(app, std::move(name), member.look), member_(member) {
+    Text1.SetVisible(false);
+    Text1.SetTabStop(false);
+    Command2.SetToolTipText(" EKRANI KAPAT ");
+    SetClientSize(member_.windowWidth, kClientHeight);
+    PanelGeometry g;
+    g.panel = {120, 120, member_.gridWidth, 795};
+    g.label = {120, 60, member_.searchWidth, 240};
+    g.search = {120, 330, member_.searchWidth, 360};
+    g.close = {member_.gridWidth - 120 - kCloseWidth, 90, kCloseWidth, 615};
+    g.grid = {120, 1020, member_.gridWidth, 4395};
+    PlaceControls(g);
+}
+
+std::string FinderDialog::CallerKey() const {
+    const double code = common::Val(Text1.Text());
+    if (code == 1) return "1";
+    if (code == 7) return "7";
+    return {};
+}
+
+bool FinderDialog::IsEntryRow(int row) const {
+    return common::Val(Grid1.TextMatrix(row, 0)) > 0;
+}
+
+void FinderDialog::Grid1_DblClick() {
+    if (Grid1.Rows() < 2) return;
+    const int row = Grid1.Row();
+    if (row < 1 || !IsEntryRow(row)) return;
+    const std::string entry = Grid1.TextMatrix(row, 1);
+    WritePick(entry);
+    Unload();
+}
+
+void FinderDialog::WritePick(const std::string& entry) {
+    const std::string key = CallerKey();
+    if (key.empty()) return;
+    if (forms::ComboBox* target = PickerTargets::Of(app()).Combo(app(), key, member_.field))
+        target->SetText(entry);
+}
+
+void FinderDialog::EnableOpener() {
+    const std::string key = CallerKey();
+    if (!key.empty()) PickerTargets::Of(app()).EnableScreen(app(), key);
+}
+
+ListFinder::ListFinder(forms::App& app, std::string name, std::string_view listCode,
+                       const Member& member)
+    : FinderDialog(app, std::move(name), member), listCode_(listCode) {}
+
+std::string ListFinder::LoadQuery() const {
+    return "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='" + listCode_ +
+           "' ORDER BY gentan;";
+}
+
+std::string ListFinder::FullListQuery() const {
+    return "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='" + listCode_ + "';";
+}
+
+std::string ListFinder::SearchQuery(std::string_view search) const {
+    return "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='" + listCode_ +
+           "' AND gentan LIKE '" + db::SqlText(search) + "*' ORDER BY gentan;";
+}
+
+frm_cihturu_bul::frm_cihturu_bul(forms::App& app)
+    : ListFinder(app, "frm_cihturu_bul", "6", DeviceTypeMember()) {}
+
+frm_marka_bul::frm_marka_bul(forms::App& app)
+    : ListFinder(app, "frm_marka_bul", "3", BrandMember()) {}
+
+void frm_marka_bul::WritePick(const std::string& entry) {
+    const std::string key = CallerKey();
+    if (key.empty()) return;
+    const auto& targets = PickerTargets::Of(app());
+    if (forms::ComboBox* model = targets.Combo(app(), key, PickField::Model)) model->Clear();
+    if (forms::ComboBox* brand = targets.Combo(app(), key, PickField::Brand)) brand->SetText(entry);
+}
+
+frm_satfirma_bul::frm_satfirma_bul(forms::App& app)
+    : ListFinder(app, "frm_satfirma_bul", "7", SellerFirmMember()) {}
+
+frm_model_bul::frm_model_bul(forms::App& app) : FinderDialog(app, "frm_model_bul", ModelMember()) {
+    Text2.SetVisible(false);
+    Text2.SetTabStop(false);
+    Text2.Change = [this] { Text2_Change(); };
+}
+
+void frm_model_bul::Text2_Change() {
+    SetCaption(Text2.Text() + " Modeli Bul");
+    Data2.SetRecordSource(FullListQuery());
+    Timer1.SetEnabled(true);
+}
+
+std::string frm_model_bul::FullListQuery() const {
+    return "SELECT Marka,Model FROM Model WHERE Marka='" + db::SqlText(Text2.Text()) + "';";
+}
+
+std::string frm_model_bul::SearchQuery(std::string_view search) const {
+    return "SELECT Marka,Model FROM Model WHERE Marka='" + db::SqlText(Text2.Text()) +
+           "' AND Model LIKE '" + db::SqlText(search) + "*' ORDER BY Model;";
+}
+
+}  // namespace kavorin::intake
