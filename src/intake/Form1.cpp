@@ -8,6 +8,7 @@
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "intake/IntakeDialogs.h"
+#include "intake/PickerTargets.h"
 #include "platform/files/FileSystem.h"
 #include "shell/Form8.h"
 
@@ -31,6 +32,21 @@ Form1::Form1(forms::App& app) : forms::Form(app, "Form1") {
     LayOut();
     WireEvents();
     WireKeys();
+    RegisterIntakeDialogs(app);
+    // Where the pick dialogs opened with the caller code "1" put their results.
+    auto& t = PickerTargets::Of(app);
+    t.SetScreen("1", ScreenOf<Form1>());
+    t.SetCombo("1", PickField::DeviceType, FieldOf(&Form1::Combo4));
+    t.SetCombo("1", PickField::Brand, FieldOf(&Form1::Combo3));
+    t.SetCombo("1", PickField::Model, FieldOf(&Form1::Combo2));
+    t.SetCombo("1", PickField::SellerFirm, FieldOf(&Form1::Combo6));
+    t.SetText("1", PickField::CargoCompany, FieldOf(&Form1::Text26));
+    t.SetText("1", PickField::CargoTrackingNo, FieldOf(&Form1::Text22));
+    t.SetText("1", PickField::Complaint, FieldOf(&Form1::Text8));
+    t.SetText("1", PickField::Accessories, FieldOf(&Form1::Text20));
+    t.SetText("1", PickField::Damage, FieldOf(&Form1::Text25));
+    t.SetText("121", PickField::Date, FieldOf(&Form1::Text21));
+    t.SetText("124", PickField::Date, FieldOf(&Form1::Text24));
 }
 
 Form1::~Form1() = default;

@@ -1,5 +1,7 @@
 // The intake screen: its layout, the lists copied from the main screen, the reset, the keys,
 // the choices and the dialogs it opens.
+#include "intake/Form65.h"
+#include "intake/frmkargobilgi.h"
 #include "intake_support.h"
 
 namespace kavorin::intake::testing {
@@ -156,11 +158,12 @@ TEST_F(IntakeFixture, ChoicesOnTheScreen) {
     EXPECT_EQ(f.Label16.Caption(), "Geliş Tarihi");
     EXPECT_EQ(f.Option1.BackColor(), 0x0000FFFFu);
     EXPECT_EQ(f.Option2.BackColor(), 0x00E3DFE0u);
-    // Without a cargo dialog ticking keeps the fields; clearing empties them.
+    // Clearing the cargo box empties both cargo fields.
+    f.Check4.SetValue(forms::vbChecked);
+    kit.app.Screen<frmkargobilgi>().Unload();
+    kit.app.ProcessPending();
     f.Text26.SetText("ARAS");
     f.Text22.SetText("K1");
-    kit.Click(f.Check4);
-    EXPECT_TRUE(f.Enabled());
     kit.Click(f.Check4);
     EXPECT_EQ(f.Text26.Text() + f.Text22.Text(), "");
     // Without a spare-device dialog the box clears itself, as after a close without a pick.
@@ -309,6 +312,28 @@ TEST_F(IntakeFixture, ModelFinderNeedsABrand) {
     EXPECT_EQ(msg->text, "Marka Bilgisini Belirtmelisiniz");
     EXPECT_EQ(msg->icon, forms::MsgIcon::Exclamation);
     EXPECT_FALSE(kit.app.IsLoaded<FakeDialog<2>>());
+    EXPECT_TRUE(f.Enabled());
+}
+
+TEST_F(IntakeFixture, CargoDialogAndCalendarWriteBackAndEnableTheScreen) {
+    Form1& f = Open();
+    f.Text26.SetText("ARAS");
+    kit.Click(f.Check4);
+    ASSERT_FALSE(f.Enabled());
+    auto& cargo = kit.app.Screen<frmkargobilgi>();
+    kit.Advance(250);
+    EXPECT_EQ(cargo.Text1.Text(), "ARAS");
+    cargo.Text2.SetText("K77");
+    kit.Click(cargo.Command2);
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_EQ(f.Text22.Text(), "K77");
+
+    kit.Click(f.Command13);
+    auto& calendar = kit.app.Screen<Form65>();
+    ASSERT_FALSE(f.Enabled());
+    calendar.Calendar1.UserClickDate(forms::DateTime::Date(2024, 3, 12));
+    kit.app.ProcessPending();
+    EXPECT_EQ(f.Text21.Text(), "12.03.2024");
     EXPECT_TRUE(f.Enabled());
 }
 
