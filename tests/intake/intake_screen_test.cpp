@@ -32,9 +32,10 @@ TEST_F(IntakeFixture, ListsAreCopiedFromTheMainScreenOnceEachReset) {
     EXPECT_EQ(Items(f.Combo1),
               (std::vector<std::string>{"ARI TİCARET", "MÜŞTERİ", "YILDIZ ELEKTRONİK"}));
     EXPECT_EQ(Items(f.Combo3), (std::vector<std::string>{"", "ARÇELİK", "VESTAL"}));
-    EXPECT_EQ(Items(f.Combo4),
-              (std::vector<std::string>{"TELEVİZYON", "ÇAMAŞIR MAKİNESİ", "BUZDOLABI"}));
-    EXPECT_EQ(Items(f.Combo6), (std::vector<std::string>{"TEKNOSA", "MEDIA"}));
+    // Unsorted lists keep the main screen's order.
+    EXPECT_EQ(Items(f.Combo4), Items(f8->Combo11));
+    EXPECT_EQ(Items(f.Combo6), Items(f8->Combo5));
+    EXPECT_EQ(f.Combo4.ListCount(), 3);
     EXPECT_EQ(Items(f.Combo9), (std::vector<std::string>{"ALİ", "MEHMET"}));
     EXPECT_EQ(Items(f.Combo8), (std::vector<std::string>{"ÇANKAYA", "MERKEZ"}));
     EXPECT_TRUE(f.Combo4.Enabled());
@@ -335,6 +336,31 @@ TEST_F(IntakeFixture, CargoDialogAndCalendarWriteBackAndEnableTheScreen) {
     kit.app.ProcessPending();
     EXPECT_EQ(f.Text21.Text(), "12.03.2024");
     EXPECT_TRUE(f.Enabled());
+}
+
+}  // namespace
+}  // namespace kavorin::intake::testing
+
+namespace kavorin::intake::testing {
+namespace {
+
+TEST_F(IntakeFixture, MainScreenOpensTheIntakeAndStaysAndADeviceIsTakenIn) {
+    f8->Show();
+    f8->SetEnabled(true);  // as the first status count leaves it
+    kit.app.ProcessPending();
+    ASSERT_TRUE(kit.Click(f8->Command1));
+    auto* f = kit.app.IfLoaded<Form1>();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->Visible());
+    EXPECT_TRUE(f8->Visible());
+    kit.Advance(100);
+    f1 = f;
+    FillValid();
+    kit.Click(f->Command1);
+    EXPECT_EQ(Field("SELECT * FROM Kayit;", "adsoy"), "AYŞE KAYA");
+    // The menu entry brings the open screen to the front.
+    kit.Choose(f8->cihkay);
+    EXPECT_EQ(kit.app.IfLoaded<Form1>(), f);
 }
 
 }  // namespace
