@@ -54,6 +54,7 @@ Form7::Form7(forms::App& app) : forms::Form(app, "Form7") {
     }
     WireEvents();
     RegisterPickTargets(app);
+    RegisterSharedDialogs(app);
 }
 
 Form7::~Form7() = default;

@@ -1,7 +1,10 @@
 #pragma once
 // The windows that the record screen hands over to (pickers, calendar, side dialogs, print and
-// SMS windows) are reached through openers registered by name. A window whose opener is not
-// registered is treated as if it had been shown and closed at once.
+// SMS windows) are reached by their screen names. A screen registered in the program's dialog
+// table (intake::DialogOpeners, where each subsystem registers its screens) is loaded, placed,
+// given the request's hidden fields by their control names and shown. An opener registered here
+// takes precedence (tests record the requests this way). A window that is neither is treated as
+// if it had been shown and closed at once.
 
 #include <functional>
 #include <map>
@@ -51,17 +54,16 @@ class RecordWindows {
     std::map<std::string, Opener> openers_;
 };
 
-// The application's registry of the record screen's windows, created on first use; each
-// subsystem registers the openers of its windows in it when the program starts.
+// The application's table of request openers, created on first use.
 RecordWindows& RecordWindowsOf(forms::App& app);
 
-// Registers the openers of the windows the record screen shares with the intake screen (pickers,
-// calendar, cargo dialog); RecordWindowsOf does this when it creates the registry.
-void RegisterSharedWindows(RecordWindows& windows);
+// Puts the dialogs the record screen shares with the intake screen into the program's dialog
+// table (keeping registrations made before).
+void RegisterSharedDialogs(forms::App& app);
 // Registers the record screen's fields that those windows write into.
 void RegisterPickTargets(forms::App& app);
 
-// Opens the window when an opener is registered; false when none is.
+// Opens the window; false when it is not there.
 bool OpenWindow(forms::App& app, const WindowRequest& request);
 
 }  // namespace kavorin::record

@@ -1,6 +1,7 @@
 // The record screen's buttons, the information pop-up and the layout of both windows.
 
 #include "intake/Form65.h"
+#include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
 #include "platform/shell/Shell.h"
 #include "record/Form74.h"
@@ -123,6 +124,13 @@ TEST_F(RecordTest, DeliveryDatePickedInTheCalendar) {
     EXPECT_EQ(f.Text35.Text(), "16.03.2024");
     EXPECT_EQ(f.Text36.Text(), "16.03.2024");
     EXPECT_EQ(f.Combo8.Text(), "TAMAMLANDI");
+}
+
+TEST_F(RecordTest, WorkPhrasePickerOpens) {
+    Form7& f = Open(AddRecord());
+    kit.Click(f.Command10);
+    EXPECT_TRUE(kit.app.IsLoaded<intake::frm_yapislem_ekle>());
+    EXPECT_FALSE(f.Enabled());
 }
 
 TEST_F(RecordTest, CargoDialogWritesBack) {
