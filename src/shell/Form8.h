@@ -2,13 +2,17 @@
 // The main screen: the hub that opens every top-level screen, and the program-wide cache of
 // settings, pick-lists and printer names in hidden controls that every other screen reads.
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/DataControl.h"
 #include "platform/forms/Forms.h"
 
 namespace kavorin::shell {
+
+struct Route;
 
 class Form8 : public forms::Form {
   public:
@@ -25,6 +29,27 @@ class Form8 : public forms::Form {
     // returns the last value read.
     std::string KomboDoldur(forms::ComboBox& kdObj, std::string_view kdSqlStr,
                             std::string_view kdAlanStr);
+
+    // The busy banner: a text shows it with the hourglass pointer, an empty text hides it.
+    void SetBanner(std::string_view text) { Label1.SetCaption(text); }
+    // Opens what a menu entry or button opens (the main screen's dispatch table).
+    void OpenRoute(const Route& route);
+
+    // Handlers.
+    void Text8_Change();
+    void Label1_Change();
+    void Timer10_Timer();
+    void Timer2_Timer();
+    void Timer17_Timer();
+    void Timer15_Timer();
+    void Timer20_Timer();
+
+    // Steps of the handlers.
+    void LoadCache();
+    void ApplyRights();
+    void CountStatuses();
+    void ReadPrinterFields();
+    void WritePrinterFields();
 
     // The data control of the cache load and the status count.
     db::DataControl Data1;
@@ -86,12 +111,88 @@ class Form8 : public forms::Form {
     forms::CommandButton Command18{*this, "Command18"};
     forms::CommandButton Command19{*this, "Command19"};
 
+    // The menu bar.
+    forms::Menu cihkay{*this, "cihkay", "&Cihaz Kayıt"};
+    forms::Menu tesonar{*this, "tesonar", "&Cihaz Sorgula"};
+    forms::Menu srvrapor{*this, "srvrapor", "&Servis Raporları"};
+    forms::Menu smsrap{*this, "smsrap", "SMS Raporu", &srvrapor};
+    forms::Menu grafrap{*this, "grafrap", "Grafiksel Rapor", &srvrapor};
+    forms::Menu gsonrap{*this, "gsonrap", "Gün Sonu Raporu", &srvrapor};
+    forms::Menu dserrap{*this, "dserrap", "Dış Servis Raporu", &srvrapor};
+    forms::Menu sergelcih{*this, "sergelcih", "Servis Genel Raporu", &srvrapor};
+    forms::Menu detsorrap{*this, "detsorrap", "Detaylı Sorgu Raporu", &srvrapor};
+    forms::Menu silkayrap{*this, "silkayrap", "Silinen Kayıtlar Raporu", &srvrapor};
+    forms::Menu tirerapor{*this, "tirerapor", "-", &srvrapor};
+    forms::Menu ksch{*this, "ksch", "&Kasa - Cari Hesap"};
+    forms::Menu kasrap{*this, "kasrap", "Servis Kasa Raporu", &ksch};
+    forms::Menu kasgelyap{*this, "kasgelyap", "Kasa Gelir Girişi Yap", &ksch};
+    forms::Menu kasgidyap{*this, "kasgidyap", "Kasa Gider Girişi Yap", &ksch};
+    forms::Menu carrap{*this, "carrap", "Cari Hesap Son Durum", &ksch};
+    forms::Menu chodegir{*this, "chodegir", "Cari Hesap Ödeme Girişi", &ksch};
+    forms::Menu chesodeme{*this, "chesodeme", "Cari Hesap Ödeme Raporu", &ksch};
+    forms::Menu mnfirmacari{*this, "mnfirmacari", "Firma Cari Hesap", &ksch};
+    forms::Menu tirekasa{*this, "tirekasa", "-", &ksch};
+    forms::Menu stok{*this, "stok", "&Stok Modülü"};
+    forms::Menu fatpargir{*this, "fatpargir", "Parça Girişi", &stok};
+    forms::Menu stokparsat{*this, "stokparsat", "Parça Satışı", &stok};
+    forms::Menu parislem{*this, "parislem", "Parça İşlemleri", &stok};
+    forms::Menu parhareket{*this, "parhareket", "Parça Hareketleri", &stok};
+    forms::Menu grnttakip{*this, "grnttakip", "Parça Garanti Takip", &stok};
+    forms::Menu pargirrapor{*this, "pargirrapor", "Parça Giriş-Satış Raporu", &stok};
+    forms::Menu tirestok{*this, "tirestok", "-", &stok};
+    forms::Menu prgislem{*this, "prgislem", "&İşlemler"};
+    forms::Menu sabmusayar{*this, "sabmusayar", "Bayi İşlemleri", &prgislem};
+    forms::Menu mnfatyaz{*this, "mnfatyaz", "Fatura Yazdır", &prgislem};
+    forms::Menu birsmsgonder{*this, "birsmsgonder", "Tek SMS Gönder", &prgislem};
+    forms::Menu toplusmsgonder{*this, "toplusmsgonder", "Toplu SMS Gönder", &prgislem};
+    forms::Menu toplusmsmusteri{*this, "toplusmsmusteri", "Tüm Müşterilere", &toplusmsgonder};
+    forms::Menu toplusmscihaz{*this, "toplusmscihaz", "Servisteki Cihazlara", &toplusmsgonder};
+    forms::Menu mnparetktyaz{*this, "mnparetktyaz", "Parça Etiketi Yazdır", &prgislem};
+    forms::Menu yedcihayar{*this, "yedcihayar", "Yedek Cihaz İşlemleri", &prgislem};
+    forms::Menu webdbol{*this, "webdbol", "Web Modülü İşlemleri", &prgislem};
+    forms::Menu sifdeg{*this, "sifdeg", "Kullanıcı Şifresi Değiştir", &prgislem};
+    forms::Menu islemtire{*this, "islemtire", "-", &prgislem};
+    forms::Menu prgayar{*this, "prgayar", "&Ayarlar"};
+    forms::Menu genayar{*this, "genayar", "Genel Ayarlar", &prgayar};
+    forms::Menu genayartan{*this, "genayartan", "Tanımlar", &genayar};
+    forms::Menu genayarsec{*this, "genayarsec", "Seçenekler", &genayar};
+    forms::Menu mnkulayar{*this, "mnkulayar", "Kullanıcı Ayarları", &prgayar};
+    forms::Menu sersozayar{*this, "sersozayar", "Yazdırma Ayarları", &prgayar};
+    forms::Menu paretktayar{*this, "paretktayar", "Parça Etiketi Ayarları", &sersozayar};
+    forms::Menu seretktayar{*this, "seretktayar", "Servis Etiketi Ayarları", &sersozayar};
+    forms::Menu serformayar{*this, "serformayar", "Servis Formu Ayarları", &sersozayar};
+    forms::Menu fatyazayar{*this, "fatyazayar", "Fatura Formu Ayarları", &sersozayar};
+    forms::Menu antserform{*this, "antserform", "Antetli Servis Formları", &sersozayar};
+    forms::Menu antserform2{*this, "antserform2", "Norvel Servis Formu", &antserform};
+    forms::Menu antserform1{*this, "antserform1", "Selvara Servis Formu", &antserform};
+    forms::Menu antserform3{*this, "antserform3", "Tovesk Servis Formu", &antserform};
+    forms::Menu mnlogosec{*this, "mnlogosec", "Ana Ekran Logo Seçimi", &prgayar};
+    forms::Menu smsayar{*this, "smsayar", "SMS Gönderme Ayarları", &prgayar};
+    forms::Menu tireayar{*this, "tireayar", "-", &prgayar};
+    forms::Menu mndestek{*this, "mndestek", "Destek"};
+    forms::Menu uzbacal{*this, "uzbacal", "Uzaktan Bağlantıyı Çalıştır", &mndestek};
+    forms::Menu hakk{*this, "hakk", "&Hakkında"};
+    forms::Menu proghak{*this, "proghak", "Program Hakkında", &hakk};
+
     // Timers of the start chain, the status count and the printer file.
     forms::Timer Timer10{*this, "Timer10", 100};
     forms::Timer Timer2{*this, "Timer2", 0};
     forms::Timer Timer17{*this, "Timer17", 100};
     forms::Timer Timer15{*this, "Timer15", 100};
     forms::Timer Timer20{*this, "Timer20", 1000};
+
+  private:
+    void LayOut();
+    void WireRoutes();
+    void PlaceBanner();
+    // Opens Data1 on the database of Text1 (trimmed); false when it cannot be opened.
+    bool OpenData1();
+    // The first field of the first row of a query ("" for no row or Null); nothing when the
+    // query fails.
+    std::optional<std::string> FirstValue(std::string_view sql);
+
+    bool loading_ = false;   // a cache load runs: the status count waits
+    bool counting_ = false;  // a status count runs
 };
 
 }  // namespace kavorin::shell

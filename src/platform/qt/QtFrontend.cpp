@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLocale>
 #include <QTimer>
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 namespace kavorin::qt {
 
 QtFrontend::QtFrontend(forms::App& app) : app_(app), timer_(std::make_unique<QTimer>()) {
+    // Calendars, date pickers and number widgets speak Turkish whatever the host's locale.
+    QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     timer_->setSingleShot(true);
     QObject::connect(timer_.get(), &QTimer::timeout, [this] {
         Dispatch([this] { app_.RunDueTimers(); });

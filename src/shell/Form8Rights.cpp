@@ -1,0 +1,48 @@
+// The signed-in user's rights on the main screen's menus and the intake button.
+
+#include <array>
+#include <string_view>
+
+#include "shell/Form8.h"
+
+namespace kavorin::shell {
+
+namespace {
+
+struct MenuRight {
+    int right;
+    std::string_view entry;  // shown exactly when the right is granted
+};
+
+// In the order of the menus, top-level menu by top-level menu.
+constexpr std::array<MenuRight, 28> kMenuRights = {{
+    {33, "gsonrap"},   {25, "sergelcih"},    {26, "dserrap"},        {4, "detsorrap"},
+    {5, "grafrap"},    {6, "smsrap"},        {29, "kasgelyap"},      {7, "kasgidyap"},
+    {8, "kasrap"},     {9, "carrap"},        {39, "chodegir"},       {47, "chesodeme"},
+    {13, "parislem"},  {36, "fatpargir"},    {37, "stokparsat"},     {52, "pargirrapor"},
+    {38, "grnttakip"}, {19, "parhareket"},   {11, "sabmusayar"},     {44, "yedcihayar"},
+    {16, "webdbol"},   {23, "birsmsgonder"}, {24, "toplusmsgonder"}, {15, "mnlogosec"},
+    {21, "mnkulayar"}, {22, "genayar"},      {14, "sersozayar"},     {28, "smsayar"},
+}};
+
+constexpr int kIntakeRight = 1;
+
+}  // namespace
+
+void Form8::Timer17_Timer() {
+    Timer17.SetEnabled(false);
+    ApplyRights();
+    Timer15.SetEnabled(true);
+}
+
+void Form8::ApplyRights() {
+    const auto& g = app().Globals();
+    const bool intake = g.HasRight(kIntakeRight);
+    cihkay.SetEnabled(intake);
+    Command1.SetEnabled(intake);
+    for (const MenuRight& row : kMenuRights)
+        if (forms::Control* entry = FindControl(row.entry))
+            entry->SetVisible(g.HasRight(row.right));
+}
+
+}  // namespace kavorin::shell

@@ -1,0 +1,355 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/shell/Shell.h"
+#include "shell/Form8.h"
+#include "shell/Form90.h"
+#include "shell/MainRoutes.h"
+#include "shell/Settings.h"
+#include "shell/ShellFixture.h"
+#include "shell/Startup.h"
+
+namespace kavorin::shell {
+namespace {
+
+using forms::MsgIcon;
+using testing::ShellFixture;
+namespace fs = std::filesystem;
+
+std::vector<std::string> Items(const forms::ComboBox& c) {
+    std::vector<std::string> out;
+    for (int i = 0; i < c.ListCount(); ++i) out.push_back(c.List(i));
+    return out;
+}
+
+// Signs in through the start-up window and runs the start chain to its end.
+Form8& StartAndSignIn(ShellFixture& t, const std::string& rights = ManagerRights()) {
+    t.AddUser("AHMET", "pw", rights);
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f90 = *t.kit.app.IfLoaded<Form90>();
+    t.kit.Select(f90.Combo1, "AHMET");
+    t.kit.Type(f90.Text1, "pw");
+    t.kit.Enter(f90.Text1);
+    t.kit.Advance(100 + 250 + 100 + 100);
+    return *t.kit.app.IfLoaded<Form8>();
+}
+
+TEST(MainScreen, StartChainClosesTheStartWindowLoadsTheCacheAndEnablesAfterTheFirstCount) {
+    ShellFixture t;
+    t.AddUser("AHMET", "pw", ManagerRights());
+    t.folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3', 'VESTEL');");
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f90 = *t.kit.app.IfLoaded<Form90>();
+    t.kit.Select(f90.Combo1, "AHMET");
+    t.kit.Type(f90.Text1, "pw");
+    t.kit.Enter(f90.Text1);
+
+    auto& f = *t.kit.app.IfLoaded<Form8>();
+    EXPECT_TRUE(f.Visible());
+    EXPECT_FALSE(f.Enabled());
+    EXPECT_EQ(f.Caption(), "Kavorin");
+    EXPECT_EQ(f.Text9.Text(), "11");
+    EXPECT_EQ(fs::path(f.Text1.Text()), t.folder.MainDbPath());
+
+    t.kit.Advance(99);
+    EXPECT_TRUE(t.kit.app.IsLoaded<Form90>());
+    t.kit.Advance(1);  // Timer10
+    EXPECT_FALSE(t.kit.app.IsLoaded<Form90>());
+    EXPECT_TRUE(f.Label1.Visible());
+    EXPECT_EQ(f.Label1.Caption(), " Veriler Yükleniyor. Lütfen Bekleyin. ");
+    EXPECT_EQ(f.MousePointer(), forms::vbHourglass);
+    EXPECT_EQ(f.Combo2.ListCount(), 0);
+
+    t.kit.Advance(249);
+    EXPECT_EQ(f.Combo2.ListCount(), 0);
+    t.kit.Advance(1);  // Timer2: the cache load
+    EXPECT_EQ(Items(f.Combo2), std::vector<std::string>{"VESTEL"});
+    EXPECT_FALSE(f.Label1.Visible());
+    EXPECT_EQ(f.MousePointer(), forms::vbDefault);
+    EXPECT_FALSE(f.Enabled());
+
+    t.kit.Advance(100);  // Timer17: the rights
+    EXPECT_TRUE(f.fatpargir.Visible());
+    EXPECT_FALSE(f.Enabled());
+    EXPECT_EQ(f.Command13.Caption(), "Teknik Serviste - 0");  // the stored caption, no count yet
+    EXPECT_EQ(f.Text30.Text(), "");
+
+    t.kit.Advance(100);  // Timer15: the first count
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_EQ(f.Text30.Text(), "0");
+    EXPECT_EQ(f.Text9.Text(), "1");
+    EXPECT_EQ(f.StatusBar1.PanelCount(), 3);
+    EXPECT_EQ(f.StatusBar1.GetPanel(1).text, "15.03.2024");
+    EXPECT_EQ(f.StatusBar1.GetPanel(2).width, 8620);
+    EXPECT_EQ(f.StatusBar1.GetPanel(3).text, "AHMET");
+    forms::testing::ScreenTestKit::ExpectCleanLayout(f);
+}
+
+TEST(MainScreen, CacheLoadSortsListsKeepsLoadOrderWhereAskedAndSkipsEmptyValues) {
+    ShellFixture t;
+    t.folder.Exec(R"(
+        INSERT INTO musteri (mstrkod, mstrunvan) VALUES ('S', 'ZEYNEP TİCARET'), ('S', 'ABC ELEKTRONİK'),
+            ('S', 'ÇAĞRI BAYİ'), ('S', ''), ('S', NULL), ('M', 'DIŞARIDA');
+        INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3', 'VESTEL'), ('3', 'ARÇELİK'),
+            ('3', 'BEKO'), ('3', ''), ('3', NULL),
+            ('5', 'ONARILDI'), ('5', 'DEĞİŞİM'), ('5', 'İADE'),
+            ('11', 'ZZ SON DURUM'), ('11', 'AA İLK DURUM'), ('11', 'TEKNİK SERVİSTE'),
+            ('92', '10000100'), ('94', '7'), ('96', NULL), ('902', 'F-12'),
+            ('122', 'ÖRNEK SERVİS LTD'), ('SBE_60', '44'), ('SMS_AYR_3', 'x'), ('620', 'w'),
+            ('PBE_7', 'BAŞLIK'), ('FAT_YAN_1', '100'), ('FAT_UST_25', '900'), ('FAT_GEN_12', '40'),
+            ('ASF1_YAN_2', '11'), ('ASF2_UST_3', '22'), ('ASF3_GEN_25', '33');
+        INSERT INTO tblsmssablon (sblad) VALUES ('TESLİM EDİLECEK'), ('ONAY BEKLİYOR');
+    )");
+    auto& f = StartAndSignIn(t);
+    const auto& g = t.kit.app.Globals();
+
+    EXPECT_EQ(Items(f.Combo1), (std::vector<std::string>{"ABC ELEKTRONİK", "ÇAĞRI BAYİ", "MÜŞTERİ",
+                                                         "ZEYNEP TİCARET"}));
+    EXPECT_EQ(Items(f.Combo2), (std::vector<std::string>{"ARÇELİK", "BEKO", "VESTEL"}));
+    EXPECT_EQ(Items(f.Combo10), (std::vector<std::string>{"ONARILDI", "DEĞİŞİM", "İADE"}));
+    EXPECT_EQ(Items(f.Combo12),
+              (std::vector<std::string>{
+                  "TEKNİK SERVİSTE", "ONARIMI YAPILIYOR", "PARÇA BEKLİYOR", "SERVİSİNE GÖNDERİLDİ",
+                  "ÜCRET BİLDİRİLECEK", "ONAY BEKLİYOR", "ONAY VERİLDİ", "DIŞ SERVİS YAPILACAK",
+                  "AA İLK DURUM", "TEKNİK SERVİSTE", "ZZ SON DURUM", "TESLİM EDİLECEK"}));
+    EXPECT_EQ(Items(f.Combo30), (std::vector<std::string>{"ONAY BEKLİYOR", "TESLİM EDİLECEK"}));
+    EXPECT_EQ(Items(f.Combo3), std::vector<std::string>{"AHMET"});
+    EXPECT_EQ(f.Combo6.ListCount(), 0);
+
+    // Single settings: a missing or Null row leaves the box empty.
+    EXPECT_EQ(f.txtkontrol.Text(), "10000100");
+    EXPECT_EQ(f.txtisgunu.Text(), "7");
+    EXPECT_EQ(f.txtfrmkodu.Text(), "F-12");
+    for (const forms::TextBox* empty : {&f.txtayrac, &f.txtkdvdurum, &f.txtvarkateg, &f.txtkdvoran})
+        EXPECT_EQ(empty->Text(), "") << empty->Name();
+    EXPECT_FALSE(OptionIsOn(f.txtkontrol.Text(), Option::ExcelExport));
+    EXPECT_TRUE(OptionIsOn(f.txtkontrol.Text(), Option::SaturdayIsWorkingDay));
+
+    // Settings arrays, the layouts of labels, invoices and letterheads included.
+    EXPECT_EQ(g.ServiceFormSettings[22], "ÖRNEK SERVİS LTD");
+    EXPECT_EQ(f.StatusBar1.GetPanel(2).text, "ÖRNEK SERVİS LTD");
+    EXPECT_EQ(g.ServiceLabelSettings[60], "44");
+    EXPECT_EQ(g.SmsSettings[3], "x");
+    EXPECT_EQ(g.WebSettings[20], "w");
+    EXPECT_EQ(g.WebSettings[1], "");
+    EXPECT_EQ(g.PartLabelSettings[7], "BAŞLIK");
+    EXPECT_EQ(g.InvoiceX[1], "100");
+    EXPECT_EQ(g.InvoiceY[25], "900");
+    EXPECT_EQ(g.InvoiceGeneral[12], "40");
+    EXPECT_EQ(g.Letterhead[1].X[2], "11");
+    EXPECT_EQ(g.Letterhead[2].Y[3], "22");
+    EXPECT_EQ(g.Letterhead[3].General[25], "33");
+    EXPECT_EQ(g.Letterhead[1].General[25], "");
+
+    // A reload empties and refills the lists.
+    t.folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3', 'ALTUS'), ('93', ',');");
+    f.Timer2.SetEnabled(true);
+    t.kit.Advance(250);
+    EXPECT_EQ(Items(f.Combo2), (std::vector<std::string>{"ALTUS", "ARÇELİK", "BEKO", "VESTEL"}));
+    EXPECT_EQ(f.Combo1.ListCount(), 4);
+    EXPECT_EQ(f.txtayrac.Text(), ",");
+}
+
+TEST(MainScreen, TextDoldurAndKomboDoldurGiveNothingForFailingQueries) {
+    ShellFixture t;
+    t.folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('2', 'ALİ'), ('2', 'VELİ');");
+    auto& f = StartAndSignIn(t);
+    EXPECT_EQ(f.TextDoldur("SELECT * FROM yoktablo;", "gentan"), "");
+    EXPECT_EQ(f.TextDoldur("SELECT * FROM tblgeneltan WHERE genkod='2';", "GENTAN"), "ALİ");
+    forms::ComboBox& list = f.Combo16;
+    list.Clear();
+    EXPECT_EQ(f.KomboDoldur(list, "SELECT * FROM yoktablo;", "gentan"), "");
+    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(f.KomboDoldur(list, "SELECT * FROM tblgeneltan WHERE genkod='2';", "gentan"), "VELİ");
+    EXPECT_EQ(f.KomboDoldur(list, "SELECT * FROM tblgeneltan WHERE genkod='2';", "gentan"), "VELİ");
+    EXPECT_EQ(list.ListCount(), 4);  // not emptied first
+}
+
+TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
+    ShellFixture t;
+    // 15.03.2024 is a Friday; a warning period of 2 working days gives the cut-off 13.03.2024
+    // (today counts as the first), and a record of that day is overdue.
+    t.folder.Exec(R"(
+        INSERT INTO tblgeneltan (genkod, gentan) VALUES ('94', '2'), ('92', '1111111111');
+        INSERT INTO Kayit (Kayitno, Durumu, Geltar) VALUES
+            (1, 'ONAY BEKLİYOR', '2024-03-01'), (2, 'ONAY BEKLİYOR', '2024-03-15'),
+            (3, 'TEKNİK SERVİSTE', '2024-03-13'), (4, 'TESLİM EDİLECEK', '2024-01-01'),
+            (5, 'TAMAMLANDI', '2024-01-01'), (6, 'DIŞ SERVİS YAPILACAK', NULL),
+            (7, NULL, '2024-01-01'), (8, '', '2024-03-15'), (57, 'PARÇA BEKLİYOR', '2024-03-10');
+    )");
+    auto& f = StartAndSignIn(t);
+
+    EXPECT_EQ(f.Text10.Text(), "#3/13/2024#");
+    struct Case {
+        const forms::CommandButton* button;
+        const char* caption;
+    };
+    for (const Case& c :
+         {Case{&f.Command10, "DIŞ SERVİS\r( 1 )"}, Case{&f.Command11, "TAMAMLANMAYAN\r( 3 )"},
+          Case{&f.Command19, "Servis Genel Toplam Cihaz - 7"},
+          Case{&f.Command12, "0 - Onay Verilen Cihaz"},
+          Case{&f.Command14, "1 - Teslim Edilecek Cihaz"},
+          Case{&f.Command13, "Teknik Serviste - 1"},
+          Case{&f.Command15, "Servisine Gönderilen Cihaz - 0"},
+          Case{&f.Command16, "2 - Onay Bekleyen"}, Case{&f.Command17, "Parça Bekleyen Cihaz - 1"},
+          Case{&f.Command18, "0 - Ücret Bildirilecek Cihaz"}})
+        EXPECT_EQ(c.button->Caption(), c.caption) << c.button->Name();
+    EXPECT_EQ(f.Text30.Text(), "57");
+
+    // Ten ticks raise the counter without counting; the eleventh counts again.
+    t.folder.Exec("INSERT INTO Kayit (Kayitno, Durumu) VALUES (58, 'ONAY BEKLİYOR');");
+    t.kit.Advance(10 * 5000);
+    EXPECT_EQ(f.Text9.Text(), "11");
+    EXPECT_EQ(f.Command16.Caption(), "2 - Onay Bekleyen");
+    t.kit.Advance(5000);
+    EXPECT_EQ(f.Command16.Caption(), "3 - Onay Bekleyen");
+    EXPECT_EQ(f.Text30.Text(), "58");
+    EXPECT_EQ(f.Text9.Text(), "1");
+
+    // A screen asks for a count at the next tick.
+    t.folder.Exec("INSERT INTO Kayit (Kayitno, Durumu) VALUES (59, 'ONAY BEKLİYOR');");
+    f.Text9.SetText("11");
+    t.kit.Advance(5000);
+    EXPECT_EQ(f.Command16.Caption(), "4 - Onay Bekleyen");
+}
+
+TEST(MainScreen, RightsShowAndEnableTheirEntries) {
+    struct Case {
+        std::string rights;
+        std::vector<std::string> visible;
+        std::vector<std::string> hidden;
+        bool intake;
+    };
+    std::string some(80, '0');
+    for (int r : {1, 14, 33}) some[r - 1] = '1';
+    std::string blanks(80, '1');
+    blanks[21] = ' ';  // right 22
+    blanks[23] = '2';  // right 24
+    const std::vector<std::string> free = {"tesonar",   "srvrapor",    "ksch",     "stok",
+                                           "prgislem",  "prgayar",     "mndestek", "hakk",
+                                           "silkayrap", "mnfirmacari", "mnfatyaz", "mnparetktyaz",
+                                           "sifdeg",    "uzbacal",     "proghak"};
+    const Case cases[] = {
+        {std::string(80, '1'),
+         {"gsonrap", "kasgelyap", "parislem", "genayar", "smsayar", "toplusmsgonder", "mnlogosec"},
+         {},
+         true},
+        {std::string(80, '0'),
+         {},
+         {"gsonrap",    "sergelcih",  "dserrap",    "detsorrap",    "grafrap",        "smsrap",
+          "kasgelyap",  "kasgidyap",  "kasrap",     "carrap",       "chodegir",       "chesodeme",
+          "parislem",   "fatpargir",  "stokparsat", "pargirrapor",  "grnttakip",      "parhareket",
+          "sabmusayar", "yedcihayar", "webdbol",    "birsmsgonder", "toplusmsgonder", "mnlogosec",
+          "mnkulayar",  "genayar",    "sersozayar", "smsayar"},
+         false},
+        {some, {"gsonrap", "sersozayar"}, {"sergelcih", "genayar", "kasrap"}, true},
+        {std::string(21, '1'),
+         {"mnkulayar", "sabmusayar"},
+         {"genayar", "sergelcih", "gsonrap"},
+         true},
+        {blanks, {"mnkulayar", "webdbol"}, {"genayar", "toplusmsgonder"}, true},
+    };
+    for (const Case& c : cases) {
+        ShellFixture t;
+        t.kit.app.Globals().gUserRights = c.rights;
+        auto& f = t.kit.app.Screen<Form8>();
+        f.Show();
+        f.ApplyRights();
+        f.ApplyRights();  // twice gives the same state
+        const auto menu = [&](const std::string& n) {
+            return static_cast<forms::Menu*>(f.FindControl(n));
+        };
+        for (const auto& n : c.visible) EXPECT_TRUE(menu(n)->EffectiveMenuVisible()) << n;
+        for (const auto& n : free) EXPECT_TRUE(menu(n)->EffectiveMenuVisible()) << n;
+        for (const auto& n : c.hidden) EXPECT_FALSE(menu(n)->EffectiveMenuVisible()) << n;
+        EXPECT_TRUE(f.cihkay.Visible());
+        EXPECT_EQ(f.cihkay.Enabled(), c.intake) << c.rights;
+        EXPECT_EQ(f.Command1.Enabled(), c.intake);
+        EXPECT_TRUE(f.Command13.Enabled());
+    }
+    // Entries inside a hidden parent are hidden with it.
+    ShellFixture t;
+    t.kit.app.Globals().gUserRights = std::string(80, '0');
+    auto& f = t.kit.app.Screen<Form8>();
+    f.ApplyRights();
+    EXPECT_FALSE(f.antserform1.EffectiveMenuVisible());
+    EXPECT_FALSE(f.genayartan.EffectiveMenuVisible());
+    EXPECT_FALSE(f.toplusmscihaz.EffectiveMenuVisible());
+}
+
+TEST(MainScreen, EveryEntryAndButtonHasOneRouteAndUnwiredOnesDoNothing) {
+    ShellFixture t;
+    auto& f = StartAndSignIn(t);
+    std::size_t clickable = 0;
+    for (forms::Control* c : f.Controls()) {
+        const bool menu = c->Kind() == forms::ControlKind::Menu;
+        const bool button = c->Kind() == forms::ControlKind::CommandButton;
+        if (!menu && !button) continue;
+        if (menu) {
+            auto* m = static_cast<forms::Menu*>(c);
+            const bool parent = std::any_of(f.Controls().begin(), f.Controls().end(), [&](auto* o) {
+                return o->Kind() == forms::ControlKind::Menu &&
+                       static_cast<forms::Menu*>(o)->Parent() == m;
+            });
+            if (parent || m->IsSeparator()) {
+                EXPECT_EQ(FindRoute(c->Name()), nullptr) << c->Name();
+                continue;
+            }
+        }
+        ++clickable;
+        EXPECT_NE(FindRoute(c->Name()), nullptr) << c->Name();
+    }
+    EXPECT_EQ(clickable, MainRoutes().size());
+    EXPECT_EQ(FindRoute("Command18")->status, "ÜCRET BİLDİRİLECEK");
+    EXPECT_EQ(FindRoute("Command3")->title, FindRoute("Command18")->title);
+
+    EXPECT_TRUE(t.kit.Choose(f.gsonrap));
+    EXPECT_TRUE(t.kit.Click(f.Command13));
+    EXPECT_TRUE(f.Visible());
+    EXPECT_EQ(t.kit.app.LoadedForms().size(), 1u);
+}
+
+TEST(MainScreen, RemoteSupportStartsWhenPresentAndRunnable) {
+    ShellFixture t;
+    auto shell = std::make_unique<RecordingShell>();
+    RecordingShell& recorder = *shell;
+    t.kit.app.SetService<ShellService>(std::move(shell));
+    auto& f = StartAndSignIn(t);
+    const fs::path exe = t.folder.Dir() / "Dosyalar" / "beldaro_destek.exe";
+
+    const auto expectMissing = [&] {
+        t.kit.Choose(f.uzbacal);
+        const auto msg = t.kit.PopMessage();
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->text, "Uzaktan Bağlantı Programı Bulunamadı");
+        EXPECT_EQ(msg->icon, MsgIcon::Information);
+        EXPECT_EQ(msg->title, "Kavorin");
+    };
+    expectMissing();
+    std::ofstream(exe) << "x";
+    fs::permissions(exe, fs::perms::owner_read | fs::perms::owner_write);
+    expectMissing();  // not executable
+    EXPECT_TRUE(recorder.Started().empty());
+
+    fs::permissions(exe, fs::perms::owner_all);
+    t.kit.Choose(f.uzbacal);
+    t.kit.Choose(f.uzbacal);
+    EXPECT_EQ(t.kit.PendingMessages(), 0u);
+    ASSERT_EQ(recorder.Started().size(), 2u);
+    EXPECT_EQ(recorder.Started()[0], exe);
+    EXPECT_TRUE(f.Visible());
+}
+
+TEST(MainScreen, ClosingTheMainScreenEndsTheProgram) {
+    ShellFixture t;
+    auto& f = StartAndSignIn(t);
+    t.kit.Close(f);
+    EXPECT_TRUE(t.kit.app.QuitRequested());
+}
+
+}  // namespace
+}  // namespace kavorin::shell

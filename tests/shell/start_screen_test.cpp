@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/db/Recordset.h"
+#include "shell/Form8.h"
+#include "shell/Form90.h"
+#include "shell/ShellFixture.h"
+#include "shell/Startup.h"
+#include "shell/UserStore.h"
+
+namespace kavorin::shell {
+namespace {
+
+using forms::MsgIcon;
+using testing::ShellFixture;
+namespace fs = std::filesystem;
+
+TEST(StartScreen, CreatesTheFoldersAndEndsWithoutTheMainDatabase) {
+    ShellFixture t;
+    for (const char* sub : {"Dosyalar", "Yedekler", "Raporlar", "Resimler"})
+        fs::remove_all(t.folder.Dir() / sub);
+    fs::remove(t.folder.MainDbPath());
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+
+    for (const char* sub : {"Dosyalar", "Yedekler", "Raporlar", "Resimler"})
+        EXPECT_TRUE(fs::is_directory(t.folder.Dir() / sub)) << sub;
+    const auto msg = t.kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->text, "Bağlantı Kurulacak Veri Tabanı Dosyası Bulunamadı");
+    EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
+    EXPECT_EQ(msg->icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(t.kit.app.QuitRequested());
+    EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+}
+
+TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {
+    ShellFixture t;
+    t.AddUser("AHMET", "a1", ManagerRights());
+    t.AddUser("ESKİ", "e1", ManagerRights(), /*active=*/false);
+    t.AddUser("BURCU", "b1", std::string(80, '0'));
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+
+    const auto& g = t.kit.app.Globals();
+    EXPECT_EQ(fs::path(g.gSupportExePath), t.folder.Dir() / "Dosyalar" / "beldaro_destek.exe");
+    EXPECT_EQ(fs::path(g.gMainDbPath), t.folder.MainDbPath());
+    EXPECT_EQ(fs::path(g.gLogoPath), t.folder.Dir() / "Logo.res");
+    EXPECT_EQ(f.Caption(), "Kavorin");
+    EXPECT_TRUE(f.Frame1.Visible());
+    EXPECT_FALSE(f.Frame2.Visible());
+    ASSERT_EQ(f.Combo1.ListCount(), 2);
+    EXPECT_EQ(f.Combo1.List(0), "AHMET");
+    EXPECT_EQ(f.Combo1.List(1), "BURCU");
+    forms::testing::ScreenTestKit::ExpectCleanLayout(f);
+}
+
+TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainScreen) {
+    ShellFixture t;
+    t.AddUser("AHMET", "gizli", ManagerRights());
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+
+    ASSERT_TRUE(t.kit.Select(f.Combo1, "AHMET"));
+    EXPECT_TRUE(f.Text1.HasFocus());
+    t.kit.Type(f.Text1, "yanlis");
+    EXPECT_FALSE(f.Label9.Visible());  // keys other than Enter check nothing
+    t.kit.Enter(f.Text1);
+    EXPECT_TRUE(f.Label9.Visible());
+    EXPECT_EQ(f.Label9.Caption(), "TANIMSIZ KULLANICI GİRİŞİ");
+    EXPECT_EQ(f.Text1.Text(), "");
+    EXPECT_EQ(t.kit.PendingMessages(), 0u);
+    t.kit.Advance(999);
+    EXPECT_TRUE(f.Label9.Visible());
+    t.kit.Advance(1);
+    EXPECT_FALSE(f.Label9.Visible());
+
+    t.kit.Enter(f.Text1);  // an empty password is checked like any other
+    EXPECT_TRUE(f.Label9.Visible());
+    EXPECT_FALSE(t.kit.app.IsLoaded<Form8>());
+
+    t.kit.Type(f.Text1, "gizli");
+    t.kit.Enter(f.Text1);
+    auto* main = t.kit.app.IfLoaded<Form8>();
+    ASSERT_NE(main, nullptr);
+    EXPECT_TRUE(main->Visible());
+    EXPECT_EQ(t.kit.app.Globals().gUserName, "AHMET");
+    EXPECT_EQ(t.kit.app.Globals().gUserRights, ManagerRights());
+}
+
+TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) {
+    ShellFixture t;
+    t.AddUser("ESKİ", "e1", ManagerRights(), /*active=*/false);
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+    ASSERT_TRUE(f.Frame2.Visible());
+    EXPECT_FALSE(f.Frame1.Visible());
+    forms::testing::ScreenTestKit::ExpectCleanLayout(f);
+
+    struct Case {
+        const char* name;
+        const char* pass;
+        const char* again;
+        const char* message;
+    };
+    for (const Case& c : {Case{"  ", "x", "x", "Yönetici Adını Girmelisiniz..."},
+                          Case{"MERT", "", "", "Şifre Girmelisiniz..."},
+                          Case{"MERT", "abc", "abd", "Girilen Şifreler Aynı Değil..."}}) {
+        f.txtyonad.SetText(c.name);
+        f.txtyonsifre.SetText(c.pass);
+        f.txtyonsifre2.SetText(c.again);
+        t.kit.Click(f.cmdyonkaydet);
+        const auto msg = t.kit.PopMessage();
+        ASSERT_TRUE(msg) << c.message;
+        EXPECT_EQ(msg->text, c.message);
+        EXPECT_EQ(msg->icon, MsgIcon::Exclamation);
+        EXPECT_FALSE(t.kit.app.IsLoaded<Form8>());
+    }
+
+    f.txtyonad.SetText(" MERT ");
+    f.txtyonsifre.SetText("Çok-Gizli1");
+    f.txtyonsifre2.SetText("Çok-Gizli1");
+    t.kit.Click(f.cmdyonkaydet);
+    EXPECT_EQ(t.kit.PendingMessages(), 0u);
+
+    auto rs = t.Db().OpenRecordset("SELECT * FROM tbluser WHERE usradsoy='MERT';");
+    ASSERT_FALSE(rs.Eof());
+    const std::string hash = rs.Value("usrsifre").StoredText();
+    EXPECT_EQ(hash.find("Çok-Gizli1"), std::string::npos);
+    EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u);
+    EXPECT_TRUE(VerifyPassword(hash, "Çok-Gizli1"));
+    EXPECT_FALSE(VerifyPassword(hash, "çok-gizli1"));
+    EXPECT_EQ(rs.Text("usryetki"), std::string(60, '1') + std::string(20, '0'));
+    EXPECT_TRUE(rs.Bool("usraktif"));
+
+    ASSERT_TRUE(t.kit.app.IsLoaded<Form8>());
+    EXPECT_EQ(t.kit.app.Globals().gUserName, "MERT");
+    EXPECT_TRUE(t.kit.app.Globals().HasRight(59));
+    EXPECT_EQ(f.txtyonsifre.Text(), "");
+}
+
+}  // namespace
+}  // namespace kavorin::shell
