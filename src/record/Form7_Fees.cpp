@@ -23,8 +23,8 @@ std::optional<double> PaidInCashBook(const db::Database& db, const std::string& 
     if (recordText.empty() || recordText.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     try {
-        db::Recordset sum =
-            db.OpenRecordset("SELECT SUM(kasatutar) FROM Kasa WHERE kasakayno =" + recordText + ";");
+        db::Recordset sum = db.OpenRecordset(
+            "SELECT SUM(kasatutar) FROM Kasa WHERE kasakayno =" + recordText + ";");
         return sum.Eof() ? 0.0 : sum.Number(0);
     } catch (const db::DbError&) {
         return std::nullopt;

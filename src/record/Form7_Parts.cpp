@@ -45,7 +45,8 @@ double CellNumber(const forms::FlexGrid& grid, int row, int col) {
 
 void Form7::FillUsedPartsGrid() {
     common::PressKey(app(), common::kVkTab);
-    if (Grid1.Source() == nullptr) Grid1.BindTo(std::make_shared<record_ledgers::ResultSource>(Data10));
+    if (Grid1.Source() == nullptr)
+        Grid1.BindTo(std::make_shared<record_ledgers::ResultSource>(Data10));
     Grid1.SetRedraw(false);
     Data10.SetRecordSource(
         "SELECT raporid,rapkn,rapparno,rapparkodu,rapac,rapadet,rapucret,rapalfiyat FROM "
@@ -98,7 +99,8 @@ void Form7::RemoveUsedPart() {
 
 void Form7::ChargeUsedParts() {
     double total = 0;
-    for (int r = 1; r < Grid1.Rows(); ++r) total += CellNumber(Grid1, r, 5) * CellNumber(Grid1, r, 6);
+    for (int r = 1; r < Grid1.Rows(); ++r)
+        total += CellNumber(Grid1, r, 5) * CellNumber(Grid1, r, 6);
     M1.SetText(total > 0 ? common::NumberText(total) : std::string());
     Timer5.SetEnabled(true);
 }

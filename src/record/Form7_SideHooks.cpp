@@ -5,6 +5,8 @@
 
 namespace kavorin::record {
 
-void Form7::ApplySpareDeviceHandover() { Timer7.SetEnabled(false); }
+void Form7::ApplySpareDeviceHandover() {
+    Timer7.SetEnabled(false);
+}
 
 }  // namespace kavorin::record

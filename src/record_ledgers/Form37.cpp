@@ -153,9 +153,15 @@ void Form37::SearchBy(const std::string& text, const char* field, bool anywhere,
     Timer1.SetEnabled(true);
 }
 
-void Form37::Text20_Change() { SearchBy(Text20.Text(), "parcakodu", false, "parcakodu"); }
-void Form37::Text21_Change() { SearchBy(Text21.Text(), "parcaadi", true, nullptr); }
-void Form37::Text22_Change() { SearchBy(Text22.Text(), "parkutu", false, nullptr); }
+void Form37::Text20_Change() {
+    SearchBy(Text20.Text(), "parcakodu", false, "parcakodu");
+}
+void Form37::Text21_Change() {
+    SearchBy(Text21.Text(), "parcaadi", true, nullptr);
+}
+void Form37::Text22_Change() {
+    SearchBy(Text22.Text(), "parkutu", false, nullptr);
+}
 
 void Form37::Text21_KeyPress(int& keyAscii) {
     keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
@@ -215,6 +221,8 @@ void Form37::Grid1_DblClick() {
     Unload();
 }
 
-void Form37::Command2_Click() { Unload(); }
+void Form37::Command2_Click() {
+    Unload();
+}
 
 }  // namespace kavorin::record_ledgers

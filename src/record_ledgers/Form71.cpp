@@ -159,9 +159,13 @@ void Form71::RefreshList() {
     SetNoteColumnWidth();
 }
 
-void Form71::SetNoteColumnWidth() { Grid1.SetColWidth(6, Grid1.Rows() < 10 ? 6000 : 5750); }
+void Form71::SetNoteColumnWidth() {
+    Grid1.SetColWidth(6, Grid1.Rows() < 10 ? 6000 : 5750);
+}
 
-void Form71::Combo1_Click() { common::PressKey(app(), common::kVkTab); }
+void Form71::Combo1_Click() {
+    common::PressKey(app(), common::kVkTab);
+}
 
 void Form71::Combo1_KeyPress(int& keyAscii) {
     keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
@@ -209,7 +213,9 @@ void Form71::Command1_Click() {
     SetNoteColumnWidth();
 }
 
-void Form71::Command2_Click() { Unload(); }
+void Form71::Command2_Click() {
+    Unload();
+}
 
 void Form71::Grid1_DblClick() {
     if (Grid1.Rows() < 2) return;

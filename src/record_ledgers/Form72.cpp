@@ -33,8 +33,8 @@ struct PaymentKind {
     const char* code;
     const char* word;
 };
-constexpr std::array<PaymentKind, 3> kKinds{{{"P", "NAKIT ODEME"}, {"K", "KREDI KARTI"},
-                                             {"B", "BANKA"}}};
+constexpr std::array<PaymentKind, 3> kKinds{
+    {{"P", "NAKIT ODEME"}, {"K", "KREDI KARTI"}, {"B", "BANKA"}}};
 
 // The two kinds of service a payment is booked under.
 struct ServiceKind {
@@ -48,7 +48,9 @@ constexpr ServiceKind kNormal{"Normal Servis Ödeme Girişi", "NSG", "NORMAL SER
 constexpr ServiceKind kOnSite{"Dış Servis Ödeme Girişi", "DSG", "DIS SERVIS",
                               "DIŞ SERVİS ÖDEME GİRİŞİ - KN : "};
 
-double TextNumber(std::string_view text) { return common::ReadRegional(text).value_or(0); }
+double TextNumber(std::string_view text) {
+    return common::ReadRegional(text).value_or(0);
+}
 
 bool AllDigits(std::string_view s) {
     return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
@@ -93,7 +95,8 @@ void Form72::LayOut() {
         int left;
         int width;
     };
-    for (const Option& o : {Option{Option1, "Nakit", 120, 1000}, {Option2, "Kredi Kartı", 1200, 1400},
+    for (const Option& o : {Option{Option1, "Nakit", 120, 1000},
+                            {Option2, "Kredi Kartı", 1200, 1400},
                             {Option3, "Banka", 2680, 1020}}) {
         o.button.SetContainer(Frame2);
         o.button.SetCaption(o.caption);
@@ -137,9 +140,8 @@ void Form72::LayOut() {
     Grid1.SetFixedCols(0);
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
     Grid1.SetToolTipText(" ÖDEME GİRİŞİNİ SİLMEK İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN ");
-    for (int i = 0; auto* c : std::array<forms::Control*, 8>{&DT1, &Option1, &M2, &Command21,
-                                                             &Command11, &Command2, &Grid1,
-                                                             &Option2})
+    for (int i = 0; auto* c : std::array<forms::Control*, 8>{
+                        &DT1, &Option1, &M2, &Command21, &Command11, &Command2, &Grid1, &Option2})
         c->SetTabIndex(i++);
 }
 
@@ -214,8 +216,8 @@ void Form72::Timer1_Timer() {
 }
 
 void Form72::M2_KeyPress(int& keyAscii) {
-    keyAscii = static_cast<int>(common::NumericKeyFilter(
-        M2.Text(), static_cast<char32_t>(keyAscii), app().Globals().gDecimalSep));
+    keyAscii = static_cast<int>(common::NumericKeyFilter(M2.Text(), static_cast<char32_t>(keyAscii),
+                                                         app().Globals().gDecimalSep));
 }
 
 void Form72::StartRecompute() {
@@ -260,7 +262,9 @@ void Form72::Command11_Click() {
     Unload();
 }
 
-void Form72::Command2_Click() { Unload(); }
+void Form72::Command2_Click() {
+    Unload();
+}
 
 void Form72::Grid1_DblClick() {
     if (!app().Globals().HasRight(56) || Grid1.Rows() < 2) return;

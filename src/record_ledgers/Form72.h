@@ -20,11 +20,11 @@ class Form72 : public forms::Form {
     void Form_Load() override;
     bool Form_Unload() override;
 
-    void Timer1_Timer();      // the figures and the proposed amount
-    void Command21_Click();   // "ÖDEMEYİ KAYDET"
-    void Command11_Click();   // "CARİ HESABA KAYDET"
-    void Command2_Click();    // "KAPAT"
-    void Grid1_DblClick();    // deletes the current payment
+    void Timer1_Timer();     // the figures and the proposed amount
+    void Command21_Click();  // "ÖDEMEYİ KAYDET"
+    void Command11_Click();  // "CARİ HESABA KAYDET"
+    void Command2_Click();   // "KAPAT"
+    void Grid1_DblClick();   // deletes the current payment
     void M2_KeyPress(int& keyAscii);
 
     forms::Frame Frame1{*this, "Frame1"};

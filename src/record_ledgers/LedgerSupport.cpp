@@ -16,7 +16,9 @@ std::string Trim(std::string_view text) {
     return std::string(text.substr(b, e - b + 1));
 }
 
-std::string MainDbPath(forms::App& app) { return Trim(app.Screen<shell::Form8>().Text1.Text()); }
+std::string MainDbPath(forms::App& app) {
+    return Trim(app.Screen<shell::Form8>().Text1.Text());
+}
 
 std::string TodayText(forms::App& app) {
     const auto now = common::FromForms(app.Now());
@@ -34,13 +36,15 @@ double BoxAmount(std::string_view text) {
     return static_cast<double>(common::ToKurus(*value)) / 100.0;
 }
 
-std::string AmountText(double amount) { return amount > 0 ? common::NumberText(amount) : "0"; }
+std::string AmountText(double amount) {
+    return amount > 0 ? common::NumberText(amount) : "0";
+}
 
 void ShowFailure(forms::Form& form, std::string_view title, int number,
                  std::string_view description) {
-    form.MsgBox("Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) +
-                    "\n",
-                forms::vbExclamation, title);
+    form.MsgBox(
+        "Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) + "\n",
+        forms::vbExclamation, title);
 }
 
 }  // namespace kavorin::record_ledgers

@@ -44,9 +44,7 @@ class ResultSource : public forms::GridSource {
     int ColumnCount() const override { return data_.Result().ColumnCount(); }
     std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
     int RowCount() const override { return data_.Result().RowCount(); }
-    std::string CellText(int row, int col) const override {
-        return data_.Result().Cell(row, col);
-    }
+    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
 
   private:
     const db::DataControl& data_;

@@ -76,8 +76,8 @@ UseResult UsePartOnRecord(const db::Database& db, const PartUse& use) {
 
 ReturnResult ReturnUsedPart(const db::Database& db, const PartReturn& back) {
     db::Transaction tx(db);
-    db::Recordset used = db.OpenRecordset("SELECT * FROM raporlar WHERE raporid=" +
-                                          std::to_string(back.usedPartId) + ";");
+    db::Recordset used = db.OpenRecordset(
+        "SELECT * FROM raporlar WHERE raporid=" + std::to_string(back.usedPartId) + ";");
     if (used.Eof()) return ReturnResult::AlreadyGone;
     const double quantity = used.Number("rapadet");
 

@@ -22,10 +22,12 @@ class LedgerTest : public record::testing::RecordTest {
     long long AddPart(const std::string& code, const std::string& name, int stock,
                       double purchase = 4, double dealer = 8, double sale = 10,
                       const std::string& drawer = "A1") {
-        folder.Exec("INSERT INTO Parca (parcakodu, parcaadi, paralfiyat, parbayifiyat, parsatfiyat, "
-                    "paradet, parkutu) VALUES ('" + code + "', '" + name + "', " +
-                    std::to_string(purchase) + ", " + std::to_string(dealer) + ", " +
-                    std::to_string(sale) + ", " + std::to_string(stock) + ", '" + drawer + "');");
+        folder.Exec(
+            "INSERT INTO Parca (parcakodu, parcaadi, paralfiyat, parbayifiyat, parsatfiyat, "
+            "paradet, parkutu) VALUES ('" +
+            code + "', '" + name + "', " + std::to_string(purchase) + ", " +
+            std::to_string(dealer) + ", " + std::to_string(sale) + ", " + std::to_string(stock) +
+            ", '" + drawer + "');");
         return Count("SELECT MAX(parcaid) FROM Parca");
     }
 

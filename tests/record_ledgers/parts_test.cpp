@@ -30,8 +30,8 @@ TEST_F(PartsTest, TakingAPartLowersStockAndWritesMovementAndUsedPart) {
         int stock;
         int taken;
     };
-    for (const Case& c : {Case{"2", 5, 2}, {"3", 1, 3}, {"", 4, 1}, {"0", 4, 1}, {",5", 4, 1},
-                          {"12,5", 20, 12}}) {
+    for (const Case& c :
+         {Case{"2", 5, 2}, {"3", 1, 3}, {"", 4, 1}, {"0", 4, 1}, {",5", 4, 1}, {"12,5", 20, 12}}) {
         SCOPED_TRACE(c.typed);
         folder.Exec("DELETE FROM Parca; DELETE FROM parcahar; DELETE FROM raporlar;");
         const long long id = AddPart("P-100", "ANAKART", c.stock, 40, 80, 100);
@@ -84,8 +84,12 @@ TEST(PartPrice, WalkInCustomerPaysSalePriceEveryoneElseDealerPrice) {
         const char* dealer;
         double charged;
     };
-    for (const Case& c : {Case{"MÜŞTERİ", 10}, {"müşteri", 10}, {"MUSTERI", 10},
-                          {" MÜŞTERİ ", 10}, {"YILDIZ ELEKTRONİK", 8}, {"", 8}}) {
+    for (const Case& c : {Case{"MÜŞTERİ", 10},
+                          {"müşteri", 10},
+                          {"MUSTERI", 10},
+                          {" MÜŞTERİ ", 10},
+                          {"YILDIZ ELEKTRONİK", 8},
+                          {"", 8}}) {
         EXPECT_DOUBLE_EQ(ChargedPrice(c.dealer, 10, 8), c.charged) << c.dealer;
     }
 }
@@ -104,7 +108,7 @@ TEST_F(PartsTest, DealerRecordUnderWarrantyIsChargedDealerPriceAndMarked) {
 TEST_F(PartsTest, ListAndSearches) {
     AddPart("AB-1", "KONDANSATÖR", 2, 1, 1, 1, "K1");
     AddPart("AB-2", "BESLEME KARTI", 0, 1, 1, 1, "K2");
-    AddPart("XY-9", "O'RING", 1, 1, 1, 1, "Z9");
+    AddPart("XY-9", "O''RING", 1, 1, 1, 1, "Z9");
     Form37& d = OpenDialog(Open(AddRecord()));
     EXPECT_EQ(d.Data1.RecordSource(), Form37::kDefaultQuery);
     EXPECT_EQ(d.Grid1.Rows(), 3);  // a part without stock is left out
@@ -198,12 +202,13 @@ TEST_F(PartsTest, CloseWritesNothingAndEnablesRecordScreen) {
 class UsedPartsTest : public PartsTest {
   protected:
     // A used part of the record as the dialog leaves it; its key.
-    long long AddUsed(int no, long long partId, const std::string& code, int quantity,
-                      double price, const std::string& name = "KART") {
-        folder.Exec("INSERT INTO raporlar (rapkn, rapparno, rapparkodu, rapac, rapadet, rapucret, "
-                    "rapalfiyat) VALUES ('" + std::to_string(no) + "', " + std::to_string(partId) +
-                    ", '" + code + "', '" + name + "', " + std::to_string(quantity) + ", " +
-                    std::to_string(price) + ", 3);");
+    long long AddUsed(int no, long long partId, const std::string& code, int quantity, double price,
+                      const std::string& name = "KART") {
+        folder.Exec(
+            "INSERT INTO raporlar (rapkn, rapparno, rapparkodu, rapac, rapadet, rapucret, "
+            "rapalfiyat) VALUES ('" +
+            std::to_string(no) + "', " + std::to_string(partId) + ", '" + code + "', '" + name +
+            "', " + std::to_string(quantity) + ", " + std::to_string(price) + ", 3);");
         return Count("SELECT MAX(raporid) FROM raporlar");
     }
 };

@@ -25,9 +25,12 @@ TEST_F(PaymentsTest, FiguresAndProposedAmount) {
         const char* proposed;
         const char* totalLabel;
     };
-    for (const Case& c : {Case{"150", "0", "0", "150", "150"}, {"150", "100", "50", "50", "150"},
-                          {"150", "150", "0", "", "150"}, {"150", "0", "", "", "150"},
-                          {"0", "0", "0", "", "0"}, {"", "", "", "", "0"}}) {
+    for (const Case& c : {Case{"150", "0", "0", "150", "150"},
+                          {"150", "100", "50", "50", "150"},
+                          {"150", "150", "0", "", "150"},
+                          {"150", "0", "", "", "150"},
+                          {"0", "0", "0", "", "0"},
+                          {"", "", "", "", "0"}}) {
         SCOPED_TRACE(std::string(c.total) + "/" + c.paid + "/" + c.remaining);
         Form7& f = Open(AddRecord());
         f.M6.SetText(c.total);
@@ -64,8 +67,8 @@ TEST_F(PaymentsTest, PaymentRowByServiceAndPaymentKind) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         folder.Exec("DELETE FROM Kasa;");
-        const int no = AddRecord(c.onSite ? "gseveservis=1, toplam=150, kalan=150"
-                                          : "toplam=150, kalan=150");
+        const int no =
+            AddRecord(c.onSite ? "gseveservis=1, toplam=150, kalan=150" : "toplam=150, kalan=150");
         Form7& f = Open(no);
         Form72& d = OpenDialog(f);
         EXPECT_FALSE(f.Enabled());
@@ -145,12 +148,12 @@ TEST_F(PaymentsTest, DeletingAPayment) {
         int answer;
         bool deleted;
     };
-    for (const Case& c : {Case{'0', forms::vbYes, false}, {'1', forms::vbNo, false},
-                          {'1', forms::vbYes, true}}) {
+    for (const Case& c :
+         {Case{'0', forms::vbYes, false}, {'1', forms::vbNo, false}, {'1', forms::vbYes, true}}) {
         kit.app.Globals().gUserRights[55] = c.right56;
         Form7& f = Open(no);
         Form72& d = OpenDialog(f);
-        kit.Answer(c.answer);
+        if (c.right56 == '1') kit.Answer(c.answer);
         kit.DblClickCell(d.Grid1, 1, 2);
         if (c.right56 == '1') {
             auto q = kit.PopMessage();

@@ -14,10 +14,11 @@ class FeesTest : public LedgerTest {
   protected:
     shell::Form8& f8() { return kit.app.Screen<shell::Form8>(); }
     void AddPayment(int no, double amount) {
-        folder.Exec("INSERT INTO Kasa (kasakayno, kasatarih, kasauser, kasatutar, kasaodeme, "
-                    "kasaislem, kasaturu, kasabilgi) VALUES (" + std::to_string(no) +
-                    ", '2024-03-15', 'AHMET', " + std::to_string(amount) +
-                    ", 'P', 'NSG', 'NORMAL SERVIS', 'X');");
+        folder.Exec(
+            "INSERT INTO Kasa (kasakayno, kasatarih, kasauser, kasatutar, kasaodeme, "
+            "kasaislem, kasaturu, kasabilgi) VALUES (" +
+            std::to_string(no) + ", '2024-03-15', 'AHMET', " + std::to_string(amount) +
+            ", 'P', 'NSG', 'NORMAL SERVIS', 'X');");
     }
 };
 
