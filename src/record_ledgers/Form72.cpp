@@ -140,8 +140,9 @@ void Form72::LayOut() {
     Grid1.SetFixedCols(0);
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
     Grid1.SetToolTipText(" ÖDEME GİRİŞİNİ SİLMEK İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN ");
-    for (int i = 0; auto* c : std::array<forms::Control*, 8>{
-                        &DT1, &Option1, &M2, &Command21, &Command11, &Command2, &Grid1, &Option2})
+    for (int i = 0;
+         auto* c : std::array<forms::Control*, 9>{&DT1, &Option1, &Option2, &Option3, &M2,
+                                                  &Command21, &Command11, &Command2, &Grid1})
         c->SetTabIndex(i++);
 }
 
