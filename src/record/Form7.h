@@ -98,6 +98,9 @@ class Form7 : public forms::Form {
     void AppendUsedPartsToWork();  // "YAPILAN İŞLEME EKLE"
     void MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii);
     void M8_Change();
+    // Takes the paid amount from the cash book just before the record is written, so that a
+    // payment booked meanwhile is kept; the remaining amount moves by the same difference.
+    void RecomputePaid();
 
     // The gate of the automatic field behaviour: open while frmkont is empty.
     bool GateOpen() const { return frmkont.Text().empty(); }

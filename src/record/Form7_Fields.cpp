@@ -127,7 +127,7 @@ void Form7::WireEvents() {
     Command8.Click = [this] { ChargeUsedParts(); };
     Command9.Click = [this] { AppendUsedPartsToWork(); };
     Grid1.DblClick = [this] { RemoveUsedPart(); };
-    for (forms::MaskedBox* m : {&M1, &M2, &M3, &M4, &M9})
+    for (forms::MaskedBox* m : {&M1, &M2, &M3, &M4, &M9, &M6})
         m->KeyPress = [this, m](int& k) { MoneyBox_KeyPress(*m, k); };
     M8.Change = [this] { M8_Change(); };
 

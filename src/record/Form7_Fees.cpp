@@ -1,0 +1,120 @@
+// The record screen's fees: the key rule of the fee boxes, the VAT and total computation, the
+// paid and remaining amounts from the cash book and the colour of the payment button.
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "common/Keys.h"
+#include "common/Numbers.h"
+#include "platform/db/DbError.h"
+#include "record/Form7.h"
+#include "record_ledgers/Fees.h"
+#include "record_ledgers/LedgerSupport.h"
+#include "shell/Form8.h"
+
+namespace kavorin::record {
+
+namespace {
+
+// The record's payments: the sum of its cash-book rows (0 when it has none); nothing when the
+// record number is no number or the query fails.
+std::optional<double> PaidInCashBook(const db::Database& db, const std::string& recordText) {
+    if (recordText.empty() || recordText.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    try {
+        db::Recordset sum = db.OpenRecordset(
+            "SELECT SUM(kasatutar) FROM Kasa WHERE kasakayno =" + recordText + ";");
+        return sum.Eof() ? 0.0 : sum.Number(0);
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Form7::MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii) {
+    keyAscii = static_cast<int>(common::NumericKeyFilter(
+        box.Text(), static_cast<char32_t>(keyAscii), app().Globals().gDecimalSep));
+    // A total typed by hand stands until the next fee computation.
+    if (&box != &M6) Timer5.SetEnabled(true);
+}
+
+void Form7::ComputeFees() {
+    Timer5.SetEnabled(false);
+    fees.partop = fees.iscilik = fees.nakliye = fees.artespit = fees.iskonto = 0;
+    fees.kdv = fees.toplam = 0;
+
+    auto& f8 = app().Screen<shell::Form8>();
+    double rate = record_ledgers::VatRateOf(f8.txtkdvoran.Text());
+    if (rate == 0) {
+        f8.txtkdvoran.SetText("18");
+        rate = record_ledgers::VatRateOf(f8.txtkdvoran.Text());
+    }
+    fees.partop = record_ledgers::BoxAmount(M1.Text());
+    fees.iscilik = record_ledgers::BoxAmount(M2.Text());
+    fees.nakliye = record_ledgers::BoxAmount(M3.Text());
+    fees.artespit = record_ledgers::BoxAmount(M4.Text());
+    fees.iskonto = record_ledgers::BoxAmount(M9.Text());
+    const auto result = record_ledgers::ComputeVat(
+        {fees.partop, fees.iscilik, fees.nakliye, fees.artespit, fees.iskonto}, rate,
+        f8.txtkdvdurum.Text());
+    fees.kdv = result.vat;
+    fees.toplam = result.total;
+    M5.SetText(record_ledgers::AmountText(fees.kdv));
+    M6.SetText(record_ledgers::AmountText(fees.toplam));
+}
+
+void Form7::ComputePayments() {
+    Timer6.SetEnabled(false);
+    fees.toplam = fees.odenen = fees.kalan = 0;
+    fees.toplam = record_ledgers::BoxAmount(M6.Text());
+    fees.odenen = PaidInCashBook(mainDb, record_ledgers::Trim(Text12.Text())).value_or(0);
+    fees.kalan = fees.toplam - fees.odenen;
+
+    bool editing = false;
+    try {
+        if (Data5 && !Data5->Eof()) {
+            Data5->Edit();
+            editing = true;
+        }
+    } catch (const db::DbError&) {
+    }
+    const double paid = fees.odenen > 0 ? fees.odenen : 0;
+    const double remaining = fees.kalan > 0 ? fees.kalan : 0;
+    M7.SetText(record_ledgers::AmountText(paid));
+    M8.SetText(record_ledgers::AmountText(remaining));
+    if (!editing) return;
+    try {
+        Data5->Set("odenen", paid);
+        Data5->Set("kalan", remaining);
+        Data5->Update();
+    } catch (const db::DbError&) {
+        try {
+            Data5->CancelUpdate();
+        } catch (const db::DbError&) {
+        }
+    }
+}
+
+void Form7::RecomputePaid() {
+    // Payments booked since the boxes were last computed (here or at another workstation) count:
+    // the paid amount is the cash book's, and the remaining amount moves by the same difference.
+    const auto paid = PaidInCashBook(mainDb, record_ledgers::Trim(Text12.Text()));
+    if (!paid) return;
+    const double shownPaid = record_ledgers::BoxAmount(M7.Text());
+    const double shownRemaining = record_ledgers::BoxAmount(M8.Text());
+    if (common::SameAmount(*paid, shownPaid)) return;
+    fees.odenen = std::max(0.0, *paid);
+    fees.kalan = std::max(0.0, shownRemaining - (*paid - shownPaid));
+    M7.SetText(record_ledgers::AmountText(fees.odenen));
+    M8.SetText(record_ledgers::AmountText(fees.kalan));
+}
+
+void Form7::M8_Change() {
+    const bool owed = record_ledgers::BoxAmount(M8.Text()) > 0;
+    Command21.SetBackColor(owed ? forms::Rgb(255, 0, 0) : forms::vbWhite);
+    Command21.SetForeColor(owed ? forms::vbWhite : forms::vbBlack);
+}
+
+}  // namespace kavorin::record

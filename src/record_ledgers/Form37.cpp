@@ -1,0 +1,228 @@
+#include "record_ledgers/Form37.h"
+
+#include <array>
+
+#include "common/Keys.h"
+#include "common/Numbers.h"
+#include "common/WheelGrid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "record/Form7.h"
+#include "record_ledgers/LedgerSupport.h"
+#include "record_ledgers/UsedParts.h"
+
+namespace kavorin::record_ledgers {
+
+namespace {
+
+constexpr const char* kSelect =
+    "SELECT TOP 200 parcaid,parcakodu,parcaadi,paradet,paralfiyat,parbayifiyat,parsatfiyat,"
+    "parkutu FROM Parca WHERE ";
+
+struct Column {
+    const char* header;
+    int width;
+    int align;
+};
+constexpr std::array<Column, 8> kColumns{{
+    {"", 0, forms::flexAlignLeftCenter},
+    {"PARÇA KODU", 2000, forms::flexAlignLeftCenter},
+    {"PARÇA ADI", 5000, forms::flexAlignLeftCenter},
+    {"S.ADET", 900, forms::flexAlignCenterCenter},
+    {"ALIŞ F.", 1000, forms::flexAlignCenterCenter},
+    {"BAYİ F.", 1000, forms::flexAlignCenterCenter},
+    {"SATIŞ F.", 1000, forms::flexAlignCenterCenter},
+    {"ÇEKMECE", 1000, forms::flexAlignCenterCenter},
+}};
+
+double CellAmount(const forms::FlexGrid& grid, int row, int col) {
+    return common::ReadRegional(grid.TextMatrix(row, col)).value_or(0);
+}
+
+}  // namespace
+
+Form37::Form37(forms::App& app) : forms::Form(app, "Form37") {
+    LayOut();
+    source_ = std::make_shared<ResultSource>(Data1);
+    Grid1.BindTo(source_);
+    Data1.SetOnRefresh([this] { Grid1.Refresh(); });
+
+    Text20.Change = [this] { Text20_Change(); };
+    Text21.Change = [this] { Text21_Change(); };
+    Text22.Change = [this] { Text22_Change(); };
+    Text21.KeyPress = [this](int& k) { Text21_KeyPress(k); };
+    Text7.KeyPress = [this](int& k) { Text7_KeyPress(k); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+    Grid1.DblClick = [this] { Grid1_DblClick(); };
+    Command2.Click = [this] { Command2_Click(); };
+}
+
+Form37::~Form37() = default;
+
+void Form37::LayOut() {
+    SetCaption("Parça Ekle");
+    SetBorderStyle(forms::BorderStyle::FixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetStartUpPosition(forms::StartPosition::Manual);
+    SetClientSize(12560, 6420);
+
+    struct Field {
+        forms::Label& label;
+        const char* caption;
+        forms::TextBox& box;
+        int left;
+        int width;
+    };
+    for (const Field& f : {Field{lblText20, "Parça Kodu Ara", Text20, 120, 2300},
+                           {lblText21, "Parça Adı Ara", Text21, 2540, 4200},
+                           {lblText22, "Çekmece Ara", Text22, 6860, 1500},
+                           {lblText7, "Adet", Text7, 8480, 800}}) {
+        f.label.SetCaption(f.caption);
+        f.label.Move(f.left, 120, f.width, 255);
+        f.box.Move(f.left, 390, f.width, 330);
+    }
+    Text7.SetAlignment(forms::Align::Center);
+    Text7.SetMaxLength(3);
+    Command2.SetCaption("KAPAT");
+    Command2.Move(10940, 300, 1500, 420);
+    Grid1.Move(120, 900, 12320, 5400);
+    Grid1.SetFixedCols(0);
+    Grid1.SetSelectionMode(forms::GridSelection::ByRow);
+    Grid1.SetFont({"Verdana", 8.25, true});
+    for (int i = 0; auto* c : std::array<forms::Control*, 6>{&Text20, &Text21, &Text22, &Text7,
+                                                             &Grid1, &Command2})
+        c->SetTabIndex(i++);
+}
+
+void Form37::Form_Load() {
+    try {
+        Data2 = db::Database(MainDbPath(app()));
+        Data1.SetDatabase(Data2);
+    } catch (const db::DbError& e) {
+        ShowFailure(*this, {}, e.Number(), e.Description());
+    }
+    Data1.SetRecordSource(kDefaultQuery);
+    RunQuery();
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        Grid1.SetColWidth(static_cast<int>(c), kColumns[c].width);
+    SetHeaders();
+    Text7.SetText("1");
+}
+
+bool Form37::Form_Unload() {
+    Timer1.SetEnabled(false);
+    if (auto* record = app().IfLoaded<record::Form7>()) record->SetEnabled(true);
+    return false;
+}
+
+void Form37::MouseWheel(int keys, int rotation, int x, int y) {
+    common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
+}
+
+void Form37::RunQuery() {
+    try {
+        Data1.Refresh();
+    } catch (const db::DbError&) {
+        Grid1.SetRows(1);
+    }
+    if (Grid1.Cols() < static_cast<int>(kColumns.size()))
+        Grid1.SetCols(static_cast<int>(kColumns.size()));
+}
+
+void Form37::SetHeaders() {
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        Grid1.SetTextMatrix(0, static_cast<int>(c), kColumns[c].header);
+        Grid1.SetColAlignment(static_cast<int>(c), kColumns[c].align);
+    }
+}
+
+// Each search box builds the whole query from its own text alone.
+void Form37::SearchBy(const std::string& text, const char* field, bool anywhere,
+                      const char* emptyOrder) {
+    const std::string t = Trim(text);
+    std::string query;
+    if (t.empty()) {
+        query = emptyOrder ? std::string(kSelect) + "paradet > 0 ORDER BY " + emptyOrder + ";"
+                           : std::string(kDefaultQuery);
+    } else {
+        const std::string like = (anywhere ? "*" : "") + db::SqlText(t) + "*";
+        query = std::string(kSelect) + field + " LIKE '" + like + "' ORDER BY " + field + ";";
+    }
+    Data1.SetRecordSource(query);
+    Timer1.SetEnabled(true);
+}
+
+void Form37::Text20_Change() {
+    SearchBy(Text20.Text(), "parcakodu", false, "parcakodu");
+}
+void Form37::Text21_Change() {
+    SearchBy(Text21.Text(), "parcaadi", true, nullptr);
+}
+void Form37::Text22_Change() {
+    SearchBy(Text22.Text(), "parkutu", false, nullptr);
+}
+
+void Form37::Text21_KeyPress(int& keyAscii) {
+    keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
+}
+
+void Form37::Text7_KeyPress(int& keyAscii) {
+    const bool digit = keyAscii >= '0' && keyAscii <= '9';
+    if (!digit && keyAscii != common::kKeyBackspace && keyAscii != ',') keyAscii = 0;
+}
+
+void Form37::Timer1_Timer() {
+    Grid1.SetRedraw(false);
+    Timer1.SetEnabled(false);
+    RunQuery();
+    SetHeaders();
+    Grid1.SetRedraw(true);
+}
+
+void Form37::Grid1_DblClick() {
+    if (Grid1.Rows() < 2) return;
+    auto* record = app().IfLoaded<record::Form7>();
+    if (record == nullptr) return;
+    const int row = Grid1.Row();
+    // A row without a key (an empty list cell) is no part: nothing reaches the database.
+    const std::string key = Trim(Grid1.TextMatrix(row, 0));
+    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return;
+
+    int quantity = LeadingQuantity(Text7.Text());
+    if (quantity == 0) {
+        Text7.SetText("1");
+        quantity = 1;
+    }
+
+    PartUse use;
+    use.partId = std::stoll(key);
+    use.code = Grid1.TextMatrix(row, 1);
+    use.name = Grid1.TextMatrix(row, 2);
+    use.quantity = quantity;
+    use.purchasePrice = CellAmount(Grid1, row, 4);
+    use.price =
+        ChargedPrice(record->Combo1.Text(), CellAmount(Grid1, row, 6), CellAmount(Grid1, row, 5));
+    use.recordNo = Trim(record->Text12.Text());
+    use.warranted = record->C30.Checked() || record->C31.Checked();
+    use.user = app().Globals().gUserName;
+    use.today = TodayText(app());
+
+    try {
+        if (UsePartOnRecord(Data2, use) == UseResult::PartMissing) {
+            MsgBox("BELİRTTİĞİNİZ PARÇA STOKTA BULUNAMADI");
+            return;
+        }
+    } catch (const db::DbError& e) {
+        ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
+        return;
+    }
+    record->Timer3.SetEnabled(true);
+    Unload();
+}
+
+void Form37::Command2_Click() {
+    Unload();
+}
+
+}  // namespace kavorin::record_ledgers

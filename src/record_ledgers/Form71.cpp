@@ -1,0 +1,249 @@
+#include "record_ledgers/Form71.h"
+
+#include <cmath>
+
+#include "common/EntryKeys.h"
+#include "common/Keys.h"
+#include "common/Numbers.h"
+#include "common/Utf8.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "record/Form7.h"
+#include "record_ledgers/LedgerSupport.h"
+#include "shell/Form8.h"
+
+namespace kavorin::record_ledgers {
+
+namespace {
+
+struct Column {
+    const char* header;
+    int width;
+    int align;
+};
+constexpr std::array<Column, 7> kColumns{{
+    {"HAR.NO", 0, forms::flexAlignLeftCenter},
+    {"HAR.KODU", 0, forms::flexAlignLeftCenter},
+    {"KAYIT NO", 0, forms::flexAlignLeftCenter},
+    {"TARİH", 1200, forms::flexAlignCenterCenter},
+    {"SAAT", 1000, forms::flexAlignCenterCenter},
+    {"KULLANICI", 2200, forms::flexAlignCenterCenter},
+    {"AÇIKLAMA", 6000, forms::flexAlignLeftCenter},
+}};
+
+// Notes are the only entries a user deletes here; the other kinds are the audit trail of deleted
+// payments and records.
+constexpr std::string_view kNoteCode = "OPH";
+
+bool AllDigits(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::array<std::string, 3> SplitNote(std::string_view note) {
+    const std::u32string chars = common::ToU32(note);
+    std::array<std::string, 3> pieces;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        const std::size_t from = i * 50;
+        if (from < chars.size())
+            pieces[i] = common::ToUtf8(std::u32string_view(chars).substr(from, 50));
+    }
+    return pieces;
+}
+
+Form71::Form71(forms::App& app) : forms::Form(app, "Form71") {
+    LayOut();
+    source_ = std::make_shared<ResultSource>(Data1);
+    Grid1.BindTo(source_);
+    Data1.SetOnRefresh([this] { Grid1.Refresh(); });
+
+    Combo1.Click = [this] { Combo1_Click(); };
+    Combo1.KeyPress = [this](int& k) { Combo1_KeyPress(k); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Grid1.DblClick = [this] { Grid1_DblClick(); };
+}
+
+Form71::~Form71() = default;
+
+void Form71::LayOut() {
+    SetCaption("Operasyonel Bilgiler - Hareketler");
+    SetBorderStyle(forms::BorderStyle::FixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetStartUpPosition(forms::StartPosition::Manual);
+    SetClientSize(11100, 4980);
+
+    lblCombo1.SetCaption(" AÇIKLAMA");
+    lblCombo1.Move(120, 120, 6000, 255);
+    Combo1.Move(120, 390, 6000, 330);
+    Combo1.SetSorted(true);
+    Combo1.SetMaxLength(kNoteLength);
+    lblDT1.SetCaption(" TARİH");
+    lblDT1.Move(6240, 120, 1500, 255);
+    DT1.Move(6240, 390, 1500, 330);
+    lblDT2.SetCaption(" SAAT");
+    lblDT2.Move(7860, 120, 1200, 255);
+    DT2.Move(7860, 390, 1200, 330);
+    Command1.SetCaption("KAYDET");
+    Command1.Move(9180, 120, 1800, 360);
+    Command2.SetCaption("KAPAT");
+    Command2.Move(9180, 540, 1800, 360);
+    for (forms::TextBox* t : {&Text4, &Text5, &Text6}) t->SetVisible(false);
+    Grid1.Move(120, 1020, 10860, 3840);
+    Grid1.SetFixedCols(0);
+    Grid1.SetSelectionMode(forms::GridSelection::ByRow);
+    for (int i = 0; auto* c : std::array<forms::Control*, 6>{&Combo1, &DT1, &DT2, &Command1,
+                                                             &Command2, &Grid1})
+        c->SetTabIndex(i++);
+}
+
+std::string Form71::RecordText() const {
+    auto* record = app().IfLoaded<record::Form7>();
+    return record ? Trim(record->Text12.Text()) : std::string();
+}
+
+std::string Form71::RecordKey() const {
+    const std::string text = RecordText();
+    return AllDigits(text) ? text : std::to_string(std::llround(common::Val(text)));
+}
+
+void Form71::Form_Load() {
+    try {
+        Data1.SetDatabase(db::Database(MainDbPath(app())));
+    } catch (const db::DbError& e) {
+        ShowFailure(*this, {}, e.Number(), e.Description());
+    }
+    RefreshList();
+    for (std::size_t c = 0; c < kColumns.size(); ++c)
+        Grid1.SetColWidth(static_cast<int>(c), kColumns[c].width);
+    FillPhrases();
+    DT1.SetValue(app().Now().DateOnly());
+    DT2.SetValue(app().Now());
+    for (forms::TextBox* t : {&Text4, &Text5, &Text6}) t->SetText("");
+    SetNoteColumnWidth();
+}
+
+bool Form71::Form_Unload() {
+    if (auto* record = app().IfLoaded<record::Form7>()) record->SetEnabled(true);
+    return false;
+}
+
+void Form71::FillPhrases() {
+    forms::ComboBox& phrases = app().Screen<shell::Form8>().Combo15;
+    for (int i = 0; i < phrases.ListCount(); ++i) {
+        phrases.SetListIndex(i);
+        Combo1.AddItem(phrases.Text());
+    }
+}
+
+void Form71::RefreshList() {
+    Data1.SetRecordSource(
+        "SELECT opharno,opharkod,opharkayno,ophartarih,opharsaat,opharuser,opharack FROM oprhar "
+        "WHERE opharkayno=" +
+        RecordKey() + ";");
+    try {
+        Data1.Refresh();
+    } catch (const db::DbError&) {
+        Grid1.SetRows(1);
+    }
+    if (Grid1.Cols() < static_cast<int>(kColumns.size()))
+        Grid1.SetCols(static_cast<int>(kColumns.size()));
+    for (std::size_t c = 0; c < kColumns.size(); ++c) {
+        Grid1.SetTextMatrix(0, static_cast<int>(c), kColumns[c].header);
+        if (c >= 3) Grid1.SetColAlignment(static_cast<int>(c), kColumns[c].align);
+    }
+    SetNoteColumnWidth();
+}
+
+void Form71::SetNoteColumnWidth() {
+    Grid1.SetColWidth(6, Grid1.Rows() < 10 ? 6000 : 5750);
+}
+
+void Form71::Combo1_Click() {
+    common::PressKey(app(), common::kVkTab);
+}
+
+void Form71::Combo1_KeyPress(int& keyAscii) {
+    keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
+}
+
+void Form71::Command1_Click() {
+    if (Trim(Combo1.Text()).empty()) {
+        MsgBox("AÇIKLAMA BELİRTMELİSİNİZ");
+        return;
+    }
+    const forms::DateTime now = app().Now();
+    DT1.SetValue(now.DateOnly());
+    DT2.SetValue(now);
+    const auto pieces = SplitNote(Combo1.Text());
+    Text4.SetText(pieces[0]);
+    Text5.SetText(pieces[1]);
+    Text6.SetText(pieces[2]);
+
+    // The pieces of one note are stored together or not at all.
+    try {
+        const db::Database& db = Data1.database();
+        db::Transaction tx(db);
+        db::Recordset log = db.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0;");
+        for (const forms::TextBox* piece : {&Text4, &Text5, &Text6}) {
+            const std::string text = Trim(piece->Text());
+            if (text.empty()) continue;
+            log.AddNew();
+            log.Set("opharkayno", static_cast<long long>(std::llround(common::Val(RecordText()))));
+            log.SetDate("ophartarih", TodayText(app()));
+            log.Set("opharsaat", NowTimeText(app()));
+            log.Set("opharuser", app().Globals().gUserName);
+            log.Set("opharack", text);
+            log.Set("opharkod", std::string(kNoteCode));
+            log.Update();
+        }
+        tx.Commit();
+    } catch (const db::DbError& e) {
+        // Nothing was stored: the note stays in the box.
+        ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
+        return;
+    }
+    RefreshList();
+    Combo1.Clear();
+    FillPhrases();
+    SetNoteColumnWidth();
+}
+
+void Form71::Command2_Click() {
+    Unload();
+}
+
+void Form71::Grid1_DblClick() {
+    if (Grid1.Rows() < 2) return;
+    const int row = Grid1.Row();
+    if (Trim(Grid1.TextMatrix(row, 1)) != kNoteCode) return;
+    const auto& g = app().Globals();
+    // A manager (role "1", or "3" for technician and manager) deletes any note; everybody else
+    // only their own.
+    const char role = g.gUserRights.size() >= 60 ? g.gUserRights[59] : '\0';
+    if (role != '1' && role != '3' && Grid1.TextMatrix(row, 5) != g.gUserName) {
+        MsgBox("Operasonel Bilgi Girişini Başka Kullanıcı Yaptığından Siz Silemezsiniz..",
+               forms::vbExclamation);
+        return;
+    }
+    if (MsgBox("OPERASYONEL BİLGİ GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) !=
+        forms::vbYes)
+        return;
+    const std::string key = Trim(Grid1.TextMatrix(row, 0));
+    if (AllDigits(key)) {
+        try {
+            db::Recordset entry =
+                Data1.database().OpenRecordset("SELECT * FROM oprhar WHERE opharno=" + key + ";");
+            if (!entry.Eof() && Trim(entry.Text("opharkod")) == kNoteCode) entry.Delete();
+        } catch (const db::DbError& e) {
+            ShowFailure(*this, {}, e.Number(), e.Description());
+        }
+    }
+    RefreshList();
+}
+
+}  // namespace kavorin::record_ledgers

@@ -1,0 +1,63 @@
+#pragma once
+// The payments of the service record open on the record screen: takes a payment into the cash
+// book (`Kasa`), lists the record's cash-book rows and deletes one. After each change it asks
+// the record screen to sum the payments again (its `Timer6`) and closes.
+
+#include <memory>
+#include <string>
+
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/forms/Forms.h"
+
+namespace kavorin::record_ledgers {
+
+class Form72 : public forms::Form {
+  public:
+    explicit Form72(forms::App& app);
+    ~Form72() override;
+
+    void Form_Load() override;
+    bool Form_Unload() override;
+
+    void Timer1_Timer();     // the figures and the proposed amount
+    void Command21_Click();  // "ÖDEMEYİ KAYDET"
+    void Command11_Click();  // "CARİ HESABA KAYDET"
+    void Command2_Click();   // "KAPAT"
+    void Grid1_DblClick();   // deletes the current payment
+    void M2_KeyPress(int& keyAscii);
+
+    forms::Frame Frame1{*this, "Frame1"};
+    forms::DatePicker DT1{*this, "DT1"};
+    forms::Frame Frame2{*this, "Frame2"};
+    forms::OptionButton Option1{*this, "Option1"};
+    forms::OptionButton Option2{*this, "Option2"};
+    forms::OptionButton Option3{*this, "Option3"};
+    forms::Frame Frame3{*this, "Frame3"};
+    forms::MaskedBox M2{*this, "M2"};
+    forms::CommandButton Command21{*this, "Command21"};
+    forms::CommandButton Command11{*this, "Command11"};
+    forms::Frame Frame4{*this, "Frame4"};
+    forms::Label lblLabel1{*this, "lblLabel1"};
+    forms::Label Label1{*this, "Label1"};
+    forms::Label lblLabel2{*this, "lblLabel2"};
+    forms::Label Label2{*this, "Label2"};
+    forms::Label lblLabel3{*this, "lblLabel3"};
+    forms::Label Label3{*this, "Label3"};
+    forms::CommandButton Command2{*this, "Command2"};
+    forms::FlexGrid Grid1{*this, "Grid1"};
+    forms::Timer Timer1{*this, "Timer1", 100, false};
+
+    db::DataControl Data1;
+
+  private:
+    void LayOut();
+    // The record number of the record screen as the queries join it.
+    std::string RecordKey() const;
+    // Switches on the record screen's payment recompute.
+    void StartRecompute();
+
+    std::shared_ptr<forms::GridSource> source_;
+};
+
+}  // namespace kavorin::record_ledgers
