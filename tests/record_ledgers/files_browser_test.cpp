@@ -68,7 +68,9 @@ TEST_F(Browser, ExtensionsDecideWhatIsShownAsAPicture) {
         frmresim& f = Open();
         EXPECT_EQ(f.resimkutu1.Visible(), c.picture);
         EXPECT_EQ(f.Label1.Visible(), !c.picture);
-        if (!c.picture) EXPECT_EQ(f.Label1.Caption(), c.name);
+        if (!c.picture) {
+            EXPECT_EQ(f.Label1.Caption(), c.name);
+        }
         kit.Click(f.Command2);
     }
 }
@@ -98,7 +100,7 @@ TEST_F(Browser, AMissingPicturesFolderReadsAsNoFiles) {
 }
 
 TEST_F(Browser, AddingCopiesTheChosenFileUnderTheRecordNumber) {
-    Picture("57_z.jpg", "old");
+    Picture("57_z.jpg", kBmpBytes);
     frmresim& f = Open();
     const std::string chosen = OutsideFile("Ön Panel.JPG");
     kit.dialogs.AnswerFile(chosen);
@@ -119,20 +121,30 @@ TEST_F(Browser, AddingCopiesTheChosenFileUnderTheRecordNumber) {
     EXPECT_FALSE(f.Command3.Enabled());
     EXPECT_EQ(ReadFile(Pictures() / "57_Ön Panel.JPG"), kJpegBytes);
     kit.Advance(100);
-    // The last file by name is current, which here is not the added one.
     EXPECT_EQ(f.Label2.Caption(), "2-2");
-    EXPECT_EQ(Current(f), "57_z.jpg");
+    EXPECT_EQ(Current(f), "57_Ön Panel.JPG");
+
+    // After an add the last file by name is current, which need not be the added one.
+    kit.dialogs.AnswerFile(OutsideFile("arka.jpg"));
+    kit.Click(f.Command1);
+    kit.Click(f.Command3);
+    kit.Advance(100);
+    EXPECT_EQ(f.Label2.Caption(), "3-3");
+    EXPECT_EQ(Current(f), "57_Ön Panel.JPG");
 
     // The same name again replaces the stored file without a question.
-    WriteFile(chosen, "new content");
-    kit.dialogs.AnswerFile(chosen + " ");
+    const std::string newer = kJpegBytes + " v2";
+    WriteFile(chosen, newer);
+    kit.dialogs.AnswerFile(chosen + "x");
     kit.Click(f.Command1);  // a name that names no file: nothing to save
     EXPECT_FALSE(f.Command3.Enabled());
     kit.Click(f.Command3);
     kit.dialogs.AnswerFile(chosen);
     kit.Click(f.Command1);
     kit.Click(f.Command3);
-    EXPECT_EQ(ReadFile(Pictures() / "57_Ön Panel.JPG"), "new content");
+    EXPECT_EQ(ReadFile(Pictures() / "57_Ön Panel.JPG"), newer);
+    EXPECT_EQ(NamesIn(Pictures()),
+              (std::vector<std::string>{"57_arka.jpg", "57_z.jpg", "57_Ön Panel.JPG"}));
     EXPECT_EQ(kit.PendingMessages(), 0u);
 
     // A cancelled dialog keeps the chosen file.

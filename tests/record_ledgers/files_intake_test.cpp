@@ -81,10 +81,11 @@ TEST_F(IntakeFiles, PreviewShowsPicturesAndNamesTheRest) {
         EXPECT_TRUE(f.Command3.Enabled());
         EXPECT_EQ(f.resimkutu1.Visible(), c.picture);
         EXPECT_EQ(f.Label1.Visible(), !c.picture);
-        if (c.picture)
+        if (c.picture) {
             EXPECT_EQ(f.resimkutu1.Picture().path, path);
-        else
+        } else {
             EXPECT_EQ(f.Label1.Caption(), path);
+        }
     }
     EXPECT_EQ(kit.PendingMessages(), 0u);
 }
