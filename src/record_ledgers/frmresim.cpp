@@ -23,7 +23,7 @@ constexpr std::string_view kSaveAsTitle = "Dosyayı Farklı Kaydet";
 constexpr int kCompletedFilesRight = 43;
 
 // Window geometry (twips).
-constexpr int kClientWidth = 13560;
+constexpr int kClientWidth = 13620;
 constexpr int kClientHeight = 8880;
 constexpr int kMargin = 120;
 constexpr int kGap = 120;
