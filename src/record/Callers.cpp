@@ -1,0 +1,55 @@
+#include "record/Callers.h"
+
+#include <array>
+
+#include "platform/forms/Forms.h"
+
+namespace kavorin::record {
+namespace {
+
+constexpr std::array<Caller, 16> kCallers{{
+    {"9", "Form9", true, "Timer6"},
+    {"13", "Form13", true, "Timer1"},
+    {"14", "Form14", true, "Timer1"},
+    {"18", "Form18", true, "Timer2"},
+    {"39", "Form39", true, ""},
+    {"140", "Form140", true, "Timer1"},
+    {"141", "Form141", true, "Timer1"},
+    {"142", "Form142", true, "Timer1"},
+    {"143", "Form143", true, "Timer1"},
+    {"144", "Form144", true, "Timer1"},
+    {"145", "Form145", true, ""},
+    {"146", "Form146", false, "Timer1"},
+    {"147", "Form147", true, ""},
+    {"148", "Form148", true, ""},
+    {"151", "Form151", true, ""},
+    {"frmsmsrapor", "frmsmsrapor", true, ""},
+}};
+
+}  // namespace
+
+std::optional<Caller> FindCaller(std::string_view code) {
+    for (const Caller& c : kCallers)
+        if (c.code == code) return c;
+    return std::nullopt;
+}
+
+void HideCaller(forms::App& app, std::string_view code) {
+    const auto caller = FindCaller(code);
+    if (!caller || !caller->hidden) return;
+    if (forms::Form* f = app.FindForm(caller->screen)) f->Hide();
+}
+
+void ShowCaller(forms::App& app, std::string_view code, bool refresh) {
+    const auto caller = FindCaller(code);
+    if (!caller) return;
+    forms::Form* f = app.FindForm(caller->screen);
+    if (!f) return;
+    f->Show();
+    if (!refresh || caller->refreshTimer.empty()) return;
+    if (auto* t = dynamic_cast<forms::Timer*>(f->FindControl(caller->refreshTimer))) {
+        t->SetEnabled(true);
+    }
+}
+
+}  // namespace kavorin::record

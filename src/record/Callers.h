@@ -1,0 +1,28 @@
+#pragma once
+// The screens that open the record screen, by their caller code.
+
+#include <optional>
+#include <string_view>
+
+namespace kavorin::forms {
+class App;
+}
+
+namespace kavorin::record {
+
+struct Caller {
+    std::string_view code;
+    std::string_view screen;        // the opener's screen name
+    bool hidden;                    // hidden while the record screen is open
+    std::string_view refreshTimer;  // its one-shot query step, "" when it has none
+};
+
+// The entry of a caller code; nothing for a code that is not in the table.
+std::optional<Caller> FindCaller(std::string_view code);
+
+// Hides the opener named by the code while the record screen is open (when the table says so).
+void HideCaller(forms::App& app, std::string_view code);
+// Shows the opener again; after a save also starts its refresh timer.
+void ShowCaller(forms::App& app, std::string_view code, bool refresh);
+
+}  // namespace kavorin::record

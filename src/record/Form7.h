@@ -1,0 +1,301 @@
+#pragma once
+// The service record screen: one service record opened by its number, worked on, moved through
+// its statuses, checked and saved.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/Forms.h"
+
+namespace kavorin::record {
+
+struct WindowRequest;
+
+// The screen's fee values, one per money field of the record (boxes M1 to M10).
+struct FeeValues {
+    double partop = 0;     // M1
+    double iscilik = 0;    // M2
+    double nakliye = 0;    // M3
+    double artespit = 0;   // M4
+    double kdv = 0;        // M5
+    double toplam = 0;     // M6
+    double odenen = 0;     // M7
+    double kalan = 0;      // M8
+    double iskonto = 0;    // M9
+    double ustsertop = 0;  // M10
+};
+
+class Form7 : public forms::Form {
+  public:
+    explicit Form7(forms::App& app);
+    ~Form7() override;
+
+    void Form_Load() override;
+    bool Form_Unload() override;
+
+    // One-shot steps.
+    void LoadRecord();                // Timer1
+    void LoadUsedParts();             // Timer3
+    void Timer2_Timer();              // blinks the warning line
+    void ComputeFees();               // Timer5
+    void ComputePayments();           // Timer6
+    void ApplySpareDeviceHandover();  // Timer7
+    void CloseAfterSms();             // TimerSms
+
+    // The save (click of "KAYDET").
+    void SaveRecord();
+
+    // Field behaviour and status automation.
+    void Combo3_Click();
+    void Combo8_Click();
+    void Combo9_Click();
+    void Combo11_Click();
+    void Text36_Change();
+    void Text35_Change();
+    void Option1_Click();
+    void Option2_Click();
+    void Check2_Click();
+    void Check4_Click();
+    void Text39_DblClick();
+    void DateBox_Click(forms::TextBox& box);
+    void TimeBox_Click(forms::TextBox& box);
+
+    // Buttons.
+    void Command2_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command7_Click();
+    void Command10_Click();
+    void Command11_Click();
+    void Command12_Click();
+    void Command13_Click();
+    void Command16_Click();
+    void Command17_Click();
+    void Command20_Click();
+    void Command21_Click();
+    void Command27_Click();
+    void Command30_Click();
+    void Command33_Click();
+    void Command40_Click();
+    void Command42_Click();
+    void Command50_Click();
+    void Command60_Click();
+    void Command61_Click();
+    void Command62_Click();
+
+    // Used parts and fees (the record's side tables).
+    void RemoveUsedPart();         // double click on Grid1
+    void ChargeUsedParts();        // "ÜCRETLENDİR"
+    void AppendUsedPartsToWork();  // "YAPILAN İŞLEME EKLE"
+    void MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii);
+    void M8_Change();
+
+    // The gate of the automatic field behaviour: open while frmkont is empty.
+    bool GateOpen() const { return frmkont.Text().empty(); }
+
+    // Data connections: the record row, short queries, the used-parts grid, the SMS database.
+    db::Database mainDb;
+    std::optional<db::Recordset> Data5;
+    db::DataControl Data10;
+    db::Database Data2;
+    FeeValues fees;
+
+    // ---- Service kind ----
+    forms::Frame Frame17{*this, "Frame17"};
+    forms::OptionButton Option1{*this, "Option1"};
+    forms::OptionButton Option2{*this, "Option2"};
+    forms::Label lblText5{*this, "lblText5"};
+    forms::TextBox Text5{*this, "Text5"};
+    forms::TextBox Text4{*this, "Text4"};
+    forms::CommandButton Command17{*this, "Command17"};
+    forms::Label lblCombo12{*this, "lblCombo12"};
+    forms::ComboBox Combo12{*this, "Combo12"};
+    forms::CheckBox Check4{*this, "Check4"};
+    forms::CommandButton Command42{*this, "Command42"};
+
+    // ---- Customer ----
+    forms::Frame Frame18{*this, "Frame18"};
+    forms::Label lblText2{*this, "lblText2"};
+    forms::TextBox Text2{*this, "Text2"};
+    forms::Label lblCombo1{*this, "lblCombo1"};
+    forms::ComboBox Combo1{*this, "Combo1"};
+    forms::Label lblText32{*this, "lblText32"};
+    forms::TextBox Text32{*this, "Text32"};
+    forms::Label lblText34{*this, "lblText34"};
+    forms::TextBox Text34{*this, "Text34"};
+    forms::Label lblText37{*this, "lblText37"};
+    forms::TextBox Text37{*this, "Text37"};
+    forms::Label lblText11{*this, "lblText11"};
+    forms::TextBox Text11{*this, "Text11"};
+    forms::Label lblText6{*this, "lblText6"};
+    forms::TextBox Text6{*this, "Text6"};
+    forms::Label lblText39{*this, "lblText39"};
+    forms::TextBox Text39{*this, "Text39"};
+    forms::Label lblText21{*this, "lblText21"};
+    forms::TextBox Text21{*this, "Text21"};
+    forms::TextBox Text49{*this, "Text49"};
+    forms::CommandButton Command13{*this, "Command13"};
+    forms::CheckBox Check2{*this, "Check2"};
+    forms::CommandButton Command16{*this, "Command16"};
+
+    // ---- Device ----
+    forms::Frame Frame19{*this, "Frame19"};
+    forms::Label lblCombo4{*this, "lblCombo4"};
+    forms::ComboBox Combo4{*this, "Combo4"};
+    forms::CommandButton Command60{*this, "Command60"};
+    forms::Label lblCombo3{*this, "lblCombo3"};
+    forms::ComboBox Combo3{*this, "Combo3"};
+    forms::CommandButton Command61{*this, "Command61"};
+    forms::Label lblCombo2{*this, "lblCombo2"};
+    forms::ComboBox Combo2{*this, "Combo2"};
+    forms::CommandButton Command62{*this, "Command62"};
+    forms::Label lblText1{*this, "lblText1"};
+    forms::TextBox Text1{*this, "Text1"};
+    forms::Label lblText23{*this, "lblText23"};
+    forms::TextBox Text23{*this, "Text23"};
+    forms::Label lblText24{*this, "lblText24"};
+    forms::TextBox Text24{*this, "Text24"};
+    forms::CommandButton Command12{*this, "Command12"};
+    forms::Label lblCombo6{*this, "lblCombo6"};
+    forms::ComboBox Combo6{*this, "Combo6"};
+    forms::Label lblText8{*this, "lblText8"};
+    forms::TextBox Text8{*this, "Text8"};
+    forms::Frame FrameDurumu{*this, "FrameDurumu"};
+    forms::CheckBox C13{*this, "C13"};
+    forms::CheckBox C14{*this, "C14"};
+    forms::CheckBox C15{*this, "C15"};
+    forms::CheckBox Check3{*this, "Check3"};
+    forms::Frame FrameGaranti{*this, "FrameGaranti"};
+    forms::CheckBox C30{*this, "C30"};
+    forms::CheckBox C31{*this, "C31"};
+    forms::CheckBox C32{*this, "C32"};
+    forms::Label lblText25{*this, "lblText25"};
+    forms::TextBox Text25{*this, "Text25"};
+    forms::Label lblText20{*this, "lblText20"};
+    forms::TextBox Text20{*this, "Text20"};
+
+    // ---- Work area ----
+    forms::Frame Frame28{*this, "Frame28"};
+    forms::Frame Frame29{*this, "Frame29"};
+    forms::TextBox Text10{*this, "Text10"};
+    forms::CommandButton Command10{*this, "Command10"};
+    forms::Frame Frame23{*this, "Frame23"};
+    forms::CommandButton Command9{*this, "Command9"};
+    forms::CommandButton Command7{*this, "Command7"};
+    forms::CommandButton Command8{*this, "Command8"};
+    forms::FlexGrid Grid1{*this, "Grid1"};
+    forms::Label Label27{*this, "Label27"};
+    forms::Frame Frame7{*this, "Frame7"};
+    forms::Label lblCombo8{*this, "lblCombo8"};
+    forms::ComboBox Combo8{*this, "Combo8"};
+    forms::CommandButton Command33{*this, "Command33"};
+    forms::Label lblCombo9{*this, "lblCombo9"};
+    forms::ComboBox Combo9{*this, "Combo9"};
+    forms::Label lblCombo11{*this, "lblCombo11"};
+    forms::ComboBox Combo11{*this, "Combo11"};
+    forms::Label lblText36{*this, "lblText36"};
+    forms::TextBox Text36{*this, "Text36"};
+    forms::CommandButton Command5{*this, "Command5"};
+    forms::Label lblText35{*this, "lblText35"};
+    forms::TextBox Text35{*this, "Text35"};
+    forms::CommandButton Command6{*this, "Command6"};
+    forms::Label lblCombo5{*this, "lblCombo5"};
+    forms::ComboBox Combo5{*this, "Combo5"};
+    forms::Label lblText17{*this, "lblText17"};
+    forms::TextBox Text17{*this, "Text17"};
+    forms::Label lblText47{*this, "lblText47"};
+    forms::TextBox Text47{*this, "Text47"};
+    forms::Frame Frame45{*this, "Frame45"};
+    forms::Label lblM1{*this, "lblM1"};
+    forms::MaskedBox M1{*this, "M1"};
+    forms::Label lblM2{*this, "lblM2"};
+    forms::MaskedBox M2{*this, "M2"};
+    forms::Label lblM4{*this, "lblM4"};
+    forms::MaskedBox M4{*this, "M4"};
+    forms::Label lblM3{*this, "lblM3"};
+    forms::MaskedBox M3{*this, "M3"};
+    forms::Label lblM9{*this, "lblM9"};
+    forms::MaskedBox M9{*this, "M9"};
+    forms::Label lblM6{*this, "lblM6"};
+    forms::MaskedBox M6{*this, "M6"};
+    forms::CommandButton Command1{*this, "Command1"};
+    forms::CommandButton Command21{*this, "Command21"};
+
+    // ---- Buttons ----
+    forms::Frame Frame2{*this, "Frame2"};
+    forms::CommandButton Command27{*this, "Command27"};
+    forms::CommandButton Command11{*this, "Command11"};
+    forms::CommandButton Command30{*this, "Command30"};
+    forms::CommandButton Command20{*this, "Command20"};
+    forms::CommandButton Command40{*this, "Command40"};
+    forms::CommandButton Command50{*this, "Command50"};
+    forms::Label Label41{*this, "Label41"};
+    forms::CommandButton Command2{*this, "Command2"};
+
+    // ---- Hidden working fields ----
+    forms::Frame Frame55{*this, "Frame55"};
+    forms::TextBox Text12{*this, "Text12"};
+    forms::TextBox Text9{*this, "Text9"};
+    forms::TextBox frmkont{*this, "frmkont"};
+    forms::TextBox txtdurum{*this, "txtdurum"};
+    forms::TextBox Text60{*this, "Text60"};
+    forms::TextBox Text33{*this, "Text33"};
+    forms::TextBox Text13{*this, "Text13"};
+    forms::TextBox txtyedek{*this, "txtyedek"};
+    forms::Frame Frame12{*this, "Frame12"};
+    forms::TextBox Text14{*this, "Text14"};
+    forms::TextBox Text15{*this, "Text15"};
+    forms::TextBox Text16{*this, "Text16"};
+    forms::TextBox Text26{*this, "Text26"};
+    forms::TextBox Text22{*this, "Text22"};
+    forms::Frame Frame1{*this, "Frame1"};
+    forms::ComboBox Combo10{*this, "Combo10"};
+    forms::TextBox Text42{*this, "Text42"};
+    forms::TextBox Text43{*this, "Text43"};
+    forms::MaskedBox M10{*this, "M10"};
+    forms::Frame Frame6{*this, "Frame6"};
+    forms::MaskedBox M5{*this, "M5"};
+    forms::MaskedBox M7{*this, "M7"};
+    forms::MaskedBox M8{*this, "M8"};
+    forms::CheckBox C3{*this, "C3"};
+    forms::Label Label60{*this, "Label60"};
+    forms::FileListBox File1{*this, "File1"};
+
+    // ---- Timers ----
+    forms::Timer Timer1{*this, "Timer1", 1};
+    forms::Timer Timer2{*this, "Timer2", 750};
+    forms::Timer Timer3{*this, "Timer3", 1};
+    forms::Timer Timer5{*this, "Timer5", 1};
+    forms::Timer Timer6{*this, "Timer6", 250};
+    forms::Timer Timer7{*this, "Timer7", 250};
+    forms::Timer TimerSms{*this, "TimerSms", 100};
+
+  private:
+    void LayOut();
+    void WireEvents();
+    // The first phase of the save: false when a rule refuses the record.
+    bool CheckRecord();
+    // The second phase: writes the record, then closes or hands over to the automatic SMS.
+    void WriteRecord();
+    void DeleteRecord();
+    // Fills the used-parts grid from the record's parts (the first part of LoadUsedParts).
+    void FillUsedPartsGrid();
+    // Opens a window for the record; false when it is not there (as if it had closed at once).
+    bool ShowWindow(const WindowRequest& request);
+    WindowRequest Placed(std::string window, int top, int left) const;
+    void OpenCalendar(forms::TextBox& field, std::string code, int top, int left,
+                      bool startFromField);
+    void MoveFocusOn();
+    void ShowFailure(const std::string& title, int number, const std::string& description);
+    std::string TodayText() const;
+    std::string NowTimeText() const;
+    // The record number in Text12 read as a number.
+    long long RecordNumber() const;
+    bool OptionOn(int n) const;
+};
+
+}  // namespace kavorin::record

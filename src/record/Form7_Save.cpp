@@ -1,0 +1,348 @@
+// The record save: the checks of the record, then the row written with its hand-overs.
+
+#include <functional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/Dates.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
+#include "record/Form7.h"
+#include "record/RecordText.h"
+#include "record/RecordWindows.h"
+#include "record/StatusWords.h"
+
+namespace kavorin::record {
+
+namespace {
+
+bool Empty(std::string_view s) {
+    return Trim(s).empty();
+}
+
+void CutTo(forms::ComboBox& box, std::size_t limit) {
+    if (CharCount(box.Text()) > limit) box.SetText(FirstChars(box.Text(), limit));
+}
+
+// The date and time a text denotes, for ordering; nothing when it is no date.
+std::optional<std::tuple<std::chrono::year_month_day, std::chrono::seconds>> When(
+    std::string_view text) {
+    const auto d = common::ReadDate(text);
+    if (!d) return std::nullopt;
+    return std::make_tuple(d->date, d->time);
+}
+
+// True when both texts are dates and the later one lies before the earlier one.
+bool Before(std::string_view later, std::string_view earlier) {
+    const auto a = When(later);
+    const auto b = When(earlier);
+    return a && b && *a < *b;
+}
+
+// The text the database is given for a date: the short date, with the time when it has one.
+std::string StoredDate(std::string_view text) {
+    const auto d = common::ReadDate(text);
+    std::string s = common::DateText(d->date);
+    if (d->time.count() != 0) s += " " + common::FormatTime(*d);
+    return s;
+}
+
+void SetDateOrNull(db::Recordset& rs, std::string_view field, std::string_view text) {
+    if (common::IsDate(text))
+        rs.SetDate(field, StoredDate(text));
+    else
+        rs.Set(field, nullptr);
+}
+
+bool PhoneTooShort(std::string_view text) {
+    return !Empty(text) && CharCount(common::CleanNumber(text)) < 10;
+}
+
+}  // namespace
+
+void Form7::SaveRecord() {
+    if (CheckRecord()) WriteRecord();
+}
+
+bool Form7::CheckRecord() {
+    fees = FeeValues{};
+    for (forms::TextBox* t :
+         {&Text1, &Text22, &Text26, &Text32, &Text34, &Text37, &Text39, &Text23, &Text47})
+        t->SetText(common::NormalizeText(t->Text()));
+    Combo1.SetText(common::NormalizeUpper(Combo1.Text()));
+    for (forms::TextBox* t : {&Text2, &Text6, &Text10, &Text8, &Text20, &Text25})
+        t->SetText(common::NormalizeUpper(t->Text()));
+
+    struct Fee {
+        forms::MaskedBox& box;
+        double& value;
+    };
+    for (const Fee& f : {Fee{M1, fees.partop},
+                         {M2, fees.iscilik},
+                         {M3, fees.nakliye},
+                         {M4, fees.artespit},
+                         {M5, fees.kdv},
+                         {M6, fees.toplam},
+                         {M7, fees.odenen},
+                         {M8, fees.kalan},
+                         {M9, fees.iskonto},
+                         {M10, fees.ustsertop}}) {
+        if (const auto v = common::ReadRegional(f.box.FormattedText())) f.value = *v;
+    }
+
+    CutTo(Combo1, 50);
+    for (forms::ComboBox* c : {&Combo2, &Combo3, &Combo4, &Combo6}) CutTo(*c, 20);
+    CutTo(Combo8, 25);
+    for (forms::ComboBox* c : {&Combo9, &Combo10, &Combo11, &Combo12}) CutTo(*c, 20);
+
+    auto refuse = [this](std::string_view message) {
+        MsgBox(message, forms::vbExclamation);
+        return false;
+    };
+    if (Empty(Combo1.Text()) && Empty(Text2.Text()))
+        return refuse("Bayi Adı veya Müşteri Adını Belirtmelisiniz...");
+    if (Empty(Combo1.Text()) && CharCount(Trim(Text2.Text())) > 1) Combo1.SetText("MÜŞTERİ");
+    if (Empty(Text2.Text()) && CharCount(Trim(Combo1.Text())) > 1) Text2.SetText(Combo1.Text());
+
+    const bool phones = OptionOn(2);
+    const bool normal = Option1.Value();
+    const std::string& status = Combo8.Text();
+    const bool sentOut = status == kSentOut;
+    const bool finished = status == kCompleted || status == kToDeliver;
+    const bool completed = status == kCompleted;
+    auto isDate = [](const forms::TextBox& t) { return common::IsDate(t.Text()); };
+    auto badDate = [](const forms::TextBox& t) {
+        return !Empty(t.Text()) && !common::IsDate(t.Text());
+    };
+
+    struct Rule {
+        bool applies;
+        std::function<bool()> fails;
+        const char* message;
+    };
+    const Rule rules[] = {
+        {phones, [&] { return PhoneTooShort(Text32.Text()); },
+         "Telefon Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
+        {phones, [&] { return PhoneTooShort(Text34.Text()); },
+         "GSM Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
+        {phones, [&] { return PhoneTooShort(Text37.Text()); },
+         "Faks Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
+        {true, [&] { return !isDate(Text21); }, "Geliş Tarihini Belirtmediniz..."},
+        {normal, [&] { return Empty(Combo4.Text()); }, "Cihaz Türünü Belirtmediniz..."},
+        {normal, [&] { return Empty(Combo3.Text()); }, "Cihazın Markasını Belirtmediniz..."},
+        {normal, [&] { return Empty(Combo2.Text()); }, "Cihazın Modelini Belirtmediniz..."},
+        {normal, [&] { return Empty(Text1.Text()); }, "Cihazın Seri Numarasını Belirtmediniz..."},
+        {true, [&] { return Empty(Text8.Text()); },
+         "Şikayeti - Arıza Bilgisinini Belirtmediniz..."},
+        {true, [&] { return Empty(Combo8.Text()); }, "Servis Durumunu Belirtmediniz..."},
+        {sentOut, [&] { return Empty(Combo10.Text()); }, "Gönderildiği Servisi Belirtmediniz..."},
+        {sentOut, [&] { return !isDate(Text42); }, "Servise Gönderildiği Tarihi Belirtmediniz..."},
+        {finished, [&] { return Empty(Text10.Text()); }, "Yapılan İşlemi Belirtmediniz..."},
+        {finished, [&] { return Empty(Combo9.Text()); },
+         "Onarımı Yapan Teknisyeni Belirtmediniz..."},
+        {finished, [&] { return Empty(Combo11.Text()); }, "Onarım Sonucunu Belirtmediniz..."},
+        {finished, [&] { return !isDate(Text36); }, "Onarım Bitiş Tarihini Belirtmediniz..."},
+        {completed, [&] { return !isDate(Text35); }, "Teslim Tarihini Belirtmediniz..."},
+        {true, [&] { return badDate(Text24); }, "Satın Alma Tarihi Yanlış Girildi"},
+        {true, [&] { return badDate(Text35); }, "Teslim Tarihi Yanlış Girildi"},
+        {true, [&] { return badDate(Text36); }, "Onarım Bitiş Tarihi Yanlış Girildi"},
+        {true, [&] { return Before(Text36.Text(), Text21.Text()); },
+         "Onarım Bitiş Tarihi , Geliş Tarihinden Önce Olamaz..."},
+        {true, [&] { return Before(Text35.Text(), Text21.Text()); },
+         "Teslim Tarihi , Geliş Tarihinden Önce Olamaz..."},
+        {true, [&] { return Before(Text35.Text(), Text36.Text()); },
+         "Teslim Tarihi , Onarım Bitiş Tarihinden Önce Olamaz..."},
+        {true, [&] { return Before(Text35.Text(), Text42.Text()); },
+         "Teslim Tarihi , Servise Gönderildiği Tarihinden Önce Olamaz..."},
+        {true, [&] { return Before(Text35.Text(), Text43.Text()); },
+         "Teslim Tarihi , Servisten Geldiği Tarihinden Önce Olamaz..."},
+        {true, [&] { return !C30.Checked() && !C31.Checked() && !C32.Checked(); },
+         "Garanti Bilgisini Belirtmediniz..."},
+    };
+    for (const Rule& r : rules)
+        if (r.applies && r.fails()) return refuse(r.message);
+
+    // The payment must be booked: paid and remaining add up to the total, compared in kuruş.
+    if (completed && OptionOn(4) && common::ToKurus(fees.toplam) > 0 &&
+        common::ToKurus(fees.odenen) + common::ToKurus(fees.kalan) !=
+            common::ToKurus(fees.toplam)) {
+        refuse("Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
+        if (app().Globals().HasRight(10)) Command21_Click();
+        return false;
+    }
+    return true;
+}
+
+void Form7::WriteRecord() {
+    for (forms::TextBox* t : {&Text32, &Text34, &Text37})
+        t->SetText(common::CleanNumber(t->Text()));
+
+    const bool returnSpare = common::Val(txtyedek.Text()) > 0 && Combo8.Text() == kCompleted;
+    const std::string number = std::to_string(RecordNumber());
+    try {
+        db::Transaction tx(mainDb);
+        if (returnSpare) {
+            db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                                       db::SqlText(Trim(Text12.Text())) + "';");
+            if (!spare.Eof()) {
+                spare.Edit();
+                spare.Set("ycdurum", "SERVİSTE");
+                spare.Set("yckayno", "");
+                spare.Update();
+            }
+        }
+
+        db::Recordset row =
+            mainDb.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + number + ";");
+        row.Edit();
+        row.Set("gsnormalservis", C3.Checked());
+        row.Set("gskargo", Check4.Checked());
+        row.SetDate("Geltar", StoredDate(Text21.Text()));
+        if (common::IsDate(Text49.Text())) row.Set("Gelsaat", Text49.Text());
+        row.Set("Gelyer", Trim(Combo1.Text()));
+        row.Set("yedekalan1", Trim(Text26.Text()));
+        row.Set("kargoirsaliye", Trim(Text22.Text()));
+        row.Set("caseno", Trim(Text17.Text()));
+        if (Option1.Value()) {
+            row.Set("dsrvtarih", nullptr);
+            row.Set("dsrvsaat", "");
+            row.Set("dsrvbolge", "");
+            row.Set("gseveservis", false);
+        }
+        if (Option2.Value()) {
+            if (common::IsDate(Text5.Text())) row.SetDate("dsrvtarih", StoredDate(Text5.Text()));
+            row.Set("dsrvsaat", Text4.Text());
+            row.Set("dsrvbolge", Trim(Combo12.Text()));
+            row.Set("gseveservis", true);
+        }
+        row.Set("adsoy", Trim(Text2.Text()));
+        row.Set("Evtel", Trim(Text32.Text()));
+        row.Set("Ceptel", Trim(Text34.Text()));
+        row.Set("istel", Trim(Text37.Text()));
+        row.Set("Adres", Trim(Text6.Text()));
+        row.Set("email", Trim(Text39.Text()));
+        row.Set("mustcno", Trim(Text11.Text()));
+        row.Set("krt", Check3.Checked());
+        row.Set("SeriNo", Trim(Text1.Text()));
+        row.Set("Marka", Trim(Combo3.Text()));
+        row.Set("Model", Trim(Combo2.Text()));
+        row.Set("kategori", Trim(Combo4.Text()));
+        row.Set("takipno", Trim(Text23.Text()));
+        row.Set("teslimsekli", Trim(Combo5.Text()));
+        SetDateOrNull(row, "sataltar", Text24.Text());
+        row.Set("satan", Trim(Combo6.Text()));
+        row.Set("yedekalan2", Trim(Text47.Text()));
+        row.Set("Sikayet", Trim(Text8.Text()));
+        row.Set("durumyeni", C13.Checked());
+        row.Set("durumeski", C14.Checked());
+        row.Set("durumkur", C15.Checked());
+        row.Set("fhasar", Trim(Text25.Text()));
+        std::string warranty;
+        if (C30.Checked()) warranty = "YG";
+        if (C31.Checked()) warranty = "SG";
+        if (C32.Checked()) warranty = "NG";
+        row.Set("garantibilgi", warranty);
+        row.Set("gaksesuar", Trim(Text20.Text()));
+        row.Set("onaybilgi", Trim(Text60.Text()));
+        row.Set("Yapislem", Trim(Text10.Text()));
+        row.Set("Durumu", Trim(Combo8.Text()));
+        row.Set("Teknisyen", Trim(Combo9.Text()));
+        row.Set("Gonyer", Trim(Combo10.Text()));
+        SetDateOrNull(row, "Onarbittar", Text36.Text());
+        SetDateOrNull(row, "Teslimtar", Text35.Text());
+        SetDateOrNull(row, "Sergontar", Text42.Text());
+        SetDateOrNull(row, "Sergeltar", Text43.Text());
+        row.Set("onarbilgi", Trim(Combo11.Text()));
+        row.Set("partop", fees.partop);
+        row.Set("iscilik", fees.iscilik);
+        row.Set("nakliye", fees.nakliye);
+        row.Set("artespit", fees.artespit);
+        row.Set("kdv", fees.kdv);
+        row.Set("toplam", fees.toplam);
+        row.Set("odenen", fees.odenen);
+        row.Set("kalan", fees.kalan);
+        row.Set("iskonto", fees.iskonto);
+        row.Set("ustsertop", fees.ustsertop);
+        row.Set("sonis", app().Globals().gUserName);
+        row.Set("gelsay", 1);
+        if (common::Val(app().Globals().WebSettings[1]) == 1) row.Set("webdurum", "E");
+        row.Update();
+
+        // Visits of the same device, numbered by arrival date.
+        const std::string serial = Trim(Text1.Text());
+        const std::string model = Trim(Combo2.Text());
+        if (!serial.empty() && !model.empty()) {
+            db::Recordset visits = mainDb.OpenRecordset(
+                "SELECT Kayitno,gelsay FROM Kayit WHERE SeriNo='" + db::SqlText(serial) +
+                "' AND Model='" + db::SqlText(model) + "' Order By Geltar;");
+            if (visits.RecordCount() > 1) {
+                int n = 1;
+                for (visits.MoveFirst(); !visits.Eof(); visits.MoveNext()) {
+                    visits.Edit();
+                    visits.Set("gelsay", n++);
+                    visits.Update();
+                }
+            }
+        }
+        tx.Commit();
+    } catch (const db::DbError& e) {
+        ShowFailure("KAYDETME HATASI", e.Number(), e.Description());
+        return;
+    }
+
+    if (returnSpare)
+        MsgBox("MÜŞTERİYE VERİLEN YEDEK CİHAZI ALMAYI UNUTMAYIN", forms::vbInformation);
+
+    frmkont.SetText("KAYDET");
+    txtdurum.SetText(Trim(Combo8.Text()));
+
+    auto& g = app().Globals();
+    auto& sms = g.SmsContext;
+    sms.gSmsStatus.clear();
+    sms.gSmsTemplateText.clear();
+    try {
+        if (common::Val(g.SmsSettings[10]) > 0 && CharCount(Text34.Text()) == 10) {
+            db::Recordset templ =
+                mainDb.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
+                                     db::SqlText(Trim(Combo8.Text())) + "';");
+            if (!templ.Eof()) {
+                sms.gSmsStatus = Trim(Combo8.Text());
+                sms.gSmsTemplateText = templ.Text("sblbilgi");
+            }
+            if (!sms.gSmsTemplateText.empty() && !sms.gSmsStatus.empty()) {
+                Data2 = db::Database(g.gSmsDbPath);
+                const bool sent =
+                    !Data2
+                         .OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" + number +
+                                        " AND smsdurum = '" + db::SqlText(sms.gSmsStatus) + "';")
+                         .Eof();
+                if (!sent) {
+                    sms.gSmsSerialNo = Trim(Text1.Text());
+                    sms.gSmsCustomer = Trim(Text2.Text());
+                    sms.gSmsBrand = Trim(Combo3.Text());
+                    sms.gSmsModel = Trim(Combo2.Text());
+                    sms.gSmsRecordNo = Trim(Text12.Text());
+                    sms.gSmsFee = Trim(M6.FormattedText());
+                    WindowRequest r;
+                    r.window = "frm_oto_sms";
+                    r.fields = {{"txtform", "7"}, {"Text3", Text34.Text()}};
+                    if (ShowWindow(r))
+                        SetEnabled(false);
+                    else
+                        TimerSms.SetEnabled(true);  // as if the window had closed at once
+                    return;
+                }
+            }
+        }
+    } catch (const db::DbError& e) {
+        ShowFailure("KAYDETME HATASI", e.Number(), e.Description());
+        return;
+    }
+    Unload();
+}
+
+}  // namespace kavorin::record

@@ -1,0 +1,131 @@
+// The record screen's buttons, the information pop-up and the layout of both windows.
+
+#include "platform/shell/Shell.h"
+#include "record/Form74.h"
+#include "record_support.h"
+
+namespace kavorin::record::testing {
+namespace {
+
+TEST_F(RecordTest, LayoutIsClean) {
+    Form7& f = Open(AddRecord("Durumu='ONAY VERİLDİ', onaybilgi='4'"));
+    ScreenTestKit::ExpectCleanLayout(f);
+    kit.Click(f.Command33);
+    Form74* info = kit.app.IfLoaded<Form74>();
+    ASSERT_TRUE(info);
+    ScreenTestKit::ExpectCleanLayout(*info);
+}
+
+TEST_F(RecordTest, InformationPopUpShowsTheHiddenFields) {
+    Form7& f =
+        Open(AddRecord("Durumu='ONAY VERİLDİ', onaybilgi='4', Gonyer='MERKEZ SERVİS', "
+                       "Sergontar='2024-03-10', ustsertop=1250.5"));
+    kit.Click(f.Command33);
+    Form74& info = *kit.app.IfLoaded<Form74>();
+    EXPECT_EQ(info.Top() - f.Top(), 3800);
+    EXPECT_EQ(info.Left() - f.Left(), 9500);
+    EXPECT_FALSE(f.Enabled());
+    EXPECT_TRUE(info.Option4.Value());
+    EXPECT_EQ(info.Option4.Caption(), "Garanti Onayı");
+    EXPECT_EQ(info.Option4.BackColor(), forms::vbYellow);
+    EXPECT_EQ(info.Combo10.Text(), "MERKEZ SERVİS");
+    EXPECT_EQ(info.Text42.Text(), "10.03.2024");
+    EXPECT_EQ(info.M10.Text(), "1250,5");
+    EXPECT_EQ(info.M10.Format(), "#,##0.00");
+    EXPECT_FALSE(info.Frame1.Enabled());
+    EXPECT_FALSE(info.Frame2.Enabled());
+    kit.Click(info.Command1);
+    EXPECT_FALSE(kit.app.IsLoaded<Form74>());
+    EXPECT_TRUE(f.Enabled());
+}
+
+TEST_F(RecordTest, InformationPopUpWithoutApprovalKind) {
+    Form7& f = Open(AddRecord("Durumu='TAMAMLANDI'"));
+    kit.Click(f.Command33);
+    Form74& info = *kit.app.IfLoaded<Form74>();
+    for (forms::OptionButton* o :
+         {&info.Option1, &info.Option2, &info.Option3, &info.Option4, &info.Option5, &info.Option6})
+        EXPECT_FALSE(o->Value());
+}
+
+TEST_F(RecordTest, ModelPickerNeedsABrand) {
+    RecordWindow("frm_model_bul");
+    Form7& f = Open(AddRecord("Marka='   '"));
+    kit.Click(f.Command62);
+    EXPECT_EQ(NextMessage(), "Marka Bilgisini Belirtmelisiniz");
+    EXPECT_TRUE(opened.empty());
+    EXPECT_TRUE(f.Enabled());
+
+    f.Combo3.SetText("VESTEL");
+    kit.Click(f.Command62);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Field("Text1"), "7");
+    EXPECT_EQ(opened[0].Field("Text2"), "VESTEL");
+    EXPECT_EQ(opened[0].left - f.Left(), 5000);
+    EXPECT_FALSE(f.Enabled());
+}
+
+TEST_F(RecordTest, CalendarsStartAtTheirField) {
+    RecordWindow("Form65");
+    Form7& f = Open(AddRecord("Onarbittar='2024-03-02', Geltar='2024-03-01'"));
+    struct Case {
+        forms::CommandButton& button;
+        const char* code;
+        const char* start;
+    };
+    f.Text24.SetText("bilinmiyor");
+    for (const Case& c : {Case{f.Command5, "736", "02.03.2024"},
+                          {f.Command6, "735", "15.03.2024"},
+                          {f.Command12, "724", "15.03.2024"},
+                          {f.Command13, "721", "01.03.2024"}}) {
+        f.SetEnabled(true);
+        kit.Click(c.button);
+        ASSERT_FALSE(opened.empty());
+        EXPECT_EQ(opened.back().Field("Text1"), c.code);
+        EXPECT_EQ(opened.back().Field("Calendar1"), c.start) << c.code;
+        EXPECT_FALSE(f.Enabled());
+    }
+    // The arrival calendar starts at today for a date written in nine characters or fewer.
+    f.SetEnabled(true);
+    f.Text21.SetText("1.3.2024");
+    kit.Click(f.Command13);
+    EXPECT_EQ(opened.back().Field("Calendar1"), "15.03.2024");
+}
+
+TEST_F(RecordTest, ManualSmsTakesWhatTheScreenShows) {
+    RecordWindow("frm_man_sms");
+    Form7& f = Open(AddRecord("toplam=80"));
+    f.Text2.SetText("YENİ AD");
+    kit.Click(f.Command50);
+    const auto& sms = kit.app.Globals().SmsContext;
+    EXPECT_EQ(sms.gSmsCustomer, "YENİ AD");
+    EXPECT_EQ(sms.gSmsStatus, "TEKNİK SERVİSTE");
+    EXPECT_EQ(sms.gSmsFee, "80");
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Field("Text3"), "0 532 123 45 67");
+    EXPECT_EQ(opened[0].top - f.Top(), 1400);
+}
+
+TEST_F(RecordTest, EmailDoubleClickStartsAMail) {
+    kit.app.SetService<shell::ShellService>(std::make_unique<shell::RecordingShell>());
+    auto& shell = static_cast<shell::RecordingShell&>(kit.app.Service<shell::ShellService>());
+    Form7& f = Open(AddRecord("email='ali@ornek.com'"));
+    kit.DblClick(f.Text39);
+    ASSERT_EQ(shell.Opened().size(), 1u);
+    EXPECT_EQ(shell.Opened()[0], "mailto:ali@ornek.com");
+    f.Text39.SetText("   ");
+    kit.DblClick(f.Text39);
+    EXPECT_EQ(shell.Opened().size(), 1u);
+}
+
+TEST_F(RecordTest, MissingWindowLeavesTheScreenUsable) {
+    Form7& f = Open(AddRecord());
+    for (forms::CommandButton* b : {&f.Command27, &f.Command30, &f.Command40, &f.Command21,
+                                    &f.Command7, &f.Command61, &f.Command5}) {
+        kit.Click(*b);
+        EXPECT_TRUE(f.Enabled()) << b->Name();
+    }
+}
+
+}  // namespace
+}  // namespace kavorin::record::testing

@@ -1,0 +1,351 @@
+// The record save: its checks in their order, the row it writes, the visit renumbering, the
+// automatic SMS hand-over and a failed write.
+
+#include <functional>
+
+#include "record_support.h"
+
+namespace kavorin::record::testing {
+namespace {
+
+constexpr const char* kComplete =
+    "Durumu='TAMAMLANDI', Yapislem='EKRAN DEĞİŞTİ', Teknisyen='AHMET', onarbilgi='ONARILDI', "
+    "Onarbittar='2024-03-14', Teslimtar='2024-03-15'";
+
+struct CheckCase {
+    const char* name;
+    const char* flags;  // Form8.txtkontrol
+    std::string stored;
+    std::function<void(Form7&)> act;
+    const char* message;
+};
+
+class SaveCheck : public RecordTest, public ::testing::WithParamInterface<CheckCase> {};
+
+TEST_P(SaveCheck, RefusesWithItsMessage) {
+    const CheckCase& c = GetParam();
+    kit.app.Screen<shell::Form8>().txtkontrol.SetText(c.flags);
+    const int no = AddRecord("sonis='ESKİ'" + (c.stored.empty() ? "" : ", " + c.stored));
+    Form7& f = Open(no);
+    if (c.act) c.act(f);
+    kit.Click(f.Command1);
+    const auto m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, c.message);
+    EXPECT_EQ(m->icon, forms::MsgIcon::Exclamation);
+    EXPECT_EQ(m->title, kit.app.Globals().gAppTitle);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_EQ(Row(no).Text("sonis"), "ESKİ");  // nothing written
+    EXPECT_TRUE(kit.app.IsLoaded<Form7>());
+}
+
+auto SetText(forms::TextBox Form7::*box, const char* text) {
+    return [box, text](Form7& f) { (f.*box).SetText(text); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Record, SaveCheck,
+    ::testing::Values(
+        CheckCase{"Customer",
+                  "1000000000",
+                  "Gelyer='', adsoy=''",
+                  {},
+                  "Bayi Adı veya Müşteri Adını Belirtmelisiniz..."},
+        CheckCase{"CustomerBeforePhone",
+                  "1100000000",
+                  "Gelyer='', adsoy='', Evtel='1234567'",
+                  {},
+                  "Bayi Adı veya Müşteri Adını Belirtmelisiniz..."},
+        CheckCase{"Phone",
+                  "1100000000",
+                  "Evtel='1234567', Ceptel='1'",
+                  {},
+                  "Telefon Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
+        CheckCase{"Gsm",
+                  "1100000000",
+                  "Ceptel='532123456'",
+                  {},
+                  "GSM Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
+        CheckCase{"Fax",
+                  "1100000000",
+                  "istel='2121234'",
+                  {},
+                  "Faks Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız..."},
+        CheckCase{"Arrival", "1000000000", "", SetText(&Form7::Text21, "yarın"),
+                  "Geliş Tarihini Belirtmediniz..."},
+        CheckCase{"DeviceType", "1000000000", "kategori=''", {}, "Cihaz Türünü Belirtmediniz..."},
+        CheckCase{"Brand", "1000000000", "Marka=''", {}, "Cihazın Markasını Belirtmediniz..."},
+        CheckCase{"Model", "1000000000", "Model=''", {}, "Cihazın Modelini Belirtmediniz..."},
+        CheckCase{
+            "Serial", "1000000000", "SeriNo=''", {}, "Cihazın Seri Numarasını Belirtmediniz..."},
+        CheckCase{"Complaint",
+                  "1000000000",
+                  "Sikayet='', Durumu=''",
+                  {},
+                  "Şikayeti - Arıza Bilgisinini Belirtmediniz..."},
+        CheckCase{"Status", "1000000000", "Durumu=''", {}, "Servis Durumunu Belirtmediniz..."},
+        CheckCase{"OutsideCentre",
+                  "1000000000",
+                  "Durumu='SERVİSİNE GÖNDERİLDİ'",
+                  {},
+                  "Gönderildiği Servisi Belirtmediniz..."},
+        CheckCase{"OutsideDate",
+                  "1000000000",
+                  "Durumu='SERVİSİNE GÖNDERİLDİ', Gonyer='MERKEZ SERVİS'",
+                  {},
+                  "Servise Gönderildiği Tarihi Belirtmediniz..."},
+        CheckCase{"WorkDone",
+                  "1000000000",
+                  "Durumu='TESLİM EDİLECEK'",
+                  {},
+                  "Yapılan İşlemi Belirtmediniz..."},
+        CheckCase{"Technician",
+                  "1000000000",
+                  "Durumu='TESLİM EDİLECEK', Yapislem='X'",
+                  {},
+                  "Onarımı Yapan Teknisyeni Belirtmediniz..."},
+        CheckCase{"Result",
+                  "1000000000",
+                  "Durumu='TESLİM EDİLECEK', Yapislem='X', Teknisyen='AHMET'",
+                  {},
+                  "Onarım Sonucunu Belirtmediniz..."},
+        CheckCase{"RepairEnd",
+                  "1000000000",
+                  "Durumu='TESLİM EDİLECEK', Yapislem='X', Teknisyen='AHMET', "
+                  "onarbilgi='ONARILDI'",
+                  {},
+                  "Onarım Bitiş Tarihini Belirtmediniz..."},
+        CheckCase{"Delivery",
+                  "1000000000",
+                  std::string(kComplete) + ", Teslimtar=NULL",
+                  {},
+                  "Teslim Tarihini Belirtmediniz..."},
+        CheckCase{"PurchaseDate", "1000000000", "", SetText(&Form7::Text24, "32.13.2024"),
+                  "Satın Alma Tarihi Yanlış Girildi"},
+        CheckCase{"DeliveryText", "1000000000", "", SetText(&Form7::Text35, "99.99.99"),
+                  "Teslim Tarihi Yanlış Girildi"},
+        CheckCase{"RepairEndText", "1000000000", "", SetText(&Form7::Text36, "99.99.99"),
+                  "Onarım Bitiş Tarihi Yanlış Girildi"},
+        CheckCase{"RepairEndBeforeArrival",
+                  "1000000000",
+                  "Onarbittar='2024-03-13'",
+                  {},
+                  "Onarım Bitiş Tarihi , Geliş Tarihinden Önce Olamaz..."},
+        CheckCase{"DeliveryBeforeArrival",
+                  "1000000000",
+                  "Teslimtar='2024-03-13'",
+                  {},
+                  "Teslim Tarihi , Geliş Tarihinden Önce Olamaz..."},
+        CheckCase{"DeliveryBeforeRepairEnd",
+                  "1000000000",
+                  "Onarbittar='2024-03-16', Teslimtar='2024-03-15'",
+                  {},
+                  "Teslim Tarihi , Onarım Bitiş Tarihinden Önce Olamaz..."},
+        CheckCase{"DeliveryBeforeSent",
+                  "1000000000",
+                  "Sergontar='2024-03-16', Teslimtar='2024-03-15'",
+                  {},
+                  "Teslim Tarihi , Servise Gönderildiği Tarihinden Önce Olamaz..."},
+        CheckCase{"DeliveryBeforeBack",
+                  "1000000000",
+                  "Sergeltar='2024-03-16', Teslimtar='2024-03-15'",
+                  {},
+                  "Teslim Tarihi , Servisten Geldiği Tarihinden Önce Olamaz..."},
+        CheckCase{
+            "Warranty", "1000000000", "garantibilgi=''", {}, "Garanti Bilgisini Belirtmediniz..."},
+        CheckCase{"Payment",
+                  "1001000000",
+                  std::string(kComplete) + ", toplam=100, odenen=120, kalan=0",
+                  {},
+                  "Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini "
+                  "Yapmalısınız"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
+    kit.app.Screen<shell::Form8>().txtkontrol.SetText("1001000000");
+    const int no = AddRecord(std::string(kComplete) + ", toplam=106.2, odenen=100.1, kalan=6.1");
+    Form7& f = Open(no);
+    kit.Click(f.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_EQ(Row(no).Text("Durumu"), "TAMAMLANDI");
+    EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+}
+
+TEST_F(RecordTest, PaymentRuleOpensPaymentsOnlyWithTheRight) {
+    kit.app.Screen<shell::Form8>().txtkontrol.SetText("1001000000");
+    RecordWindow("Form72");
+    const std::string stored = std::string(kComplete) + ", toplam=100, odenen=0, kalan=0";
+    Form7& f = Open(AddRecord(stored));
+    kit.Click(f.Command1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].window, "Form72");
+    EXPECT_FALSE(f.Enabled());
+
+    f.Unload();
+    kit.app.ProcessPending();
+    kit.app.Globals().gUserRights[9] = '0';
+    Form7& g = Open(AddRecord(stored));
+    kit.Click(g.Command1);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(g.Enabled());
+}
+
+TEST_F(RecordTest, SaveWritesTheRow) {
+    kit.app.Globals().WebSettings[1] = "1";
+    const int no =
+        AddRecord("caseno='K1', yedekalan2='YURTİÇİ 55', webdurum='H', sataltar='2023-01-05'");
+    Form7& f = Open(no);
+    EXPECT_EQ(f.Text17.Text(), "K1");
+    EXPECT_EQ(f.Text47.Text(), "YURTİÇİ 55");
+    f.Text2.SetText("  ayşe  'yılmaz' ");
+    f.Text34.SetText("0532 123 45 67");
+    f.Text17.SetText("K2");
+    f.C30.SetValue(forms::vbChecked);
+    f.C32.SetValue(forms::vbChecked);
+    f.Text24.SetText("");
+    f.M2.SetText("50,5");
+    f.M6.SetText("abc");
+    kit.Select(f.Combo9, "MEHMET");
+    kit.Click(f.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    const auto r = Row(no);
+    EXPECT_EQ(r.Text("adsoy"), "AYŞE   YILMAZ");
+    EXPECT_EQ(r.Text("Ceptel"), "5321234567");
+    EXPECT_EQ(r.Text("caseno"), "K2");
+    EXPECT_EQ(r.Text("yedekalan2"), "YURTİÇİ 55");
+    EXPECT_EQ(r.Text("garantibilgi"), "NG");
+    EXPECT_TRUE(r.IsNull("sataltar"));
+    EXPECT_TRUE(r.IsNull("Onarbittar"));
+    EXPECT_TRUE(r.IsNull("dsrvtarih"));
+    EXPECT_EQ(r.Value("Geltar").StoredText(), "2024-03-14");
+    EXPECT_DOUBLE_EQ(r.Number("iscilik"), 50.5);
+    EXPECT_DOUBLE_EQ(r.Number("toplam"), 0);
+    EXPECT_EQ(r.Text("Durumu"), "ONARIMI YAPILIYOR");
+    EXPECT_EQ(r.Text("Teknisyen"), "MEHMET");
+    EXPECT_EQ(r.Text("sonis"), "AHMET");
+    EXPECT_EQ(r.Text("webdurum"), "E");
+    EXPECT_EQ(r.Integer("gelsay"), 1);
+    EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+}
+
+TEST_F(RecordTest, CustomerCompletions) {
+    const int walkIn = AddRecord("adsoy=''");
+    kit.Click(Open(walkIn).Command1);
+    EXPECT_EQ(Row(walkIn).Text("adsoy"), "MÜŞTERİ");
+
+    const int oneLetter = AddRecord("Gelyer='', adsoy='A'");
+    kit.Click(Open(oneLetter).Command1);
+    EXPECT_EQ(Row(oneLetter).Text("Gelyer"), "");
+    EXPECT_EQ(Row(oneLetter).Text("adsoy"), "A");
+}
+
+TEST_F(RecordTest, SaveRenumbersVisitsByArrival) {
+    const int third = AddRecord("Geltar='2024-03-03', gelsay=1");
+    const int first = AddRecord("Geltar='2024-03-01', gelsay=1");
+    const int second = AddRecord("Geltar='2024-03-02', gelsay=1");
+    const int other = AddRecord("Geltar='2024-03-01', Model='A200', gelsay=7");
+    kit.Click(Open(second).Command1);
+    EXPECT_EQ(Row(first).Integer("gelsay"), 1);
+    EXPECT_EQ(Row(second).Integer("gelsay"), 2);
+    EXPECT_EQ(Row(third).Integer("gelsay"), 3);
+    EXPECT_EQ(Row(other).Integer("gelsay"), 7);
+}
+
+TEST_F(RecordTest, FailedSaveWritesNothing) {
+    folder.Exec(
+        "INSERT INTO yedekcihaz (ycmarka, ycdurum, yckayno) VALUES ('X', 'MÜŞTERİDE', '2');");
+    AddRecord("Geltar='2024-03-01'");
+    const int no = AddRecord(std::string(kComplete) + ", sonis='ESKİ'");
+    ASSERT_EQ(no, 2);
+    folder.Exec(
+        "CREATE TRIGGER fail BEFORE UPDATE OF gelsay ON Kayit WHEN NEW.gelsay = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'kilitli'); END;");
+    Form7& f = Open(no);
+    kit.Click(f.Command1);
+    const auto m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->title, "KAYDETME HATASI");
+    EXPECT_EQ(m->text.rfind("Hata No  :", 0), 0u);
+    EXPECT_NE(m->text.find("\nAçıklama : "), std::string::npos);
+    EXPECT_EQ(Row(no).Text("sonis"), "ESKİ");
+    EXPECT_EQ(folder.Main().OpenRecordset("SELECT * FROM yedekcihaz").Text("yckayno"), "2");
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_TRUE(kit.app.IsLoaded<Form7>());
+}
+
+TEST_F(RecordTest, CompletedRecordTakesBackTheSpareDevice) {
+    const int no = AddRecord(std::string(kComplete) + ", yedekver=1");
+    folder.Exec("INSERT INTO yedekcihaz (ycmarka, ycdurum, yckayno) VALUES ('X', 'MÜŞTERİDE', '" +
+                std::to_string(no) + "');");
+    kit.Click(Open(no).Command1);
+    const auto m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, "MÜŞTERİYE VERİLEN YEDEK CİHAZI ALMAYI UNUTMAYIN");
+    EXPECT_EQ(m->icon, forms::MsgIcon::Information);
+    const auto spare = folder.Main().OpenRecordset("SELECT * FROM yedekcihaz");
+    EXPECT_EQ(spare.Text("ycdurum"), "SERVİSTE");
+    EXPECT_EQ(spare.Text("yckayno"), "");
+    EXPECT_TRUE(Row(no).Bool("yedekver"));
+}
+
+TEST_F(RecordTest, AutomaticSmsOnceUntilLogged) {
+    kit.app.Globals().SmsSettings[10] = "1";
+    RecordWindow("frm_oto_sms");
+    folder.Exec(
+        "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TAMAMLANDI', 'Cihazınız hazır');");
+    const int no = AddRecord(std::string(kComplete) + ", toplam=150");
+    Form7& f = Open(no);
+    kit.Click(f.Command1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].Field("txtform"), "7");
+    EXPECT_EQ(opened[0].Field("Text3"), "5321234567");
+    const auto& sms = kit.app.Globals().SmsContext;
+    EXPECT_EQ(sms.gSmsStatus, "TAMAMLANDI");
+    EXPECT_EQ(sms.gSmsTemplateText, "Cihazınız hazır");
+    EXPECT_EQ(sms.gSmsRecordNo, std::to_string(no));
+    EXPECT_EQ(sms.gSmsFee, "150");
+    EXPECT_FALSE(f.Enabled());
+    // The window closes: the screen is enabled, and closes 100 ms later.
+    f.SetEnabled(true);
+    f.TimerSms.SetEnabled(true);
+    kit.Advance(100);
+    EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+
+    folder.ExecSms("INSERT INTO tblsmsdata (smskno, smsdurum) VALUES (" + std::to_string(no) +
+                   ", 'TAMAMLANDI');");
+    kit.Click(Open(no).Command1);
+    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+}
+
+TEST_F(RecordTest, SavingAgainAfterAFailureWritesTheSameRow) {
+    kit.app.Globals().SmsSettings[10] = "1";
+    kit.app.Globals().gSmsDbPath = (folder.Dir() / "Data" / "YOK.MDB").string();
+    folder.Exec("INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('ONARIMI YAPILIYOR', 'X');");
+    const int earlier = AddRecord("Geltar='2024-03-01', adsoy='ESKİ GELİŞ'");
+    const int no = AddRecord();
+    Form7& f = Open(no);
+    kit.Select(f.Combo9, "MEHMET");
+    kit.Click(f.Command1);
+    ASSERT_EQ(kit.PopMessage()->title, "KAYDETME HATASI");
+    ASSERT_TRUE(kit.app.IsLoaded<Form7>());
+    f.Text2.SetText("DÜZELTİLDİ");
+    kit.Click(f.Command1);
+    EXPECT_EQ(Row(no).Text("adsoy"), "DÜZELTİLDİ");
+    EXPECT_EQ(Row(earlier).Text("adsoy"), "ESKİ GELİŞ");
+    EXPECT_EQ(Row(earlier).Integer("gelsay"), 1);
+    EXPECT_EQ(Row(no).Integer("gelsay"), 2);
+}
+
+TEST_F(RecordTest, MissingSmsWindowStillClosesTheScreen) {
+    kit.app.Globals().SmsSettings[10] = "1";
+    folder.Exec("INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TEKNİK SERVİSTE', 'Geldi');");
+    Form7& f = Open(AddRecord());
+    kit.Click(f.Command1);
+    EXPECT_TRUE(kit.app.IsLoaded<Form7>());
+    kit.Advance(100);
+    EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+}
+
+}  // namespace
+}  // namespace kavorin::record::testing
