@@ -4,8 +4,11 @@
 #include <array>
 #include <filesystem>
 
+#include "intake/Form1.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
+#include "shell/frmhak.h"
+#include "shell/frmlogosec.h"
 
 namespace kavorin::shell {
 
@@ -17,7 +20,7 @@ constexpr MainScreen S = MainScreen::Stays;
 // clang-format off
 constexpr std::array kRoutes = {
     // Menu entries.
-    Route{"cihkay",          nullptr, S},  // intake::Form1
+    Route{"cihkay",          &Show<intake::Form1>, S},
     Route{"tesonar",         nullptr, H},  // Form9, device search
     Route{"smsrap",          nullptr, H},  // frmsmsrapor
     Route{"grafrap",         nullptr, H},  // Form62
@@ -58,12 +61,12 @@ constexpr std::array kRoutes = {
     Route{"antserform2",     nullptr, S},  // asfayar2
     Route{"antserform1",     nullptr, S},  // asfayar1
     Route{"antserform3",     nullptr, S},  // asfayar3
-    Route{"mnlogosec",       nullptr, H},  // frmlogosec
+    Route{"mnlogosec",       &Show<frmlogosec>, H},
     Route{"smsayar",         nullptr, H},  // frmsmsayar
     Route{"uzbacal",         &StartSupportProgram, S},
-    Route{"proghak",         nullptr, H},  // frmhak
+    Route{"proghak",         &Show<frmhak>, H},
     // Buttons.
-    Route{"Command1",  nullptr, S},  // intake::Form1
+    Route{"Command1",  &Show<intake::Form1>, S},
     Route{"Command2",  nullptr, H},  // Form9
     Route{"Command3",  nullptr, H, "ÜCRET BİLDİRİLECEK CİHAZLAR", "ÜCRET BİLDİRİLECEK"},  // Form14
     Route{"Command5",  nullptr, H},  // Form13
