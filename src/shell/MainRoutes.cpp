@@ -6,6 +6,8 @@
 
 #include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
+#include "shell/frmhak.h"
+#include "shell/frmlogosec.h"
 
 namespace kavorin::shell {
 
@@ -58,10 +60,10 @@ constexpr std::array kRoutes = {
     Route{"antserform2",     nullptr, S},  // asfayar2
     Route{"antserform1",     nullptr, S},  // asfayar1
     Route{"antserform3",     nullptr, S},  // asfayar3
-    Route{"mnlogosec",       nullptr, H},  // frmlogosec
+    Route{"mnlogosec",       &Show<frmlogosec>, H},
     Route{"smsayar",         nullptr, H},  // frmsmsayar
     Route{"uzbacal",         &StartSupportProgram, S},
-    Route{"proghak",         nullptr, H},  // frmhak
+    Route{"proghak",         &Show<frmhak>, H},
     // Buttons.
     Route{"Command1",  nullptr, S},  // intake::Form1
     Route{"Command2",  nullptr, H},  // Form9

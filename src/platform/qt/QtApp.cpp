@@ -7,7 +7,9 @@
 #include "platform/forms/App.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFrontend.h"
-#include "shell/StartScreen.h"
+#include "platform/print/Printer.h"
+#include "platform/qt/QtPrinter.h"
+#include "shell/Startup.h"
 
 namespace kavorin::qt {
 
@@ -15,9 +17,10 @@ int runApplication(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the screens decide when the program ends
     forms::App app(std::make_unique<forms::SystemClock>(), std::make_unique<QtDialogs>());
-    app.Globals().gProgramDir = QCoreApplication::applicationDirPath().toStdString();
+    const std::string programDir = QCoreApplication::applicationDirPath().toStdString();
     QtFrontend frontend(app);
-    frontend.Dispatch([&app] { shell::ShowStartScreen(app); });
+    shell::InstallServices(app, MakeQtPrinter());
+    frontend.Dispatch([&app, &programDir] { shell::ShowStartScreen(app, programDir); });
     if (app.QuitRequested() || app.LoadedForms().empty()) return 0;
     return QApplication::exec();
 }

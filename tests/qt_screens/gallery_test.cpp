@@ -1,0 +1,76 @@
+// Every screen drawn in the Qt front end, offscreen: each is rendered to build/screens/<Name>.png
+// (to look at) and fails on controls that overlap or leave their window.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "intake/FinderDialog.h"
+#include "intake/Form65.h"
+#include "intake/PhrasePicker.h"
+#include "intake/frmkargobilgi.h"
+#include "platform/qt/ScreenRender.h"
+#include "shell/Form8.h"
+#include "shell/Form90.h"
+#include "shell/frmhak.h"
+#include "shell/frmlogosec.h"
+#include "support/ProgramFolder.h"
+#include "support/ScreenTestKit.h"
+
+namespace {
+
+using kavorin::forms::Form;
+using kavorin::forms::testing::ScreenTestKit;
+using kavorin::testing::ProgramFolder;
+
+struct ScreenCase {
+    const char* name;
+    std::function<Form&(kavorin::forms::App&)> open;
+};
+
+template <class F>
+ScreenCase Case(const char* name) {
+    return {name, [](kavorin::forms::App& app) -> Form& { return app.Screen<F>(); }};
+}
+
+std::vector<ScreenCase> Screens() {
+    using namespace kavorin;
+    return {
+        Case<shell::Form90>("Form90"),
+        Case<shell::Form8>("Form8"),
+        Case<shell::frmlogosec>("frmlogosec"),
+        Case<shell::frmhak>("frmhak"),
+        Case<intake::frm_cihturu_bul>("frm_cihturu_bul"),
+        Case<intake::frm_marka_bul>("frm_marka_bul"),
+        Case<intake::frm_model_bul>("frm_model_bul"),
+        Case<intake::frm_satfirma_bul>("frm_satfirma_bul"),
+        Case<intake::frm_sikayet_ekle>("frm_sikayet_ekle"),
+        Case<intake::frm_aksesuar_ekle>("frm_aksesuar_ekle"),
+        Case<intake::frm_hasar_ekle>("frm_hasar_ekle"),
+        Case<intake::frm_yapislem_ekle>("frm_yapislem_ekle"),
+        Case<intake::frmkargobilgi>("frmkargobilgi"),
+        Case<intake::Form65>("Form65"),
+    };
+}
+
+class Gallery : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(Gallery, RendersWithoutLayoutProblems) {
+    ScreenTestKit kit;
+    ProgramFolder folder;
+    folder.Install(kit.app);
+    ProgramFolder::SignIn(kit.app, "AHMET");
+    kit.app.Screen<kavorin::shell::Form8>();  // the cache the screens read
+    Form& form = GetParam().open(kit.app);
+    form.Show();
+    kit.app.ProcessPending();
+    const auto shot = kavorin::qt::RenderScreen(form);
+    EXPECT_FALSE(shot.path.empty());
+    EXPECT_TRUE(shot.problems.empty()) << kavorin::forms::Describe(shot.problems);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Gallery, ::testing::ValuesIn(Screens()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
