@@ -90,13 +90,15 @@ class SpareTest : public ::testing::Test {
     }
 };
 
-// The data rows of a grid, one line per row: columns from `first` on, joined by "|".
+// The data rows of a grid, one line per row: columns from `first` up to `end` (all when -1),
+// joined by "|".
 template <class Grid>
-std::vector<std::string> GridRows(const Grid& g, int first = 1) {
+std::vector<std::string> GridRows(const Grid& g, int first = 1, int end = -1) {
     std::vector<std::string> rows;
+    const int last = end < 0 ? g.Cols() : end;
     for (int r = 1; r < g.Rows(); ++r) {
         std::string line;
-        for (int c = first; c < g.Cols(); ++c) line += (c > first ? "|" : "") + g.TextMatrix(r, c);
+        for (int c = first; c < last; ++c) line += (c > first ? "|" : "") + g.TextMatrix(r, c);
         rows.push_back(line);
     }
     return rows;
