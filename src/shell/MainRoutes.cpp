@@ -4,6 +4,7 @@
 #include <array>
 #include <filesystem>
 
+#include "intake/Form1.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
 #include "record_ledgers/Form32.h"
@@ -20,7 +21,7 @@ constexpr MainScreen S = MainScreen::Stays;
 // clang-format off
 constexpr std::array kRoutes = {
     // Menu entries.
-    Route{"cihkay",          nullptr, S},  // intake::Form1
+    Route{"cihkay",          &Show<intake::Form1>, S},
     Route{"tesonar",         nullptr, H},  // Form9, device search
     Route{"smsrap",          nullptr, H},  // frmsmsrapor
     Route{"grafrap",         nullptr, H},  // Form62
@@ -66,7 +67,7 @@ constexpr std::array kRoutes = {
     Route{"uzbacal",         &StartSupportProgram, S},
     Route{"proghak",         &Show<frmhak>, H},
     // Buttons.
-    Route{"Command1",  nullptr, S},  // intake::Form1
+    Route{"Command1",  &Show<intake::Form1>, S},
     Route{"Command2",  nullptr, H},  // Form9
     Route{"Command3",  nullptr, H, "ÜCRET BİLDİRİLECEK CİHAZLAR", "ÜCRET BİLDİRİLECEK"},  // Form14
     Route{"Command5",  nullptr, H},  // Form13

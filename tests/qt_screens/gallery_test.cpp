@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "intake/FinderDialog.h"
+#include "intake/Form1.h"
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
@@ -41,6 +42,7 @@ std::vector<ScreenCase> Screens() {
         Case<shell::Form8>("Form8"),
         Case<shell::frmlogosec>("frmlogosec"),
         Case<shell::frmhak>("frmhak"),
+        Case<intake::Form1>("Form1"),
         Case<intake::frm_cihturu_bul>("frm_cihturu_bul"),
         Case<intake::frm_marka_bul>("frm_marka_bul"),
         Case<intake::frm_model_bul>("frm_model_bul"),

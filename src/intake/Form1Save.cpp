@@ -1,0 +1,344 @@
+// The intake save: the checks of the entries, the new service record and the hand-over.
+#include <array>
+#include <string>
+
+#include "common/Dates.h"
+#include "common/Numbers.h"
+#include "common/Text.h"
+#include "common/Utf8.h"
+#include "intake/Form1.h"
+#include "intake/ServiceRecord.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
+#include "platform/files/FileSystem.h"
+#include "shell/Form8.h"
+
+namespace kavorin::intake {
+
+namespace {
+
+// The refusals of the checks, in the order the checks run.
+enum Refusal {
+    kNoDealerOrCustomer,
+    kShortPhone,
+    kShortMobile,
+    kShortFax,
+    kNoDeviceType,
+    kNoBrand,
+    kNoModel,
+    kNoSerial,
+    kNoComplaint,
+};
+constexpr std::array<std::string_view, 9> kRefusalText = {
+    "Bayi Adı veya Müşteri Adını Belirtmelisiniz...",
+    "Telefon Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız...",
+    "GSM Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız...",
+    "Faks Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız...",
+    "Cihaz Türünü Belirtmediniz...",
+    "Cihazın Markasını Belirtmediniz...",
+    "Cihazın Modelini Belirtmediniz...",
+    "Cihazın Seri Numarasını Belirtmediniz...",
+    "Şikayeti - Arıza Bilgisini Belirtmediniz...",
+};
+
+constexpr std::string_view kSpareNotFree =
+    "Seçilen Yedek Cihaz Başka Bir Kayıtta Müşteriye Verilmiş. Yedek Cihaz Verilmedi...";
+constexpr std::string_view kSaveFailureTitle = "KAYDETME HATASI";
+constexpr int kNoKeyError = 3146;
+
+std::string Trimmed(std::string_view text) {
+    return std::string(common::TrimBlanks(text));
+}
+bool Blank(std::string_view text) {
+    return common::TrimBlanks(text).empty();
+}
+
+std::string FirstChars(const std::string& text, std::size_t count) {
+    const std::u32string chars = common::ToU32(text);
+    return chars.size() <= count ? text : common::ToUtf8(chars.substr(0, count));
+}
+
+// The ISO form of a typed date; nothing when the text is no date.
+std::optional<std::string> IsoDate(std::string_view text) {
+    const auto date = common::ReadDate(text);
+    if (!date) return std::nullopt;
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(date->date.year()),
+                  static_cast<unsigned>(date->date.month()),
+                  static_cast<unsigned>(date->date.day()));
+    return std::string(buf);
+}
+
+}  // namespace
+
+void Form1::SaveIntakeRecord() {
+    if (!CheckIntakeEntries()) return;
+    WriteIntakeRecord();
+}
+
+bool Form1::CheckIntakeEntries() {
+    const auto refuse = [this](Refusal r) {
+        MsgBox(kRefusalText[r], forms::vbOKOnly | forms::vbExclamation);
+        return false;
+    };
+    // List texts longer than their fields are cut.
+    const auto cut = [](forms::ComboBox& list, std::size_t count) {
+        const std::string text = list.Text();
+        if (common::CharCount(text) > count) list.SetText(FirstChars(text, count));
+    };
+    cut(Combo1, 50);
+    for (forms::ComboBox* list : {&Combo2, &Combo3, &Combo4, &Combo6, &Combo8, &Combo9})
+        cut(*list, 20);
+
+    if (Blank(Combo1.Text()) && Blank(Text2.Text())) return refuse(kNoDealerOrCustomer);
+    if (Blank(Combo1.Text()) && common::CharCount(Trimmed(Text2.Text())) > 1)
+        Combo1.SetText(kWalkInCustomer);
+    if (Blank(Text2.Text()) && common::CharCount(Trimmed(Combo1.Text())) > 1)
+        Text2.SetText(Combo1.Text());
+
+    const auto& f8 = app().Screen<shell::Form8>();
+    if (common::OptionOn(f8.txtkontrol.Text(), 2)) {
+        const std::pair<const forms::TextBox*, Refusal> numbers[] = {
+            {&Text32, kShortPhone}, {&Text33, kShortMobile}, {&Text34, kShortFax}};
+        for (const auto& [box, refusal] : numbers)
+            if (!Blank(box->Text()) && common::CharCount(common::CleanNumber(box->Text())) < 10)
+                return refuse(refusal);
+    }
+    if (Option1.Value()) {
+        if (Blank(Combo4.Text())) return refuse(kNoDeviceType);
+        if (Blank(Combo3.Text())) return refuse(kNoBrand);
+        if (Blank(Combo2.Text())) return refuse(kNoModel);
+        if (Blank(Text1.Text()) && !Check1.Checked()) return refuse(kNoSerial);
+    }
+    if (Blank(Text8.Text())) return refuse(kNoComplaint);
+    if (!C30.Checked() && !C31.Checked()) C32.SetValue(forms::vbChecked);
+    return true;
+}
+
+IntakeRow Form1::CollectIntakeRow() const {
+    IntakeRow row;
+    row.onSite = Option2.Value();
+    const std::string today = *IsoDate(TodayText());
+    const std::string dateTyped = IsoDate(Text21.Text()).value_or(today);
+    if (row.onSite) {
+        row.arrivalDate = today;
+        row.arrivalTime = NowTimeText();
+        row.serviceDate = dateTyped;
+        row.serviceTime = Text4.Text();
+        row.serviceRegion = Trimmed(Combo8.Text());
+    } else {
+        row.arrivalDate = dateTyped;
+        row.arrivalTime = Text4.Text();
+    }
+    row.backUpData = Check3.Checked();
+    row.invoiceDate = IsoDate(Text24.Text());
+    if (!Blank(M6.Text()))
+        row.total = common::ReadRegional(M6.Text()).value_or(common::Val(Trimmed(M6.Text())));
+    row.customer = Trimmed(Text2.Text());
+    row.phone = Trimmed(Text32.Text());
+    row.mobile = Trimmed(Text33.Text());
+    row.fax = Trimmed(Text34.Text());
+    row.address = Trimmed(Text6.Text());
+    row.email = Trimmed(Text12.Text());
+    row.identityNo = Trimmed(Text13.Text());
+    row.serialNo = Trimmed(Text1.Text());
+    row.caseNo = Trimmed(Text47.Text());
+    row.brand = Trimmed(Combo3.Text());
+    row.model = Trimmed(Combo2.Text());
+    row.complaint = Trimmed(Text8.Text());
+    row.dealer = Trimmed(Combo1.Text());
+    row.user = app().Globals().gUserName;
+    row.visit = static_cast<long>(common::Val(Trimmed(Label27.Caption())));
+    row.cargoCompany = Trimmed(Text26.Text());
+    row.cargoTrackingNo = Trimmed(Text22.Text());
+    row.deviceType = Trimmed(Combo4.Text());
+    row.trackingNo = Trimmed(Text23.Text());
+    row.seller = Trimmed(Combo6.Text());
+    row.damage = Trimmed(Text25.Text());
+    row.accessories = Trimmed(Text20.Text());
+    row.technician = Trimmed(Combo9.Text());
+    row.byCargo = Check4.Checked();
+    row.newDevice = C13.Checked();
+    row.oldDevice = C14.Checked();
+    row.tampered = C15.Checked();
+    // The last ticked box wins.
+    if (C30.Checked()) row.warranty = Warranty::Warranted;
+    if (C31.Checked()) row.warranty = Warranty::ServiceWarranty;
+    if (C32.Checked()) row.warranty = Warranty::NoWarranty;
+    row.webPending = common::Val(app().Globals().WebSettings[1]) == 1;
+    return row;
+}
+
+db::Database& Form1::MainDb() {
+    if (!mainDb_.IsOpen()) {
+        const auto& f8 = app().Screen<shell::Form8>();
+        mainDb_ = db::Database(std::string(common::TrimBlanks(f8.Text1.Text())));
+    }
+    return mainDb_;
+}
+
+void Form1::ShowSaveFailure(int number, std::string_view description) {
+    MsgBox(
+        "Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) + "\n",
+        forms::vbOKOnly | forms::vbExclamation, kSaveFailureTitle);
+}
+
+void Form1::WriteIntakeRecord() {
+    Command1.SetEnabled(false);
+    long recordNo = 0;
+    bool spareRefused = false;
+    try {
+        for (forms::TextBox* box : {&Text32, &Text33, &Text34})
+            box->SetText(common::CleanNumber(box->Text()));
+        if (Check1.Checked()) Text1.SetText(kNoSerialPrefix);
+        const std::string serial = Trimmed(Text1.Text());
+        const std::string model = Trimmed(Combo2.Text());
+        const std::string brand = Trimmed(Combo3.Text());
+        const std::string seller = Trimmed(Combo6.Text());
+
+        db::Database& db = MainDb();
+        // Everything the save writes to the database stands or falls together.
+        db::Transaction tx(db);
+
+        Label27.SetCaption("1");
+        if (!serial.empty() && !model.empty()) {
+            db::Recordset visits =
+                db.OpenRecordset("SELECT SeriNo,Model FROM Kayit WHERE SeriNo='" +
+                                 db::SqlText(serial) + "' AND Model='" + db::SqlText(model) + "';");
+            if (visits.RecordCount() > 0)
+                Label27.SetCaption(std::to_string(visits.RecordCount() + 1));
+        }
+        if (!brand.empty() && !model.empty()) {
+            db::Recordset pair =
+                db.OpenRecordset("SELECT * FROM Model WHERE Marka='" + db::SqlText(brand) +
+                                 "' AND Model='" + db::SqlText(model) + "';");
+            if (pair.Eof()) {
+                pair.AddNew();
+                pair.Set("Marka", brand);
+                pair.Set("Model", model);
+                pair.Update();
+            }
+        }
+        const auto addListEntry = [&db](std::string_view code, const std::string& entry) {
+            if (entry.empty()) return;
+            db::Recordset rs =
+                db.OpenRecordset("SELECT * FROM tblgeneltan WHERE genkod='" + std::string(code) +
+                                 "' AND gentan='" + db::SqlText(entry) + "';");
+            if (!rs.Eof()) return;
+            rs.AddNew();
+            rs.Set("genkod", code);
+            rs.Set("gentan", entry);
+            rs.Update();
+        };
+        addListEntry(kBrandListCode, brand);
+        addListEntry(kSellerListCode, seller);
+
+        IntakeRow row = CollectIntakeRow();
+        txtdurum.SetText(row.Status());
+
+        // The spare device is lent only while it is still free.
+        std::optional<db::Recordset> spare;
+        const double spareId = common::Val(txtyedek.Text());
+        if (Check2.Checked() && spareId > 0) {
+            db::Recordset rs =
+                db.OpenRecordset("SELECT * FROM yedekcihaz WHERE ycid = " +
+                                 std::to_string(static_cast<long long>(spareId)) + ";");
+            if (!rs.Eof()) {
+                if (Blank(rs.Text("yckayno")))
+                    spare.emplace(std::move(rs));
+                else
+                    spareRefused = true;
+            }
+        }
+        row.spareLent = spare.has_value();
+
+        db::Recordset record = db.OpenRecordset("SELECT * FROM Kayit Where Kayitno=1;");
+        record.AddNew();
+        WriteIntakeRow(record, row);
+        record.Update();
+        recordNo = static_cast<long>(record.LastKey());
+        if (recordNo <= 0) throw db::DbError(kNoKeyError, "Yeni kaydın numarası alınamadı.");
+        if (Check1.Checked()) {
+            record.Edit();
+            record.Set("SeriNo", std::string(kNoSerialPrefix) + std::to_string(recordNo));
+            record.Update();
+        }
+        if (spare) {
+            spare->Edit();
+            spare->Set("ycdurum", "MÜŞTERİDE");
+            spare->Set("yckayno", std::to_string(recordNo));
+            spare->Update();
+        }
+        tx.Commit();
+    } catch (const db::DbError& e) {
+        ShowSaveFailure(e.Number(), e.Description());
+        Command1.SetEnabled(true);
+        return;
+    } catch (const std::exception& e) {
+        ShowSaveFailure(0, e.what());
+        Command1.SetEnabled(true);
+        return;
+    }
+
+    Label3.SetCaption("KAYIT ALINDI");
+    Label14.SetCaption(std::to_string(recordNo));
+    Frame2.SetVisible(true);
+    if (Check1.Checked()) Text1.SetText(std::string(kNoSerialPrefix) + std::to_string(recordNo));
+    if (spareRefused) MsgBox(kSpareNotFree, forms::vbOKOnly | forms::vbExclamation);
+
+    CopyAttachments(recordNo);
+
+    // From here the record is written: the screen stays closed to a second save of this device
+    // until the hand-over ends in the reset.
+    SetEnabled(false);
+    auto& ctx = app().Globals().SmsContext;
+    ctx.gSmsStatus.clear();
+    ctx.gSmsTemplateText.clear();
+    const std::string status = txtdurum.Text();
+    try {
+        if (common::Val(app().Globals().SmsSettings[10]) > 0 &&
+            common::CharCount(Text33.Text()) == 10) {
+            db::Recordset tpl = mainDb_.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
+                                                      db::SqlText(status) + "';");
+            if (!tpl.Eof()) {
+                ctx.gSmsStatus = status;
+                ctx.gSmsTemplateText = tpl.Text("sblbilgi");
+            }
+            if (!ctx.gSmsStatus.empty() && !ctx.gSmsTemplateText.empty()) {
+                smsDb_ = db::Database(app().Globals().gSmsDbPath);
+                db::Recordset sent = smsDb_.OpenRecordset(
+                    "SELECT * FROM tblsmsdata WHERE smskno=" + std::to_string(recordNo) +
+                    " AND smsdurum = '" + db::SqlText(status) + "';");
+                if (sent.Eof()) {
+                    HandOverToSms();
+                    return;
+                }
+            }
+        }
+    } catch (const std::exception& e) {
+        const auto* dbe = dynamic_cast<const db::DbError*>(&e);
+        ShowSaveFailure(dbe ? dbe->Number() : 0, dbe ? dbe->Description() : e.what());
+    }
+    HandOverToPrint();
+}
+
+void Form1::CopyAttachments(long recordNo) {
+    txtgelresim.SetText("");
+    txtkopyaresim.SetText("");
+    const std::string folder = app().Globals().gPicturesDir;
+    for (int i = 1; i < Grid1.Rows(); ++i) {
+        txtgelresim.SetText(Grid1.TextMatrix(i, 1));
+        txtkopyaresim.SetText(folder + "/" + std::to_string(recordNo) + Grid1.TextMatrix(i, 2));
+        try {
+            if (files_->FileExists(txtgelresim.Text()))
+                files_->CopyFile(txtgelresim.Text(), txtkopyaresim.Text());
+        } catch (const PlatformError& e) {
+            ShowSaveFailure(e.Number(), e.Description());
+        }
+    }
+    Grid1.SetRows(1);
+}
+
+}  // namespace kavorin::intake
