@@ -12,6 +12,11 @@
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
 #include "platform/qt/ScreenRender.h"
+#include "record_ledgers/Form32.h"
+#include "record_ledgers/Form33.h"
+#include "record_ledgers/Form34.h"
+#include "record_ledgers/Form75.h"
+#include "record_ledgers/Form76.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -53,6 +58,11 @@ std::vector<ScreenCase> Screens() {
         Case<intake::frm_yapislem_ekle>("frm_yapislem_ekle"),
         Case<intake::frmkargobilgi>("frmkargobilgi"),
         Case<intake::Form65>("Form65"),
+        Case<record_ledgers::Form32>("Form32"),
+        Case<record_ledgers::Form33>("Form33"),
+        Case<record_ledgers::Form34>("Form34"),
+        Case<record_ledgers::Form75>("Form75"),
+        Case<record_ledgers::Form76>("Form76"),
     };
 }
 

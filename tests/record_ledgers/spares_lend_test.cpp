@@ -59,6 +59,7 @@ class LendTest : public SpareTest {
             "INSERT INTO yedekcihaz (ycmarka, ycmodel, ycserino, ycdurum, yckayno) "
             "VALUES ('NULL', 'N', '999', 'SERVİSTE', NULL);");
     }
+
   public:
     // Opens the dialog over its opener as the opener does: shown, opener disabled.
     template <class Opener, class Dialog>
