@@ -5,6 +5,7 @@
 #include "intake/IntakeDialogs.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "record_ledgers/Form34.h"
 
 namespace kavorin::intake {
 
@@ -19,6 +20,7 @@ void RegisterIntakeDialogs(forms::App& app) {
     RegisterScreen<frm_hasar_ekle>(openers, "frm_hasar_ekle", true);
     RegisterScreen<frmkargobilgi>(openers, "frmkargobilgi", true);
     RegisterScreen<Form65>(openers, "Form65", true);
+    RegisterScreen<record_ledgers::Form34>(openers, "Form34", true);
 }
 
 }  // namespace kavorin::intake

@@ -7,6 +7,7 @@
 #include "intake/Form1.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
+#include "record_ledgers/Form32.h"
 #include "shell/frmhak.h"
 #include "shell/frmlogosec.h"
 
@@ -48,7 +49,7 @@ constexpr std::array kRoutes = {
     Route{"toplusmsmusteri", nullptr, H},  // Form148
     Route{"toplusmscihaz",   nullptr, H},  // Form147
     Route{"mnparetktyaz",    nullptr, S},  // frm_par_bar_yaz
-    Route{"yedcihayar",      nullptr, H},  // Form32
+    Route{"yedcihayar",      &Show<record_ledgers::Form32>, H},
     Route{"webdbol",         nullptr, H},  // frmwebayar
     Route{"sifdeg",          nullptr, H},  // Form16
     Route{"genayartan",      nullptr, H},  // Form240

@@ -167,8 +167,10 @@ TEST_F(IntakeFixture, ChoicesOnTheScreen) {
     f.Text22.SetText("K1");
     kit.Click(f.Check4);
     EXPECT_EQ(f.Text26.Text() + f.Text22.Text(), "");
-    // Without a spare-device dialog the box clears itself, as after a close without a pick.
+    // The spare-device dialog closed without a pick clears the box.
     kit.Click(f.Check2);
+    EXPECT_FALSE(f.Enabled());
+    kit.Close(*kit.app.FindForm("Form34"));
     EXPECT_FALSE(f.Check2.Checked());
     EXPECT_FALSE(f.Label6.Visible());
     EXPECT_TRUE(f.Enabled());

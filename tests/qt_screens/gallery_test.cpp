@@ -14,6 +14,11 @@
 #include "platform/qt/ScreenRender.h"
 #include "record/Form7.h"
 #include "record/Form74.h"
+#include "record_ledgers/Form32.h"
+#include "record_ledgers/Form33.h"
+#include "record_ledgers/Form34.h"
+#include "record_ledgers/Form75.h"
+#include "record_ledgers/Form76.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -57,6 +62,11 @@ std::vector<ScreenCase> Screens() {
         Case<intake::Form65>("Form65"),
         Case<record::Form7>("Form7"),
         Case<record::Form74>("Form74"),
+        Case<record_ledgers::Form32>("Form32"),
+        Case<record_ledgers::Form33>("Form33"),
+        Case<record_ledgers::Form34>("Form34"),
+        Case<record_ledgers::Form75>("Form75"),
+        Case<record_ledgers::Form76>("Form76"),
     };
 }
 

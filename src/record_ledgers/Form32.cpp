@@ -1,0 +1,103 @@
+#include "record_ledgers/Form32.h"
+
+#include <array>
+
+#include "common/GridExportRun.h"
+#include "common/Utf8.h"
+#include "common/WheelGrid.h"
+#include "record_ledgers/Form33.h"
+#include "shell/Form8.h"
+
+namespace kavorin::record_ledgers {
+
+namespace {
+
+constexpr int kClientWidth = 12000;
+constexpr int kClientHeight = 6900;
+constexpr int kBandHeight = 870;
+
+constexpr std::array<SpareColumn, 6> kListColumns{{
+    {"", 0, -1},
+    {"MARKA", 2200, forms::flexAlignLeftCenter},
+    {"MODEL", 2300, forms::flexAlignLeftCenter},
+    {"SERİ NO", 2800, forms::flexAlignCenterCenter},
+    {"DURUMU", 2000, forms::flexAlignCenterCenter},
+    {"SERVİS KAYIT NO", 2000, forms::flexAlignCenterCenter},
+}};
+
+}  // namespace
+
+Form32::Form32(forms::App& app) : SpareGridScreen(app, "Form32", kListColumns) {
+    SetCaption("Yedek Cihaz İşlemleri");
+    SetStartUpPosition(forms::StartPosition::CenterScreen);
+    SetClientSize(kClientWidth, kClientHeight);
+    PlaceBand(kClientWidth, kBandHeight, 2900);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&Command1, &Command20})
+        c->SetContainer(Frame6);
+    Command1.SetCaption(" YENİ YEDEK CİHAZ EKLE");
+    Command20.SetCaption(" EXCEL DOSYA");
+    Command2.SetCaption("ÇIKIŞ");
+    Command1.Move(6300, 250, 2500, 450);
+    Command20.Move(8900, 250, 1600, 450);
+    Command2.Move(10600, 250, 1280, 450);
+    Grid1.Move(60, kBandHeight + 60, kClientWidth - 120, kClientHeight - kBandHeight - 120);
+    Grid1.SetToolTipText("  YEDEK CİHAZ BİLGİSİNİ GÜNCELLEMEK İÇİN KAYDIN ÜZERİNE ÇİFT TIKLAYIN  ");
+
+    Command1.Click = [this] { Command1_Click(); };
+    Command20.Click = [this] { Command20_Click(); };
+    Timer2.OnTimer = [this] { ReloadSpareList(); };
+}
+
+Form32::~Form32() = default;
+
+std::string Form32::Query(SpareFilter filter, std::string_view search) const {
+    return SpareListQuery(filter, search);
+}
+
+void Form32::Form_Load() {
+    // The wheel reaches MouseWheel through the window itself; no hook to install.
+    SpareGridScreen::Form_Load();
+}
+
+bool Form32::Form_Unload() {
+    ReleaseData();
+    app().Screen<shell::Form8>().Show();
+    return false;
+}
+
+void Form32::MouseWheel(int keys, int rotation, int x, int y) {
+    common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
+}
+
+void Form32::ReloadSpareList() {
+    Reload();
+    Timer2.SetEnabled(false);
+}
+
+void Form32::Command1_Click() {
+    OpenCard("0");
+}
+
+void Form32::Grid1_DblClick() {
+    const std::string key = PickedKey();
+    if (!key.empty()) OpenCard(key);
+}
+
+void Form32::OpenCard(const std::string& key) {
+    Form33& card = app().Screen<Form33>();
+    card.Text8.SetText(key);
+    card.Show();
+    SetEnabled(false);
+}
+
+void Form32::Command20_Click() {
+    const auto& f8 = app().Screen<shell::Form8>();
+    SetMousePointer(forms::vbHourglass);
+    if (common::OptionOn(f8.txtkontrol.Text(), 10))
+        common::GridToExcel(app(), Grid1, 0, 1);
+    else
+        common::GridToCsv(app(), Grid1, 0, 1, f8.txtayrac.Text());
+    SetMousePointer(forms::MousePointer::Default);
+}
+
+}  // namespace kavorin::record_ledgers

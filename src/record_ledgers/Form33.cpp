@@ -1,0 +1,282 @@
+#include "record_ledgers/Form33.h"
+
+#include <string_view>
+
+#include "common/EntryKeys.h"
+#include "common/Keys.h"
+#include "common/Numbers.h"
+#include "common/Utf8.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "record_ledgers/Form32.h"
+#include "record_ledgers/SpareDevices.h"
+#include "shell/Form8.h"
+
+namespace kavorin::record_ledgers {
+
+namespace {
+
+constexpr int kFrameWidth = 3000;
+constexpr int kFrameHeight = 720;
+constexpr int kMaxBrandModel = 20;
+constexpr forms::Color kStateBack = forms::vbBlue;
+
+constexpr std::string_view kNoBrand = "Yedek Cihaz Markasını Belirtmelisiniz...";
+constexpr std::string_view kNoModel = "Yedek Cihaz Modelini Belirtmelisiniz...";
+constexpr std::string_view kNoSerial = "Yedek Cihaz Seri Numarasını Belirtmelisiniz...";
+constexpr std::string_view kLentNoDelete = "Müşteriye Verilmiş Olan Yedek Cihazı Silemezsiniz...";
+constexpr std::string_view kDeleteQuestion = "YEDEK CİHAZ SİLİNSİNMİ..?";
+constexpr std::string_view kDeviceGone = "Yedek Cihaz Kaydı Bulunamadı...";
+constexpr std::string_view kSaveFailureTitle = "KAYDETME HATASI";
+constexpr std::string_view kDeleteFailureTitle = "SİLME HATASI";
+
+std::string Trimmed(std::string_view s) {
+    return std::string(common::TrimBlanks(s));
+}
+
+}  // namespace
+
+Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
+    SetBorderStyle(forms::BorderStyle::FixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+    SetStartUpPosition(forms::StartPosition::CenterScreen);
+    SetClientSize(2 * kFrameWidth + 360, 2 * kFrameHeight + 1020);
+
+    struct Box {
+        forms::Frame& frame;
+        const char* caption;
+        forms::Control& field;
+        int left;
+        int top;
+    };
+    const int right = 240 + kFrameWidth;
+    for (const Box& b : {Box{Frame1, "Marka", Combo3, 120, 120},
+                         {Frame2, "Model", Combo2, right, 120},
+                         {Frame3, "Seri No", Text1, 120, 240 + kFrameHeight},
+                         {Frame4, "Durumu", Label1, right, 240 + kFrameHeight}}) {
+        b.frame.SetCaption(b.caption);
+        b.frame.Move(b.left, b.top, kFrameWidth, kFrameHeight);
+        b.field.SetContainer(b.frame);
+        b.field.Move(120, 270, kFrameWidth - 240, 330);
+    }
+    for (forms::ComboBox* c : {&Combo3, &Combo2}) c->SetSorted(true);
+    Text1.SetMaxLength(25);
+    Text1.SetAlignment(forms::Align::Center);
+    Label1.SetAlignment(forms::Align::Center);
+    Label1.SetBackColor(kStateBack);
+    Label1.SetForeColor(forms::vbWhite);
+    Label1.SetFontBold(true);
+
+    const int buttonsTop = 2 * kFrameHeight + 420;
+    Command14.SetCaption("YEDEK CİHAZI SİL");
+    Command14.Move(120, buttonsTop, kFrameWidth, 480);
+    Command14.SetVisible(false);
+    Command1.Move(right, buttonsTop, kFrameWidth, 480);
+    for (forms::TextBox* t : {&Text8, &Text2}) t->SetVisible(false);
+
+    // Brand, model, serial number, save: Enter leads from field to field.
+    int tab = 0;
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Combo3, &Combo2, &Text1, &Command1, &Command14})
+        c->SetTabIndex(tab++);
+
+    Timer2.OnTimer = [this] { Timer2_Timer(); };
+    Combo3.Click = [this] { Combo3_Click(); };
+    Combo2.Click = [this] { Combo2_Click(); };
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&Combo3, &Combo2, &Text1})
+        c->KeyPress = [this](int& k) { Entry_KeyPress(k); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command14.Click = [this] { Command14_Click(); };
+}
+
+Form33::~Form33() = default;
+
+void Form33::Form_Load() {
+    try {
+        Data1 = db::Database(MainDbPath(app()));
+    } catch (const db::DbError&) {
+        // Without the database the card cannot load a device; it still opens and closes.
+    }
+    Combo3.Clear();
+    Combo2.Clear();
+    Combo3.AddItem("");
+    const auto& brands = app().Screen<shell::Form8>().Combo2;
+    for (int i = 0; i < brands.ListCount(); ++i) Combo3.AddItem(brands.List(i));
+    Timer2.SetEnabled(true);
+}
+
+bool Form33::Form_Unload() {
+    Data2.reset();
+    Data1 = db::Database();
+    if (auto* list = app().IfLoaded<Form32>()) list->SetEnabled(true);
+    return false;
+}
+
+bool Form33::IsNewDevice() const {
+    return common::Val(Text8.Text()) == 0;
+}
+
+void Form33::Timer2_Timer() {
+    Timer2.SetEnabled(false);
+    Label1.SetCaption(kInWorkshop);
+    try {
+        if (IsNewDevice()) {
+            Command1.SetCaption("YEDEK CİHAZI KAYDET");
+            SetCaption("Yedek Cihaz Ekle");
+            Data2.emplace(Data1, "SELECT * FROM yedekcihaz WHERE ycid = 0;");
+            return;
+        }
+        Command14.SetVisible(true);
+        Command1.SetCaption("YEDEK CİHAZ BİLGİSİNİ GÜNCELLE");
+        SetCaption("Yedek Cihaz Bilgi Güncelle - Sil");
+        if (!ReadDeviceAgain()) {
+            Unload();
+            return;
+        }
+    } catch (const db::DbError&) {
+        Data2.reset();
+        Unload();
+        return;
+    }
+    Combo3.SetText(Data2->Text("ycmarka"));
+    Combo2.SetText(Data2->Text("ycmodel"));
+    Text1.SetText(Data2->Text("ycserino"));
+    ShowState();
+}
+
+bool Form33::ReadDeviceAgain() {
+    Data2.emplace(
+        Data1, "SELECT * FROM yedekcihaz WHERE ycid =" + std::to_string(KeyOf(Text8.Text())) + ";");
+    return !Data2->Eof();
+}
+
+void Form33::ShowState() {
+    Label1.SetCaption(Data2->Text("ycdurum"));
+    Text2.SetText(Data2->Text("yckayno"));
+    if (ReadsAsKey(Text2.Text())) Label1.SetCaption(kWithCustomer);
+}
+
+void Form33::Combo3_Click() {
+    Combo2.Clear();
+    try {
+        db::Recordset rs(Data1,
+                         "SELECT * FROM Model WHERE Marka='" + db::SqlText(Combo3.Text()) + "';");
+        for (; !rs.Eof(); rs.MoveNext()) Combo2.AddItem(rs.Text("Model"));
+    } catch (const db::DbError&) {
+        // No models to offer; the model is typed.
+    }
+    common::PressKey(app(), common::kVkTab);
+}
+
+void Form33::Combo2_Click() {
+    common::PressKey(app(), common::kVkTab);
+}
+
+void Form33::Entry_KeyPress(int& keyAscii) {
+    if (keyAscii == static_cast<int>(common::kKeyEnter)) {
+        keyAscii = 0;
+        common::PressKey(app(), common::kVkTab);
+        return;
+    }
+    keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
+}
+
+void Form33::CutTo20(forms::ComboBox& box) {
+    const std::u32string text = common::ToU32(box.Text());
+    if (text.size() > kMaxBrandModel) box.SetText(common::ToUtf8(text.substr(0, kMaxBrandModel)));
+}
+
+void Form33::Command1_Click() {
+    struct Required {
+        std::string_view text;
+        std::string_view message;
+    };
+    for (const Required& r : {Required{Combo3.Text(), kNoBrand},
+                              {Combo2.Text(), kNoModel},
+                              {Text1.Text(), kNoSerial}}) {
+        if (common::TrimBlanks(r.text).empty()) {
+            MsgBox(r.message, forms::vbExclamation);
+            return;
+        }
+    }
+    CutTo20(Combo2);
+    CutTo20(Combo3);
+    if (!Data2) return;
+    try {
+        if (IsNewDevice()) {
+            Data2->AddNew();
+            Data2->Set("ycmarka", Trimmed(Combo3.Text()));
+            Data2->Set("ycmodel", Trimmed(Combo2.Text()));
+            Data2->Set("ycserino", Trimmed(Text1.Text()));
+            Data2->Set("ycdurum", std::string(kInWorkshop));
+            Data2->Set("yckayno", std::string());
+        } else {
+            // The state is written as it stands now, not as it stood when the card opened.
+            if (!ReadDeviceAgain()) {
+                MsgBox(kDeviceGone, forms::vbExclamation);
+                Finish();
+                return;
+            }
+            ShowState();
+            Data2->Edit();
+            Data2->Set("ycmarka", Trimmed(Combo3.Text()));
+            Data2->Set("ycmodel", Trimmed(Combo2.Text()));
+            Data2->Set("ycserino", Trimmed(Text1.Text()));
+            Data2->Set("ycdurum", Label1.Caption());
+            Data2->Set("yckayno", Trimmed(Text2.Text()));
+        }
+        Data2->Update();
+    } catch (const db::DbError& e) {
+        if (Data2) Data2->CancelUpdate();
+        ShowFailure(std::string(kSaveFailureTitle), e.Number(), e.Description());
+        return;
+    }
+    Finish();
+}
+
+void Form33::Command14_Click() {
+    // The device may have been lent since the card opened: ask the table, not the card.
+    const auto lentNow = [this] {
+        if (!ReadDeviceAgain()) return false;
+        ShowState();
+        return ReadsAsKey(Text2.Text());
+    };
+    try {
+        if (lentNow()) {
+            MsgBox(kLentNoDelete, forms::vbExclamation);
+            return;
+        }
+        if (Data2->Eof()) {
+            MsgBox(kDeviceGone, forms::vbExclamation);
+            Finish();
+            return;
+        }
+        if (MsgBox(kDeleteQuestion, forms::vbYesNo | forms::vbQuestion) != forms::vbYes) return;
+        if (lentNow()) {
+            MsgBox(kLentNoDelete, forms::vbExclamation);
+            return;
+        }
+        if (Data2->Eof()) {
+            Finish();
+            return;
+        }
+        Data2->Delete();
+    } catch (const db::DbError& e) {
+        ShowFailure(std::string(kDeleteFailureTitle), e.Number(), e.Description());
+        return;
+    }
+    Finish();
+}
+
+void Form33::Finish() {
+    if (auto* list = app().IfLoaded<Form32>()) list->Timer2.SetEnabled(true);
+    Unload();
+}
+
+void Form33::ShowFailure(const std::string& title, int number, const std::string& description) {
+    MsgBox("Hata No  :" + std::to_string(number) + "\nAçıklama : " + description + "\n",
+           forms::vbExclamation, title);
+}
+
+}  // namespace kavorin::record_ledgers

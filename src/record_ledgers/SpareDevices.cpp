@@ -1,0 +1,95 @@
+#include "record_ledgers/SpareDevices.h"
+
+#include <cmath>
+
+#include "common/Numbers.h"
+#include "common/Utf8.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SqlText.h"
+#include "shell/Form8.h"
+
+namespace kavorin::record_ledgers {
+
+namespace {
+
+constexpr std::string_view kSelect =
+    "SELECT ycid,ycmarka,ycmodel,ycserino,ycdurum,yckayno FROM yedekcihaz";
+constexpr std::string_view kOrder = " ORDER BY ycid;";
+
+std::string_view FilterField(SpareFilter filter) {
+    return filter == SpareFilter::Brand ? "ycmarka" : "ycserino";
+}
+
+std::string Like(SpareFilter filter, std::string_view search) {
+    return std::string(FilterField(filter)) + " LIKE '" + db::SqlText(search) + "*'";
+}
+
+}  // namespace
+
+std::string SpareListQuery(SpareFilter filter, std::string_view search) {
+    std::string q(kSelect);
+    if (filter != SpareFilter::None) q += " WHERE " + Like(filter, search);
+    return q + std::string(kOrder);
+}
+
+std::string FreeSpareQuery(SpareFilter filter, std::string_view search) {
+    std::string q(kSelect);
+    q += " WHERE yckayno = ''";
+    if (filter != SpareFilter::None) q += " AND " + Like(filter, search);
+    return q + std::string(kOrder);
+}
+
+long long KeyOf(std::string_view text) {
+    const double v = common::Val(text);
+    return v >= 1 ? static_cast<long long>(std::floor(v)) : 0;
+}
+
+bool ReadsAsKey(std::string_view text) {
+    return common::Val(text) > 0;
+}
+
+void SetSpareColumnWidths(forms::FlexGrid& grid, std::span<const SpareColumn> columns) {
+    if (grid.Cols() < static_cast<int>(columns.size()))
+        grid.SetCols(static_cast<int>(columns.size()));
+    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
+        grid.SetColWidth(c, columns[static_cast<std::size_t>(c)].width);
+}
+
+void DecorateSpareColumns(forms::FlexGrid& grid, std::span<const SpareColumn> columns) {
+    if (grid.Rows() < 1) return;
+    for (int c = 0; c < static_cast<int>(columns.size()) && c < grid.Cols(); ++c) {
+        const SpareColumn& col = columns[static_cast<std::size_t>(c)];
+        if (!col.header.empty()) grid.SetTextMatrix(0, c, col.header);
+        if (col.align >= 0) grid.SetColAlignment(c, col.align);
+    }
+}
+
+std::string MainDbPath(forms::App& app) {
+    return std::string(common::TrimBlanks(app.Screen<shell::Form8>().Text1.Text()));
+}
+
+LendOutcome LendSpareDevice(const db::Database& db, long long ycid, std::string_view recordNo) {
+    db::Recordset rs(db, "SELECT * FROM yedekcihaz WHERE ycid=" + std::to_string(ycid) + ";");
+    if (rs.Eof()) return LendOutcome::Missing;
+    // Free means an empty text; a Null or another record's number is not free.
+    const std::string holder(common::TrimBlanks(rs.Text("yckayno")));
+    if (rs.IsNull("yckayno") || (!holder.empty() && holder != recordNo)) return LendOutcome::Taken;
+    rs.Edit();
+    rs.Set("ycdurum", std::string(kWithCustomer));
+    rs.Set("yckayno", std::string(recordNo));
+    rs.Update();
+    return LendOutcome::Lent;
+}
+
+bool ReturnSpareDevice(const db::Database& db, std::string_view recordNo) {
+    db::Recordset rs(db, "SELECT * FROM yedekcihaz WHERE yckayno='" + db::SqlText(recordNo) + "';");
+    if (rs.Eof()) return false;
+    rs.Edit();
+    rs.Set("ycdurum", std::string(kInWorkshop));
+    rs.Set("yckayno", std::string());
+    rs.Update();
+    return true;
+}
+
+}  // namespace kavorin::record_ledgers

@@ -1,0 +1,79 @@
+#pragma once
+// The spare (loaner) devices of table `yedekcihaz`: their state words, the query texts of the
+// screens that list them, the grid columns, and the two writes that lend a device under a
+// service record and take it back.
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/db/DataControl.h"
+#include "platform/forms/FlexGrid.h"
+
+namespace kavorin::forms {
+class App;
+}
+namespace kavorin::db {
+class Database;
+}
+
+namespace kavorin::record_ledgers {
+
+inline constexpr std::string_view kInWorkshop = "SERVİSTE";
+inline constexpr std::string_view kWithCustomer = "MÜŞTERİDE";
+// Shown when the device picked for lending was lent meanwhile under another record.
+inline constexpr std::string_view kSpareTakenMessage =
+    "Seçilen Yedek Cihaz Başka Bir Kayıtta Müşteriye Verilmiş. Yedek Cihaz Verilmedi...";
+
+// Which search box built the query in force.
+enum class SpareFilter { None, Brand, Serial };
+
+// The spare-device list: every device, or those whose brand or serial number begins with the
+// (trimmed) search text.
+std::string SpareListQuery(SpareFilter filter, std::string_view search);
+// The lend dialogs: free devices only (an empty `yckayno`), with the same searches.
+std::string FreeSpareQuery(SpareFilter filter, std::string_view search);
+
+// A hidden key field read as the leading number of its text; the key when it is above 0.
+long long KeyOf(std::string_view text);
+bool ReadsAsKey(std::string_view text);
+
+// One grid column: header (empty: the bound field name stays), width in twips, alignment
+// (-1: none set).
+struct SpareColumn {
+    std::string_view header;
+    int width;
+    int align;
+};
+// Sets the widths (once, at opening).
+void SetSpareColumnWidths(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
+// Writes the header texts and alignments (after every fill).
+void DecorateSpareColumns(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
+
+// The rows of a data control as a bound grid shows them.
+class DataControlSource : public forms::GridSource {
+  public:
+    explicit DataControlSource(const db::DataControl& data) : data_(data) {}
+    int ColumnCount() const override { return data_.Result().ColumnCount(); }
+    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
+    int RowCount() const override { return data_.Result().RowCount(); }
+    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
+
+  private:
+    const db::DataControl& data_;
+};
+
+// The main database path as the main screen keeps it (`Form8.Text1`, trimmed).
+std::string MainDbPath(forms::App& app);
+
+// Lends the device with key `ycid` under the record: it must still be free when it is written.
+enum class LendOutcome {
+    Lent,     // the row now says "MÜŞTERİDE" and holds the record number
+    Missing,  // no such row; nothing written
+    Taken,    // the row is lent under a record already; nothing written
+};
+LendOutcome LendSpareDevice(const db::Database& db, long long ycid, std::string_view recordNo);
+// Frees the first device lent under the record; false when none is.
+bool ReturnSpareDevice(const db::Database& db, std::string_view recordNo);
+
+}  // namespace kavorin::record_ledgers

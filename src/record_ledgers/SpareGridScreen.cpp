@@ -1,0 +1,142 @@
+#include "record_ledgers/SpareGridScreen.h"
+
+#include "common/Keys.h"
+#include "common/Utf8.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+
+namespace kavorin::record_ledgers {
+
+namespace {
+constexpr forms::Color kSearchBack = 0x00E0E0E0;
+}  // namespace
+
+SpareGridScreen::SpareGridScreen(forms::App& app, std::string name,
+                                 std::span<const SpareColumn> columns)
+    : forms::Form(app, std::move(name)), columns_(columns) {
+    SetBorderStyle(forms::BorderStyle::FixedSingle);
+    SetMinButton(false);
+    SetMaxButton(false);
+
+    Frame6.SetBorder(false);
+    Frame6.SetBackColor(forms::vbWhite);
+    Label2.SetCaption("Cihaz Seri No Ara");
+    Label3.SetCaption("Cihaz Marka Ara");
+    for (forms::Label* l : {&Label2, &Label3}) {
+        l->SetForeColor(forms::vbBlue);
+        l->SetBackColor(forms::vbWhite);
+        l->SetFont({"Verdana", 8.25, true});
+    }
+    for (forms::TextBox* t : {&Text10, &Text8}) {
+        t->SetBackColor(kSearchBack);
+        t->SetFont({"Verdana", 9.75, true});
+    }
+    Text10.SetTabIndex(0);
+    Text8.SetTabIndex(1);
+    Grid1.SetFontName("Tahoma");
+    Grid1.SetFixedCols(0);
+    Grid1.SetSelectionMode(forms::GridSelection::ByRow);
+
+    source_ = std::make_shared<DataControlSource>(Data2);
+    Grid1.BindTo(source_);
+    Data2.SetOnRefresh([this] { Grid1.Refresh(); });
+
+    Text8.Change = [this] { Text8_Change(); };
+    Text10.Change = [this] { Text10_Change(); };
+    Text8.KeyPress = [this](int& k) { SearchBox_KeyPress(k); };
+    Text10.KeyPress = [this](int& k) { SearchBox_KeyPress(k); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+    Command2.Click = [this] { Command2_Click(); };
+    Grid1.DblClick = [this] { Grid1_DblClick(); };
+}
+
+SpareGridScreen::~SpareGridScreen() = default;
+
+void SpareGridScreen::PlaceBand(int clientWidth, int bandHeight, int boxWidth) {
+    Frame6.Move(0, 0, clientWidth, bandHeight);
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Label2, &Text10, &Label3, &Text8, &Command2})
+        c->SetContainer(Frame6);
+    Label2.Move(120, 100, boxWidth, 240);
+    Text10.Move(120, 370, boxWidth, 360);
+    Label3.Move(240 + boxWidth, 100, boxWidth, 240);
+    Text8.Move(240 + boxWidth, 370, boxWidth, 360);
+}
+
+void SpareGridScreen::Form_Load() {
+    try {
+        Data2.SetDatabase(db::Database(MainDbPath(app())));
+    } catch (const db::DbError&) {
+        // Without the database the list stays empty; the window still opens and closes.
+    }
+    Data2.SetRecordSource(Query(SpareFilter::None, {}));
+    Grid1.SetRedraw(false);
+    RunQuery();
+    SetSpareColumnWidths(Grid1, columns_);
+    DecorateSpareColumns(Grid1, columns_);
+    Grid1.SetRedraw(true);
+}
+
+void SpareGridScreen::SearchBox_KeyPress(int& keyAscii) {
+    keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
+}
+
+void SpareGridScreen::Text8_Change() {
+    FilterChanged(SpareFilter::Brand, Text8);
+}
+
+void SpareGridScreen::Text10_Change() {
+    FilterChanged(SpareFilter::Serial, Text10);
+}
+
+void SpareGridScreen::FilterChanged(SpareFilter filter, const forms::TextBox& box) {
+    Grid1.SetRows(1);
+    Timer1.SetEnabled(false);
+    const std::string_view search = common::TrimBlanks(box.Text());
+    Data2.SetRecordSource(search.empty() ? Query(SpareFilter::None, {}) : Query(filter, search));
+    Timer1.SetEnabled(true);
+}
+
+void SpareGridScreen::Timer1_Timer() {
+    Timer1.SetEnabled(false);
+    Reload();
+}
+
+void SpareGridScreen::Reload() {
+    Grid1.SetRedraw(false);
+    RunQuery();
+    DecorateSpareColumns(Grid1, columns_);
+    Grid1.SetRedraw(true);
+}
+
+void SpareGridScreen::RunQuery() {
+    try {
+        Data2.Refresh();
+    } catch (const db::DbError&) {
+        Grid1.SetRows(1);
+    }
+}
+
+void SpareGridScreen::Command2_Click() {
+    Unload();
+}
+
+std::string SpareGridScreen::PickedKey() const {
+    if (Grid1.Rows() < 2 || Grid1.Row() < 1 || Grid1.Cols() < 1) return {};
+    // A double click on the header row picks nothing, whatever row is current.
+    if (Grid1.MouseRow() < Grid1.FixedRows()) return {};
+    const std::string& key = Grid1.TextMatrix(Grid1.Row(), 0);
+    return ReadsAsKey(key) ? key : std::string();
+}
+
+void SpareGridScreen::ReleaseData() {
+    Grid1.Unbind();
+    Data2.SetDatabase(db::Database());
+    Data2.SetRecordSource("");
+    try {
+        Data2.Refresh();
+    } catch (const db::DbError&) {
+    }
+}
+
+}  // namespace kavorin::record_ledgers

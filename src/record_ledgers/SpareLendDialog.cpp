@@ -1,0 +1,75 @@
+#include "record_ledgers/SpareLendDialog.h"
+
+#include <array>
+
+namespace kavorin::record_ledgers {
+
+namespace {
+
+// The window's outer size.
+constexpr int kWidth = 9330;
+constexpr int kHeight = 5085;
+constexpr int kBandHeight = 870;
+
+constexpr std::array<SpareColumn, 6> kLendColumns{{
+    {"", 0, -1},
+    {"MARKA", 2800, forms::flexAlignLeftCenter},
+    {"MODEL", 2800, forms::flexAlignLeftCenter},
+    {"SERİ NO", 2950, forms::flexAlignCenterCenter},
+    {"DURUMU", 0, forms::flexAlignCenterCenter},
+    {"SERVİS KAYIT NO", 0, forms::flexAlignCenterCenter},
+}};
+
+}  // namespace
+
+SpareLendDialog::SpareLendDialog(forms::App& app, std::string name)
+    : SpareGridScreen(app, std::move(name), kLendColumns) {
+    SetCaption("Yedek Cihaz Ver");
+    SetStartUpPosition(forms::StartPosition::Manual);
+    SetWidth(kWidth);
+    SetHeight(kHeight);
+    const int w = ScaleWidth();
+    const int h = ScaleHeight();
+    PlaceBand(w, kBandHeight, 2900);
+    Command2.SetCaption("KAPAT");
+    Command2.Move(w - 1700, 250, 1560, 450);
+    Grid1.Move(60, kBandHeight + 60, w - 120, h - kBandHeight - 120);
+    Grid1.SetToolTipText("  VERİLECEK YEDEK CİHAZIN ÜZERİNE ÇİFT TIKLAYIN  ");
+    for (forms::TextBox* t : {&Text2, &Text3, &Text4, &Text5}) t->SetVisible(false);
+}
+
+SpareLendDialog::~SpareLendDialog() = default;
+
+std::string SpareLendDialog::Query(SpareFilter filter, std::string_view search) const {
+    return FreeSpareQuery(filter, search);
+}
+
+void SpareLendDialog::Form_Load() {
+    SpareGridScreen::Form_Load();
+    Text2.SetText("");
+}
+
+void SpareLendDialog::Grid1_DblClick() {
+    const std::string key = PickedKey();
+    if (key.empty()) return;
+    const int row = Grid1.Row();
+    Text2.SetText(std::to_string(KeyOf(key)));
+    Text3.SetText(Grid1.TextMatrix(row, 1));
+    Text4.SetText(Grid1.TextMatrix(row, 2));
+    Text5.SetText(Grid1.TextMatrix(row, 3));
+    Unload();
+}
+
+bool SpareLendDialog::Form_Unload() {
+    ReleaseData();
+    if (ReadsAsKey(Text2.Text())) {
+        const SparePick pick{std::to_string(KeyOf(Text2.Text())), Text3.Text(), Text4.Text(),
+                             Text5.Text()};
+        HandBack(&pick);
+    } else {
+        HandBack(nullptr);
+    }
+    return false;
+}
+
+}  // namespace kavorin::record_ledgers
