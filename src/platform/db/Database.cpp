@@ -16,7 +16,9 @@ std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bo
         throw DbError(DbErrorCode::NotOpen, "Veri tabanı dosyası bulunamadı: " + path.string());
     auto conn = std::make_shared<Connection>();
     conn->path = path;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    // One thread uses a connection: no engine mutex on every call.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, nullptr);
     if (rc != SQLITE_OK) ThrowSqlite(conn->db, rc);
     sqlite3_extended_result_codes(conn->db, 1);

@@ -274,8 +274,8 @@ std::optional<std::string> IsoToShortDate(std::string_view iso) {
 std::string PlainNumberText(double value) {
     if (value == 0) return "0";
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string out(buf);
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string out(buf, r.ptr);
     for (char& c : out) {
         if (c == '.') c = ',';
         if (c == 'e') c = 'E';

@@ -27,22 +27,6 @@ bool ContainsNoCase(std::string_view hay, std::string_view needle) {
     return false;
 }
 
-db::Value ColumnValue(sqlite3_stmt* st, int col) {
-    switch (sqlite3_column_type(st, col)) {
-        case SQLITE_INTEGER:
-            return db::Value(static_cast<std::int64_t>(sqlite3_column_int64(st, col)));
-        case SQLITE_FLOAT:
-            return db::Value(sqlite3_column_double(st, col));
-        case SQLITE_NULL:
-            return db::Value();
-        default: {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
-            return db::Value(
-                std::string(p ? p : "", static_cast<std::size_t>(sqlite3_column_bytes(st, col))));
-        }
-    }
-}
-
 void Bind(sqlite3* db, sqlite3_stmt* st, int index, const db::Value& v) {
     int rc = SQLITE_OK;
     switch (v.kind()) {
@@ -91,6 +75,18 @@ std::optional<double> RegionalNumber(std::string_view s) {
     return d;
 }
 
+// One stored field: numbers in place, texts in the recordset's text arena.
+struct Cell {
+    db::Value::Kind kind = db::Value::Kind::Null;
+    std::uint32_t len = 0;
+    union {
+        std::int64_t i;
+        double d;
+        std::size_t off;
+    };
+    Cell() : i(0) {}
+};
+
 struct TableColumn {
     std::string name;
     std::string type;
@@ -105,7 +101,13 @@ struct RecordsetData {
     std::vector<std::string> names;
     std::vector<std::string> origins;  // table column of each field, "" for an expression
     std::size_t ncols = 0;
-    std::vector<db::Value> cells;  // row after row
+    // The cells row after row, and their texts, in blocks small enough for the allocator to
+    // reuse (large blocks would go back to the system on every recordset).
+    static constexpr std::size_t kCellBlock = 2048;
+    static constexpr std::size_t kTextBlock = 60000;
+    std::vector<std::unique_ptr<Cell[]>> cellBlocks;
+    std::size_t cellCount = 0;
+    std::vector<std::string> texts;
     std::vector<std::int64_t> rowids;
     std::vector<char> deleted;
     long rows = 0;
@@ -145,8 +147,59 @@ struct RecordsetData {
         }
         return *tableColumns;
     }
-    db::Value& Cell(long row, std::size_t col) {
-        return cells[static_cast<std::size_t>(row) * ncols + col];
+    Cell& CellAt(std::size_t k) const { return cellBlocks[k / kCellBlock][k % kCellBlock]; }
+    Cell& At(long row, std::size_t col) {
+        return CellAt(static_cast<std::size_t>(row) * ncols + col);
+    }
+    // Adds the cells of one row.
+    void AddRow() {
+        for (std::size_t c = 0; c < ncols; ++c, ++cellCount) {
+            if (cellCount % kCellBlock == 0)
+                cellBlocks.push_back(std::make_unique<Cell[]>(kCellBlock));
+            CellAt(cellCount) = Cell();
+        }
+    }
+    db::Value Get(long row, std::size_t col) const {
+        const Cell& c = CellAt(static_cast<std::size_t>(row) * ncols + col);
+        switch (c.kind) {
+            case db::Value::Kind::Integer:
+                return db::Value(c.i);
+            case db::Value::Kind::Real:
+                return db::Value(c.d);
+            case db::Value::Kind::Text:
+                return db::Value(
+                    std::string_view(texts[c.off >> 32].data() + (c.off & 0xffffffffu), c.len));
+            case db::Value::Kind::Null:
+                break;
+        }
+        return {};
+    }
+    // Stores column col of the statement's current row into a cell.
+    void Store(sqlite3_stmt* st, int col, Cell& c) {
+        switch (sqlite3_column_type(st, col)) {
+            case SQLITE_INTEGER:
+                c.kind = db::Value::Kind::Integer;
+                c.i = sqlite3_column_int64(st, col);
+                break;
+            case SQLITE_FLOAT:
+                c.kind = db::Value::Kind::Real;
+                c.d = sqlite3_column_double(st, col);
+                break;
+            case SQLITE_NULL:
+                c.kind = db::Value::Kind::Null;
+                break;
+            default: {
+                const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+                c.kind = db::Value::Kind::Text;
+                c.len = static_cast<std::uint32_t>(sqlite3_column_bytes(st, col));
+                if (texts.empty() || texts.back().size() + c.len > texts.back().capacity()) {
+                    texts.emplace_back();
+                    texts.back().reserve(std::max<std::size_t>(kTextBlock, c.len));
+                }
+                c.off = ((texts.size() - 1) << 32) | texts.back().size();
+                texts.back().append(p ? p : "", c.len);
+            }
+        }
     }
 
     void Load(const std::string& sql, bool withRowid) {
@@ -161,8 +214,10 @@ struct RecordsetData {
             origins.emplace_back(table && origin && EqualsNoCase(table, tr.table) ? origin : "");
         }
         while (st.Step()) {
+            const long row = static_cast<long>(rowids.size());
+            AddRow();
             for (std::size_t c = 0; c < ncols; ++c)
-                cells.push_back(ColumnValue(st.get(), static_cast<int>(c)));
+                Store(st.get(), static_cast<int>(c), At(row, c));
             rowids.push_back(withRowid ? sqlite3_column_int64(st.get(), total - 1) : 0);
         }
         rows = live = static_cast<long>(rowids.size());
@@ -186,7 +241,7 @@ struct RecordsetData {
         sqlite3_bind_int64(st.get(), 1, rowids[static_cast<std::size_t>(row)]);
         if (!st.Step()) return;
         for (std::size_t i = 0; i < cols.size(); ++i)
-            Cell(row, cols[i]) = ColumnValue(st.get(), static_cast<int>(i));
+            Store(st.get(), static_cast<int>(i), At(row, cols[i]));
     }
 
     // The table column a field name stands for: a field of the recordset, else a column of the
@@ -310,7 +365,29 @@ db::Value Recordset::Value(int index) const {
     }
     if (d_->mode == RecordsetData::Mode::Add) return {};
     d_->RequireRow();
-    return d_->Cell(d_->pos, col);
+    return d_->Get(d_->pos, col);
+}
+
+std::string Recordset::Text(std::string_view field) const {
+    const int i = d_->Find(field);
+    if (i < 0)
+        throw DbError(DbErrorCode::FieldNotFound,
+                      "Bu koleksiyonda öğe bulunamadı: " + std::string(field));
+    return Text(i);
+}
+
+std::string Recordset::Text(int index) const {
+    if (d_->mode != RecordsetData::Mode::None || index < 0 ||
+        static_cast<std::size_t>(index) >= d_->ncols || !d_->OnRow())
+        return Value(index).Text();  // the edit buffer, or the error
+    // Straight from the stored cell, without an intermediate Value.
+    const Cell& c = d_->At(d_->pos, static_cast<std::size_t>(index));
+    if (c.kind != db::Value::Kind::Text)
+        return d_->Get(d_->pos, static_cast<std::size_t>(index)).Text();
+    const std::string_view s(d_->texts[c.off >> 32].data() + (c.off & 0xffffffffu), c.len);
+    if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
+        if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
+    return std::string(s);
 }
 
 void Recordset::AddNew() {
@@ -399,7 +476,7 @@ void Recordset::Update() {
         d.lastKey = sqlite3_last_insert_rowid(d.db());
         d.rowids.push_back(d.lastKey);
         d.deleted.push_back(0);
-        d.cells.resize(d.cells.size() + d.ncols);
+        d.AddRow();
         d.pos = d.rows++;
         ++d.live;
         d.mode = RecordsetData::Mode::None;

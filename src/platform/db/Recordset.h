@@ -52,8 +52,8 @@ class Recordset {
 
     db::Value Value(std::string_view field) const;
     db::Value Value(int index) const;
-    std::string Text(std::string_view field) const { return Value(field).Text(); }
-    std::string Text(int index) const { return Value(index).Text(); }
+    std::string Text(std::string_view field) const;
+    std::string Text(int index) const;
     double Number(std::string_view field) const { return Value(field).Number(); }
     double Number(int index) const { return Value(index).Number(); }
     std::int64_t Integer(std::string_view field) const { return Value(field).Integer(); }

@@ -58,6 +58,8 @@ TurkishCollator::TurkishCollator() : impl_(std::make_unique<Impl>()) {
 TurkishCollator::~TurkishCollator() = default;
 
 int TurkishCollator::Compare(std::string_view a, std::string_view b) const {
+    // Equal bytes are equal texts: the usual case when an index walks a run of equal keys.
+    if (a == b) return 0;
     // ASCII fast path: compare ranks, skipping ignorable characters.
     std::size_t i = 0, j = 0;
     const auto& rank = impl_->rank;
