@@ -128,6 +128,19 @@ class App {
     void SetTextMeasurer(TextMeasurer m) { measurer_ = std::move(m); }
     TextSize MeasureText(const FontInfo& font, std::string_view text) const;
 
+    // Marks a running handler: sent keys and unloads wait until the outermost one returns.
+    class HandlerScope {
+      public:
+        explicit HandlerScope(App& app) : app_(app) { ++app_.busy_; }
+        ~HandlerScope() { --app_.busy_; }
+        HandlerScope(const HandlerScope&) = delete;
+        HandlerScope& operator=(const HandlerScope&) = delete;
+
+      private:
+        App& app_;
+    };
+    bool InHandler() const { return busy_ > 0; }
+
     void SetObserver(AppObserver* o) { observer_ = o; }
     AppObserver* Observer() const { return observer_; }
 
@@ -169,7 +182,7 @@ class App {
     TextMeasurer measurer_;
     AppObserver* observer_ = nullptr;
     bool quit_ = false;
-    int pendingDepth_ = 0;
+    int busy_ = 0;
 };
 
 }  // namespace kavorin::forms

@@ -73,6 +73,7 @@ class ComboBox : public Control {
 
   protected:
     void TakeTypedChar(int code) override;
+    void OnKeyDown(int keyCode, int shift) override;
 
   private:
     void PutText(std::string t, bool fireChange);

@@ -154,6 +154,10 @@ class Control {
     virtual void TakeTypedChar(int code) {}
     // The kind's own reaction to a click by the user (focus is already set).
     virtual void OnUserClick();
+    // The kind's own reaction to a key that KeyDown let through (arrows, Delete, ...).
+    virtual void OnKeyDown(int keyCode, int shift) {}
+    // The font changed (auto-sized controls fit themselves again).
+    virtual void OnFontChanged() {}
     static void Fire(const std::function<void()>& f) {
         if (f) f();
     }

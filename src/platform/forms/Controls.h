@@ -51,6 +51,7 @@ class TextBox : public Control {
   protected:
     TextBox(Form& owner, std::string name, ControlKind kind, int index);
     void TakeTypedChar(int code) override;
+    void OnKeyDown(int keyCode, int shift) override;
     // Puts a text with its caret; fires Change when it differs.
     void ApplyText(std::string text, int caret);
 
@@ -107,6 +108,9 @@ class Label : public Control {
     void SetUseMnemonic(bool v);
 
     std::function<void()> Change;
+
+  protected:
+    void OnFontChanged() override { Fit(); }
 
   private:
     void Fit();
@@ -414,6 +418,7 @@ class Timer : public Control {
 
   private:
     friend class App;
+    friend class Form;
     void Arm();
     void Disarm();
     int interval_;

@@ -162,11 +162,17 @@ class FlexGrid : public Control {
     std::function<void()> EnterCell;
     std::function<void()> LeaveCell;
 
+    // Bumped when cells, sizes or formatting change (not the current cell or the scrolling).
+    std::uint64_t ContentRevision() const { return contentRevision_; }
+
     // The front end reports the cell under the mouse before raising mouse events.
     void SetMouseCell(int row, int col) {
         mouseRow_ = row;
         mouseCol_ = col;
     }
+
+  protected:
+    void OnKeyDown(int keyCode, int shift) override;
 
   private:
     struct CellStyle {
@@ -175,6 +181,10 @@ class FlexGrid : public Control {
         bool bold = false;
         int align = -1;
     };
+    void TouchContent() {
+        ++contentRevision_;
+        Touch();
+    }
     std::size_t At(int row, int col) const;
     void Resize(int rows, int cols);
     void ClampCurrent();
@@ -203,6 +213,7 @@ class FlexGrid : public Control {
     Color backColorBkg_ = vbApplicationWorkspace;
     bool allowResize_ = false;
     std::shared_ptr<const GridSource> source_;
+    std::uint64_t contentRevision_ = 1;
 };
 
 inline constexpr int kGridDefaultColWidth = 960;

@@ -144,6 +144,7 @@ class Form {
     void Unregister(Control& c);
     void MoveFocus(Control* to);
     void ControlGoingAway(Control& c);
+    void ReorderTab(Control& c, int index);
     void RunLoad();
 
     App& app_;

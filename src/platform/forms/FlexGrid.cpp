@@ -1,0 +1,443 @@
+#include "platform/forms/FlexGrid.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/forms/Form.h"
+
+namespace kavorin::forms {
+
+namespace {
+constexpr Color kNoColor = 0xFFFFFFFFu;
+constexpr int kGeneral = static_cast<int>(CellAlign::General);
+}  // namespace
+
+std::string TableSource::CellText(int row, int col) const {
+    const auto& r = rows_.at(static_cast<std::size_t>(row));
+    return static_cast<std::size_t>(col) < r.size() ? r[static_cast<std::size_t>(col)]
+                                                    : std::string();
+}
+
+FlexGrid::FlexGrid(Form& owner, std::string name, int index)
+    : Control(owner, std::move(name), ControlKind::FlexGrid, index) {
+    Resize(2, 2);
+}
+
+std::size_t FlexGrid::At(int row, int col) const {
+    if (row < 0 || row >= rows_ || col < 0 || col >= cols_)
+        throw std::out_of_range(DisplayName() + ": no cell " + std::to_string(row) + "," +
+                                std::to_string(col));
+    return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+           static_cast<std::size_t>(col);
+}
+
+void FlexGrid::Resize(int rows, int cols) {
+    rows = std::max(rows, 0);
+    cols = std::max(cols, 0);
+    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    std::vector<CellStyle> styles(cells.size());
+    for (int r = 0; r < std::min(rows, rows_); ++r) {
+        for (int c = 0; c < std::min(cols, cols_); ++c) {
+            const std::size_t from = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
+                                     static_cast<std::size_t>(c);
+            const std::size_t to = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols) +
+                                   static_cast<std::size_t>(c);
+            if (from < cells_.size()) {
+                cells[to] = std::move(cells_[from]);
+                styles[to] = styles_[from];
+            }
+        }
+    }
+    cells_ = std::move(cells);
+    styles_ = std::move(styles);
+    rows_ = rows;
+    cols_ = cols;
+    colWidth_.resize(static_cast<std::size_t>(cols), -1);
+    colAlign_.resize(static_cast<std::size_t>(cols), kGeneral);
+    fixedAlign_.resize(static_cast<std::size_t>(cols), -1);
+    rowHeight_.resize(static_cast<std::size_t>(rows), -1);
+    mergeRow_.resize(static_cast<std::size_t>(rows), false);
+    fixedRows_ = std::min(fixedRows_, rows_);
+    fixedCols_ = std::min(fixedCols_, cols_);
+    ClampCurrent();
+    TouchContent();
+}
+
+void FlexGrid::ClampCurrent() {
+    auto clamp = [](int v, int lo, int hi) {
+        return hi < lo ? std::max(0, hi) : std::clamp(v, lo, hi);
+    };
+    row_ = clamp(row_, 0, rows_ - 1);
+    col_ = clamp(col_, 0, cols_ - 1);
+    rowSel_ = clamp(rowSel_, 0, rows_ - 1);
+    colSel_ = clamp(colSel_, 0, cols_ - 1);
+    topRow_ = clamp(topRow_, fixedRows_, rows_ - 1);
+    leftCol_ = clamp(leftCol_, fixedCols_, cols_ - 1);
+}
+
+void FlexGrid::SetRows(int n) {
+    if (n == rows_) return;
+    Resize(n, cols_);
+}
+
+void FlexGrid::SetCols(int n) {
+    if (n == cols_) return;
+    Resize(rows_, n);
+}
+
+void FlexGrid::SetFixedRows(int n) {
+    fixedRows_ = std::clamp(n, 0, rows_);
+    ClampCurrent();
+    TouchContent();
+}
+
+void FlexGrid::SetFixedCols(int n) {
+    fixedCols_ = std::clamp(n, 0, cols_);
+    ClampCurrent();
+    TouchContent();
+}
+
+const std::string& FlexGrid::TextMatrix(int row, int col) const {
+    return cells_[At(row, col)];
+}
+
+void FlexGrid::SetTextMatrix(int row, int col, std::string_view t) {
+    cells_[At(row, col)] = std::string(t);
+    TouchContent();
+}
+
+void FlexGrid::Clear() {
+    for (auto& c : cells_) c.clear();
+    for (auto& s : styles_) s = CellStyle{};
+    TouchContent();
+}
+
+void FlexGrid::AddItem(std::string_view tabSeparated, int at) {
+    if (at < 0 || at > rows_) at = rows_;
+    std::vector<std::string> row(static_cast<std::size_t>(cols_));
+    std::size_t start = 0;
+    for (int c = 0; c < cols_ && start <= tabSeparated.size(); ++c) {
+        std::size_t end = tabSeparated.find('\t', start);
+        if (end == std::string_view::npos) end = tabSeparated.size();
+        row[static_cast<std::size_t>(c)] = std::string(tabSeparated.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto pos = cells_.begin() + static_cast<std::ptrdiff_t>(at) * cols_;
+    cells_.insert(pos, std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
+    styles_.insert(styles_.begin() + static_cast<std::ptrdiff_t>(at) * cols_,
+                   static_cast<std::size_t>(cols_), CellStyle{});
+    rowHeight_.insert(rowHeight_.begin() + at, -1);
+    mergeRow_.insert(mergeRow_.begin() + at, false);
+    ++rows_;
+    TouchContent();
+}
+
+void FlexGrid::RemoveItem(int row) {
+    At(row, 0);
+    const auto first = static_cast<std::ptrdiff_t>(row) * cols_;
+    cells_.erase(cells_.begin() + first, cells_.begin() + first + cols_);
+    styles_.erase(styles_.begin() + first, styles_.begin() + first + cols_);
+    rowHeight_.erase(rowHeight_.begin() + row);
+    mergeRow_.erase(mergeRow_.begin() + row);
+    --rows_;
+    fixedRows_ = std::min(fixedRows_, rows_);
+    ClampCurrent();
+    TouchContent();
+}
+
+void FlexGrid::SetRow(int r) {
+    At(r, 0);
+    if (r == row_ && rowSel_ == r) return;
+    const bool moved = r != row_;
+    if (moved) Fire(LeaveCell);
+    row_ = r;
+    rowSel_ = r;
+    colSel_ = col_;
+    Touch();
+    if (moved) {
+        Fire(RowColChange);
+        Fire(EnterCell);
+    }
+    Fire(SelChange);
+}
+
+void FlexGrid::SetCol(int c) {
+    if (c < 0 || c >= cols_)
+        throw std::out_of_range(DisplayName() + ": no column " + std::to_string(c));
+    if (c == col_ && colSel_ == c) return;
+    const bool moved = c != col_;
+    if (moved) Fire(LeaveCell);
+    col_ = c;
+    colSel_ = c;
+    rowSel_ = row_;
+    Touch();
+    if (moved) {
+        Fire(RowColChange);
+        Fire(EnterCell);
+    }
+    Fire(SelChange);
+}
+
+void FlexGrid::SetRowSel(int r) {
+    rowSel_ = std::clamp(r, 0, std::max(0, rows_ - 1));
+    Touch();
+    Fire(SelChange);
+}
+
+void FlexGrid::SetColSel(int c) {
+    colSel_ = std::clamp(c, 0, std::max(0, cols_ - 1));
+    Touch();
+    Fire(SelChange);
+}
+
+void FlexGrid::SetTopRow(int r) {
+    const int hi = std::max(fixedRows_, rows_ - 1);
+    r = std::clamp(r, fixedRows_, hi);
+    if (r == topRow_) return;
+    topRow_ = r;
+    Touch();
+    Fire(Scroll);
+}
+
+void FlexGrid::SetLeftCol(int c) {
+    const int hi = std::max(fixedCols_, cols_ - 1);
+    c = std::clamp(c, fixedCols_, hi);
+    if (c == leftCol_) return;
+    leftCol_ = c;
+    Touch();
+    Fire(Scroll);
+}
+
+int FlexGrid::ColWidth(int col) const {
+    if (col < 0 || col >= cols_)
+        throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
+    return colWidth_[static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::SetColWidth(int col, int twips) {
+    if (col < 0 || col >= cols_)
+        throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
+    colWidth_[static_cast<std::size_t>(col)] = twips;
+    TouchContent();
+}
+
+int FlexGrid::RowHeight(int row) const {
+    if (row < 0 || row >= rows_)
+        throw std::out_of_range(DisplayName() + ": no row " + std::to_string(row));
+    const int h = rowHeight_[static_cast<std::size_t>(row)];
+    return h < 0 ? kGridDefaultRowHeight : h;
+}
+
+void FlexGrid::SetRowHeight(int row, int twips) {
+    if (row < 0 || row >= rows_)
+        throw std::out_of_range(DisplayName() + ": no row " + std::to_string(row));
+    rowHeight_[static_cast<std::size_t>(row)] = twips;
+    TouchContent();
+}
+
+int FlexGrid::ColAlignment(int col) const {
+    if (col < 0 || col >= cols_)
+        throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
+    return colAlign_[static_cast<std::size_t>(col)];
+}
+
+void FlexGrid::SetColAlignment(int col, int align) {
+    if (col < 0 || col >= cols_)
+        throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
+    colAlign_[static_cast<std::size_t>(col)] = align;
+    TouchContent();
+}
+
+int FlexGrid::FixedAlignment(int col) const {
+    if (col < 0 || col >= cols_)
+        throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
+    const int a = fixedAlign_[static_cast<std::size_t>(col)];
+    return a < 0 ? colAlign_[static_cast<std::size_t>(col)] : a;
+}
+
+void FlexGrid::SetFixedAlignment(int col, int align) {
+    if (col < 0 || col >= cols_)
+        throw std::out_of_range(DisplayName() + ": no column " + std::to_string(col));
+    fixedAlign_[static_cast<std::size_t>(col)] = align;
+    TouchContent();
+}
+
+Color FlexGrid::CellBackColor() const {
+    return CellBackColorAt(row_, col_);
+}
+Color FlexGrid::CellForeColor() const {
+    return CellForeColorAt(row_, col_);
+}
+bool FlexGrid::CellFontBold() const {
+    return CellBoldAt(row_, col_);
+}
+int FlexGrid::CellAlignment() const {
+    return CellAlignmentAt(row_, col_);
+}
+
+void FlexGrid::SetCellBackColor(Color c) {
+    styles_[At(row_, col_)].back = c;
+    TouchContent();
+}
+void FlexGrid::SetCellForeColor(Color c) {
+    styles_[At(row_, col_)].fore = c;
+    TouchContent();
+}
+void FlexGrid::SetCellFontBold(bool v) {
+    styles_[At(row_, col_)].bold = v;
+    TouchContent();
+}
+void FlexGrid::SetCellAlignment(int align) {
+    styles_[At(row_, col_)].align = align;
+    TouchContent();
+}
+
+Color FlexGrid::CellBackColorAt(int row, int col) const {
+    const Color c = styles_[At(row, col)].back;
+    if (c != kNoColor) return c;
+    return (row < fixedRows_ || col < fixedCols_) ? backColorFixed_ : BackColor();
+}
+
+Color FlexGrid::CellForeColorAt(int row, int col) const {
+    const Color c = styles_[At(row, col)].fore;
+    return c != kNoColor ? c : ForeColor();
+}
+
+bool FlexGrid::CellBoldAt(int row, int col) const {
+    return styles_[At(row, col)].bold || Font().bold;
+}
+
+int FlexGrid::CellAlignmentAt(int row, int col) const {
+    return styles_[At(row, col)].align;
+}
+
+bool FlexGrid::MergeRow(int row) const {
+    if (row < 0 || row >= rows_) return false;
+    return mergeRow_[static_cast<std::size_t>(row)];
+}
+
+void FlexGrid::SetMergeRow(int row, bool v) {
+    if (row < 0 || row >= rows_)
+        throw std::out_of_range(DisplayName() + ": no row " + std::to_string(row));
+    mergeRow_[static_cast<std::size_t>(row)] = v;
+    TouchContent();
+}
+
+void FlexGrid::SetRedraw(bool v) {
+    redraw_ = v;
+    TouchContent();
+}
+void FlexGrid::SetSelectionMode(GridSelection m) {
+    selectionMode_ = m;
+    Touch();
+}
+void FlexGrid::SetBackColorFixed(Color c) {
+    backColorFixed_ = c;
+    TouchContent();
+}
+void FlexGrid::SetBackColorBkg(Color c) {
+    backColorBkg_ = c;
+    TouchContent();
+}
+void FlexGrid::SetAllowUserResizing(bool v) {
+    allowResize_ = v;
+    TouchContent();
+}
+
+int FlexGrid::VisibleRows() const {
+    int h = Height() - 60;  // border
+    for (int r = 0; r < fixedRows_; ++r) h -= RowHeight(r);
+    const int rowH = rows_ > fixedRows_ ? RowHeight(fixedRows_) : kGridDefaultRowHeight;
+    return std::max(0, h / std::max(1, rowH));
+}
+
+void FlexGrid::BindTo(std::shared_ptr<const GridSource> source) {
+    source_ = std::move(source);
+    Refresh();
+}
+
+void FlexGrid::Unbind() {
+    source_.reset();
+}
+
+void FlexGrid::Refresh() {
+    if (!source_) {
+        TouchContent();
+        return;
+    }
+    const int cols = source_->ColumnCount();
+    const int rows = source_->RowCount();
+    for (auto& s : styles_) s = CellStyle{};
+    for (auto& c : cells_) c.clear();
+    std::fill(colAlign_.begin(), colAlign_.end(), kGeneral);
+    std::fill(fixedAlign_.begin(), fixedAlign_.end(), -1);
+    std::fill(mergeRow_.begin(), mergeRow_.end(), false);
+    Resize(rows + 1, cols);
+    fixedRows_ = rows_ > 0 ? 1 : 0;
+    fixedCols_ = std::min(fixedCols_, cols_);
+    for (int c = 0; c < cols; ++c) cells_[At(0, c)] = source_->ColumnName(c);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c) cells_[At(r + 1, c)] = source_->CellText(r, c);
+    row_ = rows_ > 1 ? 1 : 0;
+    col_ = cols_ > fixedCols_ ? fixedCols_ : 0;
+    rowSel_ = row_;
+    colSel_ = col_;
+    topRow_ = std::min(1, std::max(0, rows_ - 1));
+    ClampCurrent();
+    TouchContent();
+}
+
+bool FlexGrid::UserClickCell(int row, int col) {
+    if (!AcceptsInput() || row < 0 || row >= rows_ || col < 0 || col >= cols_) return false;
+    if (!HasFocus()) SetFocus();
+    if (!AcceptsInput()) return false;
+    SetMouseCell(row, col);
+    if (MouseDown) MouseDown(vbLeftButton, 0, 0, 0);
+    if (row >= fixedRows_ && col >= fixedCols_) {
+        SetRow(row);
+        SetCol(col);
+    }
+    if (MouseUp) MouseUp(vbLeftButton, 0, 0, 0);
+    Fire(Click);
+    return true;
+}
+
+bool FlexGrid::UserDblClickCell(int row, int col) {
+    if (!UserClickCell(row, col)) return false;
+    if (AcceptsInput()) Fire(DblClick);
+    return true;
+}
+
+void FlexGrid::OnKeyDown(int keyCode, int shift) {
+    if (rows_ <= fixedRows_) return;
+    int r = row_;
+    const int page = std::max(1, VisibleRows());
+    switch (keyCode) {
+        case vbKeyUp:
+            r = row_ - 1;
+            break;
+        case vbKeyDown:
+            r = row_ + 1;
+            break;
+        case vbKeyPageUp:
+            r = row_ - page;
+            break;
+        case vbKeyPageDown:
+            r = row_ + page;
+            break;
+        case vbKeyHome:
+            r = fixedRows_;
+            break;
+        case vbKeyEnd:
+            r = rows_ - 1;
+            break;
+        default:
+            return;
+    }
+    r = std::clamp(r, fixedRows_, rows_ - 1);
+    SetRow(r);
+    if (r < topRow_) SetTopRow(r);
+    if (r >= topRow_ + page) SetTopRow(r - page + 1);
+}
+
+}  // namespace kavorin::forms

@@ -1,0 +1,25 @@
+#pragma once
+// UTF-8 helpers and Turkish comparison used by the controls.
+
+#include <string>
+#include <string_view>
+
+namespace kavorin::forms::text {
+
+// Number of characters (code points) of a UTF-8 text.
+int Length(std::string_view s);
+// Byte offset of character `index` (clamped to the end).
+std::size_t ByteOffset(std::string_view s, int index);
+// Characters [from, from + count) of a UTF-8 text.
+std::string Mid(std::string_view s, int from, int count = -1);
+// The first n characters.
+std::string Left(std::string_view s, int n);
+std::string Encode(char32_t cp);
+// Decodes the character at byte offset `pos` and advances `pos`; invalid bytes give U+FFFD.
+char32_t Next(std::string_view s, std::size_t& pos);
+// Turkish alphabetical comparison without regard to case: <0, 0, >0.
+int CompareTurkish(std::string_view a, std::string_view b);
+// Turkish upper case of a text (i -> İ, ı -> I).
+std::string UpperTurkish(std::string_view s);
+
+}  // namespace kavorin::forms::text

@@ -1,0 +1,34 @@
+#pragma once
+// Turning the model's looks (twips, colours, fonts, pictures) into Qt's.
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+
+#include <string>
+
+#include "platform/forms/Types.h"
+
+namespace kavorin::qt {
+
+// Logical dots per inch of the primary screen (96 when there is none).
+double ScreenDpi();
+int TwipsToPx(int twips);
+int PxToTwips(int px);
+
+// A plain colour or a system colour of the palette.
+QColor ToQColor(forms::Color c);
+// The installed family used for a family the screens name (Verdana -> DejaVu Sans, ...).
+QString MapFontFamily(const std::string& family);
+QFont ToQFont(const forms::FontInfo& f);
+QPixmap LoadPixmap(const forms::Picture& p);
+inline QString Q(const std::string& s) {
+    return QString::fromStdString(s);
+}
+// A caption with "&" access keys as plain text ("&&" stays one "&").
+QString StripMnemonic(const std::string& caption);
+// Qt alignment of a grid alignment number; numeric text right-aligned for "general".
+Qt::Alignment GridAlignment(int align, const QString& text);
+
+}  // namespace kavorin::qt

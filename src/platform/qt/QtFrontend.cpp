@@ -1,0 +1,107 @@
+#include "platform/qt/QtFrontend.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/Looks.h"
+#include "platform/qt/QtDialogs.h"
+
+namespace kavorin::qt {
+
+QtFrontend::QtFrontend(forms::App& app) : app_(app), timer_(std::make_unique<QTimer>()) {
+    timer_->setSingleShot(true);
+    QObject::connect(timer_.get(), &QTimer::timeout, [this] {
+        Dispatch([this] { app_.RunDueTimers(); });
+        ArmTimer();
+    });
+    app_.SetObserver(this);
+    app_.SetTextMeasurer([](const forms::FontInfo& f, std::string_view text) {
+        const QFontMetrics fm(ToQFont(f));
+        const QStringList lines = QString::fromUtf8(text.data(), static_cast<int>(text.size()))
+                                      .remove(QLatin1Char('\r'))
+                                      .split(QLatin1Char('\n'));
+        int width = 0;
+        for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
+        return forms::TextSize{PxToTwips(width + 2),
+                               PxToTwips(fm.height() * static_cast<int>(lines.size()))};
+    });
+    if (auto* d = dynamic_cast<QtDialogs*>(&app_.GetDialogs()))
+        d->beforeModal = [this] { SyncAll(); };
+    for (forms::Form* f : app_.LoadedForms()) WindowOf(*f);
+    ArmTimer();
+}
+
+QtFrontend::~QtFrontend() {
+    if (app_.Observer() == this) app_.SetObserver(nullptr);
+    if (auto* d = dynamic_cast<QtDialogs*>(&app_.GetDialogs())) d->beforeModal = nullptr;
+    for (auto& [form, window] : windows_) window->Detach();
+    windows_.clear();
+}
+
+void QtFrontend::Dispatch(const std::function<void()>& action) {
+    {
+        forms::App::HandlerScope scope(app_);
+        action();
+    }
+    app_.ProcessPending();
+    SyncAll();
+    if (quitWhenEmpty && !app_.InHandler() && app_.LoadedForms().empty()) QApplication::quit();
+}
+
+void QtFrontend::SyncAll() {
+    if (syncing_) return;
+    syncing_ = true;
+    for (forms::Form* f : app_.LoadedForms()) WindowOf(*f).Sync();
+    syncing_ = false;
+}
+
+FormWindow& QtFrontend::WindowOf(forms::Form& form) {
+    auto it = windows_.find(&form);
+    if (it == windows_.end())
+        it = windows_.emplace(&form, std::make_unique<FormWindow>(*this, form)).first;
+    return *it->second;
+}
+
+void QtFrontend::FormLoaded(forms::Form& form) {
+    WindowOf(form);
+}
+
+void QtFrontend::FormDestroying(forms::Form& form) {
+    const auto it = windows_.find(&form);
+    if (it == windows_.end()) return;
+    std::unique_ptr<FormWindow> w = std::move(it->second);
+    windows_.erase(it);
+    w->Detach();
+    // The window may be inside one of its own signals: Qt deletes it when that has returned.
+    w.release()->deleteLater();
+}
+
+void QtFrontend::TimersChanged() {
+    ArmTimer();
+}
+
+void QtFrontend::ArmTimer() {
+    const auto due = app_.NextTimerDue();
+    if (!due) {
+        timer_->stop();
+        return;
+    }
+    const auto wait = std::max<std::int64_t>(0, *due - app_.GetClock().Millis());
+    timer_->start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+}
+
+void QtFrontend::DoEvents() {
+    SyncAll();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtFrontend::QuitRequested() {
+    SyncAll();
+    QApplication::quit();
+}
+
+}  // namespace kavorin::qt

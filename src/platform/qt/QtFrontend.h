@@ -1,0 +1,49 @@
+#pragma once
+// The Qt front end: one window per loaded screen, kept in step with the model both ways, and a
+// QTimer that drives the model's timers on the real clock.
+
+#include <functional>
+#include <map>
+#include <memory>
+
+#include "platform/forms/App.h"
+
+class QTimer;
+
+namespace kavorin::qt {
+
+class FormWindow;
+
+class QtFrontend : public forms::AppObserver {
+  public:
+    // Attaches to the application (observer, text metrics) and opens windows for loaded screens.
+    explicit QtFrontend(forms::App& app);
+    ~QtFrontend() override;
+    QtFrontend(const QtFrontend&) = delete;
+    QtFrontend& operator=(const QtFrontend&) = delete;
+
+    forms::App& app() const { return app_; }
+    // Runs one user action or timer on the model, then what waits for it, then redraws.
+    void Dispatch(const std::function<void()>& action);
+    // Brings every window up to the model's state.
+    void SyncAll();
+    // The window of a screen (made on demand).
+    FormWindow& WindowOf(forms::Form& form);
+    // Ends the event loop when no screen is left.
+    bool quitWhenEmpty = true;
+
+    void FormLoaded(forms::Form& form) override;
+    void FormDestroying(forms::Form& form) override;
+    void TimersChanged() override;
+    void DoEvents() override;
+    void QuitRequested() override;
+
+  private:
+    void ArmTimer();
+    forms::App& app_;
+    std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
+    std::unique_ptr<QTimer> timer_;
+    bool syncing_ = false;
+};
+
+}  // namespace kavorin::qt

@@ -1,0 +1,207 @@
+// The screen registry, unloading, timers, messages and services.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SampleScreens.h"
+#include "support/ScreenTestKit.h"
+
+namespace kavorin::forms::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Registry, TouchingAScreenLoadsItBeforeTheOpenersWriteLands) {
+    ScreenTestKit kit;
+    EXPECT_FALSE(kit.app.IsLoaded<DialogForm>());
+    kit.app.Screen<DialogForm>().txtCaller.SetText("721");
+    auto& d = kit.app.Screen<DialogForm>();
+    EXPECT_THAT(d.seen, ElementsAre("Load:", "Change:721"));
+    EXPECT_EQ(d.loads, 1);
+    EXPECT_TRUE(kit.app.IsLoaded<DialogForm>());
+    EXPECT_FALSE(d.Visible());  // touching does not show
+}
+
+TEST(Registry, UnloadRunsFormUnloadWhichMayCancel) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.cancelUnload = true;
+    f.Take();
+    EXPECT_FALSE(kit.Close(f));
+    EXPECT_TRUE(kit.app.IsLoaded<SampleForm>());
+    EXPECT_TRUE(f.Visible());
+    EXPECT_THAT(f.Take(), ElementsAre("Form_Unload"));
+}
+
+TEST(Registry, AnUnloadedScreenIsDestroyedAfterTheHandlerAndComesBackFresh) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Text1.SetText("changed");
+    bool stillThere = false;
+    f.Command1.Click = [&] {
+        f.Unload();
+        stillThere = f.Text1.Text() == "changed";  // the screen lives on until the handler ends
+    };
+    kit.Click(f.Command1);
+    EXPECT_TRUE(stillThere);
+    EXPECT_FALSE(kit.app.IsLoaded<SampleForm>());
+    auto& again = kit.app.Screen<SampleForm>();
+    EXPECT_EQ(again.Text1.Text(), "");
+    EXPECT_THAT(again.Take(), ElementsAre("Form_Load"));
+}
+
+TEST(Registry, TouchingAScreenThatIsUnloadingGivesANewOne) {
+    ScreenTestKit kit;
+    auto& d = kit.app.Screen<DialogForm>();
+    d.Unload();  // not yet destroyed: no ProcessPending ran
+    auto& fresh = kit.app.Screen<DialogForm>();
+    EXPECT_NE(&d, &fresh);
+    EXPECT_EQ(fresh.loads, 1);
+    kit.app.ProcessPending();
+    EXPECT_EQ(&kit.app.Screen<DialogForm>(), &fresh);
+}
+
+TEST(Timers, FireEveryIntervalWhileEnabledAndInOrderOfDueTime) {
+    struct Case {
+        const char* name;
+        std::function<void(SampleForm&, ScreenTestKit&)> run;
+        std::vector<std::string> events;
+    };
+    const std::vector<Case> cases = {
+        {"fires each interval",
+         [](SampleForm& f, ScreenTestKit& k) {
+             f.Timer1.SetEnabled(true);
+             k.Advance(350);
+         },
+         {"Timer1_Timer", "Timer1_Timer", "Timer1_Timer"}},
+        {"enabling a running timer does not restart it",
+         [](SampleForm& f, ScreenTestKit& k) {
+             f.Timer1.SetEnabled(true);
+             k.Advance(60);
+             f.Timer1.SetEnabled(true);
+             k.Advance(40);  // 100 ms after the first enable
+         },
+         {"Timer1_Timer"}},
+        {"disabling and enabling restarts it",
+         [](SampleForm& f, ScreenTestKit& k) {
+             f.Timer1.SetEnabled(true);
+             k.Advance(60);
+             f.Timer1.SetEnabled(false);
+             f.Timer1.SetEnabled(true);
+             k.Advance(40);
+         },
+         {}},
+        {"interval 0 never fires",
+         [](SampleForm& f, ScreenTestKit& k) {
+             f.Timer1.SetInterval(0);
+             f.Timer1.SetEnabled(true);
+             k.Advance(10000);
+         },
+         {}},
+        {"due times in order",
+         [](SampleForm& f, ScreenTestKit& k) {
+             f.Timer2.SetEnabled(true);  // 250
+             f.Timer1.SetEnabled(true);  // 100
+             k.Advance(300);
+         },
+         {"Timer1_Timer", "Timer1_Timer", "Timer2_Timer", "Timer1_Timer"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenTestKit kit;
+        auto& f = kit.app.Screen<SampleForm>();
+        f.Take();
+        c.run(f, kit);
+        EXPECT_EQ(f.Take(), c.events);
+    }
+}
+
+TEST(Timers, OneShotTimerSwitchesItselfOffAndTimersOfUnloadedScreensStop) {
+    ScreenTestKit kit;
+    auto& f = kit.app.Screen<SampleForm>();
+    int runs = 0;
+    f.Timer1.OnTimer = [&] {
+        f.Timer1.SetEnabled(false);
+        ++runs;
+        f.Timer2.SetEnabled(true);  // the next step of a chain
+    };
+    f.Timer2.OnTimer = [&] {
+        f.Timer2.SetEnabled(false);
+        f.Unload();
+    };
+    f.Timer1.SetEnabled(true);
+    kit.Advance(100);
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(kit.app.IsLoaded<SampleForm>());
+    kit.Advance(250);
+    EXPECT_FALSE(kit.app.IsLoaded<SampleForm>());
+    EXPECT_FALSE(kit.app.NextTimerDue().has_value());
+    kit.Advance(1000);
+    EXPECT_EQ(runs, 1);
+}
+
+TEST(Timers, TheClockGivesTodayAndMovesWithTheTimers) {
+    ScreenTestKit kit({2024, 12, 31, 23, 59, 59, 500});
+    kit.Advance(600);
+    const DateTime now = kit.app.Now();
+    EXPECT_EQ(now.year, 2025);
+    EXPECT_EQ(now.month, 1);
+    EXPECT_EQ(now.day, 1);
+    EXPECT_EQ(now.second, 0);
+    EXPECT_EQ(now.millisecond, 100);
+    EXPECT_EQ(now.Weekday(), 4);  // a Wednesday
+}
+
+TEST(Messages, AreRecordedWithTextTitleButtonsAndIconAndAnsweredFromTheQueue) {
+    ScreenTestKit kit;
+    auto& f = kit.app.Screen<SampleForm>();
+    kit.app.Globals().gAppTitle = "Kavorin Servis";
+    kit.Answer(vbNo);
+    EXPECT_EQ(
+        f.MsgBox("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?", vbYesNo + vbQuestion + vbDefaultButton2, "SİLME"),
+        vbNo);
+    EXPECT_EQ(f.MsgBox("Tamam"), vbOK);
+    const auto first = kit.PopMessage();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text, "BU ÖDEME GİRİŞİ SİLİNSİNMİ ?");
+    EXPECT_EQ(first->title, "SİLME");
+    EXPECT_EQ(first->buttons, MsgButtons::YesNo);
+    EXPECT_EQ(first->icon, MsgIcon::Question);
+    EXPECT_EQ(first->defaultButton, 1);
+    EXPECT_EQ(kit.PopMessage()->title, "Kavorin Servis");  // no title: the program's
+    EXPECT_FALSE(kit.PopMessage());
+    EXPECT_EQ(kit.dialogs.UnscriptedAnswers(), 1);
+}
+
+TEST(Services, AreFoundByTheirInterfaceType) {
+    struct Printer {
+        virtual ~Printer() = default;
+        virtual std::string Name() const = 0;
+    };
+    struct FakePrinter : Printer {
+        std::string Name() const override { return "PDF"; }
+    };
+    ScreenTestKit kit;
+    EXPECT_EQ(kit.app.FindService<Printer>(), nullptr);
+    EXPECT_THROW(kit.app.Service<Printer>(), std::logic_error);
+    kit.app.SetService<Printer>(std::make_unique<FakePrinter>());
+    EXPECT_EQ(kit.app.Service<Printer>().Name(), "PDF");
+}
+
+TEST(Globals, StartCleanPerApplicationAndCountFromOne) {
+    ScreenTestKit kit;
+    auto& g = kit.app.Globals();
+    EXPECT_EQ(g.gMoneyFormat, "0.00");
+    g.ServiceLabelSettings[60] = "12";
+    g.Letterhead[3].X[25] = "5";
+    EXPECT_THROW(g.SmsSettings[21], std::out_of_range);
+    g.gUserRights = std::string(59, '0') + "1";
+    EXPECT_TRUE(g.HasRight(60));
+    EXPECT_FALSE(g.HasRight(1));
+    EXPECT_FALSE(g.HasRight(81));
+    ScreenTestKit other;
+    EXPECT_EQ(other.app.Globals().ServiceLabelSettings[60], "");
+}
+
+}  // namespace
+}  // namespace kavorin::forms::testing

@@ -1,0 +1,169 @@
+// What the user does: typing, keys, focus and clicks.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "SampleScreens.h"
+#include "support/ScreenTestKit.h"
+
+namespace kavorin::forms::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+TEST(Input, TypingRunsKeyPressThenRespectsMaxLengthLockedAndSelection) {
+    struct Case {
+        const char* name;
+        int maxLength;
+        bool locked;
+        std::string start;
+        int selStart, selLength;
+        std::string typed;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"upper-cased by KeyPress", 0, false, "", 0, 0, "ab1", "AB1"},
+        {"dropped key", 0, false, "", 0, 0, "a\"b", "AB"},
+        {"max length in characters", 3, false, "", 0, 0, "şğüç", "şğü"},
+        {"locked", 0, true, "X", 1, 0, "a", "X"},
+        {"replaces the selection", 4, false, "ABCD", 1, 2, "z", "AZD"},
+        {"full box takes a key over a selection", 2, false, "AB", 0, 2, "c", "C"},
+        {"backspace", 0, false, "ABC", 3, 0, "\b\b", "A"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenTestKit kit;
+        auto& f = kit.Open<SampleForm>();
+        f.Text1.SetMaxLength(c.maxLength);
+        f.Text1.SetText(c.start);
+        f.Text1.SetLocked(c.locked);
+        f.Text1.SetSelStart(c.selStart);
+        f.Text1.SetSelLength(c.selLength);
+        EXPECT_TRUE(kit.Type(f.Text1, c.typed));
+        EXPECT_EQ(f.Text1.Text(), c.expected);
+    }
+}
+
+TEST(Input, EnterSendsATabThatArrivesAfterTheHandler) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Text1.SetFocus();
+    f.Take();
+    kit.Enter(f.Text1);
+    EXPECT_THAT(f.Take(), ElementsAre("Text1_KeyPress 13", "Text1_LostFocus"));
+    EXPECT_EQ(f.ActiveControl(), &f.Check1);
+}
+
+TEST(Input, TabFollowsTabIndexAndSkipsWhatCannotTakeTheFocus) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    // Order by hand: Text2, Text1, Combo1, Command1; everything else is no tab stop.
+    for (Control* c : f.Controls()) c->SetTabStop(false);
+    Control* order[] = {&f.Text2, &f.Text1, &f.Combo1, &f.Command1};
+    for (int i = 0; i < 4; ++i) {
+        order[i]->SetTabIndex(i);
+        order[i]->SetTabStop(true);
+    }
+    f.Combo1.SetEnabled(false);
+    f.Text2.SetFocus();
+    kit.Tab(f);
+    EXPECT_EQ(f.ActiveControl(), &f.Text1);
+    kit.Tab(f);
+    EXPECT_EQ(f.ActiveControl(), &f.Command1);
+    kit.Tab(f);
+    EXPECT_EQ(f.ActiveControl(), &f.Text2);  // wraps around
+    f.PressKey(vbKeyTab, vbShiftMask);
+    EXPECT_EQ(f.ActiveControl(), &f.Command1);
+}
+
+TEST(Input, ADisabledOrHiddenContainerTakesNoInputForItsChildren) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Frame1.SetEnabled(false);
+    f.Take();
+    EXPECT_FALSE(f.Text1.EffectiveEnabled());
+    EXPECT_TRUE(f.Text1.Enabled());
+    EXPECT_FALSE(kit.Type(f.Text1, "a"));
+    EXPECT_FALSE(kit.Click(f.Check1));
+    EXPECT_FALSE(f.Text1.SetFocus());
+    EXPECT_EQ(f.Text1.Text(), "");
+    EXPECT_EQ(f.Check1.Value(), vbUnchecked);
+
+    f.Frame1.SetEnabled(true);
+    f.Frame1.SetVisible(false);
+    EXPECT_FALSE(kit.Click(f.Option1));
+    f.Frame1.SetVisible(true);
+    f.SetEnabled(false);  // the whole form
+    EXPECT_FALSE(kit.Click(f.Command1));
+    EXPECT_TRUE(f.Take().empty());
+    f.SetEnabled(true);
+    EXPECT_TRUE(kit.Click(f.Command1));
+    EXPECT_THAT(f.Take(), ElementsAre("Command1_Click"));
+}
+
+TEST(Input, ClicksMoveTheFocusFirstAndToggleOrSelect) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Text1.SetFocus();
+    f.Take();
+    kit.Click(f.Check1);
+    kit.Click(f.Check1);
+    kit.Click(f.Option2);
+    kit.Click(f.Option2);
+    EXPECT_THAT(f.Take(),
+                ElementsAre("Text1_LostFocus", "Check1_Click", "Check1_Click", "Option2_Click"));
+    EXPECT_EQ(f.Check1.Value(), vbUnchecked);
+    EXPECT_TRUE(f.Option2.Value());
+}
+
+TEST(Input, DoubleClickOnAGridRowMakesItCurrentBeforeDblClick) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Grid1.SetRows(5);
+    f.Take();
+    EXPECT_TRUE(kit.DblClickCell(f.Grid1, 3, 1));
+    EXPECT_THAT(f.Take(), ElementsAre("Grid1_DblClick 3"));
+    EXPECT_EQ(f.Grid1.MouseRow(), 3);
+    kit.DblClickCell(f.Grid1, 0, 1);  // the header row is not current
+    EXPECT_EQ(f.Grid1.Row(), 3);
+}
+
+TEST(Input, EditableComboTakesTypingAndDropDownListJumpsByFirstLetter) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Combo1.AddItem("ANKARA");
+    f.Combo1.AddItem("İZMİR");
+    f.Take();
+    kit.Type(f.Combo1, "An");
+    EXPECT_EQ(f.Combo1.Text(), "An");
+    EXPECT_THAT(f.Take(), ElementsAre("Combo1_Change", "Combo1_Change"));
+    f.Combo1.SetStyle(ComboStyle::DropDownList);
+    kit.Key(f.Combo1, U'i');
+    EXPECT_EQ(f.Combo1.Text(), "İZMİR");
+    EXPECT_THAT(f.Take(), ElementsAre("Combo1_Click"));
+}
+
+TEST(Input, MenusTakeClicksOnlyWhenTheyAndTheirParentsAreOn) {
+    struct MenuForm : Form {
+        explicit MenuForm(App& a) : Form(a, "MenuForm") {
+            mnAc.Click = [this] { ++clicks; };
+        }
+        Menu mnDosya{*this, "mnDosya", "&Dosya"};
+        Menu mnAc{*this, "mnAc", "Aç", &mnDosya};
+        Menu mnSep{*this, "mnSep", "-", &mnDosya};
+        int clicks = 0;
+    };
+    ScreenTestKit kit;
+    auto& f = kit.Open<MenuForm>();
+    EXPECT_TRUE(kit.Choose(f.mnAc));
+    f.mnDosya.SetEnabled(false);
+    EXPECT_FALSE(kit.Choose(f.mnAc));
+    f.mnDosya.SetEnabled(true);
+    f.mnDosya.SetVisible(false);
+    EXPECT_FALSE(kit.Choose(f.mnAc));
+    EXPECT_FALSE(kit.Choose(f.mnSep));
+    EXPECT_EQ(f.clicks, 1);
+}
+
+}  // namespace
+}  // namespace kavorin::forms::testing

@@ -1,0 +1,301 @@
+// The Qt front end draws a screen of every control kind and hands the user's actions to it.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <filesystem>
+
+#include "platform/forms/Forms.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "platform/qt/FormWindow.h"
+#include "platform/qt/Looks.h"
+#include "platform/qt/QtDialogs.h"
+#include "platform/qt/QtFrontend.h"
+#include "platform/qt/ScreenRender.h"
+
+namespace kavorin::qt {
+namespace {
+
+using namespace kavorin::forms;
+
+class AllKinds : public Form {
+  public:
+    explicit AllKinds(App& app) : Form(app, "AllKinds") {
+        SetCaption("Deneme Ekranı");
+        SetClientSize(9600, 6600);
+        SetBorderStyle(BorderStyle::FixedSingle);
+        mnDosya.SetCaption("&Dosya");
+        mnKapat.SetCaption("Kapat");
+        mnKapat.SetParent(&mnDosya);
+
+        Frame1.Move(120, 120, 4500, 2655);
+        Frame1.SetCaption("MÜŞTERİ BİLGİLERİ");
+        Label1.Move(120, 330, 1000, 255);
+        Label1.SetCaption("Müş. Adı");
+        Label1.SetContainer(Frame1);
+        Text1.Move(1200, 300, 3120, 315);
+        Text1.SetContainer(Frame1);
+        Text1.SetMaxLength(20);
+        Text1.SetBackColor(0x00C0FFFF);
+        Label2.Move(120, 720, 1000, 255);
+        Label2.SetCaption("Gsm No");
+        Label2.SetContainer(Frame1);
+        Text2.Move(1200, 690, 3120, 315);
+        Text2.SetContainer(Frame1);
+        Check1.Move(120, 1110, 2200, 255);
+        Check1.SetCaption("Cihaz Kargo İle Geldi");
+        Check1.SetContainer(Frame1);
+        Option1.Move(120, 1440, 1900, 255);
+        Option1.SetCaption("NORMAL SERVİS");
+        Option1.SetContainer(Frame1);
+        Option2.Move(2100, 1440, 1900, 255);
+        Option2.SetCaption("DIŞ SERVİS");
+        Option2.SetContainer(Frame1);
+        Combo1.Move(120, 1800, 2200, 315);
+        Combo1.SetContainer(Frame1);
+        Combo1.SetStyle(ComboStyle::DropDownList);
+        M1.Move(2460, 1800, 1860, 315);
+        M1.SetContainer(Frame1);
+        Text3.Move(120, 2220, 4200, 315);
+        Text3.SetContainer(Frame1);
+        Text3.SetMultiLine(true);
+
+        Grid1.Move(4800, 120, 4680, 2655);
+        Picture1.Move(120, 2900, 2400, 1500);
+        Image1.Move(2640, 2900, 900, 900);
+        Date1.Move(3660, 2900, 1500, 315);
+        Time1.Move(3660, 3300, 1500, 315);
+        Month1.Move(5280, 2900, 3000, 2400);
+        Progress1.Move(120, 4560, 5040, 255);
+        File1.Move(120, 4920, 2400, 1200);
+        Chart1.Move(2640, 4920, 2520, 1200);
+        Command1.Move(8400, 2900, 1080, 600);
+        Command1.SetCaption("CİHAZI\nKAYDET");
+        Status1.Move(0, 6300, 9600, 300);
+
+        Text1.KeyPress = [this](int& k) {
+            if (k >= 'a' && k <= 'z') k = k - 'a' + 'A';
+            if (k == vbKeyReturn) {
+                this->app().SendKey(vbKeyTab);
+                k = 0;
+            }
+        };
+        Command1.Click = [this] {
+            ++clicks;
+            answer = MsgBox("KAYDEDİLSİNMİ ?", vbYesNo + vbQuestion, "KAYIT");
+        };
+        Grid1.DblClick = [this] { dblRow = Grid1.Row(); };
+        Timer1.OnTimer = [this] { ++ticks; };
+    }
+    void Form_Load() override {
+        Combo1.AddItem("HEPSİ");
+        Combo1.AddItem("TEKNİK SERVİSTE");
+        Combo1.SetListIndex(0);
+        M1.SetFormat("0.00");
+        M1.SetText("12,5");
+        Text3.SetText("ŞİKAYET:\r\nAÇILMIYOR");
+        Grid1.BindTo(std::make_shared<TableSource>(
+            std::vector<std::string>{"", "KAYIT NO", "ADI SOYADI", "DURUMU"},
+            std::vector<std::vector<std::string>>{{"", "1", "AYŞE YILMAZ", "TEKNİK SERVİSTE"},
+                                                  {"", "2", "ÇAĞRI ÖZ", "ONAY BEKLİYOR"},
+                                                  {"", "3", "İSMAİL IŞIK", "TAMAMLANDI"}}));
+        Grid1.SetColWidth(0, 0);
+        Grid1.SetColWidth(1, 900);
+        Grid1.SetColWidth(2, 1800);
+        Grid1.SetColWidth(3, 1800);
+        Grid1.SetRow(2);
+        Grid1.SetCol(1);
+        Grid1.SetCellBackColor(vbYellow);
+        Picture1.SetBackColor(vbWhite);
+        Picture1.Box(100, 100, 1500, 600, vbBlue, true);
+        Picture1.SetCurrentX(100);
+        Picture1.SetCurrentY(800);
+        Picture1.Print("Örnek Etiket");
+        Progress1.SetValue(40);
+        Status1.SetPanelText(1, "15.03.2024");
+        Status1.AddPanel("Kullanıcı: ALİ", 3000);
+        Chart1.SetData({{"Oca", 4}, {"Şub", 7}, {"Mar", 2}});
+        Timer1.SetInterval(50);
+        Timer1.SetEnabled(true);
+    }
+    void MouseWheel(int keys, int rotation, int x, int y) override {
+        wheel.push_back(rotation);
+        if (Grid1.BoundsInForm().Contains(x, y))
+            Grid1.SetTopRow(Grid1.TopRow() + (rotation < 0 ? 1 : -1));
+    }
+
+    Menu mnDosya{*this, "mnDosya"};
+    Menu mnKapat{*this, "mnKapat"};
+    Frame Frame1{*this, "Frame1"};
+    Label Label1{*this, "Label1"};
+    TextBox Text1{*this, "Text1"};
+    Label Label2{*this, "Label2"};
+    TextBox Text2{*this, "Text2"};
+    CheckBox Check1{*this, "Check1"};
+    OptionButton Option1{*this, "Option1"};
+    OptionButton Option2{*this, "Option2"};
+    ComboBox Combo1{*this, "Combo1"};
+    MaskedBox M1{*this, "M1"};
+    TextBox Text3{*this, "Text3"};
+    FlexGrid Grid1{*this, "Grid1"};
+    PictureBox Picture1{*this, "Picture1"};
+    Image Image1{*this, "Image1"};
+    DatePicker Date1{*this, "Date1"};
+    TimePicker Time1{*this, "Time1"};
+    MonthView Month1{*this, "Month1"};
+    ProgressBar Progress1{*this, "Progress1"};
+    FileListBox File1{*this, "File1"};
+    Chart Chart1{*this, "Chart1"};
+    CommandButton Command1{*this, "Command1"};
+    StatusBar Status1{*this, "Status1"};
+    Timer Timer1{*this, "Timer1"};
+
+    int clicks = 0;
+    int answer = 0;
+    int dblRow = -1;
+    int ticks = 0;
+    std::vector<int> wheel;
+};
+
+struct Fixture : ::testing::Test {
+    App app{std::make_unique<SystemClock>(), std::make_unique<QtDialogs>()};
+    QtFrontend fe{app};
+    Fixture() { fe.quitWhenEmpty = false; }
+
+    AllKinds& Open() {
+        AllKinds* f = nullptr;
+        fe.Dispatch([&] {
+            f = &app.Screen<AllKinds>();
+            f->Show();
+        });
+        return *f;
+    }
+    template <class W>
+    W* WidgetOf(AllKinds& f, Control& c) {
+        return dynamic_cast<W*>(fe.WindowOf(f).WidgetOf(c));
+    }
+};
+
+TEST_F(Fixture, TheModelSeesTypingClicksEnterAndGridDoubleClicks) {
+    AllKinds& f = Open();
+    auto* text1 = WidgetOf<QLineEdit>(f, f.Text1);
+    ASSERT_NE(text1, nullptr);
+    text1->setFocus();
+    QTest::keyClicks(text1, "ay");
+    QKeyEvent turkish(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ş"));
+    QApplication::sendEvent(text1, &turkish);
+    QTest::keyClicks(text1, "e");
+    EXPECT_EQ(f.Text1.Text(), "AYşE");  // KeyPress of the screen upper-cases ASCII only
+    EXPECT_EQ(text1->text(), QStringLiteral("AYşE"));
+
+    QTest::keyClick(text1, Qt::Key_Return);
+    EXPECT_EQ(f.ActiveControl(), &f.Text2);
+    EXPECT_EQ(f.Text1.Text(), "AYşE");
+
+    QTest::mouseClick(WidgetOf<QCheckBox>(f, f.Check1), Qt::LeftButton);
+    EXPECT_EQ(f.Check1.Value(), vbChecked);
+
+    auto* combo = WidgetOf<QComboBox>(f, f.Combo1);
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("HEPSİ"));
+    QTest::keyClick(combo, Qt::Key_Down);
+    EXPECT_EQ(f.Combo1.Text(), "TEKNİK SERVİSTE");
+    EXPECT_EQ(combo->currentIndex(), 1);
+
+    auto* grid = WidgetOf<QTableView>(f, f.Grid1);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isColumnHidden(0));
+    const QRect cell = grid->visualRect(grid->model()->index(2, 2));  // data row 3
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(f.dblRow, 3);
+    EXPECT_EQ(f.Grid1.TextMatrix(f.dblRow, 2), "İSMAİL IŞIK");
+
+    // Changes by code show in the widgets.
+    fe.Dispatch([&] { f.Text2.SetText("0 532 111 22 33"); });
+    EXPECT_EQ(WidgetOf<QLineEdit>(f, f.Text2)->text(), QStringLiteral("0 532 111 22 33"));
+    fe.Dispatch([&] { f.Frame1.SetEnabled(false); });
+    EXPECT_FALSE(text1->isEnabled());
+}
+
+TEST_F(Fixture, AMessageBoxShowsTurkishButtonsAndReturnsTheAnswer) {
+    AllKinds& f = Open();
+    QStringList captions;
+    QString title;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        for (QAbstractButton* b : box->buttons()) captions << b->text();
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QStringLiteral("Hayır")) b->click();
+    });
+    QTest::mouseClick(WidgetOf<QPushButton>(f, f.Command1), Qt::LeftButton);
+    EXPECT_EQ(f.clicks, 1);
+    EXPECT_EQ(f.answer, vbNo);
+    EXPECT_EQ(title, QStringLiteral("KAYIT"));
+    EXPECT_THAT(captions,
+                ::testing::UnorderedElementsAre(QStringLiteral("Evet"), QStringLiteral("Hayır")));
+}
+
+TEST_F(Fixture, TheWheelOverAGridGoesToTheScreenOnly) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        for (int i = 0; i < 40; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+    });
+    auto* grid = WidgetOf<QTableView>(f, f.Grid1);
+    const int before = grid->verticalScrollBar()->value();
+    const QPoint at = grid->viewport()->rect().center();
+    QWheelEvent wheel(at, grid->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(grid->viewport(), &wheel);
+    EXPECT_THAT(f.wheel, ::testing::ElementsAre(-120));
+    EXPECT_EQ(f.Grid1.TopRow(), 2);  // the screen scrolled by one row
+    EXPECT_EQ(grid->verticalScrollBar()->value(), before + 1);
+}
+
+TEST_F(Fixture, TimersRunOnTheRealClockAndUnloadClosesTheWindow) {
+    AllKinds& f = Open();
+    QTRY_VERIFY_WITH_TIMEOUT(f.ticks >= 2, 2000);
+    FormWindow* window = &fe.WindowOf(f);
+    EXPECT_TRUE(window->isVisible());
+    fe.Dispatch([&] { f.Unload(); });
+    EXPECT_FALSE(app.IsLoaded<AllKinds>());
+}
+
+TEST_F(Fixture, TheScreenRendersToAPngWithoutLayoutProblems) {
+    AllKinds& f = Open();
+    const ScreenShot shot = RenderScreen(f);
+    ASSERT_FALSE(shot.path.empty());
+    EXPECT_TRUE(std::filesystem::exists(shot.path));
+    EXPECT_TRUE(shot.problems.empty()) << forms::Describe(shot.problems);
+    const QImage img(Q(shot.path));
+    EXPECT_EQ(img.width(), TwipsToPx(9600));
+}
+
+TEST(Looks, FileFiltersMatchBothLetterCasesAndFontsMapToInstalledOnes) {
+    EXPECT_EQ(ToQtFilter("RESIM DOSYASI ( *.JPG )|*.JPG|"),
+              QStringLiteral("RESIM DOSYASI ( *.JPG ) (*.JPG *.jpg)"));
+    EXPECT_EQ(ToQtFilter("Belgeler|*.pdf;*.Doc|Tümü|*.*"),
+              QStringLiteral("Belgeler (*.pdf *.PDF *.Doc *.doc *.DOC);;Tümü (*.*)"));
+    EXPECT_EQ(MapFontFamily("Verdana"), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(MapFontFamily("Tahoma"), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(MapFontFamily("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    EXPECT_EQ(MapFontFamily("Times New Roman"), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(ButtonCaption(MsgResult::Cancel), QStringLiteral("İptal"));
+}
+
+}  // namespace
+}  // namespace kavorin::qt
