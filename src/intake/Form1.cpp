@@ -11,6 +11,7 @@
 #include "intake/PickerTargets.h"
 #include "platform/files/FileSystem.h"
 #include "shell/Form8.h"
+#include "shell/ProgramDialogs.h"
 
 namespace kavorin::intake {
 
@@ -32,7 +33,7 @@ Form1::Form1(forms::App& app) : forms::Form(app, "Form1") {
     LayOut();
     WireEvents();
     WireKeys();
-    RegisterIntakeDialogs(app);
+    shell::RegisterProgramDialogs(app);
     // Where the pick dialogs opened with the caller code "1" put their results.
     auto& t = PickerTargets::Of(app);
     t.SetScreen("1", ScreenOf<Form1>());

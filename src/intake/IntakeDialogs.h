@@ -21,7 +21,7 @@ class DialogOpeners {
     using Loader = std::function<forms::Form&(forms::App&)>;
 
     // The table of an application (created empty on first use, and filled with the screens
-    // known to this build by RegisterIntakeDialogs).
+    // known to this build by shell::RegisterProgramDialogs).
     static DialogOpeners& Of(forms::App& app);
 
     void Register(std::string name, Loader loader);
@@ -43,10 +43,6 @@ void RegisterScreen(DialogOpeners& openers, std::string name, bool keepExisting 
     else
         openers.Register(std::move(name), std::move(loader));
 }
-
-// Registers every dialog of the intake screen that this build holds (keeping registrations made
-// before). Defined in IntakeDialogsRegistry.cpp, the one place that includes their headers.
-void RegisterIntakeDialogs(forms::App& app);
 
 // Writes a text into a control of a dialog by its name: a text or masked box gets its text, a
 // label its caption. Returns false when the dialog has no such control.

@@ -11,6 +11,7 @@
 #include "record/Callers.h"
 #include "record/RecordWindows.h"
 #include "shell/Form8.h"
+#include "shell/ProgramDialogs.h"
 
 namespace kavorin::record {
 
@@ -54,7 +55,7 @@ Form7::Form7(forms::App& app) : forms::Form(app, "Form7") {
     }
     WireEvents();
     RegisterPickTargets(app);
-    RegisterSharedDialogs(app);
+    shell::RegisterProgramDialogs(app);
 }
 
 Form7::~Form7() = default;

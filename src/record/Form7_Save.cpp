@@ -93,6 +93,7 @@ bool Form7::CheckRecord() {
                          {M10, fees.ustsertop}}) {
         if (const auto v = common::ReadRegional(f.box.FormattedText())) f.value = *v;
     }
+    RecomputePaid();
 
     CutTo(Combo1, 50);
     for (forms::ComboBox* c : {&Combo2, &Combo3, &Combo4, &Combo6}) CutTo(*c, 20);

@@ -57,9 +57,6 @@ class RecordWindows {
 // The application's table of request openers, created on first use.
 RecordWindows& RecordWindowsOf(forms::App& app);
 
-// Puts the dialogs the record screen shares with the intake screen into the program's dialog
-// table (keeping registrations made before).
-void RegisterSharedDialogs(forms::App& app);
 // Registers the record screen's fields that those windows write into.
 void RegisterPickTargets(forms::App& app);
 

@@ -10,12 +10,6 @@
 
 namespace kavorin::record {
 
-void RegisterSharedDialogs(forms::App& app) {
-    intake::RegisterIntakeDialogs(app);
-    intake::RegisterScreen<intake::frm_yapislem_ekle>(intake::DialogOpeners::Of(app),
-                                                      "frm_yapislem_ekle", true);
-}
-
 void RegisterPickTargets(forms::App& app) {
     using intake::FieldOf;
     using intake::PickField;

@@ -65,10 +65,6 @@ void DecorateSpareColumns(forms::FlexGrid& grid, std::span<const SpareColumn> co
     }
 }
 
-std::string MainDbPath(forms::App& app) {
-    return std::string(common::TrimBlanks(app.Screen<shell::Form8>().Text1.Text()));
-}
-
 LendOutcome LendSpareDevice(const db::Database& db, long long ycid, std::string_view recordNo) {
     db::Recordset rs(db, "SELECT * FROM yedekcihaz WHERE ycid=" + std::to_string(ycid) + ";");
     if (rs.Eof()) return LendOutcome::Missing;

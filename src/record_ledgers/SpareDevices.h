@@ -9,6 +9,7 @@
 
 #include "platform/db/DataControl.h"
 #include "platform/forms/FlexGrid.h"
+#include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::forms {
 class App;
@@ -63,8 +64,6 @@ class DataControlSource : public forms::GridSource {
     const db::DataControl& data_;
 };
 
-// The main database path as the main screen keeps it (`Form8.Text1`, trimmed).
-std::string MainDbPath(forms::App& app);
 
 // Lends the device with key `ycid` under the record: it must still be free when it is written.
 enum class LendOutcome {

@@ -13,12 +13,20 @@
 #include "intake/frmkargobilgi.h"
 #include "platform/qt/ScreenRender.h"
 #include "record/Form7.h"
+#include "record/Form53.h"
 #include "record/Form74.h"
+#include "record/Form78.h"
+#include "record/Form79.h"
 #include "record_ledgers/Form32.h"
 #include "record_ledgers/Form33.h"
 #include "record_ledgers/Form34.h"
 #include "record_ledgers/Form75.h"
+#include "record_ledgers/Form37.h"
+#include "record_ledgers/Form71.h"
+#include "record_ledgers/Form72.h"
 #include "record_ledgers/Form76.h"
+#include "record_ledgers/frmgelresim.h"
+#include "record_ledgers/frmresim.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -62,11 +70,19 @@ std::vector<ScreenCase> Screens() {
         Case<intake::Form65>("Form65"),
         Case<record::Form7>("Form7"),
         Case<record::Form74>("Form74"),
+        Case<record::Form78>("Form78"),
+        Case<record::Form79>("Form79"),
+        Case<record::Form53>("Form53"),
         Case<record_ledgers::Form32>("Form32"),
         Case<record_ledgers::Form33>("Form33"),
         Case<record_ledgers::Form34>("Form34"),
         Case<record_ledgers::Form75>("Form75"),
         Case<record_ledgers::Form76>("Form76"),
+        Case<record_ledgers::Form37>("Form37"),
+        Case<record_ledgers::Form71>("Form71"),
+        Case<record_ledgers::Form72>("Form72"),
+        Case<record_ledgers::frmresim>("frmresim"),
+        Case<record_ledgers::frmgelresim>("frmgelresim"),
     };
 }
 

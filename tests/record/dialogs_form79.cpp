@@ -56,9 +56,11 @@ TEST_F(OutsideServiceDialog, CopiesTheRecordScreenValuesIn) {
     screen.M10.SetText("125,5");
     Form79& d = Open();
 
+    // The centres come in the order of the main screen's (sorted) list.
     ASSERT_EQ(d.Combo10.ListCount(), 3);
-    EXPECT_EQ(d.Combo10.List(0), "YETKİLİ SERVİS");
-    EXPECT_EQ(d.Combo10.List(2), "BORA TEKNİK");
+    EXPECT_EQ(d.Combo10.List(0), "ANKA ELEKTRONİK");
+    EXPECT_EQ(d.Combo10.List(1), "BORA TEKNİK");
+    EXPECT_EQ(d.Combo10.List(2), "YETKİLİ SERVİS");
     EXPECT_EQ(d.Combo10.Text(), "ESKİ SERVİS");
     EXPECT_EQ(d.Text42.Text(), "01.03.2024");
     EXPECT_EQ(d.Text43.Text(), "");

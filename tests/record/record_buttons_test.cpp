@@ -161,8 +161,8 @@ TEST_F(RecordTest, EmailDoubleClickStartsAMail) {
 
 TEST_F(RecordTest, MissingWindowLeavesTheScreenUsable) {
     Form7& f = Open(AddRecord());
-    for (forms::CommandButton* b :
-         {&f.Command27, &f.Command30, &f.Command40, &f.Command21, &f.Command7, &f.Command11}) {
+    // The print dialog and the manual SMS window are not in this build.
+    for (forms::CommandButton* b : {&f.Command30, &f.Command50}) {
         kit.Click(*b);
         EXPECT_TRUE(f.Enabled()) << b->Name();
     }

@@ -2,15 +2,12 @@
 
 #include "files_support.h"
 #include "record/record_support.h"
-#include "record_ledgers/FileWindows.h"
 #include "record_ledgers/frmresim.h"
 
 namespace kavorin::record_ledgers::testing {
 namespace {
 
-struct RecordScreenFiles : record::testing::RecordTest {
-    RecordScreenFiles() { RegisterFileWindows(record::RecordWindowsOf(kit.app)); }
-};
+struct RecordScreenFiles : record::testing::RecordTest {};
 
 TEST_F(RecordScreenFiles, TheButtonOpensTheBrowserOnTheOpenRecordAndClosingReturns) {
     const int no = AddRecord();

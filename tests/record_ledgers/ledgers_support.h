@@ -7,7 +7,6 @@
 #include "record_ledgers/Form37.h"
 #include "record_ledgers/Form71.h"
 #include "record_ledgers/Form72.h"
-#include "record_ledgers/LedgerWindows.h"
 
 namespace kavorin::record_ledgers::testing {
 
@@ -16,8 +15,6 @@ using record::Form7;
 
 class LedgerTest : public record::testing::RecordTest {
   protected:
-    LedgerTest() { RegisterLedgerWindows(kit.app.Service<record::RecordWindows>()); }
-
     // A part of the parts master; its key.
     long long AddPart(const std::string& code, const std::string& name, int stock,
                       double purchase = 4, double dealer = 8, double sale = 10,

@@ -1,0 +1,65 @@
+// The record screen's side of lending a spare device: the lend and information dialogs hand
+// their result back through Text13 and txtyedek and start Timer7; this step writes the device's
+// row and the record's yedekver flag at once, without waiting for the record's save.
+
+#include "common/Utf8.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "record/Form7.h"
+#include "record_ledgers/SpareDevices.h"
+
+namespace kavorin::record {
+
+namespace {
+
+void WriteSpareFlag(const db::Database& db, const std::string& recordNo, bool lent) {
+    db::Recordset row = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + recordNo + ";");
+    if (row.Eof()) return;
+    row.Edit();
+    row.Set("yedekver", lent);
+    row.Update();
+}
+
+}  // namespace
+
+void Form7::ApplySpareDeviceHandover() {
+    Timer7.SetEnabled(false);
+    const bool lend = Text13.Text() == "K";
+    if (!lend && Text13.Text() != "S") return;
+    const std::string recordNo(common::TrimBlanks(Text12.Text()));
+    // A record number that is not a number never reaches SQL.
+    if (recordNo.empty() || recordNo.find_first_not_of("0123456789") != std::string::npos) return;
+
+    auto showNoneLent = [this] {
+        for (forms::TextBox* t : {&Text14, &Text15, &Text16, &txtyedek}) t->SetText("");
+        Check2.SetValue(forms::vbUnchecked);
+        Check2.SetEnabled(true);
+        Command16.SetEnabled(false);
+    };
+    try {
+        db::Transaction tx(mainDb);
+        if (lend) {
+            const auto outcome = record_ledgers::LendSpareDevice(
+                mainDb, record_ledgers::KeyOf(txtyedek.Text()), recordNo);
+            if (outcome == record_ledgers::LendOutcome::Taken) {
+                // Lent to another record since the list was shown: nothing is lent.
+                MsgBox(record_ledgers::kSpareTakenMessage, forms::vbExclamation);
+                showNoneLent();
+                return;
+            }
+            Check2.SetValue(forms::vbChecked);
+            Check2.SetEnabled(false);
+            Command16.SetEnabled(true);
+        } else {
+            showNoneLent();
+            record_ledgers::ReturnSpareDevice(mainDb, recordNo);
+        }
+        WriteSpareFlag(mainDb, recordNo, lend);
+        tx.Commit();
+    } catch (const db::DbError& e) {
+        ShowFailure("KAYDETME HATASI", e.Number(), e.Description());
+    }
+}
+
+}  // namespace kavorin::record
