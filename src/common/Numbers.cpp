@@ -252,4 +252,12 @@ int CompareAmounts(double a, double b) {
     return ka < kb ? -1 : (ka > kb ? 1 : 0);
 }
 
+std::string FormatForDisplay(std::string_view text, std::string_view format) {
+    const auto value = ReadRegional(text);
+    if (!value) return std::string(text);
+    if (format == "0.00") return FormatFixed2(*value);
+    if (format == "#,##0.00") return FormatGrouped2(*value);
+    return std::string(text);
+}
+
 }  // namespace kavorin::common

@@ -1,5 +1,6 @@
 #include "shell/Startup.h"
 
+#include "common/Numbers.h"
 #include "common/SmsClient.h"
 #include "platform/excel/ExcelService.h"
 #include "platform/files/FileSystem.h"
@@ -21,6 +22,7 @@ void InstallServices(forms::App& app, std::unique_ptr<print::Printer> printer) {
     app.SetService<http::HttpClient>(http::MakeCurlHttpClient());
     app.SetService<regional::RegionalSettings>(regional::MakeTurkishRegionalSettings());
     app.SetService<sms::SmsService>(std::make_unique<common::PelmoraSmsClient>(app.GetDialogs()));
+    app.SetDisplayFormatter(&common::FormatForDisplay);
 }
 
 void ShowStartScreen(forms::App& app, const std::filesystem::path& programDir) {

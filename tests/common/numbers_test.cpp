@@ -95,3 +95,16 @@ TEST(Numbers, AmountsCompareInWholeKurus) {
 
 }  // namespace
 }  // namespace kavorin::common
+
+TEST(MoneyDisplay, FormatsNumbersAndLeavesOtherTextAlone) {
+    using kavorin::common::FormatForDisplay;
+    const struct {
+        const char* text;
+        const char* format;
+        const char* shown;
+    } cases[] = {
+        {"120", "0.00", "120,00"}, {"106,2", "0.00", "106,20"}, {"1234,5", "#,##0.00", "1.234,50"},
+        {"", "0.00", ""},          {"abc", "0.00", "abc"},      {"12", "", "12"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatForDisplay(c.text, c.format), c.shown) << c.text;
+}
