@@ -87,6 +87,32 @@ struct Cell {
     Cell() : i(0) {}
 };
 
+bool HasTextAffinity(std::string_view type) {
+    return !ContainsNoCase(type, "INT") &&
+           (ContainsNoCase(type, "TEXT") || ContainsNoCase(type, "CHAR") ||
+            ContainsNoCase(type, "CLOB"));
+}
+
+// What the schema says of one column, for the translator.
+ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column) {
+    ColumnFacts facts;
+    const std::string t(table), c(column);
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(db, nullptr, t.c_str(), c.c_str(), &type, &collation, nullptr,
+                                      nullptr, nullptr) != SQLITE_OK)
+        return facts;
+    facts.turkishText =
+        collation && EqualsNoCase(collation, "TRNOCASE") && HasTextAffinity(type ? type : "");
+    Stmt st(db,
+            "SELECT 1 FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
+            "WHERE l.partial = 0 AND i.seqno = 0 AND i.name = ?2 COLLATE NOCASE");
+    sqlite3_bind_text(st.get(), 1, t.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
+    facts.indexed = st.Step();
+    return facts;
+}
+
 struct TableColumn {
     std::string name;
     std::string type;
@@ -267,7 +293,10 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect)
     : d_(std::make_unique<RecordsetData>()) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     d_->conn = db.connection();
-    d_->tr = TranslateJet(jetSelect);
+    sqlite3* handle = d_->conn->db;
+    d_->tr = TranslateJet(jetSelect, [handle](std::string_view table, std::string_view column) {
+        return LookUpColumn(handle, table, column);
+    });
     if (d_->tr.selectListEnd != std::string::npos) {
         std::string sql = d_->tr.sql;
         sql.insert(d_->tr.selectListEnd, ", rowid AS kv_rowid_ ");
