@@ -298,9 +298,16 @@ CREATE TABLE tbluser (
   usraktif INTEGER DEFAULT 0                  -- yes/no: may sign in
 );
 
+-- What a new installation starts with: the general options at the values the options screen
+-- offers, and one device type, so a device can be taken in before anything is defined.
+INSERT INTO tblgeneltan (genkod, gentan) VALUES
+  ('91', 'DHL'), ('92', '1111111111'), ('93', ';'), ('94', '15'), ('95', 'GENEL'), ('96', '18'),
+  ('6', 'GENEL');
+
 -- The text columns above were declared NOCASE only because the sqlite3 tool does not know
--- TRNOCASE (see the head of this file). Every table is still empty, so renaming the collation in
--- the stored definitions is safe; RESET makes this connection read them back.
+-- TRNOCASE (see the head of this file). The only rows are the settings above, whose indexed keys
+-- are digits and sort alike under both collations, so renaming the collation in the stored
+-- definitions is safe; RESET makes this connection read them back.
 PRAGMA writable_schema=ON;
 UPDATE sqlite_schema SET sql = replace(sql, 'COLLATE NOCASE', 'COLLATE TRNOCASE')
  WHERE type = 'table';

@@ -32,6 +32,9 @@ class ProgramFolder {
             std::filesystem::create_directories(dir_ / sub);
         main_ = db::Database::Create(MainDbPath());
         main_.ExecuteScript(ReadSchema("prodata.sql"));
+        // Tests build their own settings; the rows a new installation starts with are checked
+        // on the laid-out program folder.
+        main_.ExecuteScript("DELETE FROM tblgeneltan;");
         sms_ = db::Database::Create(SmsDbPath());
         sms_.ExecuteScript(ReadSchema("smsdata.sql"));
     }
