@@ -5,6 +5,7 @@
 #include "common/WheelGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/DataGridSource.h"
 #include "shell/Form8.h"
 
 namespace kavorin::intake {
@@ -14,19 +15,6 @@ namespace {
 constexpr forms::Color kWindowBack = 0x00E3DFE0;
 constexpr forms::Color kSearchBack = 0x00E0E0E0;
 constexpr int kMinRowHeight = 400;
-
-// The rows of the data control as the grid shows them.
-class ResultSource : public forms::GridSource {
-  public:
-    explicit ResultSource(const db::DataControl& data) : data_(data) {}
-    int ColumnCount() const override { return data_.Result().ColumnCount(); }
-    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
-    int RowCount() const override { return data_.Result().RowCount(); }
-    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
-
-  private:
-    const db::DataControl& data_;
-};
 
 }  // namespace
 
@@ -59,9 +47,7 @@ SearchListDialog::SearchListDialog(forms::App& app, std::string name, const List
     Grid1.SetToolTipText(std::string(look_.gridToolTip));
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
 
-    source_ = std::make_shared<ResultSource>(Data2);
-    Grid1.BindTo(source_);
-    Data2.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data2);
 
     Command2.Click = [this] { Command2_Click(); };
     Text10.KeyPress = [this](int& k) { Text10_KeyPress(k); };
@@ -108,13 +94,7 @@ void SearchListDialog::Form_Load() {
 
 bool SearchListDialog::Form_Unload() {
     // Release the database; the closing window keeps what its list showed.
-    Grid1.Unbind();
-    Data2.SetDatabase(db::Database());
-    Data2.SetRecordSource("");
-    try {
-        Data2.Refresh();
-    } catch (const db::DbError&) {
-    }
+    forms::ReleaseBoundData(Grid1, Data2);
     EnableOpener();
     return false;
 }

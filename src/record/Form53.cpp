@@ -7,6 +7,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/DataGridSource.h"
 #include "shell/Form8.h"
 
 namespace kavorin::record {
@@ -37,19 +38,6 @@ constexpr std::array<Column, 6> kColumns{{
     {"MODEL", 2200},
 }};
 
-// The data control's last result as the grid's source.
-class ResultSource : public forms::GridSource {
-  public:
-    explicit ResultSource(const db::DataControl& data) : data_(data) {}
-    int ColumnCount() const override { return data_.Result().ColumnCount(); }
-    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
-    int RowCount() const override { return data_.Result().RowCount(); }
-    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
-
-  private:
-    const db::DataControl& data_;
-};
-
 }  // namespace
 
 Form53::Form53(forms::App& app) : forms::Form(app, "Form53") {
@@ -76,7 +64,7 @@ void Form53::Form_Load() {
     const std::string serialNo(common::TrimBlanks(text1 ? text1->Text() : std::string()));
     const std::string model(common::TrimBlanks(combo2 ? combo2->Text() : std::string()));
 
-    Grid1.BindTo(std::make_shared<ResultSource>(Data1));
+    Grid1.BindTo(std::make_shared<forms::DataGridSource>(Data1));
     try {
         Data1.SetDatabase(db::Database(
             std::string(common::TrimBlanks(app().Screen<shell::Form8>().Text1.Text()))));

@@ -11,6 +11,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/UsedParts.h"
@@ -45,8 +46,7 @@ double CellNumber(const forms::FlexGrid& grid, int row, int col) {
 
 void Form7::FillUsedPartsGrid() {
     common::PressKey(app(), common::kVkTab);
-    if (Grid1.Source() == nullptr)
-        Grid1.BindTo(std::make_shared<record_ledgers::ResultSource>(Data10));
+    if (Grid1.Source() == nullptr) Grid1.BindTo(std::make_shared<forms::DataGridSource>(Data10));
     Grid1.SetRedraw(false);
     Data10.SetRecordSource(
         "SELECT raporid,rapkn,rapparno,rapparkodu,rapac,rapadet,rapucret,rapalfiyat FROM "

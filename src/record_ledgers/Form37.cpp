@@ -7,6 +7,7 @@
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/UsedParts.h"
@@ -43,9 +44,7 @@ double CellAmount(const forms::FlexGrid& grid, int row, int col) {
 
 Form37::Form37(forms::App& app) : forms::Form(app, "Form37") {
     LayOut();
-    source_ = std::make_shared<ResultSource>(Data1);
-    Grid1.BindTo(source_);
-    Data1.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data1);
 
     Text20.Change = [this] { Text20_Change(); };
     Text21.Change = [this] { Text21_Change(); };

@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "shell/Form8.h"
@@ -56,9 +57,7 @@ std::array<std::string, 3> SplitNote(std::string_view note) {
 
 Form71::Form71(forms::App& app) : forms::Form(app, "Form71") {
     LayOut();
-    source_ = std::make_shared<ResultSource>(Data1);
-    Grid1.BindTo(source_);
-    Data1.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data1);
 
     Combo1.Click = [this] { Combo1_Click(); };
     Combo1.KeyPress = [this](int& k) { Combo1_KeyPress(k); };

@@ -8,6 +8,7 @@
 #include "common/Numbers.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 
@@ -60,9 +61,7 @@ bool AllDigits(std::string_view s) {
 
 Form72::Form72(forms::App& app) : forms::Form(app, "Form72") {
     LayOut();
-    source_ = std::make_shared<ResultSource>(Data1);
-    Grid1.BindTo(source_);
-    Data1.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data1);
 
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Command21.Click = [this] { Command21_Click(); };

@@ -7,7 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "platform/db/DataControl.h"
 #include "platform/forms/FlexGrid.h"
 #include "record_ledgers/LedgerSupport.h"
 
@@ -50,20 +49,6 @@ struct SpareColumn {
 void SetSpareColumnWidths(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
 // Writes the header texts and alignments (after every fill).
 void DecorateSpareColumns(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
-
-// The rows of a data control as a bound grid shows them.
-class DataControlSource : public forms::GridSource {
-  public:
-    explicit DataControlSource(const db::DataControl& data) : data_(data) {}
-    int ColumnCount() const override { return data_.Result().ColumnCount(); }
-    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
-    int RowCount() const override { return data_.Result().RowCount(); }
-    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
-
-  private:
-    const db::DataControl& data_;
-};
-
 
 // Lends the device with key `ycid` under the record: it must still be free when it is written.
 enum class LendOutcome {

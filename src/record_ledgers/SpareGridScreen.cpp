@@ -4,6 +4,7 @@
 #include "common/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/DataGridSource.h"
 
 namespace kavorin::record_ledgers {
 
@@ -37,9 +38,7 @@ SpareGridScreen::SpareGridScreen(forms::App& app, std::string name,
     Grid1.SetFixedCols(0);
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
 
-    source_ = std::make_shared<DataControlSource>(Data2);
-    Grid1.BindTo(source_);
-    Data2.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data2);
 
     Text8.Change = [this] { Text8_Change(); };
     Text10.Change = [this] { Text10_Change(); };
@@ -130,13 +129,7 @@ std::string SpareGridScreen::PickedKey() const {
 }
 
 void SpareGridScreen::ReleaseData() {
-    Grid1.Unbind();
-    Data2.SetDatabase(db::Database());
-    Data2.SetRecordSource("");
-    try {
-        Data2.Refresh();
-    } catch (const db::DbError&) {
-    }
+    forms::ReleaseBoundData(Grid1, Data2);
 }
 
 }  // namespace kavorin::record_ledgers
