@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/FileSystem.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::intake {
 
@@ -173,8 +174,7 @@ IntakeRow Form1::CollectIntakeRow() const {
 
 db::Database& Form1::MainDb() {
     if (!mainDb_.IsOpen()) {
-        const auto& f8 = app().Screen<shell::Form8>();
-        mainDb_ = db::Database(std::string(common::TrimBlanks(f8.Text1.Text())));
+        mainDb_ = shell::OpenMainDb(app());
     }
     return mainDb_;
 }

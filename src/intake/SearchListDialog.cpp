@@ -6,7 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
-#include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::intake {
 
@@ -17,10 +17,6 @@ constexpr forms::Color kSearchBack = 0x00E0E0E0;
 constexpr int kMinRowHeight = 400;
 
 }  // namespace
-
-std::string MainDbPath(forms::App& app) {
-    return std::string(common::TrimBlanks(app.Screen<shell::Form8>().Text1.Text()));
-}
 
 SearchListDialog::SearchListDialog(forms::App& app, std::string name, const ListLook& look)
     : forms::Form(app, std::move(name)), look_(look) {
@@ -73,7 +69,7 @@ void SearchListDialog::PlaceControls(const PanelGeometry& g) {
 void SearchListDialog::Form_Load() {
     // The wheel reaches MouseWheel through the window itself; there is nothing to hook here.
     try {
-        Data2.SetDatabase(db::Database(MainDbPath(app())));
+        Data2.SetDatabase(shell::OpenMainDb(app()));
     } catch (const db::DbError&) {
         // No list without the database; the window still opens and closes.
     }

@@ -8,7 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
-#include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record {
 
@@ -66,8 +66,7 @@ void Form53::Form_Load() {
 
     Grid1.BindTo(std::make_shared<forms::DataGridSource>(Data1));
     try {
-        Data1.SetDatabase(db::Database(
-            std::string(common::TrimBlanks(app().Screen<shell::Form8>().Text1.Text()))));
+        Data1.SetDatabase(shell::OpenMainDb(app()));
         Data1.SetRecordSource(VisitsQuery(serialNo, model));
         Data1.Refresh();
     } catch (const db::DbError& e) {

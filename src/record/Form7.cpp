@@ -11,6 +11,7 @@
 #include "record/Callers.h"
 #include "record/RecordWindows.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 #include "shell/ProgramDialogs.h"
 
 namespace kavorin::record {
@@ -82,7 +83,7 @@ void Form7::Form_Load() {
 
     auto& f8 = app().Screen<shell::Form8>();
     try {
-        mainDb = db::Database(Trim(f8.Text1.Text()));
+        mainDb = shell::OpenMainDb(app());
         Data10.SetDatabase(mainDb);
     } catch (const db::DbError& e) {
         ShowFailure({}, e.Number(), e.Description());

@@ -11,6 +11,7 @@
 #include "record_ledgers/Form32.h"
 #include "record_ledgers/SpareDevices.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -94,7 +95,7 @@ Form33::~Form33() = default;
 
 void Form33::Form_Load() {
     try {
-        Data1 = db::Database(MainDbPath(app()));
+        Data1 = shell::OpenMainDb(app());
     } catch (const db::DbError&) {
         // Without the database the card cannot load a device; it still opens and closes.
     }

@@ -11,6 +11,7 @@
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/UsedParts.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -96,7 +97,7 @@ void Form37::LayOut() {
 
 void Form37::Form_Load() {
     try {
-        Data2 = db::Database(MainDbPath(app()));
+        Data2 = shell::OpenMainDb(app());
         Data1.SetDatabase(Data2);
     } catch (const db::DbError& e) {
         ShowFailure(*this, {}, e.Number(), e.Description());

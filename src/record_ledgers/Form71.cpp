@@ -14,6 +14,7 @@
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -112,7 +113,7 @@ std::string Form71::RecordKey() const {
 
 void Form71::Form_Load() {
     try {
-        Data1.SetDatabase(db::Database(MainDbPath(app())));
+        Data1.SetDatabase(shell::OpenMainDb(app()));
     } catch (const db::DbError& e) {
         ShowFailure(*this, {}, e.Number(), e.Description());
     }

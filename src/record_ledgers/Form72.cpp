@@ -11,6 +11,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -156,7 +157,7 @@ void Form72::Form_Load() {
     auto& g = app().Globals();
     M2.SetFormat(g.gMoneyFormat);
     try {
-        Data1.SetDatabase(db::Database(MainDbPath(app())));
+        Data1.SetDatabase(shell::OpenMainDb(app()));
         Data1.SetRecordSource(
             "SELECT kasaid,kasakayno,kasauser,kasatarih,kasatutar,kasaodeme,kasaislem,kasaturu,"
             "kasabilgi FROM Kasa WHERE kasakayno =" +

@@ -5,7 +5,6 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record_ledgers {
 
@@ -14,10 +13,6 @@ std::string Trim(std::string_view text) {
     if (b == std::string_view::npos) return {};
     const auto e = text.find_last_not_of(' ');
     return std::string(text.substr(b, e - b + 1));
-}
-
-std::string MainDbPath(forms::App& app) {
-    return Trim(app.Screen<shell::Form8>().Text1.Text());
 }
 
 std::string TodayText(forms::App& app) {

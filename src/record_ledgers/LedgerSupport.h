@@ -1,6 +1,5 @@
 #pragma once
-// What the record's side dialogs share: the main database path, the money-box rules and the
-// failure message.
+// What the record's side dialogs share: the money-box rules and the failure message.
 
 #include <string>
 #include <string_view>
@@ -14,9 +13,6 @@ namespace kavorin::record_ledgers {
 
 // Leading and trailing blanks removed.
 std::string Trim(std::string_view text);
-
-// The main database path as the main screen keeps it (`Form8.Text1`, trimmed).
-std::string MainDbPath(forms::App& app);
 
 // Today's date as the short date text dd.MM.yyyy, and the time HH:mm:ss, by the program's clock.
 std::string TodayText(forms::App& app);
