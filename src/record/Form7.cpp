@@ -1,4 +1,5 @@
 #include "record/Form7.h"
+#include "common/Utf8.h"
 #include "record/RecordText.h"
 
 #include <string>
@@ -105,7 +106,7 @@ void Form7::Form_Load() {
 }
 
 bool Form7::Form_Unload() {
-    if (OptionOn(7) && Trim(txtdurum.Text()) != Trim(Combo8.Text())) {
+    if (OptionOn(7) && common::Trimmed(txtdurum.Text()) != common::Trimmed(Combo8.Text())) {
         const int answer =
             MsgBox("CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?",
                    forms::vbYesNo + forms::vbQuestion);

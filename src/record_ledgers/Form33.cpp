@@ -31,10 +31,6 @@ constexpr std::string_view kDeviceGone = "Yedek Cihaz Kaydı Bulunamadı...";
 constexpr std::string_view kSaveFailureTitle = "KAYDETME HATASI";
 constexpr std::string_view kDeleteFailureTitle = "SİLME HATASI";
 
-std::string Trimmed(std::string_view s) {
-    return std::string(common::TrimBlanks(s));
-}
-
 }  // namespace
 
 Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
@@ -207,9 +203,9 @@ void Form33::Command1_Click() {
     try {
         if (IsNewDevice()) {
             Data2->AddNew();
-            Data2->Set("ycmarka", Trimmed(Combo3.Text()));
-            Data2->Set("ycmodel", Trimmed(Combo2.Text()));
-            Data2->Set("ycserino", Trimmed(Text1.Text()));
+            Data2->Set("ycmarka", common::Trimmed(Combo3.Text()));
+            Data2->Set("ycmodel", common::Trimmed(Combo2.Text()));
+            Data2->Set("ycserino", common::Trimmed(Text1.Text()));
             Data2->Set("ycdurum", std::string(kInWorkshop));
             Data2->Set("yckayno", std::string());
         } else {
@@ -221,11 +217,11 @@ void Form33::Command1_Click() {
             }
             ShowState();
             Data2->Edit();
-            Data2->Set("ycmarka", Trimmed(Combo3.Text()));
-            Data2->Set("ycmodel", Trimmed(Combo2.Text()));
-            Data2->Set("ycserino", Trimmed(Text1.Text()));
+            Data2->Set("ycmarka", common::Trimmed(Combo3.Text()));
+            Data2->Set("ycmodel", common::Trimmed(Combo2.Text()));
+            Data2->Set("ycserino", common::Trimmed(Text1.Text()));
             Data2->Set("ycdurum", Label1.Caption());
-            Data2->Set("yckayno", Trimmed(Text2.Text()));
+            Data2->Set("yckayno", common::Trimmed(Text2.Text()));
         }
         Data2->Update();
     } catch (const db::DbError& e) {

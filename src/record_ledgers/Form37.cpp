@@ -4,6 +4,7 @@
 
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
@@ -140,7 +141,7 @@ void Form37::SetHeaders() {
 // Each search box builds the whole query from its own text alone.
 void Form37::SearchBy(const std::string& text, const char* field, bool anywhere,
                       const char* emptyOrder) {
-    const std::string t = Trim(text);
+    const std::string t = common::Trimmed(text);
     std::string query;
     if (t.empty()) {
         query = emptyOrder ? std::string(kSelect) + "paradet > 0 ORDER BY " + emptyOrder + ";"
@@ -186,7 +187,7 @@ void Form37::Grid1_DblClick() {
     if (record == nullptr) return;
     const int row = Grid1.Row();
     // A row without a key (an empty list cell) is no part: nothing reaches the database.
-    const std::string key = Trim(Grid1.TextMatrix(row, 0));
+    const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
     if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return;
 
     int quantity = LeadingQuantity(Text7.Text());
@@ -203,7 +204,7 @@ void Form37::Grid1_DblClick() {
     use.purchasePrice = CellAmount(Grid1, row, 4);
     use.price =
         ChargedPrice(record->Combo1.Text(), CellAmount(Grid1, row, 6), CellAmount(Grid1, row, 5));
-    use.recordNo = Trim(record->Text12.Text());
+    use.recordNo = common::Trimmed(record->Text12.Text());
     use.warranted = record->C30.Checked() || record->C31.Checked();
     use.user = app().Globals().gUserName;
     use.today = TodayText(app());

@@ -103,7 +103,7 @@ void Form71::LayOut() {
 
 std::string Form71::RecordText() const {
     auto* record = app().IfLoaded<record::Form7>();
-    return record ? Trim(record->Text12.Text()) : std::string();
+    return record ? common::Trimmed(record->Text12.Text()) : std::string();
 }
 
 std::string Form71::RecordKey() const {
@@ -172,7 +172,7 @@ void Form71::Combo1_KeyPress(int& keyAscii) {
 }
 
 void Form71::Command1_Click() {
-    if (Trim(Combo1.Text()).empty()) {
+    if (common::Trimmed(Combo1.Text()).empty()) {
         MsgBox("AÇIKLAMA BELİRTMELİSİNİZ");
         return;
     }
@@ -190,7 +190,7 @@ void Form71::Command1_Click() {
         db::Transaction tx(db);
         db::Recordset log = db.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0;");
         for (const forms::TextBox* piece : {&Text4, &Text5, &Text6}) {
-            const std::string text = Trim(piece->Text());
+            const std::string text = common::Trimmed(piece->Text());
             if (text.empty()) continue;
             log.AddNew();
             log.Set("opharkayno", static_cast<long long>(std::llround(common::Val(RecordText()))));
@@ -220,7 +220,7 @@ void Form71::Command2_Click() {
 void Form71::Grid1_DblClick() {
     if (Grid1.Rows() < 2) return;
     const int row = Grid1.Row();
-    if (Trim(Grid1.TextMatrix(row, 1)) != kNoteCode) return;
+    if (common::Trimmed(Grid1.TextMatrix(row, 1)) != kNoteCode) return;
     const auto& g = app().Globals();
     // A manager (role "1", or "3" for technician and manager) deletes any note; everybody else
     // only their own.
@@ -233,12 +233,13 @@ void Form71::Grid1_DblClick() {
     if (MsgBox("OPERASYONEL BİLGİ GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) !=
         forms::vbYes)
         return;
-    const std::string key = Trim(Grid1.TextMatrix(row, 0));
+    const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
     if (AllDigits(key)) {
         try {
             db::Recordset entry =
                 Data1.database().OpenRecordset("SELECT * FROM oprhar WHERE opharno=" + key + ";");
-            if (!entry.Eof() && Trim(entry.Text("opharkod")) == kNoteCode) entry.Delete();
+            if (!entry.Eof() && common::Trimmed(entry.Text("opharkod")) == kNoteCode)
+                entry.Delete();
         } catch (const db::DbError& e) {
             ShowFailure(*this, {}, e.Number(), e.Description());
         }

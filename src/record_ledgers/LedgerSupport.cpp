@@ -8,13 +8,6 @@
 
 namespace kavorin::record_ledgers {
 
-std::string Trim(std::string_view text) {
-    const auto b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = text.find_last_not_of(' ');
-    return std::string(text.substr(b, e - b + 1));
-}
-
 std::string TodayText(forms::App& app) {
     const auto now = common::FromForms(app.Now());
     return now ? common::DateText(now->date) : std::string();

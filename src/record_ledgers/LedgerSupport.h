@@ -11,9 +11,6 @@ class Form;
 
 namespace kavorin::record_ledgers {
 
-// Leading and trailing blanks removed.
-std::string Trim(std::string_view text);
-
 // Today's date as the short date text dd.MM.yyyy, and the time HH:mm:ss, by the program's clock.
 std::string TodayText(forms::App& app);
 std::string NowTimeText(forms::App& app);
