@@ -7,6 +7,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/ControlOf.h"
 #include "platform/forms/DataGridSource.h"
 #include "shell/MainDatabase.h"
 
@@ -15,14 +16,6 @@ namespace kavorin::record {
 namespace {
 
 constexpr forms::Color kWindowColor = 0x00E3DFE0;
-
-// The record screen's control of that name, while the record screen is loaded.
-template <class C>
-C* RecordControl(forms::App& app, std::string_view name) {
-    forms::Form* screen = app.FindForm("Form7");
-    if (!screen || screen->IsUnloaded()) return nullptr;
-    return dynamic_cast<C*>(screen->FindControl(name));
-}
 
 // The grid columns: title and width; column 0 (gelsay) is hidden.
 struct Column {
@@ -59,8 +52,8 @@ std::string Form53::VisitsQuery(std::string_view serialNo, std::string_view mode
 }
 
 void Form53::Form_Load() {
-    const auto* text1 = RecordControl<forms::TextBox>(app(), "Text1");
-    const auto* combo2 = RecordControl<forms::ComboBox>(app(), "Combo2");
+    const auto* text1 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text1");
+    const auto* combo2 = forms::ControlOf<forms::ComboBox>(app(), "Form7", "Combo2");
     const std::string serialNo(common::TrimBlanks(text1 ? text1->Text() : std::string()));
     const std::string model(common::TrimBlanks(combo2 ? combo2->Text() : std::string()));
 
@@ -92,9 +85,10 @@ void Form53::Grid1_DblClick() {
     if (Data1.Result().RowCount() == 0) return;
     const int row = Grid1.Row();
     if (row < Grid1.FixedRows() || row >= Grid1.Rows()) return;
-    if (auto* text12 = RecordControl<forms::TextBox>(app(), "Text12"))
+    if (auto* text12 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text12"))
         text12->SetText(Grid1.TextMatrix(row, 1));
-    if (auto* timer1 = RecordControl<forms::Timer>(app(), "Timer1")) timer1->SetEnabled(true);
+    if (auto* timer1 = forms::ControlOf<forms::Timer>(app(), "Form7", "Timer1"))
+        timer1->SetEnabled(true);
     Unload();
 }
 
