@@ -108,11 +108,9 @@ void SearchListDialog::Text10_KeyPress(int& keyAscii) {
 }
 
 void SearchListDialog::Text10_Change() {
-    Grid1.SetRows(1);
-    Timer1.SetEnabled(false);
     const std::string_view search = common::TrimBlanks(Text10.Text());
-    Data2.SetRecordSource(search.empty() ? FullListQuery() : SearchQuery(search));
-    Timer1.SetEnabled(true);
+    forms::QueueGridQuery(Grid1, Timer1, Data2,
+                          search.empty() ? FullListQuery() : SearchQuery(search));
 }
 
 void SearchListDialog::Timer1_Timer() {
@@ -124,11 +122,7 @@ void SearchListDialog::Timer1_Timer() {
 }
 
 void SearchListDialog::RunQuery() {
-    try {
-        Data2.Refresh();
-    } catch (const db::DbError&) {
-        Grid1.SetRows(1);
-    }
+    forms::RunGridQuery(Grid1, Data2);
     if (Grid1.Cols() < 2) Grid1.SetCols(2);
     for (int r = 0; r < Grid1.Rows(); ++r) Grid1.SetRowHeight(r, kMinRowHeight);
 }

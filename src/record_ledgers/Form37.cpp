@@ -122,11 +122,7 @@ void Form37::MouseWheel(int keys, int rotation, int x, int y) {
 }
 
 void Form37::RunQuery() {
-    try {
-        Data1.Refresh();
-    } catch (const db::DbError&) {
-        Grid1.SetRows(1);
-    }
+    forms::RunGridQuery(Grid1, Data1);
     if (Grid1.Cols() < static_cast<int>(kColumns.size()))
         Grid1.SetCols(static_cast<int>(kColumns.size()));
 }

@@ -145,11 +145,7 @@ void Form71::RefreshList() {
         "SELECT opharno,opharkod,opharkayno,ophartarih,opharsaat,opharuser,opharack FROM oprhar "
         "WHERE opharkayno=" +
         RecordKey() + ";");
-    try {
-        Data1.Refresh();
-    } catch (const db::DbError&) {
-        Grid1.SetRows(1);
-    }
+    forms::RunGridQuery(Grid1, Data1);
     if (Grid1.Cols() < static_cast<int>(kColumns.size()))
         Grid1.SetCols(static_cast<int>(kColumns.size()));
     for (std::size_t c = 0; c < kColumns.size(); ++c) {

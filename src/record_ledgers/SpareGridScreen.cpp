@@ -90,11 +90,9 @@ void SpareGridScreen::Text10_Change() {
 }
 
 void SpareGridScreen::FilterChanged(SpareFilter filter, const forms::TextBox& box) {
-    Grid1.SetRows(1);
-    Timer1.SetEnabled(false);
     const std::string_view search = common::TrimBlanks(box.Text());
-    Data2.SetRecordSource(search.empty() ? Query(SpareFilter::None, {}) : Query(filter, search));
-    Timer1.SetEnabled(true);
+    forms::QueueGridQuery(Grid1, Timer1, Data2,
+                          search.empty() ? Query(SpareFilter::None, {}) : Query(filter, search));
 }
 
 void SpareGridScreen::Timer1_Timer() {
@@ -110,11 +108,7 @@ void SpareGridScreen::Reload() {
 }
 
 void SpareGridScreen::RunQuery() {
-    try {
-        Data2.Refresh();
-    } catch (const db::DbError&) {
-        Grid1.SetRows(1);
-    }
+    forms::RunGridQuery(Grid1, Data2);
 }
 
 void SpareGridScreen::Command2_Click() {
