@@ -1,5 +1,6 @@
 #include "record_ledgers/Form33.h"
 
+#include <array>
 #include <string_view>
 
 #include "common/EntryKeys.h"
@@ -40,23 +41,10 @@ Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
     SetStartUpPosition(forms::StartPosition::CenterScreen);
     SetClientSize(2 * kFrameWidth + 360, 2 * kFrameHeight + 1020);
 
-    struct Box {
-        forms::Frame& frame;
-        const char* caption;
-        forms::Control& field;
-        int left;
-        int top;
-    };
+    const std::array<SpareCardBox, 4> card{
+        {{Frame1, Combo3}, {Frame2, Combo2}, {Frame3, Text1}, {Frame4, Label1}}};
+    PlaceSpareCard(card, 120, 120, kFrameWidth, kFrameHeight);
     const int right = 240 + kFrameWidth;
-    for (const Box& b : {Box{Frame1, "Marka", Combo3, 120, 120},
-                         {Frame2, "Model", Combo2, right, 120},
-                         {Frame3, "Seri No", Text1, 120, 240 + kFrameHeight},
-                         {Frame4, "Durumu", Label1, right, 240 + kFrameHeight}}) {
-        b.frame.SetCaption(b.caption);
-        b.frame.Move(b.left, b.top, kFrameWidth, kFrameHeight);
-        b.field.SetContainer(b.frame);
-        b.field.Move(120, 270, kFrameWidth - 240, 330);
-    }
     for (forms::ComboBox* c : {&Combo3, &Combo2}) c->SetSorted(true);
     Text1.SetMaxLength(25);
     Text1.SetAlignment(forms::Align::Center);

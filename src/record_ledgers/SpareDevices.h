@@ -12,7 +12,8 @@
 
 namespace kavorin::forms {
 class App;
-}
+class Frame;
+}  // namespace kavorin::forms
 namespace kavorin::db {
 class Database;
 }
@@ -49,6 +50,16 @@ struct SpareColumn {
 void SetSpareColumnWidths(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
 // Writes the header texts and alignments (after every fill).
 void DecorateSpareColumns(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
+
+// A spare device's card: four captioned frames two by two, "Marka" and "Model" above, "Seri No"
+// and "Durumu" below, each holding its field. The upper row stands at `top`, the lower one
+// `rowGap` under it; every frame is `width` x `height`. With a container the frames go into it.
+struct SpareCardBox {
+    forms::Frame& frame;
+    forms::Control& field;
+};
+void PlaceSpareCard(std::span<const SpareCardBox, 4> boxes, int top, int rowGap, int width,
+                    int height, forms::Frame* container = nullptr);
 
 // Lends the device with key `ycid` under the record: it must still be free when it is written.
 enum class LendOutcome {
