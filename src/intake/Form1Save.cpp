@@ -13,6 +13,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/FileSystem.h"
+#include "platform/forms/Dialogs.h"
 #include "shell/Form8.h"
 #include "shell/MainDatabase.h"
 
@@ -178,9 +179,8 @@ db::Database& Form1::MainDb() {
 }
 
 void Form1::ShowSaveFailure(int number, std::string_view description) {
-    MsgBox(
-        "Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) + "\n",
-        forms::vbOKOnly | forms::vbExclamation, kSaveFailureTitle);
+    MsgBox(forms::ErrorText(number, description), forms::vbOKOnly | forms::vbExclamation,
+           kSaveFailureTitle);
 }
 
 void Form1::WriteIntakeRecord() {

@@ -9,6 +9,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/forms/ControlOf.h"
 #include "platform/forms/DataGridSource.h"
+#include "platform/forms/Dialogs.h"
 #include "shell/MainDatabase.h"
 
 namespace kavorin::record {
@@ -64,8 +65,7 @@ void Form53::Form_Load() {
         Data1.Refresh();
     } catch (const db::DbError& e) {
         // The list stays empty; the window still opens so that it can be closed.
-        MsgBox("Hata No  :" + std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",
-               forms::vbExclamation);
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
     }
     Grid1.Refresh();
 

@@ -1,5 +1,6 @@
 #include "record/Form7.h"
 #include "common/Utf8.h"
+#include "platform/forms/Dialogs.h"
 #include "record/RecordText.h"
 
 #include <string>
@@ -157,8 +158,7 @@ void Form7::MoveFocusOn() {
 }
 
 void Form7::ShowFailure(const std::string& title, int number, const std::string& description) {
-    MsgBox("Hata No  :" + std::to_string(number) + "\nAçıklama : " + description + "\n",
-           forms::vbExclamation, title);
+    MsgBox(forms::ErrorText(number, description), forms::vbExclamation, title);
 }
 
 std::string Form7::TodayText() const {

@@ -9,6 +9,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Dialogs.h"
 #include "record_ledgers/Form32.h"
 #include "record_ledgers/SpareDevices.h"
 #include "shell/Form8.h"
@@ -260,8 +261,7 @@ void Form33::Finish() {
 }
 
 void Form33::ShowFailure(const std::string& title, int number, const std::string& description) {
-    MsgBox("Hata No  :" + std::to_string(number) + "\nAçıklama : " + description + "\n",
-           forms::vbExclamation, title);
+    MsgBox(forms::ErrorText(number, description), forms::vbExclamation, title);
 }
 
 }  // namespace kavorin::record_ledgers

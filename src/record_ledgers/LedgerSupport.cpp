@@ -30,9 +30,7 @@ std::string AmountText(double amount) {
 
 void ShowFailure(forms::Form& form, std::string_view title, int number,
                  std::string_view description) {
-    form.MsgBox(
-        "Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) + "\n",
-        forms::vbExclamation, title);
+    form.MsgBox(forms::ErrorText(number, description), forms::vbExclamation, title);
 }
 
 }  // namespace kavorin::record_ledgers

@@ -7,6 +7,7 @@
 #include "platform/PlatformError.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/ControlOf.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
 #include "record_ledgers/FileDialogs.h"
 
@@ -311,7 +312,7 @@ void frmresim::Command2_Click() {
 }
 
 void frmresim::ShowFailure(int number, const std::string& description) {
-    MsgBox(FailureText(number, description), forms::vbExclamation);
+    MsgBox(forms::ErrorText(number, description), forms::vbExclamation);
 }
 
 }  // namespace kavorin::record_ledgers
