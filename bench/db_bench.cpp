@@ -147,6 +147,23 @@ std::vector<std::string> StatusCountTexts() {
     return texts;  // 11 counts as the main screen makes them
 }
 
+// The texts the main screen runs for its buttons, letter for letter (the cut-off day of the
+// unfinished count near the end of the generated arrivals).
+std::vector<std::string> ScreenCountTexts() {
+    return {"SELECT Count(Durumu) FROM Kayit WHERE Durumu = 'DIŞ SERVİS YAPILACAK';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Geltar <=#12/20/2024# AND Durumu <> 'TESLİM "
+            "EDİLECEK' AND Durumu <> 'TAMAMLANDI';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Durumu <> 'TAMAMLANDI';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ONAY VERİLDİ';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Durumu='TESLİM EDİLECEK';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Durumu = 'TEKNİK SERVİSTE';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Durumu='SERVİSİNE GÖNDERİLDİ';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ONAY BEKLİYOR';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Durumu='PARÇA BEKLİYOR';",
+            "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ÜCRET BİLDİRİLECEK';",
+            "SELECT MAX(Kayitno) FROM Kayit"};
+}
+
 const char* const kMonth =
     "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Kategori,Marka,Model,SeriNo,Durumu,"
     "Teknisyen,Toplam FROM Kayit WHERE Geltar >= #3/1/2023# AND Geltar <= #3/31/2023# ORDER BY "
@@ -178,6 +195,8 @@ void Raw(benchmark::State& state, std::vector<std::string> texts) {
 
 BENCHMARK_CAPTURE(Layer, StatusCounts11, StatusCountTexts())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Raw, StatusCounts11, StatusCountTexts())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Layer, ScreenCounts11, ScreenCountTexts())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Raw, ScreenCounts11, ScreenCountTexts())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Layer, MonthArrivals, std::vector<std::string>{kMonth})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Raw, MonthArrivals, std::vector<std::string>{kMonth})

@@ -94,7 +94,8 @@ CREATE TABLE Kayit (
   ustsertop REAL                              -- fee of the outside service centre
 );
 CREATE INDEX Kayit_Durumu ON Kayit (Durumu);
-CREATE INDEX Kayit_Geltar ON Kayit (Geltar);
+-- Arrival-date ranges, and the overdue count (arrived before a day, not in given statuses).
+CREATE INDEX Kayit_Geltar_Durumu ON Kayit (Geltar, Durumu);
 CREATE INDEX Kayit_Teslimtar ON Kayit (Teslimtar);
 CREATE INDEX Kayit_Onarbittar ON Kayit (Onarbittar);
 CREATE INDEX Kayit_SeriNo_Model ON Kayit (SeriNo, Model);

@@ -155,7 +155,7 @@ void Form1::LayOut() {
         Place(f.list, Frame19, f.left, f.top, 2700, 315);
         Place(f.button, Frame19, f.left + 2730, f.top, 315, 315);
         f.button.SetToolTipText(f.tip);
-        f.button.SetCaption("");
+        f.button.SetCaption("⌕");  // a magnifier: the finder's picture
     }
     Place(Text1, Frame19, 9690, 960, 2970, 315);
     Check1.SetCaption("Seri Numarası Yok");

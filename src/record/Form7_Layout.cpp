@@ -33,6 +33,7 @@ void Calendar(forms::CommandButton& b, Control& container, int left, int top) {
 void Picker(forms::CommandButton& b, Control& container, int left, int top, std::string tip) {
     Put(b, container, left, top, kDateButton, kField);
     b.SetToolTipText(std::move(tip));
+    b.SetCaption("⌕");  // a magnifier: the finder's picture
     b.SetTabStop(false);
 }
 

@@ -36,6 +36,8 @@ TEST(TurkishCollation, EqualityWithoutCase) {
         {"", "", 0},
         {"A", "", 1},
         {"ab", "abc", -1},
+        {"I\u0307", "i", 0},  // I + combining dot above is İ
+        {"C\u0327A", "CB", 1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Sign(coll.Compare(c.a, c.b)), c.expected) << c.a << " vs " << c.b;

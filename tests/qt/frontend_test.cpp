@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -169,6 +172,35 @@ class AllKinds : public Form {
     std::vector<int> wheel;
 };
 
+// A screen centred by the desktop with a bar entry that acts on its own, and the dialog it
+// places over itself from its own Left and Top.
+class Opener : public Form {
+  public:
+    explicit Opener(App& app) : Form(app, "Opener") {
+        SetClientSize(4800, 3000);
+        SetStartUpPosition(StartPosition::CenterScreen);
+        mnBul.SetCaption("&Bul");
+        mnBul.Click = [this] {
+            ++finds;
+            Text1.SetFocus();
+        };
+        Text1.Move(120, 120, 2000, 315);
+        Text2.Move(120, 600, 2000, 315);
+    }
+    Menu mnBul{*this, "mnBul"};
+    TextBox Text1{*this, "Text1"};
+    TextBox Text2{*this, "Text2"};
+    int finds = 0;
+};
+
+class Placed : public Form {
+  public:
+    explicit Placed(App& app) : Form(app, "Placed") {
+        SetClientSize(2400, 1200);
+        SetStartUpPosition(StartPosition::Manual);
+    }
+};
+
 struct Fixture : ::testing::Test {
     App app{std::make_unique<SystemClock>(), std::make_unique<QtDialogs>()};
     QtFrontend fe{app};
@@ -273,6 +305,43 @@ TEST_F(Fixture, TimersRunOnTheRealClockAndUnloadClosesTheWindow) {
     EXPECT_TRUE(window->isVisible());
     fe.Dispatch([&] { f.Unload(); });
     EXPECT_FALSE(app.IsLoaded<AllKinds>());
+}
+
+TEST_F(Fixture, ACentredScreenStaysPutAndItsDialogsLandOverIt) {
+    Opener* o = nullptr;
+    fe.Dispatch([&] {
+        o = &app.Screen<Opener>();
+        o->Show();
+    });
+    FormWindow& w = fe.WindowOf(*o);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint centred = screen.center() - QPoint(w.width() / 2, w.height() / 2);
+    ASSERT_GT(centred.x(), 0);
+    EXPECT_EQ(w.pos(), centred);
+    EXPECT_EQ(o->Left(), PxToTwips(centred.x()));
+    EXPECT_EQ(o->Top(), PxToTwips(centred.y()));
+
+    // The focus moves and the bar entry runs: the window does not jump, no empty menu is left open.
+    QAction* bul = nullptr;
+    for (QAction* a : w.findChild<QMenuBar*>()->actions())
+        if (a->text() == QStringLiteral("&Bul")) bul = a;
+    ASSERT_NE(bul, nullptr);
+    EXPECT_EQ(bul->menu(), nullptr);
+    bul->trigger();
+    EXPECT_EQ(o->finds, 1);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    fe.Dispatch([&] { o->Text2.SetFocus(); });
+    EXPECT_EQ(w.pos(), centred);
+
+    // Dragged by the user: the model hears of it and a dialog opened later lands over it.
+    w.move(centred + QPoint(30, 45));
+    fe.Dispatch([&] {
+        Placed& d = app.Screen<Placed>();
+        d.Move(o->Left() + 600, o->Top() + 300);
+        d.Show();
+    });
+    EXPECT_EQ(fe.WindowOf(*app.IfLoaded<Placed>()).pos(),
+              w.pos() + QPoint(TwipsToPx(600), TwipsToPx(300)));
 }
 
 TEST_F(Fixture, TheScreenRendersToAPngWithoutLayoutProblems) {

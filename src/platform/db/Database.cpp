@@ -1,5 +1,6 @@
 #include "platform/db/Database.h"
 
+#include <string>
 #include <system_error>
 
 #include "platform/db/Internal.h"
@@ -9,6 +10,10 @@ namespace kavorin::db {
 namespace {
 
 constexpr int kBusyTimeoutMs = 5000;
+// The page cache of a connection, in KiB (it grows only as pages are read): enough to keep the
+// indexes of a large Kayit in memory between the main screen's counts; the default 2 MiB has
+// every count read its index from the file again.
+constexpr int kCacheKiB = 65536;
 
 std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bool create) {
     std::error_code ec;
@@ -24,7 +29,9 @@ std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bo
     sqlite3_extended_result_codes(conn->db, 1);
     sqlite3_busy_timeout(conn->db, kBusyTimeoutMs);
     RegisterJetFunctions(*conn);
-    Exec(conn->db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;");
+    Exec(conn->db, ("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-" +
+                    std::to_string(kCacheKiB) + ";")
+                       .c_str());
     return conn;
 }
 

@@ -15,9 +15,10 @@ struct Connection;
 // when the last copy (or the last recordset opened on it) goes away. Several files can be open at
 // once, each with its own Database.
 //
-// Each connection runs in WAL mode with synchronous=FULL and a busy time-out of 5 seconds, and
-// has the Turkish text rules of the program registered: the collation TRNOCASE (text columns are
-// declared with it), Jet LIKE patterns, YEAR/MONTH/DAY and date differences.
+// Each connection runs in WAL mode with synchronous=FULL, a busy time-out of 5 seconds and a
+// page cache of up to 64 MiB, and has the Turkish text rules of the program registered: the
+// collation TRNOCASE (text columns are declared with it), Jet LIKE patterns, YEAR/MONTH/DAY and
+// date differences.
 class Database {
   public:
     Database() = default;  // not open

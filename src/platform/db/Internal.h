@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
+#include "platform/db/RowBlocks.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -21,6 +22,7 @@ struct Connection {
     std::filesystem::path path;
     TurkishCollator collator;
     std::vector<UChar32> likeScratch;  // reused by like() on this connection
+    BlockPool blocks;                  // reused by the recordsets on this connection
     int transactionDepth = 0;
 
     Connection() = default;

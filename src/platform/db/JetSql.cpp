@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Internal.h"
+#include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
 namespace {
@@ -211,6 +213,28 @@ std::optional<std::string> IsoFromParts(std::string_view datePart, std::string_v
     return std::nullopt;
 }
 
+// The text of a '...' or "..." literal.
+std::optional<std::string> LiteralText(const Token* t) {
+    if (!t || (t->kind != Tok::Text && t->kind != Tok::DoubleText)) return std::nullopt;
+    const char q = t->text.front();
+    std::string out;
+    for (std::size_t j = 1; j + 1 < t->text.size(); ++j) {
+        out += t->text[j];
+        if (t->text[j] == q) ++j;  // a doubled quote
+    }
+    return out;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string out = "'";
+    for (const char c : text) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    out += '\'';
+    return out;
+}
+
 }  // namespace
 
 std::optional<std::string> JetDateLiteralToIso(std::string_view inner) {
@@ -283,7 +307,7 @@ std::string PlainNumberText(double value) {
     return out;
 }
 
-JetTranslation TranslateJet(std::string_view jet) {
+JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
     std::vector<Token> toks = Tokenize(jet);
     // Drop the trailing ';' and blanks around it.
     while (!toks.empty() && (toks.back().kind == Tok::Space ||
@@ -355,6 +379,66 @@ JetTranslation TranslateJet(std::string_view jet) {
         result.table = std::string(name);
     }
 
+    // One SELECT on one table: every plain column name is a column of that table.
+    bool oneTable = isSelect && !result.table.empty() && at(fromK + 1)->kind == Tok::Word;
+    if (oneTable) {
+        const Token* after = at(fromK + 2);
+        oneTable = !after || (after->kind == Tok::Word && (EqualsNoCase(after->text, "where") ||
+                                                           EqualsNoCase(after->text, "order") ||
+                                                           EqualsNoCase(after->text, "group")));
+        for (std::size_t k = 1; oneTable && k < sig.size(); ++k)
+            if (word(k, "select")) oneTable = false;
+    }
+    const auto facts = [&](std::string_view column) {
+        return oneTable && columns ? columns(result.table, column) : ColumnFacts{};
+    };
+
+    // SELECT Count(col) FROM t WHERE col <> 'x' (or = 'x'), the counts of a status.
+    if (columns && oneTable && fromK == 5 && sig.size() == 11 && word(1, "count") && sym(2, "(") &&
+        sym(4, ")") && word(7, "where") && at(8)->kind == Tok::Word && IsColumnWord(*at(8)) &&
+        (sym(9, "<>") || sym(9, "=")) && LiteralText(at(10)) &&
+        (sym(3, "*") || (at(3)->kind == Tok::Word && EqualsNoCase(at(3)->text, at(8)->text)))) {
+        const std::string_view name(
+            at(1)->text.data(),
+            static_cast<std::size_t>(at(4)->text.data() + 1 - at(1)->text.data()));
+        const std::string table(at(6)->text), column(at(8)->text);
+        const std::string value = Quoted(*LiteralText(at(10)));
+        const std::string alias = " AS " + QuoteName(name);
+        if (sym(9, "=")) {
+            // Only rows with a value pass the condition: Count(col) is Count(*).
+            result.sql =
+                "SELECT COUNT(*)" + alias + " FROM " + table + " WHERE " + column + " = " + value;
+            return result;
+        }
+        if (facts(column).indexed) {
+            // A value either equals 'x' or differs from it: the rows less the Null ones less
+            // the equal ones, each counted on the index instead of comparing every entry.
+            const std::string count = "(SELECT COUNT(*) FROM " + table;
+            result.sql = "SELECT " + count + ") - " + count + " WHERE " + column + " IS NULL) - " +
+                         count + " WHERE " + column + " = " + value + ")" + alias;
+            return result;
+        }
+    }
+
+    // col LIKE 'AB*' standing alone as a condition, on a TRNOCASE column: the LIKE and a range.
+    const auto likeWithRange = [&](std::size_t kk) -> std::optional<std::string> {
+        const Token& col = *at(kk);
+        if (col.kind != Tok::Word || !IsColumnWord(col) || !word(kk + 1, "like") || kk == 0)
+            return std::nullopt;
+        const auto pattern = LiteralText(at(kk + 2));
+        if (!pattern) return std::nullopt;
+        const bool alone = (word(kk - 1, "where") || word(kk - 1, "and") || word(kk - 1, "or") ||
+                            word(kk - 1, "not") || sym(kk - 1, "(")) &&
+                           (!at(kk + 3) || word(kk + 3, "and") || word(kk + 3, "or") ||
+                            word(kk + 3, "order") || word(kk + 3, "group") || sym(kk + 3, ")"));
+        if (!alone) return std::nullopt;
+        const auto range = JetLikePrefixRange(*pattern);
+        if (!range || !facts(col.text).turkishText) return std::nullopt;
+        const std::string c(col.text);
+        return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + c + " >= " + Quoted(range->low) +
+               " AND " + c + " < " + Quoted(range->high) + ")";
+    };
+
     for (std::size_t i = 0, k = 0; i < toks.size(); ++i) {
         const Token& t = toks[i];
         if (t.kind == Tok::Space) {
@@ -389,7 +473,11 @@ JetTranslation TranslateJet(std::string_view jet) {
                 break;
             }
             case Tok::Word: {
-                if (EqualsNoCase(t.text, "true") && !sym(kk - 1, ".")) {
+                if (auto like = likeWithRange(kk)) {
+                    out += *like;
+                    i = sig[kk + 2];
+                    k = kk + 3;
+                } else if (EqualsNoCase(t.text, "true") && !sym(kk - 1, ".")) {
                     out += '1';
                 } else if (EqualsNoCase(t.text, "false") && !sym(kk - 1, ".")) {
                     out += '0';

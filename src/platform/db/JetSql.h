@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,11 +18,26 @@ struct JetTranslation {
     std::size_t selectListEnd = std::string::npos;
 };
 
+// What the translator may learn of a column of the statement's one table, so that it can add
+// conditions an index can use. Without it, the translation is the plain one.
+struct ColumnFacts {
+    bool turkishText = false;  // a text column with the collation TRNOCASE
+    bool indexed = false;      // the first column of an index
+};
+using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::string_view column)>;
+
 // Translates the Jet dialect: #m/d/yyyy[ h:mm[:ss]]# date literals (to ISO text), TOP n (to a
 // LIMIT at the end), True/False, DISTINCT(col), "text" literals, a date minus a date (in days),
 // a trailing or spaced ';'. Quoted texts pass through untouched. Throws DbError (SyntaxError)
 // on an unterminated literal.
-JetTranslation TranslateJet(std::string_view jet);
+//
+// With `columns`, two equivalent forms that run faster on a large table:
+// - `col LIKE 'AB*'` on a TRNOCASE column also gets the range `col >= 'AB' AND col < 'AC'` of
+//   the collation, so an index finds the candidates (the LIKE stays, and decides);
+// - `SELECT Count(col) FROM t WHERE col <> 'x'` on an indexed column counts as all rows less
+//   the Null and the 'x' ones, and Count(col) with `col = 'x'` as Count(*); the result column
+//   keeps its name.
+JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = {});
 
 // The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->
 // "2024-03-15", "1/2/3" -> "2003-01-02", "3/15/2024 14:30" -> "2024-03-15 14:30:00").

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -75,17 +76,31 @@ std::optional<double> RegionalNumber(std::string_view s) {
     return d;
 }
 
-// One stored field: numbers in place, texts in the recordset's text arena.
-struct Cell {
-    db::Value::Kind kind = db::Value::Kind::Null;
-    std::uint32_t len = 0;
-    union {
-        std::int64_t i;
-        double d;
-        std::size_t off;
-    };
-    Cell() : i(0) {}
-};
+bool HasTextAffinity(std::string_view type) {
+    return !ContainsNoCase(type, "INT") &&
+           (ContainsNoCase(type, "TEXT") || ContainsNoCase(type, "CHAR") ||
+            ContainsNoCase(type, "CLOB"));
+}
+
+// What the schema says of one column, for the translator.
+ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column) {
+    ColumnFacts facts;
+    const std::string t(table), c(column);
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    if (sqlite3_table_column_metadata(db, nullptr, t.c_str(), c.c_str(), &type, &collation, nullptr,
+                                      nullptr, nullptr) != SQLITE_OK)
+        return facts;
+    facts.turkishText =
+        collation && EqualsNoCase(collation, "TRNOCASE") && HasTextAffinity(type ? type : "");
+    Stmt st(db,
+            "SELECT 1 FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
+            "WHERE l.partial = 0 AND i.seqno = 0 AND i.name = ?2 COLLATE NOCASE");
+    sqlite3_bind_text(st.get(), 1, t.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
+    facts.indexed = st.Step();
+    return facts;
+}
 
 struct TableColumn {
     std::string name;
@@ -101,14 +116,12 @@ struct RecordsetData {
     std::vector<std::string> names;
     std::vector<std::string> origins;  // table column of each field, "" for an expression
     std::size_t ncols = 0;
-    // The cells row after row, and their texts, in blocks small enough for the allocator to
-    // reuse (large blocks would go back to the system on every recordset).
-    static constexpr std::size_t kCellBlock = 2048;
-    static constexpr std::size_t kTextBlock = 60000;
+    // The cells row after row (with the rowid after the fields of an updatable recordset), and
+    // their texts.
+    std::size_t stride = 0;
     std::vector<std::unique_ptr<Cell[]>> cellBlocks;
     std::size_t cellCount = 0;
-    std::vector<std::string> texts;
-    std::vector<std::int64_t> rowids;
+    std::vector<TextBlock> texts;
     std::vector<char> deleted;
     long rows = 0;
     long live = 0;
@@ -117,6 +130,13 @@ struct RecordsetData {
     std::vector<std::pair<std::string, db::Value>> pending;  // table column -> value
     std::optional<std::vector<TableColumn>> tableColumns;
     std::int64_t lastKey = 0;
+
+    RecordsetData() = default;
+    RecordsetData(const RecordsetData&) = delete;
+    RecordsetData& operator=(const RecordsetData&) = delete;
+    ~RecordsetData() {
+        if (conn) conn->blocks.Give(cellBlocks, texts);
+    }
 
     sqlite3* db() const { return conn->db; }
 
@@ -147,28 +167,36 @@ struct RecordsetData {
         }
         return *tableColumns;
     }
-    Cell& CellAt(std::size_t k) const { return cellBlocks[k / kCellBlock][k % kCellBlock]; }
-    Cell& At(long row, std::size_t col) {
-        return CellAt(static_cast<std::size_t>(row) * ncols + col);
+    Cell& CellAt(std::size_t k) const {
+        return cellBlocks[k / BlockPool::kCells][k % BlockPool::kCells];
     }
-    // Adds the cells of one row.
+    Cell& At(long row, std::size_t col) {
+        return CellAt(static_cast<std::size_t>(row) * stride + col);
+    }
+    std::int64_t Rowid(long row) const {
+        return CellAt(static_cast<std::size_t>(row) * stride + ncols).i;
+    }
+    // The next free cell.
+    Cell& NextCell() {
+        if (cellCount % BlockPool::kCells == 0) cellBlocks.push_back(conn->blocks.TakeCells());
+        return CellAt(cellCount++);
+    }
+    // Adds the (empty) cells of one row.
     void AddRow() {
-        for (std::size_t c = 0; c < ncols; ++c, ++cellCount) {
-            if (cellCount % kCellBlock == 0)
-                cellBlocks.push_back(std::make_unique<Cell[]>(kCellBlock));
-            CellAt(cellCount) = Cell();
-        }
+        for (std::size_t c = 0; c < stride; ++c) NextCell() = Cell();
+    }
+    std::string_view TextOf(const Cell& c) const {
+        return {texts[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len};
     }
     db::Value Get(long row, std::size_t col) const {
-        const Cell& c = CellAt(static_cast<std::size_t>(row) * ncols + col);
+        const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
         switch (c.kind) {
             case db::Value::Kind::Integer:
                 return db::Value(c.i);
             case db::Value::Kind::Real:
                 return db::Value(c.d);
             case db::Value::Kind::Text:
-                return db::Value(
-                    std::string_view(texts[c.off >> 32].data() + (c.off & 0xffffffffu), c.len));
+                return db::Value(TextOf(c));
             case db::Value::Kind::Null:
                 break;
         }
@@ -192,12 +220,12 @@ struct RecordsetData {
                 const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
                 c.kind = db::Value::Kind::Text;
                 c.len = static_cast<std::uint32_t>(sqlite3_column_bytes(st, col));
-                if (texts.empty() || texts.back().size() + c.len > texts.back().capacity()) {
-                    texts.emplace_back();
-                    texts.back().reserve(std::max<std::size_t>(kTextBlock, c.len));
-                }
-                c.off = ((texts.size() - 1) << 32) | texts.back().size();
-                texts.back().append(p ? p : "", c.len);
+                if (texts.empty() || texts.back().used + c.len > texts.back().size)
+                    texts.push_back(conn->blocks.TakeText(c.len));
+                TextBlock& block = texts.back();
+                c.off = ((texts.size() - 1) << 32) | block.used;
+                if (c.len) std::memcpy(block.data.get() + block.used, p, c.len);
+                block.used += c.len;
             }
         }
     }
@@ -213,15 +241,13 @@ struct RecordsetData {
             const char* origin = sqlite3_column_origin_name(st.get(), ci);
             origins.emplace_back(table && origin && EqualsNoCase(table, tr.table) ? origin : "");
         }
+        stride = static_cast<std::size_t>(total);
         while (st.Step()) {
-            const long row = static_cast<long>(rowids.size());
-            AddRow();
-            for (std::size_t c = 0; c < ncols; ++c)
-                Store(st.get(), static_cast<int>(c), At(row, c));
-            rowids.push_back(withRowid ? sqlite3_column_int64(st.get(), total - 1) : 0);
+            for (int c = 0; c < total; ++c) Store(st.get(), c, NextCell());
+            ++rows;
         }
-        rows = live = static_cast<long>(rowids.size());
-        deleted.assign(rowids.size(), 0);
+        live = rows;
+        deleted.assign(static_cast<std::size_t>(rows), 0);
         updatable = withRowid;
     }
 
@@ -238,7 +264,7 @@ struct RecordsetData {
         if (cols.empty()) return;
         sql += " FROM " + QuoteName(tr.table) + " WHERE rowid=?1";
         Stmt st(db(), sql);
-        sqlite3_bind_int64(st.get(), 1, rowids[static_cast<std::size_t>(row)]);
+        sqlite3_bind_int64(st.get(), 1, Rowid(row));
         if (!st.Step()) return;
         for (std::size_t i = 0; i < cols.size(); ++i)
             Store(st.get(), static_cast<int>(i), At(row, cols[i]));
@@ -267,7 +293,10 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect)
     : d_(std::make_unique<RecordsetData>()) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     d_->conn = db.connection();
-    d_->tr = TranslateJet(jetSelect);
+    sqlite3* handle = d_->conn->db;
+    d_->tr = TranslateJet(jetSelect, [handle](std::string_view table, std::string_view column) {
+        return LookUpColumn(handle, table, column);
+    });
     if (d_->tr.selectListEnd != std::string::npos) {
         std::string sql = d_->tr.sql;
         sql.insert(d_->tr.selectListEnd, ", rowid AS kv_rowid_ ");
@@ -384,7 +413,7 @@ std::string Recordset::Text(int index) const {
     const Cell& c = d_->At(d_->pos, static_cast<std::size_t>(index));
     if (c.kind != db::Value::Kind::Text)
         return d_->Get(d_->pos, static_cast<std::size_t>(index)).Text();
-    const std::string_view s(d_->texts[c.off >> 32].data() + (c.off & 0xffffffffu), c.len);
+    const std::string_view s = d_->TextOf(c);
     if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
         if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
     return std::string(s);
@@ -474,10 +503,12 @@ void Recordset::Update() {
             Bind(d.db(), st.get(), static_cast<int>(i + 1), d.pending[i].second);
         st.Step();
         d.lastKey = sqlite3_last_insert_rowid(d.db());
-        d.rowids.push_back(d.lastKey);
         d.deleted.push_back(0);
         d.AddRow();
         d.pos = d.rows++;
+        Cell& key = d.At(d.pos, d.ncols);
+        key.kind = db::Value::Kind::Integer;
+        key.i = d.lastKey;
         ++d.live;
         d.mode = RecordsetData::Mode::None;
         d.pending.clear();
@@ -495,8 +526,7 @@ void Recordset::Update() {
         Stmt st(d.db(), sql);
         for (std::size_t i = 0; i < d.pending.size(); ++i)
             Bind(d.db(), st.get(), static_cast<int>(i + 1), d.pending[i].second);
-        sqlite3_bind_int64(st.get(), static_cast<int>(d.pending.size() + 1),
-                           d.rowids[static_cast<std::size_t>(d.pos)]);
+        sqlite3_bind_int64(st.get(), static_cast<int>(d.pending.size() + 1), d.Rowid(d.pos));
         st.Step();
     }
     d.mode = RecordsetData::Mode::None;
@@ -516,7 +546,7 @@ void Recordset::Delete() {
     d.pending.clear();
     d.RequireRow();
     Stmt st(d.db(), "DELETE FROM " + QuoteName(d.tr.table) + " WHERE rowid=?1");
-    sqlite3_bind_int64(st.get(), 1, d.rowids[static_cast<std::size_t>(d.pos)]);
+    sqlite3_bind_int64(st.get(), 1, d.Rowid(d.pos));
     st.Step();
     d.deleted[static_cast<std::size_t>(d.pos)] = 1;
     --d.live;

@@ -79,7 +79,14 @@ int TurkishCollator::Compare(std::string_view a, std::string_view b) const {
         if (endA || endB) return endA ? -1 : 1;
         const auto ca = static_cast<unsigned char>(a[i]);
         const auto cb = static_cast<unsigned char>(b[j]);
-        if (rank[ca] != rank[cb]) return rank[ca] < rank[cb] ? -1 : 1;
+        if (rank[ca] != rank[cb]) {
+            // A combining mark after either letter may make it another letter ("I" + U+0307 is
+            // "İ", "C" + U+0327 is "Ç"): only the collator knows.
+            if ((i + 1 < a.size() && static_cast<unsigned char>(a[i + 1]) >= 128) ||
+                (j + 1 < b.size() && static_cast<unsigned char>(b[j + 1]) >= 128))
+                break;
+            return rank[ca] < rank[cb] ? -1 : 1;
+        }
         ++i;
         ++j;
     }
@@ -228,6 +235,93 @@ bool MatchJetLike(const void* compiled, std::string_view text, std::vector<UChar
     }
     while (pi < pat.size() && pat[pi].kind == PatternElem::Star) ++pi;
     return pi == pat.size();
+}
+
+namespace {
+
+// Letters of the Turkish alphabet outside ASCII, both cases: each is one letter of its own in
+// the collation and has no other case partner than the one listed here.
+constexpr std::array<std::pair<UChar32, UChar32>, 6> kTurkishLetters = {{{0x00C7, 0x00E7},
+                                                                         {0x011E, 0x011F},
+                                                                         {0x0130, 0x0069},
+                                                                         {0x00D6, 0x00F6},
+                                                                         {0x015E, 0x015F},
+                                                                         {0x00DC, 0x00FC}}};
+
+// The lower-case form of a character the range may start with; 0 for any other character.
+// Plain ASCII, and the Turkish letters with their own pairing of I/ı and İ/i.
+UChar32 RangeChar(UChar32 c) {
+    if (c == 'I') return 0x0131;
+    if (c == 0x0131) return c;
+    if (c >= 0x20 && c < 0x7F) return (c >= 'A' && c <= 'Z') ? c + 32 : c;
+    for (const auto& [upper, lower] : kTurkishLetters)
+        if (c == upper || c == lower) return lower;
+    return 0;
+}
+
+// The first character of the collation after every text that starts with the given letter or
+// digit (lower case), with any marks after it: "c" is followed by "ç" and "C" + U+0327 is "Ç",
+// so the bound for "c" is "d"; "I" + U+0307 is "İ", so the bound for "ı" is "j". 0 when there
+// is none to rely on.
+UChar32 NextLetter(UChar32 c) {
+    if (c >= '0' && c <= '8') return c + 1;
+    if (c == '9') return 'a';
+    switch (c) {
+        case 'c':
+        case 0x00E7:  // ç
+            return 'd';
+        case 'g':
+        case 0x011F:  // ğ
+            return 'h';
+        case 'h':
+            return 0x0131;  // ı
+        case 0x0131:
+        case 'i':
+            return 'j';
+        case 'o':
+        case 0x00F6:  // ö
+            return 'p';
+        case 's':
+        case 0x015F:  // ş
+            return 't';
+        case 'u':
+        case 0x00FC:  // ü
+            return 'v';
+        default:
+            break;
+    }
+    if (c >= 'a' && c < 'z') return c + 1;
+    return 0;
+}
+
+void AppendUtf8(std::string& out, UChar32 c) {
+    uint8_t buf[4];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(buf, n, c);
+    out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+std::optional<LikeRange> JetLikePrefixRange(std::string_view pattern) {
+    // The characters before the first wildcard, as long as each is one the range can hold.
+    std::vector<UChar32> prefix;
+    const auto* p = reinterpret_cast<const uint8_t*>(pattern.data());
+    const auto n = static_cast<int32_t>(pattern.size());
+    for (int32_t i = 0; i < n;) {
+        UChar32 c;
+        U8_NEXT(p, i, n, c);
+        if (c == '*' || c == '?' || c == '#' || c == '[' || c < 0 || RangeChar(c) == 0) break;
+        prefix.push_back(c);
+    }
+    // The last character needs a known next letter.
+    while (!prefix.empty() && NextLetter(RangeChar(prefix.back())) == 0) prefix.pop_back();
+    if (prefix.empty()) return std::nullopt;
+    LikeRange range;
+    for (const UChar32 c : prefix) AppendUtf8(range.low, c);
+    for (std::size_t i = 0; i + 1 < prefix.size(); ++i) AppendUtf8(range.high, prefix[i]);
+    AppendUtf8(range.high, NextLetter(RangeChar(prefix.back())));
+    return range;
 }
 
 bool JetLike(std::string_view text, std::string_view pattern) {

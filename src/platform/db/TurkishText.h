@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kavorin::db {
@@ -27,5 +29,14 @@ class TurkishCollator {
 // of a set, '[!abc]' one not in it; letters compare without regard to Turkish case. An invalid
 // pattern (an unclosed '[') matches nothing.
 bool JetLike(std::string_view text, std::string_view pattern);
+
+// A range of the collation that holds every text a Jet LIKE pattern matches: low <= text < high.
+// Taken from the literal start of the pattern (up to its first wildcard), so that an index on a
+// text column can find the candidates; nullopt when the pattern starts with a wildcard or no
+// range is known to be safe for its first characters.
+struct LikeRange {
+    std::string low, high;
+};
+std::optional<LikeRange> JetLikePrefixRange(std::string_view pattern);
 
 }  // namespace kavorin::db

@@ -401,20 +401,14 @@ void FormWindow::BuildMenus() {
             QAction* a = nullptr;
             if (m->IsSeparator()) {
                 a = into ? into->addSeparator() : menuBar_->addSeparator();
-            } else if (hasChildren || !parent) {
+            } else if (hasChildren) {
                 QMenu* sub =
                     into ? into->addMenu(Q(m->Caption())) : menuBar_->addMenu(Q(m->Caption()));
                 a = sub->menuAction();
-                if (hasChildren) fill(m, sub);
-                if (!hasChildren) {
-                    // A top-level entry without children acts on its own.
-                    QObject::connect(sub, &QMenu::aboutToShow, sub, [this, m, sub] {
-                        sub->hide();
-                        if (form_) fe_.Dispatch([m] { m->UserChoose(); });
-                    });
-                }
+                fill(m, sub);
             } else {
-                a = into->addAction(Q(m->Caption()));
+                // An entry without children (in the bar too) acts on its own, opening nothing.
+                a = into ? into->addAction(Q(m->Caption())) : menuBar_->addAction(Q(m->Caption()));
                 QObject::connect(a, &QAction::triggered, a, [this, m] {
                     if (form_) fe_.Dispatch([m] { m->UserChoose(); });
                 });
@@ -494,10 +488,13 @@ void FormWindow::ApplyWindow() {
         else
             unsetCursor();
         client_->update();
-        if (form_->StartUpPosition() == forms::StartPosition::Manual ||
-            form_->StartUpPosition() == forms::StartPosition::WindowsDefault || shownOnce_) {
-            if (form_->StartUpPosition() == forms::StartPosition::Manual || shownOnce_)
-                move(TwipsToPx(form_->Left()), TwipsToPx(form_->Top()));
+        // Only a new position of the model moves the window: any other change (a caption, the
+        // focus) leaves it where it was placed or where the user dragged it.
+        const QPoint wanted(form_->Left(), form_->Top());
+        if ((form_->StartUpPosition() == forms::StartPosition::Manual || shownOnce_) &&
+            wanted != placed_) {
+            placed_ = wanted;
+            move(TwipsToPx(wanted.x()), TwipsToPx(wanted.y()));
         }
     }
     if (form_->Visible() && !isVisible()) {
@@ -508,6 +505,7 @@ void FormWindow::ApplyWindow() {
                 move(avail.center() - QPoint(width() / 2, height() / 2));
             }
         }
+        if (!shownOnce_) TellPosition();
         shownOnce_ = true;
         if (form_->WindowState() == forms::WindowState::Maximized)
             showMaximized();
@@ -847,6 +845,22 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
             break;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::TellPosition() {
+    // The screens place their dialogs from Left and Top of the opener: they learn where the
+    // window really is (centred, placed by the desktop or dragged by the user).
+    placed_ = QPoint(PxToTwips(x()), PxToTwips(y()));
+    if (form_->Left() != placed_.x() || form_->Top() != placed_.y()) {
+        const bool current = formRevision_ == form_->Revision();
+        form_->Move(placed_.x(), placed_.y());
+        if (current) formRevision_ = form_->Revision();
+    }
+}
+
+void FormWindow::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (form_ && !syncing_ && shownOnce_ && isVisible()) TellPosition();
 }
 
 void FormWindow::closeEvent(QCloseEvent* e) {

@@ -33,6 +33,7 @@ class FormWindow : public QWidget {
 
   protected:
     void closeEvent(QCloseEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
@@ -49,6 +50,7 @@ class FormWindow : public QWidget {
     void BuildMenus();
     void SyncMenus();
     void SyncFocus();
+    void TellPosition();
     bool HandleKey(forms::Control& c, QKeyEvent* e);
     View* ViewOfWidget(QObject* o);
 
@@ -63,6 +65,8 @@ class FormWindow : public QWidget {
     const forms::Control* syncedFocus_ = nullptr;
     bool syncing_ = false;
     bool shownOnce_ = false;
+    // The model's Left and Top (twips) the window was last placed at.
+    QPoint placed_{-1, -1};
 };
 
 }  // namespace kavorin::qt
