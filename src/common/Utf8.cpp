@@ -110,6 +110,10 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
+std::string Trimmed(std::string_view text) {
+    return std::string(TrimBlanks(text));
+}
+
 std::u32string_view TrimBlanks(std::u32string_view text) {
     const auto first = text.find_first_not_of(U' ');
     if (first == std::u32string_view::npos) return {};

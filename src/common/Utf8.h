@@ -20,6 +20,8 @@ std::size_t CharCount(std::string_view text);
 // Removes leading and trailing blanks (U+0020 only; tabs and line breaks stay).
 std::string_view TrimBlanks(std::string_view text);
 std::u32string_view TrimBlanks(std::u32string_view text);
+// TrimBlanks as a text of its own.
+std::string Trimmed(std::string_view text);
 
 // Character n (1-based) of the option flag string is "1".
 bool OptionOn(std::string_view flags, std::size_t n);

@@ -11,6 +11,7 @@
 #include "intake/PickerTargets.h"
 #include "platform/files/FileSystem.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 #include "shell/ProgramDialogs.h"
 
 namespace kavorin::intake {
@@ -404,7 +405,7 @@ void Form1::Form_Load() {
         files_ = ownFiles_.get();
     }
     try {
-        mainDb_ = db::Database(std::string(common::TrimBlanks(f8.Text1.Text())));
+        mainDb_ = shell::OpenMainDb(app());
     } catch (const std::exception&) {
         // The save reports the database when it cannot reach it.
         mainDb_ = db::Database();

@@ -13,7 +13,9 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 #include "platform/files/FileSystem.h"
+#include "platform/forms/Dialogs.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::intake {
 
@@ -48,9 +50,6 @@ constexpr std::string_view kSpareNotFree =
 constexpr std::string_view kSaveFailureTitle = "KAYDETME HATASI";
 constexpr int kNoKeyError = 3146;
 
-std::string Trimmed(std::string_view text) {
-    return std::string(common::TrimBlanks(text));
-}
 bool Blank(std::string_view text) {
     return common::TrimBlanks(text).empty();
 }
@@ -93,9 +92,9 @@ bool Form1::CheckIntakeEntries() {
         cut(*list, 20);
 
     if (Blank(Combo1.Text()) && Blank(Text2.Text())) return refuse(kNoDealerOrCustomer);
-    if (Blank(Combo1.Text()) && common::CharCount(Trimmed(Text2.Text())) > 1)
+    if (Blank(Combo1.Text()) && common::CharCount(common::Trimmed(Text2.Text())) > 1)
         Combo1.SetText(kWalkInCustomer);
-    if (Blank(Text2.Text()) && common::CharCount(Trimmed(Combo1.Text())) > 1)
+    if (Blank(Text2.Text()) && common::CharCount(common::Trimmed(Combo1.Text())) > 1)
         Text2.SetText(Combo1.Text());
 
     const auto& f8 = app().Screen<shell::Form8>();
@@ -127,7 +126,7 @@ IntakeRow Form1::CollectIntakeRow() const {
         row.arrivalTime = NowTimeText();
         row.serviceDate = dateTyped;
         row.serviceTime = Text4.Text();
-        row.serviceRegion = Trimmed(Combo8.Text());
+        row.serviceRegion = common::Trimmed(Combo8.Text());
     } else {
         row.arrivalDate = dateTyped;
         row.arrivalTime = Text4.Text();
@@ -135,30 +134,31 @@ IntakeRow Form1::CollectIntakeRow() const {
     row.backUpData = Check3.Checked();
     row.invoiceDate = IsoDate(Text24.Text());
     if (!Blank(M6.Text()))
-        row.total = common::ReadRegional(M6.Text()).value_or(common::Val(Trimmed(M6.Text())));
-    row.customer = Trimmed(Text2.Text());
-    row.phone = Trimmed(Text32.Text());
-    row.mobile = Trimmed(Text33.Text());
-    row.fax = Trimmed(Text34.Text());
-    row.address = Trimmed(Text6.Text());
-    row.email = Trimmed(Text12.Text());
-    row.identityNo = Trimmed(Text13.Text());
-    row.serialNo = Trimmed(Text1.Text());
-    row.caseNo = Trimmed(Text47.Text());
-    row.brand = Trimmed(Combo3.Text());
-    row.model = Trimmed(Combo2.Text());
-    row.complaint = Trimmed(Text8.Text());
-    row.dealer = Trimmed(Combo1.Text());
+        row.total =
+            common::ReadRegional(M6.Text()).value_or(common::Val(common::Trimmed(M6.Text())));
+    row.customer = common::Trimmed(Text2.Text());
+    row.phone = common::Trimmed(Text32.Text());
+    row.mobile = common::Trimmed(Text33.Text());
+    row.fax = common::Trimmed(Text34.Text());
+    row.address = common::Trimmed(Text6.Text());
+    row.email = common::Trimmed(Text12.Text());
+    row.identityNo = common::Trimmed(Text13.Text());
+    row.serialNo = common::Trimmed(Text1.Text());
+    row.caseNo = common::Trimmed(Text47.Text());
+    row.brand = common::Trimmed(Combo3.Text());
+    row.model = common::Trimmed(Combo2.Text());
+    row.complaint = common::Trimmed(Text8.Text());
+    row.dealer = common::Trimmed(Combo1.Text());
     row.user = app().Globals().gUserName;
-    row.visit = static_cast<long>(common::Val(Trimmed(Label27.Caption())));
-    row.cargoCompany = Trimmed(Text26.Text());
-    row.cargoTrackingNo = Trimmed(Text22.Text());
-    row.deviceType = Trimmed(Combo4.Text());
-    row.trackingNo = Trimmed(Text23.Text());
-    row.seller = Trimmed(Combo6.Text());
-    row.damage = Trimmed(Text25.Text());
-    row.accessories = Trimmed(Text20.Text());
-    row.technician = Trimmed(Combo9.Text());
+    row.visit = static_cast<long>(common::Val(common::Trimmed(Label27.Caption())));
+    row.cargoCompany = common::Trimmed(Text26.Text());
+    row.cargoTrackingNo = common::Trimmed(Text22.Text());
+    row.deviceType = common::Trimmed(Combo4.Text());
+    row.trackingNo = common::Trimmed(Text23.Text());
+    row.seller = common::Trimmed(Combo6.Text());
+    row.damage = common::Trimmed(Text25.Text());
+    row.accessories = common::Trimmed(Text20.Text());
+    row.technician = common::Trimmed(Combo9.Text());
     row.byCargo = Check4.Checked();
     row.newDevice = C13.Checked();
     row.oldDevice = C14.Checked();
@@ -173,16 +173,14 @@ IntakeRow Form1::CollectIntakeRow() const {
 
 db::Database& Form1::MainDb() {
     if (!mainDb_.IsOpen()) {
-        const auto& f8 = app().Screen<shell::Form8>();
-        mainDb_ = db::Database(std::string(common::TrimBlanks(f8.Text1.Text())));
+        mainDb_ = shell::OpenMainDb(app());
     }
     return mainDb_;
 }
 
 void Form1::ShowSaveFailure(int number, std::string_view description) {
-    MsgBox(
-        "Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) + "\n",
-        forms::vbOKOnly | forms::vbExclamation, kSaveFailureTitle);
+    MsgBox(forms::ErrorText(number, description), forms::vbOKOnly | forms::vbExclamation,
+           kSaveFailureTitle);
 }
 
 void Form1::WriteIntakeRecord() {
@@ -193,10 +191,10 @@ void Form1::WriteIntakeRecord() {
         for (forms::TextBox* box : {&Text32, &Text33, &Text34})
             box->SetText(common::CleanNumber(box->Text()));
         if (Check1.Checked()) Text1.SetText(kNoSerialPrefix);
-        const std::string serial = Trimmed(Text1.Text());
-        const std::string model = Trimmed(Combo2.Text());
-        const std::string brand = Trimmed(Combo3.Text());
-        const std::string seller = Trimmed(Combo6.Text());
+        const std::string serial = common::Trimmed(Text1.Text());
+        const std::string model = common::Trimmed(Combo2.Text());
+        const std::string brand = common::Trimmed(Combo3.Text());
+        const std::string seller = common::Trimmed(Combo6.Text());
 
         db::Database& db = MainDb();
         // Everything the save writes to the database stands or falls together.

@@ -5,7 +5,8 @@
 #include "common/WheelGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "shell/Form8.h"
+#include "platform/forms/DataGridSource.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::intake {
 
@@ -15,24 +16,7 @@ constexpr forms::Color kWindowBack = 0x00E3DFE0;
 constexpr forms::Color kSearchBack = 0x00E0E0E0;
 constexpr int kMinRowHeight = 400;
 
-// The rows of the data control as the grid shows them.
-class ResultSource : public forms::GridSource {
-  public:
-    explicit ResultSource(const db::DataControl& data) : data_(data) {}
-    int ColumnCount() const override { return data_.Result().ColumnCount(); }
-    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
-    int RowCount() const override { return data_.Result().RowCount(); }
-    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
-
-  private:
-    const db::DataControl& data_;
-};
-
 }  // namespace
-
-std::string MainDbPath(forms::App& app) {
-    return std::string(common::TrimBlanks(app.Screen<shell::Form8>().Text1.Text()));
-}
 
 SearchListDialog::SearchListDialog(forms::App& app, std::string name, const ListLook& look)
     : forms::Form(app, std::move(name)), look_(look) {
@@ -59,9 +43,7 @@ SearchListDialog::SearchListDialog(forms::App& app, std::string name, const List
     Grid1.SetToolTipText(std::string(look_.gridToolTip));
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
 
-    source_ = std::make_shared<ResultSource>(Data2);
-    Grid1.BindTo(source_);
-    Data2.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data2);
 
     Command2.Click = [this] { Command2_Click(); };
     Text10.KeyPress = [this](int& k) { Text10_KeyPress(k); };
@@ -87,7 +69,7 @@ void SearchListDialog::PlaceControls(const PanelGeometry& g) {
 void SearchListDialog::Form_Load() {
     // The wheel reaches MouseWheel through the window itself; there is nothing to hook here.
     try {
-        Data2.SetDatabase(db::Database(MainDbPath(app())));
+        Data2.SetDatabase(shell::OpenMainDb(app()));
     } catch (const db::DbError&) {
         // No list without the database; the window still opens and closes.
     }
@@ -108,13 +90,7 @@ void SearchListDialog::Form_Load() {
 
 bool SearchListDialog::Form_Unload() {
     // Release the database; the closing window keeps what its list showed.
-    Grid1.Unbind();
-    Data2.SetDatabase(db::Database());
-    Data2.SetRecordSource("");
-    try {
-        Data2.Refresh();
-    } catch (const db::DbError&) {
-    }
+    forms::ReleaseBoundData(Grid1, Data2);
     EnableOpener();
     return false;
 }
@@ -132,11 +108,9 @@ void SearchListDialog::Text10_KeyPress(int& keyAscii) {
 }
 
 void SearchListDialog::Text10_Change() {
-    Grid1.SetRows(1);
-    Timer1.SetEnabled(false);
     const std::string_view search = common::TrimBlanks(Text10.Text());
-    Data2.SetRecordSource(search.empty() ? FullListQuery() : SearchQuery(search));
-    Timer1.SetEnabled(true);
+    forms::QueueGridQuery(Grid1, Timer1, Data2,
+                          search.empty() ? FullListQuery() : SearchQuery(search));
 }
 
 void SearchListDialog::Timer1_Timer() {
@@ -148,11 +122,7 @@ void SearchListDialog::Timer1_Timer() {
 }
 
 void SearchListDialog::RunQuery() {
-    try {
-        Data2.Refresh();
-    } catch (const db::DbError&) {
-        Grid1.SetRows(1);
-    }
+    forms::RunGridQuery(Grid1, Data2);
     if (Grid1.Cols() < 2) Grid1.SetCols(2);
     for (int r = 0; r < Grid1.Rows(); ++r) Grid1.SetRowHeight(r, kMinRowHeight);
 }

@@ -82,7 +82,4 @@ class SearchListDialog : public forms::Form {
     std::shared_ptr<forms::GridSource> source_;
 };
 
-// The main database path as the main screen keeps it (`Form8.Text1`, trimmed).
-std::string MainDbPath(forms::App& app);
-
 }  // namespace kavorin::intake

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/forms/ControlOf.h"
 #include "platform/forms/Forms.h"
 
 namespace kavorin::record {
@@ -47,7 +48,7 @@ void ShowCaller(forms::App& app, std::string_view code, bool refresh) {
     if (!f) return;
     f->Show();
     if (!refresh || caller->refreshTimer.empty()) return;
-    if (auto* t = dynamic_cast<forms::Timer*>(f->FindControl(caller->refreshTimer))) {
+    if (auto* t = forms::ControlIn<forms::Timer>(f, caller->refreshTimer)) {
         t->SetEnabled(true);
     }
 }

@@ -7,21 +7,16 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
-#include "shell/Form8.h"
+#include "platform/forms/ControlOf.h"
+#include "platform/forms/DataGridSource.h"
+#include "platform/forms/Dialogs.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record {
 
 namespace {
 
 constexpr forms::Color kWindowColor = 0x00E3DFE0;
-
-// The record screen's control of that name, while the record screen is loaded.
-template <class C>
-C* RecordControl(forms::App& app, std::string_view name) {
-    forms::Form* screen = app.FindForm("Form7");
-    if (!screen || screen->IsUnloaded()) return nullptr;
-    return dynamic_cast<C*>(screen->FindControl(name));
-}
 
 // The grid columns: title and width; column 0 (gelsay) is hidden.
 struct Column {
@@ -36,19 +31,6 @@ constexpr std::array<Column, 6> kColumns{{
     {"MARKA", 2200},
     {"MODEL", 2200},
 }};
-
-// The data control's last result as the grid's source.
-class ResultSource : public forms::GridSource {
-  public:
-    explicit ResultSource(const db::DataControl& data) : data_(data) {}
-    int ColumnCount() const override { return data_.Result().ColumnCount(); }
-    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
-    int RowCount() const override { return data_.Result().RowCount(); }
-    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
-
-  private:
-    const db::DataControl& data_;
-};
 
 }  // namespace
 
@@ -71,21 +53,19 @@ std::string Form53::VisitsQuery(std::string_view serialNo, std::string_view mode
 }
 
 void Form53::Form_Load() {
-    const auto* text1 = RecordControl<forms::TextBox>(app(), "Text1");
-    const auto* combo2 = RecordControl<forms::ComboBox>(app(), "Combo2");
+    const auto* text1 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text1");
+    const auto* combo2 = forms::ControlOf<forms::ComboBox>(app(), "Form7", "Combo2");
     const std::string serialNo(common::TrimBlanks(text1 ? text1->Text() : std::string()));
     const std::string model(common::TrimBlanks(combo2 ? combo2->Text() : std::string()));
 
-    Grid1.BindTo(std::make_shared<ResultSource>(Data1));
+    Grid1.BindTo(std::make_shared<forms::DataGridSource>(Data1));
     try {
-        Data1.SetDatabase(db::Database(
-            std::string(common::TrimBlanks(app().Screen<shell::Form8>().Text1.Text()))));
+        Data1.SetDatabase(shell::OpenMainDb(app()));
         Data1.SetRecordSource(VisitsQuery(serialNo, model));
         Data1.Refresh();
     } catch (const db::DbError& e) {
         // The list stays empty; the window still opens so that it can be closed.
-        MsgBox("Hata No  :" + std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",
-               forms::vbExclamation);
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
     }
     Grid1.Refresh();
 
@@ -105,9 +85,10 @@ void Form53::Grid1_DblClick() {
     if (Data1.Result().RowCount() == 0) return;
     const int row = Grid1.Row();
     if (row < Grid1.FixedRows() || row >= Grid1.Rows()) return;
-    if (auto* text12 = RecordControl<forms::TextBox>(app(), "Text12"))
+    if (auto* text12 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text12"))
         text12->SetText(Grid1.TextMatrix(row, 1));
-    if (auto* timer1 = RecordControl<forms::Timer>(app(), "Timer1")) timer1->SetEnabled(true);
+    if (auto* timer1 = forms::ControlOf<forms::Timer>(app(), "Form7", "Timer1"))
+        timer1->SetEnabled(true);
     Unload();
 }
 

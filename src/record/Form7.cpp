@@ -1,4 +1,6 @@
 #include "record/Form7.h"
+#include "common/Utf8.h"
+#include "platform/forms/Dialogs.h"
 #include "record/RecordText.h"
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "record/Callers.h"
 #include "record/RecordWindows.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 #include "shell/ProgramDialogs.h"
 
 namespace kavorin::record {
@@ -82,7 +85,7 @@ void Form7::Form_Load() {
 
     auto& f8 = app().Screen<shell::Form8>();
     try {
-        mainDb = db::Database(Trim(f8.Text1.Text()));
+        mainDb = shell::OpenMainDb(app());
         Data10.SetDatabase(mainDb);
     } catch (const db::DbError& e) {
         ShowFailure({}, e.Number(), e.Description());
@@ -104,7 +107,7 @@ void Form7::Form_Load() {
 }
 
 bool Form7::Form_Unload() {
-    if (OptionOn(7) && Trim(txtdurum.Text()) != Trim(Combo8.Text())) {
+    if (OptionOn(7) && common::Trimmed(txtdurum.Text()) != common::Trimmed(Combo8.Text())) {
         const int answer =
             MsgBox("CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?",
                    forms::vbYesNo + forms::vbQuestion);
@@ -155,8 +158,7 @@ void Form7::MoveFocusOn() {
 }
 
 void Form7::ShowFailure(const std::string& title, int number, const std::string& description) {
-    MsgBox("Hata No  :" + std::to_string(number) + "\nAçıklama : " + description + "\n",
-           forms::vbExclamation, title);
+    MsgBox(forms::ErrorText(number, description), forms::vbExclamation, title);
 }
 
 std::string Form7::TodayText() const {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/EntryKeys.h"
+#include "platform/forms/ControlOf.h"
 
 namespace kavorin::record {
 
@@ -26,14 +27,6 @@ constexpr std::array<ApprovalKind, 6> kKinds{{
     {"5", "İade Onayı"},
     {"6", "Diğer Onay"},
 }};
-
-// The record screen's control of that name, while the record screen is loaded.
-template <class C>
-C* RecordControl(forms::App& app, std::string_view name) {
-    forms::Form* screen = app.FindForm("Form7");
-    if (!screen || screen->IsUnloaded()) return nullptr;
-    return dynamic_cast<C*>(screen->FindControl(name));
-}
 
 }  // namespace
 
@@ -94,7 +87,7 @@ std::string Form78::SelectedCode() const {
 }
 
 void Form78::Form_Load() {
-    if (auto* text60 = RecordControl<forms::TextBox>(app(), "Text60")) {
+    if (auto* text60 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text60")) {
         for (const ApprovalKind& kind : kKinds)
             if (text60->Text() == kind.code) ByCode(kind.code[0] - '0')->SetValue(true);
     }
@@ -125,7 +118,8 @@ void Form78::Command1_Click() {
 bool Form78::Form_Unload() {
     const std::string code = SelectedCode();
     if (!code.empty()) {
-        if (auto* text60 = RecordControl<forms::TextBox>(app(), "Text60")) text60->SetText(code);
+        if (auto* text60 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text60"))
+            text60->SetText(code);
     }
     if (forms::Form* screen = app().FindForm("Form7")) screen->SetEnabled(true);
     return false;

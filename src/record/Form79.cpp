@@ -6,6 +6,7 @@
 #include "common/Dates.h"
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
+#include "platform/forms/ControlOf.h"
 #include "shell/Form8.h"
 
 namespace kavorin::record {
@@ -13,14 +14,6 @@ namespace kavorin::record {
 namespace {
 
 constexpr std::string_view kDateTip = "  Tarih Belirle  ";
-
-// The record screen's control of that name, while the record screen is loaded.
-template <class C>
-C* RecordControl(forms::App& app, std::string_view name) {
-    forms::Form* screen = app.FindForm("Form7");
-    if (!screen || screen->IsUnloaded()) return nullptr;
-    return dynamic_cast<C*>(screen->FindControl(name));
-}
 
 void PlaceCaption(forms::Label& label, forms::Frame& frame, std::string_view caption, int top) {
     label.SetContainer(frame);
@@ -97,13 +90,14 @@ void Form79::Form_Load() {
         Combo10.AddItem(centres.Text());
     }
 
-    if (auto* m10 = RecordControl<forms::MaskedBox>(app(), "M10")) M10.SetText(m10->Text());
-    if (auto* text42 = RecordControl<forms::TextBox>(app(), "Text42"))
+    if (auto* m10 = forms::ControlOf<forms::MaskedBox>(app(), "Form7", "M10"))
+        M10.SetText(m10->Text());
+    if (auto* text42 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text42"))
         Text42.SetText(text42->Text());
-    if (auto* text43 = RecordControl<forms::TextBox>(app(), "Text43"))
+    if (auto* text43 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text43"))
         Text43.SetText(text43->Text());
     // A centre that is no longer in the list still shows as text.
-    if (auto* combo10 = RecordControl<forms::ComboBox>(app(), "Combo10"))
+    if (auto* combo10 = forms::ControlOf<forms::ComboBox>(app(), "Form7", "Combo10"))
         Combo10.SetText(combo10->Text());
 }
 
@@ -167,12 +161,13 @@ void Form79::Command2_Click() {
 }
 
 bool Form79::Form_Unload() {
-    if (auto* m10 = RecordControl<forms::MaskedBox>(app(), "M10")) m10->SetText(M10.Text());
-    if (auto* combo10 = RecordControl<forms::ComboBox>(app(), "Combo10"))
+    if (auto* m10 = forms::ControlOf<forms::MaskedBox>(app(), "Form7", "M10"))
+        m10->SetText(M10.Text());
+    if (auto* combo10 = forms::ControlOf<forms::ComboBox>(app(), "Form7", "Combo10"))
         combo10->SetText(Combo10.Text());
-    if (auto* text42 = RecordControl<forms::TextBox>(app(), "Text42"))
+    if (auto* text42 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text42"))
         text42->SetText(Text42.Text());
-    if (auto* text43 = RecordControl<forms::TextBox>(app(), "Text43"))
+    if (auto* text43 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text43"))
         text43->SetText(Text43.Text());
     if (forms::Form* screen = app().FindForm("Form7")) screen->SetEnabled(true);
     return false;

@@ -5,6 +5,7 @@
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
@@ -77,7 +78,7 @@ void Form7::Command61_Click() {
 }
 
 void Form7::Command62_Click() {
-    if (Trim(Combo3.Text()).empty()) {
+    if (common::Trimmed(Combo3.Text()).empty()) {
         MsgBox("Marka Bilgisini Belirtmelisiniz", forms::vbExclamation);
         return;
     }
@@ -133,13 +134,13 @@ void Form7::Command27_Click() {
 
 void Form7::Command50_Click() {
     auto& sms = app().Globals().SmsContext;
-    sms.gSmsSerialNo = Trim(Text1.Text());
-    sms.gSmsCustomer = Trim(Text2.Text());
-    sms.gSmsBrand = Trim(Combo3.Text());
-    sms.gSmsModel = Trim(Combo2.Text());
-    sms.gSmsRecordNo = Trim(Text12.Text());
-    sms.gSmsStatus = Trim(Combo8.Text());
-    sms.gSmsFee = Trim(M6.FormattedText());
+    sms.gSmsSerialNo = common::Trimmed(Text1.Text());
+    sms.gSmsCustomer = common::Trimmed(Text2.Text());
+    sms.gSmsBrand = common::Trimmed(Combo3.Text());
+    sms.gSmsModel = common::Trimmed(Combo2.Text());
+    sms.gSmsRecordNo = common::Trimmed(Text12.Text());
+    sms.gSmsStatus = common::Trimmed(Combo8.Text());
+    sms.gSmsFee = common::Trimmed(M6.FormattedText());
     WindowRequest r = Placed("frm_man_sms", 1400, 3900);
     r.fields = {{"Text3", Text34.Text()}};
     OpenOver(*this, r, false);
@@ -149,14 +150,14 @@ void Form7::Command20_Click() {
     if (!app().Globals().HasRight(40)) return;
     const int answer =
         MsgBox("UYARI: SİLİNEN CİHAZ KAYDININ BİLGİLERİNİ DAHA SONRA GÖREMEZSİNİZ       \n\n" +
-                   Trim(Text12.Text()) + " NOLU KAYIT SİLİNSİNMİ ?",
+                   common::Trimmed(Text12.Text()) + " NOLU KAYIT SİLİNSİNMİ ?",
                forms::vbYesNo + forms::vbQuestion);
     if (answer == forms::vbYes) DeleteRecord();
 }
 
 void Form7::DeleteRecord() {
     const std::string number = std::to_string(RecordNumber());
-    const std::string recordText = Trim(Text12.Text());
+    const std::string recordText = common::Trimmed(Text12.Text());
     const auto& g = app().Globals();
     const auto now = common::FromForms(app().Now());
     const std::string today = TodayText();
@@ -172,8 +173,9 @@ void Form7::DeleteRecord() {
             log.SetDate("ophartarih", today);
             log.Set("opharsaat", now ? common::FormatTime(*now) : std::string());
             log.Set("opharuser", g.gUserName);
-            log.Set("opharack",
-                    FirstChars(Trim(row.Text("adsoy")) + " - " + Trim(row.Text("SeriNo")), 100));
+            log.Set("opharack", FirstChars(common::Trimmed(row.Text("adsoy")) + " - " +
+                                               common::Trimmed(row.Text("SeriNo")),
+                                           100));
             log.Set("opharkod", row.Bool("gseveservis") ? "DKS" : "CKS");
             log.Update();
         }
@@ -199,12 +201,12 @@ void Form7::DeleteRecord() {
             move.SetDate("phartarih", today);
             move.Set("pharuser", g.gUserName);
             move.Set("phartipi", "GIRIS");
-            move.Set("pharparkod", Trim(parts.Text("rapparkodu")));
-            move.Set("pharparad", Trim(parts.Text("rapac")));
+            move.Set("pharparkod", common::Trimmed(parts.Text("rapparkodu")));
+            move.Set("pharparad", common::Trimmed(parts.Text("rapac")));
             move.Set("pharstokadet", before);
             move.Set("pharadet", quantity);
             move.Set("pharkalan", after);
-            move.Set("pharfatno", Trim(parts.Text("rapalfiyat")));
+            move.Set("pharfatno", common::Trimmed(parts.Text("rapalfiyat")));
             move.Set("pharcihazno", recordText);
             move.Set("phargarcihaz", warranted);
             move.Set("pharfiyat", parts.Number("rapucret"));
@@ -231,7 +233,7 @@ void Form7::DeleteRecord() {
     }
     // The opener lists records: it runs its query again when the screen closes.
     frmkont.SetText("KAYDET");
-    txtdurum.SetText(Trim(Combo8.Text()));
+    txtdurum.SetText(common::Trimmed(Combo8.Text()));
     Unload();
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "record/Form7.h"
 #include "record_ledgers/Fees.h"
@@ -69,7 +70,7 @@ void Form7::ComputePayments() {
     Timer6.SetEnabled(false);
     fees.toplam = fees.odenen = fees.kalan = 0;
     fees.toplam = record_ledgers::BoxAmount(M6.Text());
-    fees.odenen = PaidInCashBook(mainDb, record_ledgers::Trim(Text12.Text())).value_or(0);
+    fees.odenen = PaidInCashBook(mainDb, common::Trimmed(Text12.Text())).value_or(0);
     fees.kalan = fees.toplam - fees.odenen;
 
     bool editing = false;
@@ -100,7 +101,7 @@ void Form7::ComputePayments() {
 void Form7::RecomputePaid() {
     // Payments booked since the boxes were last computed (here or at another workstation) count:
     // the paid amount is the cash book's, and the remaining amount moves by the same difference.
-    const auto paid = PaidInCashBook(mainDb, record_ledgers::Trim(Text12.Text()));
+    const auto paid = PaidInCashBook(mainDb, common::Trimmed(Text12.Text()));
     if (!paid) return;
     const double shownPaid = record_ledgers::BoxAmount(M7.Text());
     const double shownRemaining = record_ledgers::BoxAmount(M8.Text());

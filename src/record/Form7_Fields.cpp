@@ -5,6 +5,7 @@
 
 #include "common/Dates.h"
 #include "common/Keys.h"
+#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/shell/Shell.h"
@@ -23,7 +24,7 @@ constexpr forms::Color kScreenBack = forms::Rgb(224, 223, 227);
 
 // A date typed to its end: day, month and a four-digit year (or a four-digit year first).
 bool IsCompleteDate(std::string_view text) {
-    const std::string t = Trim(text);
+    const std::string t = common::Trimmed(text);
     if (!common::IsDate(t)) return false;
     const std::string datePart = t.substr(0, t.find(' '));
     int groups = 1;
@@ -173,13 +174,14 @@ void Form7::Combo9_Click() {
 }
 
 void Form7::Combo11_Click() {
-    if (GateOpen() && !common::IsDate(Text36.Text()) && Trim(Combo8.Text()) != kCompleted)
+    if (GateOpen() && !common::IsDate(Text36.Text()) &&
+        common::Trimmed(Combo8.Text()) != kCompleted)
         Text36.SetText(TodayText());
     MoveFocusOn();
 }
 
 void Form7::Text36_Change() {
-    if (GateOpen() && common::IsDate(Text36.Text()) && Trim(Combo8.Text()) != kCompleted)
+    if (GateOpen() && common::IsDate(Text36.Text()) && common::Trimmed(Combo8.Text()) != kCompleted)
         Combo8.SetText(kToDeliver);
 }
 
@@ -240,7 +242,7 @@ void Form7::Check4_Click() {
 }
 
 void Form7::Text39_DblClick() {
-    if (Trim(Text39.Text()).empty()) return;
+    if (common::Trimmed(Text39.Text()).empty()) return;
     if (auto* shell = app().FindService<shell::ShellService>())
         shell->Open("mailto:" + Text39.Text());
 }

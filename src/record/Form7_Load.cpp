@@ -5,6 +5,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "record/Form7.h"
@@ -34,10 +35,10 @@ void Form7::LoadRecord() {
         Data5.emplace(mainDb,
                       "SELECT * FROM Kayit WHERE Kayitno=" + std::to_string(RecordNumber()) + ";");
         if (Data5->Eof()) {
-            MsgBox(Trim(Text12.Text()) + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
+            MsgBox(common::Trimmed(Text12.Text()) + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
             Data5.reset();
             frmkont.SetText("");
-            txtdurum.SetText(Trim(Combo8.Text()));
+            txtdurum.SetText(common::Trimmed(Combo8.Text()));
             Unload();
             return;
         }
@@ -137,7 +138,7 @@ void Form7::LoadRecord() {
         if (!mainDb
                  .OpenRecordset("SELECT adsoy,kalan FROM Kayit WHERE kalan > 0 AND Durumu = "
                                 "'TAMAMLANDI' AND adsoy = '" +
-                                db::SqlText(Trim(Text2.Text())) + "';")
+                                db::SqlText(common::Trimmed(Text2.Text())) + "';")
                  .Eof())
             warn("BORÇLU MÜŞTERİ");
 
@@ -145,8 +146,9 @@ void Form7::LoadRecord() {
         for (forms::TextBox* t : {&Text14, &Text15, &Text16, &txtyedek}) t->SetText("");
         Check2.SetEnabled(true);
         Command16.SetEnabled(false);
-        db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
-                                                   db::SqlText(Trim(Text12.Text())) + "';");
+        db::Recordset spare =
+            mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                 db::SqlText(common::Trimmed(Text12.Text())) + "';");
         if (!spare.Eof()) {
             Check2.SetEnabled(false);
             Command16.SetEnabled(true);
@@ -189,7 +191,7 @@ void Form7::LoadRecord() {
         // A technician may only look at another technician's record.
         const auto& g = app().Globals();
         if (g.gUserRights.size() >= 60 && g.gUserRights[59] == '2' &&
-            !Trim(Combo9.Text()).empty() && Combo9.Text() != g.gUserName) {
+            !common::Trimmed(Combo9.Text()).empty() && Combo9.Text() != g.gUserName) {
             for (forms::Control* c : std::initializer_list<forms::Control*>{
                      &Combo9, &Frame17, &Frame18, &Frame19, &Frame28})
                 c->SetEnabled(false);
@@ -206,7 +208,7 @@ void Form7::LoadRecord() {
             warn("CİHAZIN " + common::NumberText(visitNo) + ". GELİŞİ");
         }
 
-        if (Trim(Combo8.Text()) != kCompleted && !common::IsDate(Text36.Text())) {
+        if (common::Trimmed(Combo8.Text()) != kCompleted && !common::IsDate(Text36.Text())) {
             const auto today = common::FromForms(app().Now());
             const std::string days =
                 common::WorkingDaysSince(Text21.Text(), f8.txtkontrol.Text(), today->date);
@@ -214,7 +216,7 @@ void Form7::LoadRecord() {
                 warn(days + " İŞ GÜNÜNDEN BERİ TAMAMLANMADI");
         }
 
-        const std::string label = Trim(warnings);
+        const std::string label = common::Trimmed(warnings);
         if (label.size() < 2) {
             Label27.SetCaption(label);
             Timer2.SetEnabled(false);
@@ -226,7 +228,7 @@ void Form7::LoadRecord() {
     } catch (const db::DbError& e) {
         ShowFailure({}, e.Number(), e.Description());
     }
-    txtdurum.SetText(Trim(Combo8.Text()));
+    txtdurum.SetText(common::Trimmed(Combo8.Text()));
     frmkont.SetText("");
     Timer3.SetEnabled(true);
 }

@@ -11,6 +11,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/UsedParts.h"
@@ -45,13 +46,12 @@ double CellNumber(const forms::FlexGrid& grid, int row, int col) {
 
 void Form7::FillUsedPartsGrid() {
     common::PressKey(app(), common::kVkTab);
-    if (Grid1.Source() == nullptr)
-        Grid1.BindTo(std::make_shared<record_ledgers::ResultSource>(Data10));
+    if (Grid1.Source() == nullptr) Grid1.BindTo(std::make_shared<forms::DataGridSource>(Data10));
     Grid1.SetRedraw(false);
     Data10.SetRecordSource(
         "SELECT raporid,rapkn,rapparno,rapparkodu,rapac,rapadet,rapucret,rapalfiyat FROM "
         "raporlar WHERE rapkn='" +
-        db::SqlText(record_ledgers::Trim(Text12.Text())) + "';");
+        db::SqlText(common::Trimmed(Text12.Text())) + "';");
     try {
         Data10.Refresh();
         Grid1.Refresh();
@@ -80,12 +80,12 @@ void Form7::RemoveUsedPart() {
     if (MsgBox(question, forms::vbYesNo + forms::vbQuestion) != forms::vbYes) return;
 
     // A row without a key is no used part: nothing reaches the database.
-    const std::string key = record_ledgers::Trim(Grid1.TextMatrix(row, 0));
+    const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
     if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return;
 
     record_ledgers::PartReturn back;
     back.usedPartId = std::stoll(key);
-    back.recordNo = record_ledgers::Trim(Text12.Text());
+    back.recordNo = common::Trimmed(Text12.Text());
     back.warranted = C30.Checked() || C31.Checked();
     back.user = app().Globals().gUserName;
     back.today = TodayText();

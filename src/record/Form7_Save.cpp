@@ -8,6 +8,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
@@ -21,7 +22,7 @@ namespace kavorin::record {
 namespace {
 
 bool Empty(std::string_view s) {
-    return Trim(s).empty();
+    return common::Trimmed(s).empty();
 }
 
 void CutTo(forms::ComboBox& box, std::size_t limit) {
@@ -106,8 +107,10 @@ bool Form7::CheckRecord() {
     };
     if (Empty(Combo1.Text()) && Empty(Text2.Text()))
         return refuse("Bayi Adı veya Müşteri Adını Belirtmelisiniz...");
-    if (Empty(Combo1.Text()) && CharCount(Trim(Text2.Text())) > 1) Combo1.SetText("MÜŞTERİ");
-    if (Empty(Text2.Text()) && CharCount(Trim(Combo1.Text())) > 1) Text2.SetText(Combo1.Text());
+    if (Empty(Combo1.Text()) && CharCount(common::Trimmed(Text2.Text())) > 1)
+        Combo1.SetText("MÜŞTERİ");
+    if (Empty(Text2.Text()) && CharCount(common::Trimmed(Combo1.Text())) > 1)
+        Text2.SetText(Combo1.Text());
 
     const bool phones = OptionOn(2);
     const bool normal = Option1.Value();
@@ -187,8 +190,9 @@ void Form7::WriteRecord() {
     try {
         db::Transaction tx(mainDb);
         if (returnSpare) {
-            db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
-                                                       db::SqlText(Trim(Text12.Text())) + "';");
+            db::Recordset spare =
+                mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                     db::SqlText(common::Trimmed(Text12.Text())) + "';");
             if (!spare.Eof()) {
                 spare.Edit();
                 spare.Set("ycdurum", "SERVİSTE");
@@ -204,10 +208,10 @@ void Form7::WriteRecord() {
         row.Set("gskargo", Check4.Checked());
         row.SetDate("Geltar", StoredDate(Text21.Text()));
         if (common::IsDate(Text49.Text())) row.Set("Gelsaat", Text49.Text());
-        row.Set("Gelyer", Trim(Combo1.Text()));
-        row.Set("yedekalan1", Trim(Text26.Text()));
-        row.Set("kargoirsaliye", Trim(Text22.Text()));
-        row.Set("caseno", Trim(Text17.Text()));
+        row.Set("Gelyer", common::Trimmed(Combo1.Text()));
+        row.Set("yedekalan1", common::Trimmed(Text26.Text()));
+        row.Set("kargoirsaliye", common::Trimmed(Text22.Text()));
+        row.Set("caseno", common::Trimmed(Text17.Text()));
         if (Option1.Value()) {
             row.Set("dsrvtarih", nullptr);
             row.Set("dsrvsaat", "");
@@ -217,47 +221,47 @@ void Form7::WriteRecord() {
         if (Option2.Value()) {
             if (common::IsDate(Text5.Text())) row.SetDate("dsrvtarih", StoredDate(Text5.Text()));
             row.Set("dsrvsaat", Text4.Text());
-            row.Set("dsrvbolge", Trim(Combo12.Text()));
+            row.Set("dsrvbolge", common::Trimmed(Combo12.Text()));
             row.Set("gseveservis", true);
         }
-        row.Set("adsoy", Trim(Text2.Text()));
-        row.Set("Evtel", Trim(Text32.Text()));
-        row.Set("Ceptel", Trim(Text34.Text()));
-        row.Set("istel", Trim(Text37.Text()));
-        row.Set("Adres", Trim(Text6.Text()));
-        row.Set("email", Trim(Text39.Text()));
-        row.Set("mustcno", Trim(Text11.Text()));
+        row.Set("adsoy", common::Trimmed(Text2.Text()));
+        row.Set("Evtel", common::Trimmed(Text32.Text()));
+        row.Set("Ceptel", common::Trimmed(Text34.Text()));
+        row.Set("istel", common::Trimmed(Text37.Text()));
+        row.Set("Adres", common::Trimmed(Text6.Text()));
+        row.Set("email", common::Trimmed(Text39.Text()));
+        row.Set("mustcno", common::Trimmed(Text11.Text()));
         row.Set("krt", Check3.Checked());
-        row.Set("SeriNo", Trim(Text1.Text()));
-        row.Set("Marka", Trim(Combo3.Text()));
-        row.Set("Model", Trim(Combo2.Text()));
-        row.Set("kategori", Trim(Combo4.Text()));
-        row.Set("takipno", Trim(Text23.Text()));
-        row.Set("teslimsekli", Trim(Combo5.Text()));
+        row.Set("SeriNo", common::Trimmed(Text1.Text()));
+        row.Set("Marka", common::Trimmed(Combo3.Text()));
+        row.Set("Model", common::Trimmed(Combo2.Text()));
+        row.Set("kategori", common::Trimmed(Combo4.Text()));
+        row.Set("takipno", common::Trimmed(Text23.Text()));
+        row.Set("teslimsekli", common::Trimmed(Combo5.Text()));
         SetDateOrNull(row, "sataltar", Text24.Text());
-        row.Set("satan", Trim(Combo6.Text()));
-        row.Set("yedekalan2", Trim(Text47.Text()));
-        row.Set("Sikayet", Trim(Text8.Text()));
+        row.Set("satan", common::Trimmed(Combo6.Text()));
+        row.Set("yedekalan2", common::Trimmed(Text47.Text()));
+        row.Set("Sikayet", common::Trimmed(Text8.Text()));
         row.Set("durumyeni", C13.Checked());
         row.Set("durumeski", C14.Checked());
         row.Set("durumkur", C15.Checked());
-        row.Set("fhasar", Trim(Text25.Text()));
+        row.Set("fhasar", common::Trimmed(Text25.Text()));
         std::string warranty;
         if (C30.Checked()) warranty = "YG";
         if (C31.Checked()) warranty = "SG";
         if (C32.Checked()) warranty = "NG";
         row.Set("garantibilgi", warranty);
-        row.Set("gaksesuar", Trim(Text20.Text()));
-        row.Set("onaybilgi", Trim(Text60.Text()));
-        row.Set("Yapislem", Trim(Text10.Text()));
-        row.Set("Durumu", Trim(Combo8.Text()));
-        row.Set("Teknisyen", Trim(Combo9.Text()));
-        row.Set("Gonyer", Trim(Combo10.Text()));
+        row.Set("gaksesuar", common::Trimmed(Text20.Text()));
+        row.Set("onaybilgi", common::Trimmed(Text60.Text()));
+        row.Set("Yapislem", common::Trimmed(Text10.Text()));
+        row.Set("Durumu", common::Trimmed(Combo8.Text()));
+        row.Set("Teknisyen", common::Trimmed(Combo9.Text()));
+        row.Set("Gonyer", common::Trimmed(Combo10.Text()));
         SetDateOrNull(row, "Onarbittar", Text36.Text());
         SetDateOrNull(row, "Teslimtar", Text35.Text());
         SetDateOrNull(row, "Sergontar", Text42.Text());
         SetDateOrNull(row, "Sergeltar", Text43.Text());
-        row.Set("onarbilgi", Trim(Combo11.Text()));
+        row.Set("onarbilgi", common::Trimmed(Combo11.Text()));
         row.Set("partop", fees.partop);
         row.Set("iscilik", fees.iscilik);
         row.Set("nakliye", fees.nakliye);
@@ -274,8 +278,8 @@ void Form7::WriteRecord() {
         row.Update();
 
         // Visits of the same device, numbered by arrival date.
-        const std::string serial = Trim(Text1.Text());
-        const std::string model = Trim(Combo2.Text());
+        const std::string serial = common::Trimmed(Text1.Text());
+        const std::string model = common::Trimmed(Combo2.Text());
         if (!serial.empty() && !model.empty()) {
             db::Recordset visits = mainDb.OpenRecordset(
                 "SELECT Kayitno,gelsay FROM Kayit WHERE SeriNo='" + db::SqlText(serial) +
@@ -299,7 +303,7 @@ void Form7::WriteRecord() {
         MsgBox("MÜŞTERİYE VERİLEN YEDEK CİHAZI ALMAYI UNUTMAYIN", forms::vbInformation);
 
     frmkont.SetText("KAYDET");
-    txtdurum.SetText(Trim(Combo8.Text()));
+    txtdurum.SetText(common::Trimmed(Combo8.Text()));
 
     auto& g = app().Globals();
     auto& sms = g.SmsContext;
@@ -309,9 +313,9 @@ void Form7::WriteRecord() {
         if (common::Val(g.SmsSettings[10]) > 0 && CharCount(Text34.Text()) == 10) {
             db::Recordset templ =
                 mainDb.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
-                                     db::SqlText(Trim(Combo8.Text())) + "';");
+                                     db::SqlText(common::Trimmed(Combo8.Text())) + "';");
             if (!templ.Eof()) {
-                sms.gSmsStatus = Trim(Combo8.Text());
+                sms.gSmsStatus = common::Trimmed(Combo8.Text());
                 sms.gSmsTemplateText = templ.Text("sblbilgi");
             }
             if (!sms.gSmsTemplateText.empty() && !sms.gSmsStatus.empty()) {
@@ -322,12 +326,12 @@ void Form7::WriteRecord() {
                                         " AND smsdurum = '" + db::SqlText(sms.gSmsStatus) + "';")
                          .Eof();
                 if (!sent) {
-                    sms.gSmsSerialNo = Trim(Text1.Text());
-                    sms.gSmsCustomer = Trim(Text2.Text());
-                    sms.gSmsBrand = Trim(Combo3.Text());
-                    sms.gSmsModel = Trim(Combo2.Text());
-                    sms.gSmsRecordNo = Trim(Text12.Text());
-                    sms.gSmsFee = Trim(M6.FormattedText());
+                    sms.gSmsSerialNo = common::Trimmed(Text1.Text());
+                    sms.gSmsCustomer = common::Trimmed(Text2.Text());
+                    sms.gSmsBrand = common::Trimmed(Combo3.Text());
+                    sms.gSmsModel = common::Trimmed(Combo2.Text());
+                    sms.gSmsRecordNo = common::Trimmed(Text12.Text());
+                    sms.gSmsFee = common::Trimmed(M6.FormattedText());
                     WindowRequest r;
                     r.window = "frm_oto_sms";
                     r.fields = {{"txtform", "7"}, {"Text3", Text34.Text()}};

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "common/Utf8.h"
 #include "record/Callers.h"
 #include "record/Form7.h"
 #include "record/RecordText.h"
@@ -12,7 +13,7 @@ bool OpenRecordScreen(forms::App& app, std::string_view kayitno, std::string_vie
     if (Form7* open = app.IfLoaded<Form7>()) {
         // The screen must never show one record while its number names another: a second
         // opening either loads the new record or is refused.
-        if (Trim(open->Text12.Text()) == Trim(kayitno) && open->GateOpen()) {
+        if (common::Trimmed(open->Text12.Text()) == common::Trimmed(kayitno) && open->GateOpen()) {
             open->Show();
             return true;
         }

@@ -1,19 +1,11 @@
 #pragma once
-// Small text helpers of the record screen: blanks trimmed, texts counted and cut in characters.
+// Small text helpers of the record screen: texts counted and cut in characters.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace kavorin::record {
-
-// The text without blanks at either end.
-inline std::string Trim(std::string_view s) {
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(b, e - b + 1));
-}
 
 // The number of characters of a UTF-8 text.
 inline std::size_t CharCount(std::string_view s) {

@@ -4,6 +4,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 
 namespace kavorin::record_ledgers {
@@ -58,11 +59,6 @@ bool SameFolder(std::string_view a, std::string_view b) {
     return FolderKey(a) == FolderKey(b);
 }
 
-std::string FailureText(int number, std::string_view description) {
-    return "Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) +
-           "\n";
-}
-
 std::optional<std::string> ChooseFileToAdd(forms::App& app) {
     forms::FileDialogRequest request;
     request.title = std::string(kChooseFileTitle);
@@ -101,7 +97,7 @@ std::string FilePreview::Show(const std::string& path, std::string_view nameText
     if (loaded.ok()) {
         box_.SetPicture(loaded.picture);
     } else {
-        owner_.MsgBox(FailureText(loaded.error->number, loaded.error->description),
+        owner_.MsgBox(forms::ErrorText(loaded.error->number, loaded.error->description),
                       forms::vbExclamation, kPictureErrorTitle);
     }
     return ext;

@@ -48,9 +48,6 @@ std::optional<std::filesystem::path> FileInFolder(std::string_view folder, std::
 // steps and a closing separator).
 bool SameFolder(std::string_view a, std::string_view b);
 
-// "Hata No  :" number, a line break, "Açıklama : " description and a line break.
-std::string FailureText(int number, std::string_view description);
-
 // Shows the open dialog prepared for adding a file; nothing on a cancel or a failure.
 std::optional<std::string> ChooseFileToAdd(forms::App& app);
 

@@ -1,5 +1,6 @@
 #include "record_ledgers/Form33.h"
 
+#include <array>
 #include <string_view>
 
 #include "common/EntryKeys.h"
@@ -8,9 +9,11 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Dialogs.h"
 #include "record_ledgers/Form32.h"
 #include "record_ledgers/SpareDevices.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -30,10 +33,6 @@ constexpr std::string_view kDeviceGone = "Yedek Cihaz Kaydı Bulunamadı...";
 constexpr std::string_view kSaveFailureTitle = "KAYDETME HATASI";
 constexpr std::string_view kDeleteFailureTitle = "SİLME HATASI";
 
-std::string Trimmed(std::string_view s) {
-    return std::string(common::TrimBlanks(s));
-}
-
 }  // namespace
 
 Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
@@ -43,23 +42,10 @@ Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
     SetStartUpPosition(forms::StartPosition::CenterScreen);
     SetClientSize(2 * kFrameWidth + 360, 2 * kFrameHeight + 1020);
 
-    struct Box {
-        forms::Frame& frame;
-        const char* caption;
-        forms::Control& field;
-        int left;
-        int top;
-    };
+    const std::array<SpareCardBox, 4> card{
+        {{Frame1, Combo3}, {Frame2, Combo2}, {Frame3, Text1}, {Frame4, Label1}}};
+    PlaceSpareCard(card, 120, 120, kFrameWidth, kFrameHeight);
     const int right = 240 + kFrameWidth;
-    for (const Box& b : {Box{Frame1, "Marka", Combo3, 120, 120},
-                         {Frame2, "Model", Combo2, right, 120},
-                         {Frame3, "Seri No", Text1, 120, 240 + kFrameHeight},
-                         {Frame4, "Durumu", Label1, right, 240 + kFrameHeight}}) {
-        b.frame.SetCaption(b.caption);
-        b.frame.Move(b.left, b.top, kFrameWidth, kFrameHeight);
-        b.field.SetContainer(b.frame);
-        b.field.Move(120, 270, kFrameWidth - 240, 330);
-    }
     for (forms::ComboBox* c : {&Combo3, &Combo2}) c->SetSorted(true);
     Text1.SetMaxLength(25);
     Text1.SetAlignment(forms::Align::Center);
@@ -94,7 +80,7 @@ Form33::~Form33() = default;
 
 void Form33::Form_Load() {
     try {
-        Data1 = db::Database(MainDbPath(app()));
+        Data1 = shell::OpenMainDb(app());
     } catch (const db::DbError&) {
         // Without the database the card cannot load a device; it still opens and closes.
     }
@@ -206,9 +192,9 @@ void Form33::Command1_Click() {
     try {
         if (IsNewDevice()) {
             Data2->AddNew();
-            Data2->Set("ycmarka", Trimmed(Combo3.Text()));
-            Data2->Set("ycmodel", Trimmed(Combo2.Text()));
-            Data2->Set("ycserino", Trimmed(Text1.Text()));
+            Data2->Set("ycmarka", common::Trimmed(Combo3.Text()));
+            Data2->Set("ycmodel", common::Trimmed(Combo2.Text()));
+            Data2->Set("ycserino", common::Trimmed(Text1.Text()));
             Data2->Set("ycdurum", std::string(kInWorkshop));
             Data2->Set("yckayno", std::string());
         } else {
@@ -220,11 +206,11 @@ void Form33::Command1_Click() {
             }
             ShowState();
             Data2->Edit();
-            Data2->Set("ycmarka", Trimmed(Combo3.Text()));
-            Data2->Set("ycmodel", Trimmed(Combo2.Text()));
-            Data2->Set("ycserino", Trimmed(Text1.Text()));
+            Data2->Set("ycmarka", common::Trimmed(Combo3.Text()));
+            Data2->Set("ycmodel", common::Trimmed(Combo2.Text()));
+            Data2->Set("ycserino", common::Trimmed(Text1.Text()));
             Data2->Set("ycdurum", Label1.Caption());
-            Data2->Set("yckayno", Trimmed(Text2.Text()));
+            Data2->Set("yckayno", common::Trimmed(Text2.Text()));
         }
         Data2->Update();
     } catch (const db::DbError& e) {
@@ -275,8 +261,7 @@ void Form33::Finish() {
 }
 
 void Form33::ShowFailure(const std::string& title, int number, const std::string& description) {
-    MsgBox("Hata No  :" + std::to_string(number) + "\nAçıklama : " + description + "\n",
-           forms::vbExclamation, title);
+    MsgBox(forms::ErrorText(number, description), forms::vbExclamation, title);
 }
 
 }  // namespace kavorin::record_ledgers

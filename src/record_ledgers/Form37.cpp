@@ -4,12 +4,15 @@
 
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/UsedParts.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -43,9 +46,7 @@ double CellAmount(const forms::FlexGrid& grid, int row, int col) {
 
 Form37::Form37(forms::App& app) : forms::Form(app, "Form37") {
     LayOut();
-    source_ = std::make_shared<ResultSource>(Data1);
-    Grid1.BindTo(source_);
-    Data1.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data1);
 
     Text20.Change = [this] { Text20_Change(); };
     Text21.Change = [this] { Text21_Change(); };
@@ -97,7 +98,7 @@ void Form37::LayOut() {
 
 void Form37::Form_Load() {
     try {
-        Data2 = db::Database(MainDbPath(app()));
+        Data2 = shell::OpenMainDb(app());
         Data1.SetDatabase(Data2);
     } catch (const db::DbError& e) {
         ShowFailure(*this, {}, e.Number(), e.Description());
@@ -121,11 +122,7 @@ void Form37::MouseWheel(int keys, int rotation, int x, int y) {
 }
 
 void Form37::RunQuery() {
-    try {
-        Data1.Refresh();
-    } catch (const db::DbError&) {
-        Grid1.SetRows(1);
-    }
+    forms::RunGridQuery(Grid1, Data1);
     if (Grid1.Cols() < static_cast<int>(kColumns.size()))
         Grid1.SetCols(static_cast<int>(kColumns.size()));
 }
@@ -140,7 +137,7 @@ void Form37::SetHeaders() {
 // Each search box builds the whole query from its own text alone.
 void Form37::SearchBy(const std::string& text, const char* field, bool anywhere,
                       const char* emptyOrder) {
-    const std::string t = Trim(text);
+    const std::string t = common::Trimmed(text);
     std::string query;
     if (t.empty()) {
         query = emptyOrder ? std::string(kSelect) + "paradet > 0 ORDER BY " + emptyOrder + ";"
@@ -186,7 +183,7 @@ void Form37::Grid1_DblClick() {
     if (record == nullptr) return;
     const int row = Grid1.Row();
     // A row without a key (an empty list cell) is no part: nothing reaches the database.
-    const std::string key = Trim(Grid1.TextMatrix(row, 0));
+    const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
     if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return;
 
     int quantity = LeadingQuantity(Text7.Text());
@@ -203,7 +200,7 @@ void Form37::Grid1_DblClick() {
     use.purchasePrice = CellAmount(Grid1, row, 4);
     use.price =
         ChargedPrice(record->Combo1.Text(), CellAmount(Grid1, row, 6), CellAmount(Grid1, row, 5));
-    use.recordNo = Trim(record->Text12.Text());
+    use.recordNo = common::Trimmed(record->Text12.Text());
     use.warranted = record->C30.Checked() || record->C31.Checked();
     use.user = app().Globals().gUserName;
     use.today = TodayText(app());

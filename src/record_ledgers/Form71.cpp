@@ -10,9 +10,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "shell/Form8.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -56,9 +58,7 @@ std::array<std::string, 3> SplitNote(std::string_view note) {
 
 Form71::Form71(forms::App& app) : forms::Form(app, "Form71") {
     LayOut();
-    source_ = std::make_shared<ResultSource>(Data1);
-    Grid1.BindTo(source_);
-    Data1.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data1);
 
     Combo1.Click = [this] { Combo1_Click(); };
     Combo1.KeyPress = [this](int& k) { Combo1_KeyPress(k); };
@@ -103,7 +103,7 @@ void Form71::LayOut() {
 
 std::string Form71::RecordText() const {
     auto* record = app().IfLoaded<record::Form7>();
-    return record ? Trim(record->Text12.Text()) : std::string();
+    return record ? common::Trimmed(record->Text12.Text()) : std::string();
 }
 
 std::string Form71::RecordKey() const {
@@ -113,7 +113,7 @@ std::string Form71::RecordKey() const {
 
 void Form71::Form_Load() {
     try {
-        Data1.SetDatabase(db::Database(MainDbPath(app())));
+        Data1.SetDatabase(shell::OpenMainDb(app()));
     } catch (const db::DbError& e) {
         ShowFailure(*this, {}, e.Number(), e.Description());
     }
@@ -145,11 +145,7 @@ void Form71::RefreshList() {
         "SELECT opharno,opharkod,opharkayno,ophartarih,opharsaat,opharuser,opharack FROM oprhar "
         "WHERE opharkayno=" +
         RecordKey() + ";");
-    try {
-        Data1.Refresh();
-    } catch (const db::DbError&) {
-        Grid1.SetRows(1);
-    }
+    forms::RunGridQuery(Grid1, Data1);
     if (Grid1.Cols() < static_cast<int>(kColumns.size()))
         Grid1.SetCols(static_cast<int>(kColumns.size()));
     for (std::size_t c = 0; c < kColumns.size(); ++c) {
@@ -172,7 +168,7 @@ void Form71::Combo1_KeyPress(int& keyAscii) {
 }
 
 void Form71::Command1_Click() {
-    if (Trim(Combo1.Text()).empty()) {
+    if (common::Trimmed(Combo1.Text()).empty()) {
         MsgBox("AÇIKLAMA BELİRTMELİSİNİZ");
         return;
     }
@@ -190,7 +186,7 @@ void Form71::Command1_Click() {
         db::Transaction tx(db);
         db::Recordset log = db.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0;");
         for (const forms::TextBox* piece : {&Text4, &Text5, &Text6}) {
-            const std::string text = Trim(piece->Text());
+            const std::string text = common::Trimmed(piece->Text());
             if (text.empty()) continue;
             log.AddNew();
             log.Set("opharkayno", static_cast<long long>(std::llround(common::Val(RecordText()))));
@@ -220,7 +216,7 @@ void Form71::Command2_Click() {
 void Form71::Grid1_DblClick() {
     if (Grid1.Rows() < 2) return;
     const int row = Grid1.Row();
-    if (Trim(Grid1.TextMatrix(row, 1)) != kNoteCode) return;
+    if (common::Trimmed(Grid1.TextMatrix(row, 1)) != kNoteCode) return;
     const auto& g = app().Globals();
     // A manager (role "1", or "3" for technician and manager) deletes any note; everybody else
     // only their own.
@@ -233,12 +229,13 @@ void Form71::Grid1_DblClick() {
     if (MsgBox("OPERASYONEL BİLGİ GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) !=
         forms::vbYes)
         return;
-    const std::string key = Trim(Grid1.TextMatrix(row, 0));
+    const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
     if (AllDigits(key)) {
         try {
             db::Recordset entry =
                 Data1.database().OpenRecordset("SELECT * FROM oprhar WHERE opharno=" + key + ";");
-            if (!entry.Eof() && Trim(entry.Text("opharkod")) == kNoteCode) entry.Delete();
+            if (!entry.Eof() && common::Trimmed(entry.Text("opharkod")) == kNoteCode)
+                entry.Delete();
         } catch (const db::DbError& e) {
             ShowFailure(*this, {}, e.Number(), e.Description());
         }

@@ -6,10 +6,13 @@
 #include "common/Dates.h"
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/DataGridSource.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -60,9 +63,7 @@ bool AllDigits(std::string_view s) {
 
 Form72::Form72(forms::App& app) : forms::Form(app, "Form72") {
     LayOut();
-    source_ = std::make_shared<ResultSource>(Data1);
-    Grid1.BindTo(source_);
-    Data1.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data1);
 
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Command21.Click = [this] { Command21_Click(); };
@@ -148,7 +149,7 @@ void Form72::LayOut() {
 
 std::string Form72::RecordKey() const {
     auto* record = app().IfLoaded<record::Form7>();
-    const std::string text = record ? Trim(record->Text12.Text()) : std::string();
+    const std::string text = record ? common::Trimmed(record->Text12.Text()) : std::string();
     // The number as typed; anything else is joined as the number it begins with.
     return AllDigits(text) ? text : std::to_string(std::llround(common::Val(text)));
 }
@@ -157,7 +158,7 @@ void Form72::Form_Load() {
     auto& g = app().Globals();
     M2.SetFormat(g.gMoneyFormat);
     try {
-        Data1.SetDatabase(db::Database(MainDbPath(app())));
+        Data1.SetDatabase(shell::OpenMainDb(app()));
         Data1.SetRecordSource(
             "SELECT kasaid,kasakayno,kasauser,kasatarih,kasatutar,kasaodeme,kasaislem,kasaturu,"
             "kasabilgi FROM Kasa WHERE kasakayno =" +
@@ -236,7 +237,7 @@ void Form72::Command21_Click() {
     const ServiceKind& kind = record->Option1.Value() ? kNormal : kOnSite;
     const char* code = Option2.Value() ? "K" : Option3.Value() ? "B" : "P";
     const auto day = common::FromForms(DT1.Value());
-    const std::string recordText = Trim(record->Text12.Text());
+    const std::string recordText = common::Trimmed(record->Text12.Text());
     try {
         db::Recordset rows = Data1.database().OpenRecordset(Data1.RecordSource());
         rows.AddNew();
@@ -271,7 +272,7 @@ void Form72::Grid1_DblClick() {
     if (!app().Globals().HasRight(56) || Grid1.Rows() < 2) return;
     if (MsgBox("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
         return;
-    const std::string key = Trim(Grid1.TextMatrix(Grid1.Row(), 0));
+    const std::string key = common::Trimmed(Grid1.TextMatrix(Grid1.Row(), 0));
     if (AllDigits(key)) {
         try {
             db::Recordset row =

@@ -1,5 +1,7 @@
 #include "record_ledgers/Form75.h"
 
+#include <array>
+
 #include "record_ledgers/OpenerScreen.h"
 #include "record_ledgers/SpareDevices.h"
 
@@ -20,24 +22,10 @@ Form75::Form75(forms::App& app) : forms::Form(app, "Form75") {
 
     Frame5.Move(120, 60, 2 * kFieldWidth + 360, 2 * kFieldHeight + 420);
     Frame5.SetEnabled(false);
-    struct Box {
-        forms::Frame& frame;
-        const char* caption;
-        forms::Control& field;
-        int left;
-        int top;
-    };
+    const std::array<SpareCardBox, 4> card{
+        {{Frame1, Text4}, {Frame2, Text5}, {Frame3, Text6}, {Frame4, Label1}}};
+    PlaceSpareCard(card, 240, 60, kFieldWidth, kFieldHeight, &Frame5);
     const int right = 240 + kFieldWidth;
-    for (const Box& b : {Box{Frame1, "Marka", Text4, 120, 240},
-                         {Frame2, "Model", Text5, right, 240},
-                         {Frame3, "Seri No", Text6, 120, 300 + kFieldHeight},
-                         {Frame4, "Durumu", Label1, right, 300 + kFieldHeight}}) {
-        b.frame.SetContainer(Frame5);
-        b.frame.SetCaption(b.caption);
-        b.frame.Move(b.left, b.top, kFieldWidth, kFieldHeight);
-        b.field.SetContainer(b.frame);
-        b.field.Move(120, 270, kFieldWidth - 240, 330);
-    }
     for (forms::TextBox* t : {&Text4, &Text5, &Text6}) {
         t->SetMaxLength(25);
         t->SetAlignment(forms::Align::Center);

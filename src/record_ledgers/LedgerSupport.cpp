@@ -5,20 +5,8 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record_ledgers {
-
-std::string Trim(std::string_view text) {
-    const auto b = text.find_first_not_of(' ');
-    if (b == std::string_view::npos) return {};
-    const auto e = text.find_last_not_of(' ');
-    return std::string(text.substr(b, e - b + 1));
-}
-
-std::string MainDbPath(forms::App& app) {
-    return Trim(app.Screen<shell::Form8>().Text1.Text());
-}
 
 std::string TodayText(forms::App& app) {
     const auto now = common::FromForms(app.Now());
@@ -42,9 +30,7 @@ std::string AmountText(double amount) {
 
 void ShowFailure(forms::Form& form, std::string_view title, int number,
                  std::string_view description) {
-    form.MsgBox(
-        "Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) + "\n",
-        forms::vbExclamation, title);
+    form.MsgBox(forms::ErrorText(number, description), forms::vbExclamation, title);
 }
 
 }  // namespace kavorin::record_ledgers

@@ -1,12 +1,8 @@
 #pragma once
-// What the record's side dialogs share: the main database path, a grid source over a data
-// control, the money-box rules and the failure message.
+// What the record's side dialogs share: the money-box rules and the failure message.
 
 #include <string>
 #include <string_view>
-
-#include "platform/db/DataControl.h"
-#include "platform/forms/FlexGrid.h"
 
 namespace kavorin::forms {
 class App;
@@ -14,12 +10,6 @@ class Form;
 }  // namespace kavorin::forms
 
 namespace kavorin::record_ledgers {
-
-// Leading and trailing blanks removed.
-std::string Trim(std::string_view text);
-
-// The main database path as the main screen keeps it (`Form8.Text1`, trimmed).
-std::string MainDbPath(forms::App& app);
 
 // Today's date as the short date text dd.MM.yyyy, and the time HH:mm:ss, by the program's clock.
 std::string TodayText(forms::App& app);
@@ -36,18 +26,5 @@ std::string AmountText(double amount);
 // "Hata No  :" number, line break, "Açıklama : " description, line break; exclamation icon.
 void ShowFailure(forms::Form& form, std::string_view title, int number,
                  std::string_view description);
-
-// The rows of a data control as a bound grid shows them.
-class ResultSource : public forms::GridSource {
-  public:
-    explicit ResultSource(const db::DataControl& data) : data_(data) {}
-    int ColumnCount() const override { return data_.Result().ColumnCount(); }
-    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
-    int RowCount() const override { return data_.Result().RowCount(); }
-    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
-
-  private:
-    const db::DataControl& data_;
-};
 
 }  // namespace kavorin::record_ledgers

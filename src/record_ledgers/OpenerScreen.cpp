@@ -1,35 +1,31 @@
 #include "record_ledgers/OpenerScreen.h"
 
+#include "platform/forms/ControlOf.h"
 #include "platform/forms/Forms.h"
 
 namespace kavorin::record_ledgers {
 
-OpenerScreen::OpenerScreen(forms::App& app, std::string_view name) : form_(app.FindForm(name)) {
-    if (form_ && form_->IsUnloaded()) form_ = nullptr;
-}
+OpenerScreen::OpenerScreen(forms::App& app, std::string_view name)
+    : form_(forms::LoadedForm(app, name)) {}
 
 std::string OpenerScreen::Text(std::string_view control) const {
-    forms::Control* c = form_ ? form_->FindControl(control) : nullptr;
-    if (auto* box = dynamic_cast<forms::TextBox*>(c)) return box->Text();
-    if (auto* label = dynamic_cast<forms::Label*>(c)) return label->Caption();
+    if (auto* box = forms::ControlIn<forms::TextBox>(form_, control)) return box->Text();
+    if (auto* label = forms::ControlIn<forms::Label>(form_, control)) return label->Caption();
     return {};
 }
 
 void OpenerScreen::SetText(std::string_view control, std::string_view text) const {
-    forms::Control* c = form_ ? form_->FindControl(control) : nullptr;
-    if (auto* box = dynamic_cast<forms::TextBox*>(c)) box->SetText(text);
-    if (auto* label = dynamic_cast<forms::Label*>(c)) label->SetCaption(text);
+    if (auto* box = forms::ControlIn<forms::TextBox>(form_, control)) box->SetText(text);
+    if (auto* label = forms::ControlIn<forms::Label>(form_, control)) label->SetCaption(text);
 }
 
 void OpenerScreen::SetChecked(std::string_view checkBox, bool checked) const {
-    forms::Control* c = form_ ? form_->FindControl(checkBox) : nullptr;
-    if (auto* box = dynamic_cast<forms::CheckBox*>(c))
+    if (auto* box = forms::ControlIn<forms::CheckBox>(form_, checkBox))
         box->SetValue(checked ? forms::vbChecked : forms::vbUnchecked);
 }
 
 void OpenerScreen::StartTimer(std::string_view timer) const {
-    forms::Control* c = form_ ? form_->FindControl(timer) : nullptr;
-    if (auto* t = dynamic_cast<forms::Timer*>(c)) t->SetEnabled(true);
+    if (auto* t = forms::ControlIn<forms::Timer>(form_, timer)) t->SetEnabled(true);
 }
 
 void OpenerScreen::Enable() const {

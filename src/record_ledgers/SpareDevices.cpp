@@ -1,5 +1,6 @@
 #include "record_ledgers/SpareDevices.h"
 
+#include <array>
 #include <cmath>
 
 #include "common/Numbers.h"
@@ -7,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Controls.h"
 #include "shell/Form8.h"
 
 namespace kavorin::record_ledgers {
@@ -86,6 +88,20 @@ bool ReturnSpareDevice(const db::Database& db, std::string_view recordNo) {
     rs.Set("yckayno", std::string());
     rs.Update();
     return true;
+}
+
+void PlaceSpareCard(std::span<const SpareCardBox, 4> boxes, int top, int rowGap, int width,
+                    int height, forms::Frame* container) {
+    static constexpr std::array<const char*, 4> kCaptions{"Marka", "Model", "Seri No", "Durumu"};
+    const int right = 240 + width;
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        const SpareCardBox& b = boxes[i];
+        if (container) b.frame.SetContainer(*container);
+        b.frame.SetCaption(kCaptions[i]);
+        b.frame.Move(i % 2 == 0 ? 120 : right, i < 2 ? top : top + height + rowGap, width, height);
+        b.field.SetContainer(b.frame);
+        b.field.Move(120, 270, width - 240, 330);
+    }
 }
 
 }  // namespace kavorin::record_ledgers

@@ -7,13 +7,13 @@
 #include <string>
 #include <string_view>
 
-#include "platform/db/DataControl.h"
 #include "platform/forms/FlexGrid.h"
 #include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::forms {
 class App;
-}
+class Frame;
+}  // namespace kavorin::forms
 namespace kavorin::db {
 class Database;
 }
@@ -51,19 +51,15 @@ void SetSpareColumnWidths(forms::FlexGrid& grid, std::span<const SpareColumn> co
 // Writes the header texts and alignments (after every fill).
 void DecorateSpareColumns(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
 
-// The rows of a data control as a bound grid shows them.
-class DataControlSource : public forms::GridSource {
-  public:
-    explicit DataControlSource(const db::DataControl& data) : data_(data) {}
-    int ColumnCount() const override { return data_.Result().ColumnCount(); }
-    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
-    int RowCount() const override { return data_.Result().RowCount(); }
-    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
-
-  private:
-    const db::DataControl& data_;
+// A spare device's card: four captioned frames two by two, "Marka" and "Model" above, "Seri No"
+// and "Durumu" below, each holding its field. The upper row stands at `top`, the lower one
+// `rowGap` under it; every frame is `width` x `height`. With a container the frames go into it.
+struct SpareCardBox {
+    forms::Frame& frame;
+    forms::Control& field;
 };
-
+void PlaceSpareCard(std::span<const SpareCardBox, 4> boxes, int top, int rowGap, int width,
+                    int height, forms::Frame* container = nullptr);
 
 // Lends the device with key `ycid` under the record: it must still be free when it is written.
 enum class LendOutcome {

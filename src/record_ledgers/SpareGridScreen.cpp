@@ -4,6 +4,8 @@
 #include "common/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/DataGridSource.h"
+#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -37,9 +39,7 @@ SpareGridScreen::SpareGridScreen(forms::App& app, std::string name,
     Grid1.SetFixedCols(0);
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
 
-    source_ = std::make_shared<DataControlSource>(Data2);
-    Grid1.BindTo(source_);
-    Data2.SetOnRefresh([this] { Grid1.Refresh(); });
+    source_ = forms::BindToData(Grid1, Data2);
 
     Text8.Change = [this] { Text8_Change(); };
     Text10.Change = [this] { Text10_Change(); };
@@ -65,7 +65,7 @@ void SpareGridScreen::PlaceBand(int clientWidth, int bandHeight, int boxWidth) {
 
 void SpareGridScreen::Form_Load() {
     try {
-        Data2.SetDatabase(db::Database(MainDbPath(app())));
+        Data2.SetDatabase(shell::OpenMainDb(app()));
     } catch (const db::DbError&) {
         // Without the database the list stays empty; the window still opens and closes.
     }
@@ -90,11 +90,9 @@ void SpareGridScreen::Text10_Change() {
 }
 
 void SpareGridScreen::FilterChanged(SpareFilter filter, const forms::TextBox& box) {
-    Grid1.SetRows(1);
-    Timer1.SetEnabled(false);
     const std::string_view search = common::TrimBlanks(box.Text());
-    Data2.SetRecordSource(search.empty() ? Query(SpareFilter::None, {}) : Query(filter, search));
-    Timer1.SetEnabled(true);
+    forms::QueueGridQuery(Grid1, Timer1, Data2,
+                          search.empty() ? Query(SpareFilter::None, {}) : Query(filter, search));
 }
 
 void SpareGridScreen::Timer1_Timer() {
@@ -110,11 +108,7 @@ void SpareGridScreen::Reload() {
 }
 
 void SpareGridScreen::RunQuery() {
-    try {
-        Data2.Refresh();
-    } catch (const db::DbError&) {
-        Grid1.SetRows(1);
-    }
+    forms::RunGridQuery(Grid1, Data2);
 }
 
 void SpareGridScreen::Command2_Click() {
@@ -130,13 +124,7 @@ std::string SpareGridScreen::PickedKey() const {
 }
 
 void SpareGridScreen::ReleaseData() {
-    Grid1.Unbind();
-    Data2.SetDatabase(db::Database());
-    Data2.SetRecordSource("");
-    try {
-        Data2.Refresh();
-    } catch (const db::DbError&) {
-    }
+    forms::ReleaseBoundData(Grid1, Data2);
 }
 
 }  // namespace kavorin::record_ledgers

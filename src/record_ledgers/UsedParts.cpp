@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/Text.h"
+#include "common/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -45,8 +46,8 @@ UseResult UsePartOnRecord(const db::Database& db, const PartUse& use) {
     db::Recordset move = db.OpenRecordset("SELECT * FROM parcahar WHERE pharid = 0 ;");
     move.AddNew();
     move.SetDate("phartarih", use.today);
-    move.Set("pharparkod", Trim(use.code));
-    move.Set("pharparad", Trim(use.name));
+    move.Set("pharparkod", common::Trimmed(use.code));
+    move.Set("pharparad", common::Trimmed(use.name));
     move.Set("pharstokadet", before);
     move.Set("pharadet", use.quantity);
     move.Set("pharkalan", after);
@@ -62,10 +63,10 @@ UseResult UsePartOnRecord(const db::Database& db, const PartUse& use) {
 
     db::Recordset used = db.OpenRecordset("SELECT * FROM raporlar WHERE rapkn='ABC';");
     used.AddNew();
-    used.Set("rapparkodu", Trim(use.code));
+    used.Set("rapparkodu", common::Trimmed(use.code));
     used.Set("rapadet", use.quantity);
     used.Set("rapucret", use.price);
-    used.Set("rapac", Trim(use.name));
+    used.Set("rapac", common::Trimmed(use.name));
     used.Set("rapkn", use.recordNo);
     used.Set("rapalfiyat", use.purchasePrice);
     used.Set("rapparno", use.partId);
@@ -97,8 +98,8 @@ ReturnResult ReturnUsedPart(const db::Database& db, const PartReturn& back) {
     db::Recordset move = db.OpenRecordset("SELECT * FROM parcahar WHERE pharid = 0 ;");
     move.AddNew();
     move.SetDate("phartarih", back.today);
-    move.Set("pharparkod", Trim(used.Text("rapparkodu")));
-    move.Set("pharparad", Trim(used.Text("rapac")));
+    move.Set("pharparkod", common::Trimmed(used.Text("rapparkodu")));
+    move.Set("pharparad", common::Trimmed(used.Text("rapac")));
     move.Set("pharstokadet", before);
     move.Set("pharadet", quantity);
     move.Set("pharkalan", after);

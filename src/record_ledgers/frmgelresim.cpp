@@ -4,6 +4,7 @@
 
 #include "common/Utf8.h"
 #include "platform/files/FileSystem.h"
+#include "platform/forms/ControlOf.h"
 #include "record_ledgers/FileDialogs.h"
 
 namespace kavorin::record_ledgers {
@@ -24,8 +25,7 @@ constexpr int kButtonWidth = 2400;
 
 // The intake screen's queue, when the intake screen is loaded.
 forms::FlexGrid* IntakeQueue(forms::App& app) {
-    forms::Form* intake = app.FindForm(kIntakeScreen);
-    return intake ? dynamic_cast<forms::FlexGrid*>(intake->FindControl("Grid1")) : nullptr;
+    return forms::ControlIn<forms::FlexGrid>(app.FindForm(kIntakeScreen), "Grid1");
 }
 
 }  // namespace

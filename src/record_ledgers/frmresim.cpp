@@ -6,6 +6,8 @@
 #include "common/Utf8.h"
 #include "platform/PlatformError.h"
 #include "platform/files/FileSystem.h"
+#include "platform/forms/ControlOf.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
 #include "record_ledgers/FileDialogs.h"
 
@@ -152,12 +154,11 @@ files::FileSystem& frmresim::Fso() {
 void frmresim::Form_Load() {
     Fso();
     std::string status;
-    if (forms::Form* record = app().FindForm(kRecordScreen)) {
-        if (const auto* no = dynamic_cast<const forms::TextBox*>(record->FindControl("Text12")))
-            recordNo_ = no->Text();
-        if (const auto* st = dynamic_cast<const forms::ComboBox*>(record->FindControl("Combo8")))
-            status = st->Text();
-    }
+    const forms::Form* record = app().FindForm(kRecordScreen);
+    if (const auto* no = forms::ControlIn<const forms::TextBox>(record, "Text12"))
+        recordNo_ = no->Text();
+    if (const auto* st = forms::ControlIn<const forms::ComboBox>(record, "Combo8"))
+        status = st->Text();
     ReadList();
     if (status == kCompleted && RightWithheld(app().Globals().gUserRights, kCompletedFilesRight)) {
         Command1.SetEnabled(false);
@@ -311,7 +312,7 @@ void frmresim::Command2_Click() {
 }
 
 void frmresim::ShowFailure(int number, const std::string& description) {
-    MsgBox(FailureText(number, description), forms::vbExclamation);
+    MsgBox(forms::ErrorText(number, description), forms::vbExclamation);
 }
 
 }  // namespace kavorin::record_ledgers

@@ -222,9 +222,13 @@ void Form8::Timer2_Timer() {
     Timer17.SetEnabled(true);
 }
 
+std::string Form8::MainDatabasePath() const {
+    return common::Trimmed(Text1.Text());
+}
+
 bool Form8::OpenData1() {
     try {
-        Data1.SetDatabase(db::Database(std::string(common::TrimBlanks(Text1.Text()))));
+        Data1.SetDatabase(db::Database(MainDatabasePath()));
         return true;
     } catch (const std::exception&) {
         Data1.SetDatabase(db::Database());

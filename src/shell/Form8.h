@@ -35,6 +35,9 @@ class Form8 : public forms::Form {
     // Opens what a menu entry or button opens (the main screen's dispatch table).
     void OpenRoute(const Route& route);
 
+    // The main database path: `Text1` without blanks at either end.
+    std::string MainDatabasePath() const;
+
     // Handlers.
     void Text8_Change();
     void Label1_Change();

@@ -6,6 +6,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/files/FileSystem.h"
+#include "platform/forms/Dialogs.h"
 #include "shell/Form8.h"
 
 namespace kavorin::shell {
@@ -165,8 +166,7 @@ void frmlogosec::mnlgbld_Click() {
 }
 
 void frmlogosec::ShowPictureError(int number, const std::string& description) {
-    MsgBox("Hata No  :" + std::to_string(number) + "\nAçıklama : " + description + "\n",
-           forms::vbExclamation, kErrorTitle);
+    MsgBox(forms::ErrorText(number, description), forms::vbExclamation, kErrorTitle);
 }
 
 namespace {

@@ -139,7 +139,7 @@ std::vector<std::string_view> Split(std::string_view s, char sep) {
     return parts;
 }
 
-std::string_view Trim(std::string_view s) {
+std::string_view TrimWhitespace(std::string_view s) {
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
     while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
     return s;
@@ -160,13 +160,13 @@ std::string FormatIso(int y, int m, int d) {
 
 // "h:mm[:ss]" with an optional AM/PM, appended to an ISO date as " HH:MM:SS".
 bool AppendTime(std::string_view t, std::string& iso) {
-    t = Trim(t);
+    t = TrimWhitespace(t);
     bool pm = false, am = false;
     if (t.size() > 2 && (EqualsNoCase(t.substr(t.size() - 2), "PM") ||
                          EqualsNoCase(t.substr(t.size() - 2), "AM"))) {
         pm = EqualsNoCase(t.substr(t.size() - 2), "PM");
         am = !pm;
-        t = Trim(t.substr(0, t.size() - 2));
+        t = TrimWhitespace(t.substr(0, t.size() - 2));
     }
     const auto parts = Split(t, ':');
     if (parts.size() < 2 || parts.size() > 3) return false;
@@ -193,7 +193,7 @@ int TwoDigitYear(int y, std::size_t digits) {
 
 // Splits "date[ time]" at the first blank.
 std::pair<std::string_view, std::string_view> DateAndTime(std::string_view s) {
-    s = Trim(s);
+    s = TrimWhitespace(s);
     const auto sp = s.find(' ');
     if (sp == std::string_view::npos) return {s, {}};
     return {s.substr(0, sp), s.substr(sp + 1)};

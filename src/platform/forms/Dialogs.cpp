@@ -6,6 +6,11 @@
 
 namespace kavorin::forms {
 
+std::string ErrorText(int number, std::string_view description) {
+    return "Hata No  :" + std::to_string(number) + "\nAçıklama : " + std::string(description) +
+           "\n";
+}
+
 MessageRequest MakeMessageRequest(std::string text, int style, std::string title) {
     MessageRequest r;
     r.text = std::move(text);

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/Types.h"
@@ -72,6 +73,9 @@ struct ErrorInfo {
     int number = 0;
     std::string description;
 };
+// The text of such a report: "Hata No  :" number, a line break, "Açıklama : " description and a
+// line break.
+std::string ErrorText(int number, std::string_view description);
 
 struct PictureResult {
     Picture picture;  // empty when the file is no picture

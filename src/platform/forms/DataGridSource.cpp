@@ -1,0 +1,42 @@
+#include "platform/forms/DataGridSource.h"
+
+#include <utility>
+
+#include "platform/db/DbError.h"
+#include "platform/forms/Controls.h"
+
+namespace kavorin::forms {
+
+std::shared_ptr<GridSource> BindToData(FlexGrid& grid, db::DataControl& data) {
+    auto source = std::make_shared<DataGridSource>(data);
+    grid.BindTo(source);
+    data.SetOnRefresh([&grid] { grid.Refresh(); });
+    return source;
+}
+
+void RunGridQuery(FlexGrid& grid, db::DataControl& data) {
+    try {
+        data.Refresh();
+    } catch (const db::DbError&) {
+        grid.SetRows(1);
+    }
+}
+
+void QueueGridQuery(FlexGrid& grid, Timer& timer, db::DataControl& data, std::string query) {
+    grid.SetRows(1);
+    timer.SetEnabled(false);
+    data.SetRecordSource(std::move(query));
+    timer.SetEnabled(true);
+}
+
+void ReleaseBoundData(FlexGrid& grid, db::DataControl& data) {
+    grid.Unbind();
+    data.SetDatabase(db::Database());
+    data.SetRecordSource("");
+    try {
+        data.Refresh();
+    } catch (const db::DbError&) {
+    }
+}
+
+}  // namespace kavorin::forms

@@ -1,0 +1,44 @@
+#pragma once
+// A list grid bound to a data control: the grid shows the rows of the control's last result and
+// fills itself again after every Refresh().
+
+#include <memory>
+#include <string>
+
+#include "platform/db/DataControl.h"
+#include "platform/forms/FlexGrid.h"
+
+namespace kavorin::forms {
+
+class Timer;
+
+// The rows of a data control as a bound grid shows them.
+class DataGridSource : public GridSource {
+  public:
+    explicit DataGridSource(const db::DataControl& data) : data_(data) {}
+    int ColumnCount() const override { return data_.Result().ColumnCount(); }
+    std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
+    int RowCount() const override { return data_.Result().RowCount(); }
+    std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
+
+  private:
+    const db::DataControl& data_;
+};
+
+// Binds the grid to the data control and lets every Refresh() of the control fill the grid.
+// Returns the source the grid now shows.
+std::shared_ptr<GridSource> BindToData(FlexGrid& grid, db::DataControl& data);
+
+// Runs the control's record source (the bound grid fills); a query that fails leaves the grid its
+// header row only.
+void RunGridQuery(FlexGrid& grid, db::DataControl& data);
+
+// A search text changed: the grid keeps its header row only, the control takes the new query and
+// the one-shot timer starts its wait again (its tick runs the query).
+void QueueGridQuery(FlexGrid& grid, Timer& timer, db::DataControl& data, std::string query);
+
+// Lets go of the data: the grid keeps the cells it shows, the control drops its database, its
+// record source and its rows (a failure while doing so is ignored).
+void ReleaseBoundData(FlexGrid& grid, db::DataControl& data);
+
+}  // namespace kavorin::forms
