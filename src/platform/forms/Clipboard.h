@@ -16,20 +16,15 @@ class Clipboard {
     virtual void SetText(const std::string& text) = 0;
 };
 
-// A clipboard kept in memory, which counts what was put on it.
+// A clipboard kept in memory.
 class MemoryClipboard : public Clipboard {
   public:
     explicit MemoryClipboard(std::string text = {}) : text_(std::move(text)) {}
     std::string Text() const override { return text_; }
-    void SetText(const std::string& text) override {
-        text_ = text;
-        ++puts_;
-    }
-    int Puts() const { return puts_; }
+    void SetText(const std::string& text) override { text_ = text; }
 
   private:
     std::string text_;
-    int puts_ = 0;
 };
 
 }  // namespace kavorin::forms
