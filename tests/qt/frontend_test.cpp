@@ -5,12 +5,15 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -260,6 +263,52 @@ TEST_F(Fixture, TheModelSeesTypingClicksEnterAndGridDoubleClicks) {
     EXPECT_EQ(WidgetOf<QLineEdit>(f, f.Text2)->text(), QStringLiteral("0 532 111 22 33"));
     fe.Dispatch([&] { f.Frame1.SetEnabled(false); });
     EXPECT_FALSE(text1->isEnabled());
+}
+
+TEST_F(Fixture, CtrlVAndTheContextMenuPasteThroughTheModelAndCtrlXCuts) {
+    AllKinds& f = Open();
+    QClipboard* clip = QGuiApplication::clipboard();
+    auto* text1 = WidgetOf<QLineEdit>(f, f.Text1);
+    ASSERT_NE(text1, nullptr);
+    text1->setFocus();
+
+    // The screen's KeyPress upper-cases each pasted letter; a single-line box takes one line.
+    clip->setText(QStringLiteral("seri no\nikinci"));
+    QTest::keyClick(text1, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Text1.Text(), "SERI NO");
+    EXPECT_EQ(text1->text(), QStringLiteral("SERI NO"));
+
+    // Selected in the widget, cut through the model onto the system clipboard.
+    text1->setSelection(0, 5);
+    QTest::keyClick(text1, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(clip->text(), QStringLiteral("SERI "));
+    EXPECT_EQ(f.Text1.Text(), "NO");
+    EXPECT_EQ(text1->text(), QStringLiteral("NO"));
+
+    // A multi-line box keeps the line breaks, as "\r\n" in the model.
+    auto* text3 = WidgetOf<QPlainTextEdit>(f, f.Text3);
+    ASSERT_NE(text3, nullptr);
+    fe.Dispatch([&] { f.Text3.SetText(""); });
+    clip->setText(QStringLiteral("a\nb"));
+    QTest::keyClick(text3, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(f.Text3.Text(), "a\r\nb");
+    EXPECT_EQ(text3->toPlainText(), QStringLiteral("a\nb"));
+
+    // The context menu pastes the same way.
+    auto* text2 = WidgetOf<QLineEdit>(f, f.Text2);
+    clip->setText(QStringLiteral("0532"));
+    emit text2->customContextMenuRequested(QPoint(4, 4));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    QAction* paste = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text() == QStringLiteral("Yapıştır")) paste = a;
+    ASSERT_NE(paste, nullptr);
+    ASSERT_TRUE(paste->isEnabled());
+    paste->trigger();
+    menu->close();
+    EXPECT_EQ(f.Text2.Text(), "0532");
+    EXPECT_EQ(text2->text(), QStringLiteral("0532"));
 }
 
 TEST_F(Fixture, AMessageBoxShowsTurkishButtonsAndReturnsTheAnswer) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextUtil.h"
 
@@ -169,7 +170,56 @@ bool ComboBox::UserSelect(std::string_view t) {
     return UserSelect(FindItem(t));
 }
 
+std::optional<std::string> ComboBox::Copy() const {
+    if (style_ == ComboStyle::DropDownList) return std::nullopt;
+    const int len = text::Length(text_);
+    const int start = std::min(selStart_, len);
+    const int count = std::min(selLength_, len - start);
+    if (count <= 0) return std::nullopt;
+    return text::Mid(text_, start, count);
+}
+
+std::optional<std::string> ComboBox::Cut() {
+    if (locked_) return std::nullopt;
+    auto taken = Copy();
+    if (taken) ReplaceSelection("");
+    return taken;
+}
+
+bool ComboBox::Paste(std::string_view clipboardText) {
+    if (style_ == ComboStyle::DropDownList || locked_) return false;
+    const int len = text::Length(text_);
+    const int count = std::min(selLength_, len - std::min(selStart_, len));
+    const int room = maxLength_ > 0 ? std::max(0, maxLength_ - (len - count)) : -1;
+    if (room == 0) return false;
+    const std::string insert = FilterPasted(clipboardText, false, room);
+    if (insert.empty() || !AcceptsInput()) return false;
+    ReplaceSelection(insert);
+    return true;
+}
+
+void ComboBox::ReplaceSelection(std::string_view s) {
+    const int len = text::Length(text_);
+    const int start = std::min(selStart_, len);
+    const int count = std::min(selLength_, len - start);
+    std::string t = text::Left(text_, start) + std::string(s) + text::Mid(text_, start + count);
+    listIndex_ = -1;
+    selStart_ = start + text::Length(s);
+    selLength_ = 0;
+    PutText(std::move(t), true);
+}
+
 void ComboBox::TakeTypedChar(int code) {
+    if (code == kCtrlC || code == kCtrlX || code == kCtrlV) {
+        Clipboard* clip = AppClipboard();
+        if (!clip) return;
+        if (code == kCtrlV) {
+            Paste(clip->Text());
+        } else if (auto taken = code == kCtrlC ? Copy() : Cut()) {
+            clip->SetText(*taken);
+        }
+        return;
+    }
     if (locked_) return;
     if (style_ == ComboStyle::DropDownList) {
         if (code < 32) return;

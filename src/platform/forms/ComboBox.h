@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,17 @@ class ComboBox : public Control {
     bool UserSelect(int i);
     bool UserSelect(std::string_view text);
 
+    // The clipboard work of the edit part, once KeyPress let Ctrl-C, Ctrl-X or Ctrl-V through
+    // (typed 3, 24 and 22 do it with the application's clipboard). A drop-down list takes none.
+    // Copy gives the selected text; nothing when none is selected.
+    std::optional<std::string> Copy() const;
+    // Copy, and the selection taken out (Change fires); nothing when Locked.
+    std::optional<std::string> Cut();
+    // Replaces the selection with the first line of a clipboard text, each character through
+    // KeyPress as if typed (those dropped are left out), cut to MaxLength; nothing when Locked.
+    // Change fires once. False when nothing went in.
+    bool Paste(std::string_view clipboardText);
+
     std::function<void()> Change;
     std::function<void()> DropDown;
 
@@ -77,6 +89,8 @@ class ComboBox : public Control {
 
   private:
     void PutText(std::string t, bool fireChange);
+    // Puts s in place of the selection, the caret after it, and fires Change.
+    void ReplaceSelection(std::string_view s);
     ComboStyle style_ = ComboStyle::DropDownCombo;
     bool sorted_ = false;
     bool locked_ = false;

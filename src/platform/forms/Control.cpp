@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/forms/App.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextUtil.h"
 
@@ -285,11 +286,43 @@ bool Control::UserDblClick() {
 bool Control::TypeKey(char32_t ch) {
     if (!IsFocusableKind() || !AcceptsInput()) return false;
     if (!HasFocus() && !SetFocus()) return false;
-    int code = static_cast<int>(ch);
-    if (owner_.KeyPreview()) owner_.Form_KeyPress(code);
-    if (code != 0 && KeyPress) KeyPress(code);
+    const int code = PassKey(static_cast<int>(ch));
     if (code != 0 && AcceptsInput()) TakeTypedChar(code);
     return true;
+}
+
+int Control::PassKey(int code) {
+    if (owner_.KeyPreview()) owner_.Form_KeyPress(code);
+    if (code != 0 && KeyPress) KeyPress(code);
+    return code;
+}
+
+std::string Control::FilterPasted(std::string_view clip, bool multiLine, int room) {
+    std::string out;
+    int taken = 0;
+    std::size_t pos = 0;
+    while (pos < clip.size() && (room < 0 || taken < room)) {
+        const char32_t cp = text::Next(clip, pos);
+        if (cp == U'\r' || cp == U'\n') {
+            if (cp == U'\r' && pos < clip.size() && clip[pos] == '\n') ++pos;
+            // A line break counts two characters; the key handlers never see it, so that an
+            // Enter handler does not move the focus on a paste.
+            if (!multiLine || (room >= 0 && taken + 2 > room)) break;
+            out += "\r\n";
+            taken += 2;
+            continue;
+        }
+        if (cp < 32) continue;
+        const int code = PassKey(static_cast<int>(cp));
+        if (code < 32) continue;
+        out += text::Encode(static_cast<char32_t>(code));
+        ++taken;
+    }
+    return out;
+}
+
+Clipboard* Control::AppClipboard() const {
+    return app().FindService<Clipboard>();
 }
 
 bool Control::TypeText(std::string_view utf8) {

@@ -12,6 +12,7 @@ namespace kavorin::forms {
 
 class Form;
 class App;
+class Clipboard;
 
 enum class ControlKind {
     TextBox,
@@ -128,6 +129,12 @@ class Control {
     bool TypeKey(char32_t ch);
     // Types each character of a UTF-8 text.
     bool TypeText(std::string_view utf8);
+    // Ctrl-C, Ctrl-X and Ctrl-V (also from the context menu of an entry field): they arrive as
+    // the typed characters 3, 24 and 22, so KeyPress sees them first and may drop them; an entry
+    // field then copies, cuts or pastes with the application's clipboard.
+    bool UserCopy() { return TypeKey(static_cast<char32_t>(kCtrlC)); }
+    bool UserCut() { return TypeKey(static_cast<char32_t>(kCtrlX)); }
+    bool UserPaste() { return TypeKey(static_cast<char32_t>(kCtrlV)); }
     // A key pressed and released (KeyDown, KeyUp); Tab moves the focus instead.
     bool UserKeyDown(int keyCode, int shift = 0);
     // Mouse buttons over the control (x, y in twips relative to the control).
@@ -152,6 +159,15 @@ class Control {
     void Touch() { ++revision_; }
     // A character that KeyPress let through (code != 0).
     virtual void TakeTypedChar(int code) {}
+    // A typed character through the form's key preview and KeyPress: what the control gets.
+    int PassKey(int code);
+    // What a paste puts in: every character of a clipboard text through PassKey as if typed
+    // (those that come back 0 or as control keys are left out), line breaks as "\r\n" when
+    // multiLine, else the text up to its first line break, and no more than room characters
+    // (-1: no limit). The field's text is not touched.
+    std::string FilterPasted(std::string_view clipboardText, bool multiLine, int room);
+    // The application's clipboard; nullptr when none is installed.
+    Clipboard* AppClipboard() const;
     // The kind's own reaction to a click by the user (focus is already set).
     virtual void OnUserClick();
     // The kind's own reaction to a key that KeyDown let through (arrows, Delete, ...).

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,7 +16,9 @@
 namespace kavorin::forms {
 
 // Text box, single or multi-line. Setting Text by code fires Change when the text changes and
-// is cut to MaxLength (characters); typing respects MaxLength, Locked and the selection.
+// is cut to MaxLength (characters); typing respects MaxLength, Locked and the selection. Typed
+// 3, 24 and 22 (Ctrl-C, Ctrl-X, Ctrl-V) copy, cut and paste with the application's clipboard
+// through Copy, Cut and Paste.
 class TextBox : public Control {
   public:
     TextBox(Form& owner, std::string name, int index = -1)
@@ -45,6 +48,17 @@ class TextBox : public Control {
     void SetSelText(std::string_view t);
     // Characters of Text (not bytes).
     int TextLength() const;
+
+    // The clipboard work, once KeyPress let the key through. Copy gives the selection; nothing
+    // when none is selected or the box shows a password character.
+    std::optional<std::string> Copy() const;
+    // Copy, and the selection taken out (Change fires); nothing in a Locked box.
+    std::optional<std::string> Cut();
+    // Replaces the selection with a clipboard text, each character through KeyPress as if typed
+    // (those dropped are left out); line breaks only in a multi-line box (a single-line box takes
+    // the first line); cut to MaxLength; nothing in a Locked box. Change fires once. False when
+    // nothing went in (the selection then stays).
+    bool Paste(std::string_view clipboardText);
 
     std::function<void()> Change;
 

@@ -2,6 +2,7 @@
 // Everything a screen needs: the form, the control kinds and the application object.
 
 #include "platform/forms/App.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/ComboBox.h"
 #include "platform/forms/ControlArray.h"
 #include "platform/forms/Controls.h"

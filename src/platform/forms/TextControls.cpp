@@ -2,6 +2,7 @@
 #include <sstream>
 
 #include "platform/forms/App.h"
+#include "platform/forms/Clipboard.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextUtil.h"
@@ -80,7 +81,39 @@ void TextBox::SetSelText(std::string_view t) {
     ApplyText(std::move(s), selStart_ + text::Length(t));
 }
 
+std::optional<std::string> TextBox::Copy() const {
+    if (selLength_ == 0 || !passwordChar_.empty()) return std::nullopt;
+    return SelText();
+}
+
+std::optional<std::string> TextBox::Cut() {
+    if (locked_) return std::nullopt;
+    auto taken = Copy();
+    if (taken) SetSelText("");
+    return taken;
+}
+
+bool TextBox::Paste(std::string_view clipboardText) {
+    if (locked_) return false;
+    const int room = maxLength_ > 0 ? std::max(0, maxLength_ - (TextLength() - selLength_)) : -1;
+    if (room == 0) return false;
+    const std::string insert = FilterPasted(clipboardText, multiLine_, room);
+    if (insert.empty() || !AcceptsInput()) return false;
+    SetSelText(insert);
+    return true;
+}
+
 void TextBox::TakeTypedChar(int code) {
+    if (code == kCtrlC || code == kCtrlX || code == kCtrlV) {
+        Clipboard* clip = AppClipboard();
+        if (!clip) return;
+        if (code == kCtrlV) {
+            Paste(clip->Text());
+        } else if (auto taken = code == kCtrlC ? Copy() : Cut()) {
+            clip->SetText(*taken);
+        }
+        return;
+    }
     if (code == vbKeyBack) {
         if (locked_) return;
         if (selLength_ > 0) {

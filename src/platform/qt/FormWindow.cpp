@@ -2,6 +2,7 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -97,6 +98,52 @@ bool TakesTypingItself(ControlKind k) {
            k == ControlKind::FlexGrid;
 }
 
+bool IsEntryField(ControlKind k) {
+    return k == ControlKind::TextBox || k == ControlKind::MaskedBox || k == ControlKind::ComboBox;
+}
+
+// The typed character that a clipboard key sequence of an entry field stands for (0: none).
+int ClipboardKeyOf(const QKeyEvent* e) {
+    if (e->matches(QKeySequence::Copy)) return forms::kCtrlC;
+    if (e->matches(QKeySequence::Cut)) return forms::kCtrlX;
+    if (e->matches(QKeySequence::Paste)) return forms::kCtrlV;
+    return 0;
+}
+
+void SetModelSelection(forms::Control& c, int start, int length) {
+    if (c.Kind() == ControlKind::ComboBox) {
+        auto& m = static_cast<forms::ComboBox&>(c);
+        m.SetSelStart(start);
+        m.SetSelLength(length);
+    } else {
+        auto& m = static_cast<forms::TextBox&>(c);
+        m.SetSelStart(start);
+        m.SetSelLength(length);
+    }
+}
+
+// What the context menu of an entry field offers.
+struct EditState {
+    bool hasEdit = true;  // a drop-down list has no edit part
+    bool locked = false;
+    bool canCopy = false;  // a selection that may leave the field
+};
+
+EditState EditStateOf(const forms::Control& c) {
+    EditState s;
+    if (c.Kind() == ControlKind::ComboBox) {
+        const auto& m = static_cast<const forms::ComboBox&>(c);
+        s.hasEdit = m.Style() != forms::ComboStyle::DropDownList;
+        s.locked = m.Locked();
+        s.canCopy = s.hasEdit && m.SelLength() > 0;
+    } else {
+        const auto& m = static_cast<const forms::TextBox&>(c);
+        s.locked = m.Locked();
+        s.canCopy = m.SelLength() > 0 && m.PasswordChar().empty();
+    }
+    return s;
+}
+
 QString CrLfToLf(const std::string& s) {
     QString q = Q(s);
     q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -186,7 +233,7 @@ QWidget* FormWindow::Create(forms::Control& c) {
         case ControlKind::TextBox:
             if (static_cast<forms::TextBox&>(c).MultiLine()) {
                 auto* e = new QPlainTextEdit(parent);
-                e->setContextMenuPolicy(Qt::NoContextMenu);
+                e->setContextMenuPolicy(Qt::CustomContextMenu);
                 e->setAcceptDrops(false);
                 e->setTabChangesFocus(true);
                 return e;
@@ -194,7 +241,7 @@ QWidget* FormWindow::Create(forms::Control& c) {
             [[fallthrough]];
         case ControlKind::MaskedBox: {
             auto* e = new QLineEdit(parent);
-            e->setContextMenuPolicy(Qt::NoContextMenu);
+            e->setContextMenuPolicy(Qt::CustomContextMenu);
             e->setAcceptDrops(false);
             return e;
         }
@@ -281,17 +328,7 @@ void FormWindow::Wire(View& v) {
         case ControlKind::TextBox:
         case ControlKind::MaskedBox:
             if (auto* e = dynamic_cast<QLineEdit*>(w)) {
-                auto* box = static_cast<forms::TextBox*>(c);
-                QObject::connect(e, &QLineEdit::selectionChanged, w, [this, e, box] {
-                    if (!form_ || syncing_ || !e->hasSelectedText()) return;
-                    box->SetSelStart(e->selectionStart());
-                    box->SetSelLength(static_cast<int>(e->selectedText().size()));
-                });
-                QObject::connect(e, &QLineEdit::cursorPositionChanged, w,
-                                 [this, e, box](int, int pos) {
-                                     if (!form_ || syncing_ || e->hasSelectedText()) return;
-                                     box->SetSelStart(pos);
-                                 });
+                FollowSelection(e, c);
             } else if (auto* pe = dynamic_cast<QPlainTextEdit*>(w)) {
                 auto* box = static_cast<forms::TextBox*>(c);
                 QObject::connect(pe, &QPlainTextEdit::cursorPositionChanged, w, [this, pe, box] {
@@ -306,6 +343,10 @@ void FormWindow::Wire(View& v) {
                     box->SetSelStart(a);
                     box->SetSelLength(b - a);
                 });
+                QObject::connect(pe, &QWidget::customContextMenuRequested, w,
+                                 [this, c, pe](const QPoint& pos) {
+                                     ShowEditMenu(c, pe, pe->viewport()->mapTo(pe, pos));
+                                 });
             }
             break;
         case ControlKind::DatePicker: {
@@ -641,9 +682,10 @@ void FormWindow::Apply(View& v) {
             auto& m = static_cast<forms::ComboBox&>(c);
             auto* q = static_cast<QComboBox*>(w);
             q->setEditable(m.Style() != forms::ComboStyle::DropDownList);
-            if (q->lineEdit()) {
-                q->lineEdit()->installEventFilter(this);
-                q->lineEdit()->setContextMenuPolicy(Qt::NoContextMenu);
+            if (QLineEdit* le = q->lineEdit(); le && !le->property("kvFollowed").toBool()) {
+                le->setProperty("kvFollowed", true);
+                le->installEventFilter(this);
+                FollowSelection(le, &c);
             }
             bool same = q->count() == m.ListCount();
             for (int i = 0; same && i < m.ListCount(); ++i) same = q->itemText(i) == Q(m.List(i));
@@ -652,7 +694,13 @@ void FormWindow::Apply(View& v) {
                 for (const auto& item : m.Items()) q->addItem(Q(item.text));
             }
             q->setCurrentIndex(m.ListIndex());
-            if (q->isEditable() && q->currentText() != Q(m.Text())) q->setEditText(Q(m.Text()));
+            if (QLineEdit* le = q->lineEdit()) {
+                if (q->currentText() != Q(m.Text())) q->setEditText(Q(m.Text()));
+                if (m.SelLength() > 0)
+                    le->setSelection(m.SelStart(), m.SelLength());
+                else if (le->cursorPosition() != m.SelStart() || le->hasSelectedText())
+                    le->setCursorPosition(m.SelStart());
+            }
             SetColors(w, c, true);
             break;
         }
@@ -752,6 +800,17 @@ bool FormWindow::HandleKey(forms::Control& c, QKeyEvent* e) {
         (key == Qt::Key_F4 || (key == Qt::Key_Down && (shift & forms::vbAltMask))))
         return false;
     const int vk = VirtualKey(key);
+    forms::Control* target = &c;
+    if (const int clipKey = IsEntryField(c.Kind()) ? ClipboardKeyOf(e) : 0) {
+        // Ctrl-C, Ctrl-X and Ctrl-V reach the screen as KeyDown of the letter, then as the typed
+        // control character; the other key sequences for them as the typed character alone.
+        const int letter = key >= Qt::Key_A && key <= Qt::Key_Z ? vk : 0;
+        fe_.Dispatch([target, letter, shift, clipKey] {
+            if (letter) target->UserKeyDown(letter, shift);
+            target->TypeKey(static_cast<char32_t>(clipKey));
+        });
+        return true;
+    }
     std::vector<char32_t> chars;
     for (const char32_t cp : e->text().toUcs4()) {
         if (cp == 0x7F) continue;
@@ -762,12 +821,58 @@ bool FormWindow::HandleKey(forms::Control& c, QKeyEvent* e) {
     // does. Decided first: the control may be gone after the action.
     const bool consume = TakesTypingItself(c.Kind()) &&
                          !(e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll));
-    forms::Control* target = &c;
     fe_.Dispatch([target, vk, shift, chars] {
         if (vk) target->UserKeyDown(vk, shift);
         for (const char32_t ch : chars) target->TypeKey(ch);
     });
     return consume;
+}
+
+void FormWindow::FollowSelection(QLineEdit* e, forms::Control* c) {
+    QObject::connect(e, &QLineEdit::selectionChanged, e, [this, e, c] {
+        if (!form_ || syncing_ || !e->hasSelectedText()) return;
+        SetModelSelection(*c, e->selectionStart(), static_cast<int>(e->selectedText().size()));
+    });
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, e, [this, e, c](int, int pos) {
+        if (!form_ || syncing_ || e->hasSelectedText()) return;
+        SetModelSelection(*c, pos, 0);
+    });
+    e->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(e, &QWidget::customContextMenuRequested, e,
+                     [this, c, e](const QPoint& pos) { ShowEditMenu(c, e, pos); });
+}
+
+QMenu* FormWindow::MakeEditMenu(forms::Control* c, QWidget* w) {
+    const EditState state = EditStateOf(*c);
+    auto* menu = new QMenu(w);
+    auto act = [this, c, menu](const QString& text, bool enabled, auto work) {
+        QAction* a = menu->addAction(text);
+        a->setEnabled(enabled && c->AcceptsInput());
+        QObject::connect(a, &QAction::triggered, menu, [this, c, work] {
+            if (form_) fe_.Dispatch([c, work] { work(*c); });
+        });
+    };
+    const bool clipText = !QGuiApplication::clipboard()->text().isEmpty();
+    act(QStringLiteral("Kes"), state.canCopy && !state.locked,
+        [](forms::Control& k) { k.UserCut(); });
+    act(QStringLiteral("Kopyala"), state.canCopy, [](forms::Control& k) { k.UserCopy(); });
+    act(QStringLiteral("Yapıştır"), state.hasEdit && !state.locked && clipText,
+        [](forms::Control& k) { k.UserPaste(); });
+    menu->addSeparator();
+    QAction* all = menu->addAction(QStringLiteral("Tümünü Seç"));
+    all->setEnabled(state.hasEdit);
+    QObject::connect(all, &QAction::triggered, menu, [w] {
+        if (auto* le = qobject_cast<QLineEdit*>(w)) le->selectAll();
+        if (auto* pe = qobject_cast<QPlainTextEdit*>(w)) pe->selectAll();
+    });
+    return menu;
+}
+
+void FormWindow::ShowEditMenu(forms::Control* c, QWidget* w, const QPoint& pos) {
+    if (!form_) return;
+    QMenu* menu = MakeEditMenu(c, w);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(w->mapToGlobal(pos));
 }
 
 bool FormWindow::eventFilter(QObject* watched, QEvent* e) {

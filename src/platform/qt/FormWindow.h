@@ -12,6 +12,8 @@
 
 class QMenuBar;
 class QAction;
+class QLineEdit;
+class QMenu;
 
 namespace kavorin::qt {
 
@@ -52,6 +54,12 @@ class FormWindow : public QWidget {
     void SyncFocus();
     void TellPosition();
     bool HandleKey(forms::Control& c, QKeyEvent* e);
+    // The selection of a line edit (a text box's or the edit part of a combo box) follows into
+    // the model.
+    void FollowSelection(QLineEdit* e, forms::Control* c);
+    // The context menu of an entry field: cut, copy and paste through the model, select all.
+    void ShowEditMenu(forms::Control* c, QWidget* w, const QPoint& pos);
+    QMenu* MakeEditMenu(forms::Control* c, QWidget* w);
     View* ViewOfWidget(QObject* o);
 
     QtFrontend& fe_;

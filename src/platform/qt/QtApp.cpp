@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "platform/forms/App.h"
+#include "platform/print/Printer.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFrontend.h"
-#include "platform/print/Printer.h"
 #include "platform/qt/QtPrinter.h"
 #include "shell/Startup.h"
 

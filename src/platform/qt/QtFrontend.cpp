@@ -9,6 +9,7 @@
 
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Looks.h"
+#include "platform/qt/QtClipboard.h"
 #include "platform/qt/QtDialogs.h"
 
 namespace kavorin::qt {
@@ -34,6 +35,8 @@ QtFrontend::QtFrontend(forms::App& app) : app_(app), timer_(std::make_unique<QTi
     });
     if (auto* d = dynamic_cast<QtDialogs*>(&app_.GetDialogs()))
         d->beforeModal = [this] { SyncAll(); };
+    if (!app_.FindService<forms::Clipboard>())
+        app_.SetService<forms::Clipboard>(std::make_unique<QtClipboard>());
     for (forms::Form* f : app_.LoadedForms()) WindowOf(*f);
     ArmTimer();
 }
