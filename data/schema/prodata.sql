@@ -298,10 +298,11 @@ CREATE TABLE tbluser (
   usraktif INTEGER DEFAULT 0                  -- yes/no: may sign in
 );
 
--- What a new installation starts with: the general options at the values the options screen
--- offers, and one device type, so a device can be taken in before anything is defined.
+-- What a new installation starts with, so a device can be taken in before anything is defined:
+-- the general options (every option on but "on-site service by default" and "payment required
+-- before completion") and one device type.
 INSERT INTO tblgeneltan (genkod, gentan) VALUES
-  ('91', 'DHL'), ('92', '1111111111'), ('93', ';'), ('94', '15'), ('95', 'GENEL'), ('96', '18'),
+  ('91', 'DHL'), ('92', '1100111111'), ('93', ';'), ('94', '15'), ('95', 'GENEL'), ('96', '18'),
   ('6', 'GENEL');
 
 -- The text columns above were declared NOCASE only because the sqlite3 tool does not know

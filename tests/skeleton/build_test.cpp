@@ -26,7 +26,7 @@ TEST(ProgramFolder, NewDatabaseHoldsTheDefaultSettings) {
         return rs.Eof() ? std::string("<none>") : rs.Text("gentan");
     };
     EXPECT_EQ(value("91"), "DHL");
-    EXPECT_EQ(value("92"), "1111111111");
+    EXPECT_EQ(value("92"), "1100111111");
     EXPECT_EQ(value("93"), ";");
     EXPECT_EQ(value("94"), "15");
     EXPECT_EQ(value("95"), "GENEL");
