@@ -141,7 +141,8 @@ void Form8::WireRoutes() {
 }
 
 void Form8::OpenRoute(const Route& route) {
-    if (!route.open) return;
+    // The screen is opened only for a user who holds its right, whatever reached this entry.
+    if (!route.open || !MayUse(route.name)) return;
     route.open(app(), route);
     if (route.main == MainScreen::Hides) Hide();
 }

@@ -50,6 +50,8 @@ class Form8 : public forms::Form {
     // Steps of the handlers.
     void LoadCache();
     void ApplyRights();
+    // Whether the signed-in user may use a menu entry or button (those no right guards: yes).
+    bool MayUse(std::string_view entry) const;
     void CountStatuses();
     void ReadPrinterFields();
     void WritePrinterFields();

@@ -35,6 +35,22 @@ void Form8::Timer17_Timer() {
     Timer15.SetEnabled(true);
 }
 
+bool Form8::MayUse(std::string_view entry) const {
+    const auto& g = app().Globals();
+    auto granted = [&g](std::string_view name) {
+        if (name == "cihkay" || name == "Command1") return g.HasRight(kIntakeRight);
+        for (const MenuRight& row : kMenuRights)
+            if (row.entry == name) return g.HasRight(row.right);
+        return true;
+    };
+    if (!granted(entry)) return false;
+    // A submenu entry needs the rights of the entries it hangs under.
+    const auto* menu = dynamic_cast<const forms::Menu*>(FindControl(entry));
+    for (const forms::Menu* m = menu ? menu->Parent() : nullptr; m; m = m->Parent())
+        if (!granted(m->Name())) return false;
+    return true;
+}
+
 void Form8::ApplyRights() {
     const auto& g = app().Globals();
     const bool intake = g.HasRight(kIntakeRight);

@@ -12,6 +12,7 @@
 #include "shell/Settings.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
+#include "shell/frmlogosec.h"
 
 namespace kavorin::shell {
 namespace {
@@ -279,6 +280,26 @@ TEST(MainScreen, RightsShowAndEnableTheirEntries) {
     EXPECT_FALSE(f.antserform1.EffectiveMenuVisible());
     EXPECT_FALSE(f.genayartan.EffectiveMenuVisible());
     EXPECT_FALSE(f.toplusmscihaz.EffectiveMenuVisible());
+}
+
+// The right is checked when a screen is opened, not only by hiding its entry.
+TEST(MainScreen, AnEntryOpensItsScreenOnlyForAUserWithItsRight) {
+    ShellFixture t;
+    std::string rights(80, '1');
+    rights[14] = '0';  // right 15: the logo screen
+    t.kit.app.Globals().gUserRights = rights;
+    auto& f = t.kit.app.Screen<Form8>();
+    f.Show();
+    f.OpenRoute(*FindRoute("mnlogosec"));
+    EXPECT_FALSE(t.kit.app.IsLoaded<frmlogosec>());
+    EXPECT_TRUE(f.Visible());
+    rights[14] = '1';
+    rights[0] = '0';  // right 1: intake, guarding both its menu entry and its button
+    t.kit.app.Globals().gUserRights = rights;
+    f.OpenRoute(*FindRoute("mnlogosec"));
+    EXPECT_TRUE(t.kit.app.IsLoaded<frmlogosec>());
+    EXPECT_FALSE(f.MayUse("Command1"));
+    EXPECT_FALSE(f.MayUse("cihkay"));
 }
 
 TEST(MainScreen, EveryEntryAndButtonHasOneRouteAndUnwiredOnesDoNothing) {
