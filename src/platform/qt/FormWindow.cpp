@@ -1,6 +1,7 @@
 #include "platform/qt/FormWindow.h"
 
 #include <QCalendarWidget>
+#include <QTextCharFormat>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QCloseEvent>
@@ -376,6 +377,14 @@ void FormWindow::Wire(View& v) {
         case ControlKind::MonthView: {
             auto* cal = static_cast<QCalendarWidget*>(w);
             auto* mv = static_cast<forms::MonthView*>(c);
+            // No week numbers, as a month calendar shows by default: the day names get the room.
+            cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+            // Day names a little smaller than the days, so "Cum" fits a narrow calendar.
+            QTextCharFormat header = cal->headerTextFormat();
+            QFont small = cal->font();
+            small.setPointSizeF(small.pointSizeF() * 0.85);
+            header.setFont(small);
+            cal->setHeaderTextFormat(header);
             QObject::connect(cal, &QCalendarWidget::clicked, w, [run, mv](QDate d) {
                 run([mv, d] {
                     mv->UserClickDate(forms::DateTime::Date(d.year(), d.month(), d.day()));
