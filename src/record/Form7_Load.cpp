@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "record/Form7.h"
+#include "record/RecordFields.h"
 #include "record/RecordText.h"
 #include "record/StatusWords.h"
 #include "shell/Form8.h"
@@ -63,53 +64,20 @@ void Form7::LoadRecord() {
 
         Text21.SetText(rs.IsNull("Geltar") ? TodayText() : text("Geltar"));
         Text49.SetText(rs.IsNull("Gelsaat") ? NowTimeText() : text("Gelsaat"));
-        Combo1.SetText(text("Gelyer"));
-        Text26.SetText(text("yedekalan1"));
-        Text22.SetText(text("kargoirsaliye"));
-        Text17.SetText(text("caseno"));
+        LoadPlainFields(*this, rs);
         Tick(Check2, flag("yedekver"));
-        Tick(C3, flag("gsnormalservis"));
-        Tick(Check4, flag("gskargo"));
-        Text2.SetText(text("adsoy"));
-        Text32.SetText(text("Evtel"));
-        Text34.SetText(text("Ceptel"));
-        Text37.SetText(text("istel"));
-        Text6.SetText(text("Adres"));
-        Text39.SetText(text("email"));
-        Text11.SetText(text("mustcno"));
-        Check3.SetValue(forms::vbUnchecked);
-        if (flag("krt")) Check3.SetValue(forms::vbChecked);
-        Text1.SetText(text("SeriNo"));
-        Combo3.SetText(text("Marka"));
-        Combo2.SetText(text("Model"));
-        Combo4.SetText(text("kategori"));
-        Text23.SetText(text("takipno"));
-        Combo5.SetText(text("teslimsekli"));
         Text24.SetText(text("sataltar"));
-        Combo6.SetText(text("satan"));
-        Text47.SetText(text("yedekalan2"));
-        Text8.SetText(text("Sikayet"));
-        Tick(C13, flag("durumyeni"));
-        Tick(C14, flag("durumeski"));
-        Tick(C15, flag("durumkur"));
-        Text25.SetText(text("fhasar"));
-        Text20.SetText(text("gaksesuar"));
 
         const std::string warranty = text("garantibilgi");
         Tick(C30, warranty == "YG");
         Tick(C31, warranty == "SG");
         Tick(C32, warranty == "NG");
 
-        Text10.SetText(text("Yapislem"));
-        Combo8.SetText(text("Durumu"));
-        Combo9.SetText(text("Teknisyen"));
-        Combo10.SetText(text("Gonyer"));
         Text36.SetText(text("Onarbittar"));
         Text35.SetText(text("Teslimtar"));
         Text60.SetText(rs.IsNull("onaybilgi") ? std::string("0") : text("onaybilgi"));
         Text42.SetText(text("Sergontar"));
         Text43.SetText(text("Sergeltar"));
-        Combo11.SetText(text("onarbilgi"));
         struct MoneyBox {
             forms::MaskedBox& box;
             const char* field;

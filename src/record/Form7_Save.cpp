@@ -13,6 +13,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 #include "record/Form7.h"
+#include "record/RecordFields.h"
 #include "record/RecordText.h"
 #include "record/RecordWindows.h"
 #include "record/StatusWords.h"
@@ -204,14 +205,9 @@ void Form7::WriteRecord() {
         db::Recordset row =
             mainDb.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + number + ";");
         row.Edit();
-        row.Set("gsnormalservis", C3.Checked());
-        row.Set("gskargo", Check4.Checked());
+        SavePlainFields(*this, row);
         row.SetDate("Geltar", StoredDate(Text21.Text()));
         if (common::IsDate(Text49.Text())) row.Set("Gelsaat", Text49.Text());
-        row.Set("Gelyer", common::Trimmed(Combo1.Text()));
-        row.Set("yedekalan1", common::Trimmed(Text26.Text()));
-        row.Set("kargoirsaliye", common::Trimmed(Text22.Text()));
-        row.Set("caseno", common::Trimmed(Text17.Text()));
         if (Option1.Value()) {
             row.Set("dsrvtarih", nullptr);
             row.Set("dsrvsaat", "");
@@ -224,44 +220,17 @@ void Form7::WriteRecord() {
             row.Set("dsrvbolge", common::Trimmed(Combo12.Text()));
             row.Set("gseveservis", true);
         }
-        row.Set("adsoy", common::Trimmed(Text2.Text()));
-        row.Set("Evtel", common::Trimmed(Text32.Text()));
-        row.Set("Ceptel", common::Trimmed(Text34.Text()));
-        row.Set("istel", common::Trimmed(Text37.Text()));
-        row.Set("Adres", common::Trimmed(Text6.Text()));
-        row.Set("email", common::Trimmed(Text39.Text()));
-        row.Set("mustcno", common::Trimmed(Text11.Text()));
-        row.Set("krt", Check3.Checked());
-        row.Set("SeriNo", common::Trimmed(Text1.Text()));
-        row.Set("Marka", common::Trimmed(Combo3.Text()));
-        row.Set("Model", common::Trimmed(Combo2.Text()));
-        row.Set("kategori", common::Trimmed(Combo4.Text()));
-        row.Set("takipno", common::Trimmed(Text23.Text()));
-        row.Set("teslimsekli", common::Trimmed(Combo5.Text()));
         SetDateOrNull(row, "sataltar", Text24.Text());
-        row.Set("satan", common::Trimmed(Combo6.Text()));
-        row.Set("yedekalan2", common::Trimmed(Text47.Text()));
-        row.Set("Sikayet", common::Trimmed(Text8.Text()));
-        row.Set("durumyeni", C13.Checked());
-        row.Set("durumeski", C14.Checked());
-        row.Set("durumkur", C15.Checked());
-        row.Set("fhasar", common::Trimmed(Text25.Text()));
         std::string warranty;
         if (C30.Checked()) warranty = "YG";
         if (C31.Checked()) warranty = "SG";
         if (C32.Checked()) warranty = "NG";
         row.Set("garantibilgi", warranty);
-        row.Set("gaksesuar", common::Trimmed(Text20.Text()));
         row.Set("onaybilgi", common::Trimmed(Text60.Text()));
-        row.Set("Yapislem", common::Trimmed(Text10.Text()));
-        row.Set("Durumu", common::Trimmed(Combo8.Text()));
-        row.Set("Teknisyen", common::Trimmed(Combo9.Text()));
-        row.Set("Gonyer", common::Trimmed(Combo10.Text()));
         SetDateOrNull(row, "Onarbittar", Text36.Text());
         SetDateOrNull(row, "Teslimtar", Text35.Text());
         SetDateOrNull(row, "Sergontar", Text42.Text());
         SetDateOrNull(row, "Sergeltar", Text43.Text());
-        row.Set("onarbilgi", common::Trimmed(Combo11.Text()));
         row.Set("partop", fees.partop);
         row.Set("iscilik", fees.iscilik);
         row.Set("nakliye", fees.nakliye);

@@ -1,0 +1,20 @@
+#pragma once
+// The record screen's plain fields: each control with the Kayit column it shows as it stands,
+// read by the loader and written back by the save from one table.
+
+namespace kavorin::db {
+class Recordset;
+}
+
+namespace kavorin::record {
+
+class Form7;
+
+// Fills the plain fields from the record row, in the table's order (the order matters where a
+// box's Click clears its neighbours).
+void LoadPlainFields(Form7& form, const db::Recordset& row);
+
+// Puts the plain fields into the row being edited: texts trimmed, check boxes as yes/no.
+void SavePlainFields(const Form7& form, db::Recordset& row);
+
+}  // namespace kavorin::record
