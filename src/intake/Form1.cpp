@@ -20,11 +20,6 @@ namespace {
 
 constexpr forms::Color kEntryBack = 0x00C0FFFF;  // light yellow of the entry fields
 
-void Place(forms::Control& c, forms::Control& in, int left, int top, int width, int height) {
-    c.SetContainer(in);
-    c.Move(left, top, width, height);
-}
-
 }  // namespace
 
 Form1::Form1(forms::App& app) : forms::Form(app, "Form1") {
@@ -70,58 +65,58 @@ void Form1::LayOut() {
     };
     for (const auto& c : customerCaptions) {
         c.label.SetCaption(c.text);
-        Place(c.label, Frame18, c.left, c.top, c.width, 255);
+        c.label.Place(Frame18, c.left, c.top, c.width, 255);
     }
-    Place(Combo1, Frame18, 1200, 330, 4935, 315);
+    Combo1.Place(Frame18, 1200, 330, 4935, 315);
     Command5.SetCaption("BAYİ BUL");
-    Place(Command5, Frame18, 6240, 300, 1860, 375);
+    Command5.Place(Frame18, 6240, 300, 1860, 375);
     Command6.SetCaption("MÜŞTERİ BUL");
-    Place(Command6, Frame18, 8220, 300, 1905, 375);
-    Place(Text2, Frame18, 1200, 810, 8925, 315);
-    Place(Text6, Frame18, 1200, 1290, 8925, 315);
-    Place(Text33, Frame18, 1200, 1770, 2340, 315);
-    Place(Text32, Frame18, 4560, 1770, 2340, 315);
-    Place(Text34, Frame18, 7680, 1770, 2445, 315);
-    Place(Text12, Frame18, 1200, 2250, 5640, 315);
-    Place(Text13, Frame18, 7680, 2250, 2445, 315);
+    Command6.Place(Frame18, 8220, 300, 1905, 375);
+    Text2.Place(Frame18, 1200, 810, 8925, 315);
+    Text6.Place(Frame18, 1200, 1290, 8925, 315);
+    Text33.Place(Frame18, 1200, 1770, 2340, 315);
+    Text32.Place(Frame18, 4560, 1770, 2340, 315);
+    Text34.Place(Frame18, 7680, 1770, 2445, 315);
+    Text12.Place(Frame18, 1200, 2250, 5640, 315);
+    Text13.Place(Frame18, 7680, 2250, 2445, 315);
 
     // Kind of service.
     Frame6.SetCaption("SERVİS BİLGİSİ");
     Frame6.Move(10500, 60, 5235, 2715);
     Option1.SetCaption("NORMAL SERVİS");
-    Place(Option1, Frame6, 150, 300, 2400, 315);
+    Option1.Place(Frame6, 150, 300, 2400, 315);
     Option2.SetCaption("DIŞ SERVİS");
-    Place(Option2, Frame6, 2700, 300, 2385, 315);
+    Option2.Place(Frame6, 2700, 300, 2385, 315);
     Label16.SetCaption("Geliş Tarihi");
-    Place(Label16, Frame6, 150, 810, 1530, 255);
-    Place(Text21, Frame6, 1740, 750, 1500, 315);
-    Place(Text4, Frame6, 3300, 750, 900, 315);
+    Label16.Place(Frame6, 150, 810, 1530, 255);
+    Text21.Place(Frame6, 1740, 750, 1500, 315);
+    Text4.Place(Frame6, 3300, 750, 900, 315);
     Command13.SetCaption("...");
-    Place(Command13, Frame6, 4260, 750, 420, 315);
+    Command13.Place(Frame6, 4260, 750, 420, 315);
     Label37.SetCaption("İlgili Teknisyen");
-    Place(Label37, Frame6, 150, 1290, 1530, 255);
-    Place(Combo9, Frame6, 1740, 1230, 3345, 315);
+    Label37.Place(Frame6, 150, 1290, 1530, 255);
+    Combo9.Place(Frame6, 1740, 1230, 3345, 315);
     Label12.SetCaption("Dış Servis Bölgesi");
-    Place(Label12, Frame6, 150, 1770, 1530, 255);
-    Place(Combo8, Frame6, 1740, 1710, 3345, 315);
+    Label12.Place(Frame6, 150, 1770, 1530, 255);
+    Combo8.Place(Frame6, 1740, 1710, 3345, 315);
     Check4.SetCaption("Cihaz Kargo İle Geldi");
-    Place(Check4, Frame6, 150, 2220, 2280, 315);
+    Check4.Place(Frame6, 150, 2220, 2280, 315);
     Command42.SetCaption("GELEN KARGO BİLGİSİ");
-    Place(Command42, Frame6, 2520, 2190, 2565, 375);
+    Command42.Place(Frame6, 2520, 2190, 2565, 375);
 
     // Device.
     Frame19.SetCaption("CİHAZ BİLGİLERİ");
     Frame19.Move(60, 2880, 15675, 6375);
-    Place(Label6, Frame19, 6480, 330, 5580, 285);
+    Label6.Place(Frame19, 6480, 330, 5580, 285);
     Label6.SetForeColor(forms::vbRed);
     Label6.SetFontBold(true);
     Label6.SetVisible(false);
-    Place(Frame2, Frame19, 12240, 240, 3285, 420);
+    Frame2.Place(Frame19, 12240, 240, 3285, 420);
     Frame2.SetVisible(false);
     Label38.SetCaption("KAYIT NO :");
-    Place(Label38, Frame2, 120, 120, 1260, 255);
+    Label38.Place(Frame2, 120, 120, 1260, 255);
     Label38.SetFontBold(true);
-    Place(Label14, Frame2, 1440, 120, 1725, 255);
+    Label14.Place(Frame2, 1440, 120, 1725, 255);
     Label14.SetFontBold(true);
     Label14.SetForeColor(forms::vbRed);
     Label14.SetCaption("000000");
@@ -137,7 +132,7 @@ void Form1::LayOut() {
     };
     for (const auto& c : deviceCaptions) {
         c.label.SetCaption(c.text);
-        Place(c.label, Frame19, c.left, c.top, c.width, 255);
+        c.label.Place(Frame19, c.left, c.top, c.width, 255);
     }
     struct Finder {
         forms::ComboBox& list;
@@ -152,66 +147,66 @@ void Form1::LayOut() {
         {Combo6, Command63, 3330, 1680, " SATICI FİRMA BUL "},
     };
     for (const auto& f : finders) {
-        Place(f.list, Frame19, f.left, f.top, 2700, 315);
-        Place(f.button, Frame19, f.left + 2730, f.top, 315, 315);
+        f.list.Place(Frame19, f.left, f.top, 2700, 315);
+        f.button.Place(Frame19, f.left + 2730, f.top, 315, 315);
         f.button.SetToolTipText(f.tip);
         f.button.SetCaption("⌕");  // a magnifier: the finder's picture
     }
-    Place(Text1, Frame19, 9690, 960, 2970, 315);
+    Text1.Place(Frame19, 9690, 960, 2970, 315);
     Check1.SetCaption("Seri Numarası Yok");
-    Place(Check1, Frame19, 12900, 960, 2565, 315);
-    Place(Text24, Frame19, 150, 1680, 2250, 315);
+    Check1.Place(Frame19, 12900, 960, 2565, 315);
+    Text24.Place(Frame19, 150, 1680, 2250, 315);
     Command12.SetCaption("...");
-    Place(Command12, Frame19, 2445, 1680, 420, 315);
-    Place(Text23, Frame19, 6510, 1680, 2970, 315);
+    Command12.Place(Frame19, 2445, 1680, 420, 315);
+    Text23.Place(Frame19, 6510, 1680, 2970, 315);
     Check2.SetCaption("Yedek Cihaz Verildi");
-    Place(Check2, Frame19, 12900, 1680, 2565, 315);
+    Check2.Place(Frame19, 12900, 1680, 2565, 315);
 
     Frame20.SetCaption("Garanti Bilgisi");
-    Place(Frame20, Frame19, 150, 2190, 3000, 1410);
+    Frame20.Place(Frame19, 150, 2190, 3000, 1410);
     C30.SetCaption("Garantili");
-    Place(C30, Frame20, 150, 300, 2700, 285);
+    C30.Place(Frame20, 150, 300, 2700, 285);
     C32.SetCaption("Garantisiz");
-    Place(C32, Frame20, 150, 630, 2700, 285);
+    C32.Place(Frame20, 150, 630, 2700, 285);
     C31.SetCaption("Servis Garantili");
-    Place(C31, Frame20, 150, 960, 2700, 285);
+    C31.Place(Frame20, 150, 960, 2700, 285);
 
     Frame21.SetCaption("Genel Durumu");
-    Place(Frame21, Frame19, 3270, 2190, 3480, 1410);
+    Frame21.Place(Frame19, 3270, 2190, 3480, 1410);
     C13.SetCaption("Yeni Cihaz");
-    Place(C13, Frame21, 150, 300, 3180, 255);
+    C13.Place(Frame21, 150, 300, 3180, 255);
     C14.SetCaption("Eski Cihaz");
-    Place(C14, Frame21, 150, 570, 3180, 255);
+    C14.Place(Frame21, 150, 570, 3180, 255);
     C15.SetCaption("Kurcalanmış Cihaz");
-    Place(C15, Frame21, 150, 840, 3180, 255);
+    C15.Place(Frame21, 150, 840, 3180, 255);
     Check3.SetCaption("Bilgiler Yedeklensin");
-    Place(Check3, Frame21, 150, 1110, 3180, 255);
+    Check3.Place(Frame21, 150, 1110, 3180, 255);
 
     Frame22.SetCaption("Şikayeti - Arıza Bilgisi");
-    Place(Frame22, Frame19, 6870, 2190, 8655, 1410);
-    Place(Text8, Frame22, 150, 300, 6300, 975);
+    Frame22.Place(Frame19, 6870, 2190, 8655, 1410);
+    Text8.Place(Frame22, 150, 300, 6300, 975);
     Command41.SetCaption(" ŞİKAYET BİLGİSİ");
-    Place(Command41, Frame22, 6570, 300, 1935, 975);
+    Command41.Place(Frame22, 6570, 300, 1935, 975);
 
     Frame23.SetCaption("Cihazla Gelen Aksesuarlar");
-    Place(Frame23, Frame19, 150, 3720, 7620, 1530);
-    Place(Text20, Frame23, 150, 300, 5445, 1095);
+    Frame23.Place(Frame19, 150, 3720, 7620, 1530);
+    Text20.Place(Frame23, 150, 300, 5445, 1095);
     Command20.SetCaption("AKSESUAR BİLGİSİ");
-    Place(Command20, Frame23, 5715, 300, 1755, 1095);
+    Command20.Place(Frame23, 5715, 300, 1755, 1095);
 
     Frame24.SetCaption("Fiziksel Hasar - Dış Görünüm");
-    Place(Frame24, Frame19, 7905, 3720, 7620, 1530);
-    Place(Text25, Frame24, 150, 300, 5445, 1095);
+    Frame24.Place(Frame19, 7905, 3720, 7620, 1530);
+    Text25.Place(Frame24, 150, 300, 5445, 1095);
     Command30.SetCaption("FİZİKSEL HASAR");
-    Place(Command30, Frame24, 5715, 300, 1755, 1095);
+    Command30.Place(Frame24, 5715, 300, 1755, 1095);
 
     Command40.SetCaption(" RESİM-BELGE EKLE");
-    Place(Command40, Frame19, 150, 5490, 2655, 735);
+    Command40.Place(Frame19, 150, 5490, 2655, 735);
     Frame25.SetCaption("Ücret");
-    Place(Frame25, Frame19, 2955, 5370, 4815, 855);
+    Frame25.Place(Frame19, 2955, 5370, 4815, 855);
     Label46.SetCaption("Toplam Ücret");
-    Place(Label46, Frame25, 150, 405, 1500, 255);
-    Place(M6, Frame25, 1740, 345, 2000, 315);
+    Label46.Place(Frame25, 150, 405, 1500, 255);
+    M6.Place(Frame25, 1740, 345, 2000, 315);
 
     // The save button stands over the bottom right corner of the device frame.
     Command1.SetCaption(" CİHAZI KAYDET");
@@ -225,7 +220,7 @@ void Form1::LayOut() {
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Text26, &Text22, &txtyedek, &Text47, &txtdurum, &Label27, &txtgelresim,
              &txtkopyaresim, &Label3, &Grid1}) {
-        Place(*c, Frame55, 60, 60, 1000, 285);
+        c->Place(Frame55, 60, 60, 1000, 285);
     }
     Text26.SetMaxLength(15);
     Text22.SetMaxLength(15);

@@ -4,15 +4,6 @@
 
 namespace kavorin::record {
 
-namespace {
-
-void Put(forms::Control& c, forms::Control& container, int left, int top, int width, int height) {
-    c.SetContainer(container);
-    c.Move(left, top, width, height);
-}
-
-}  // namespace
-
 Form74::Form74(forms::App& app) : forms::Form(app, "Form74") {
     SetCaption("Bilgi");
     SetClientSize(5040, 3960);
@@ -33,25 +24,25 @@ Form74::Form74(forms::App& app) : forms::Form(app, "Form74") {
                           {Option6, "Diğer Onay", 2460, 240},
                           {Option5, "İade Onayı", 2460, 540},
                           {Option3, "Değişim Onayı", 2460, 840}}) {
-        Put(k.option, Frame1, k.left, k.top, 2200, 255);
+        k.option.Place(Frame1, k.left, k.top, 2200, 255);
         k.option.SetCaption(k.caption);
     }
     Frame1.SetEnabled(false);
 
     Frame2.Move(120, 1380, 4800, 1860);
     Frame2.SetCaption("GÖNDERİLDİĞİ SERVİS BİLGİSİ");
-    Put(Label1, Frame2, 120, 300, 1700, 195);
+    Label1.Place(Frame2, 120, 300, 1700, 195);
     Label1.SetCaption("Gönderildiği Servis");
-    Put(Combo10, Frame2, 1900, 240, 2780, 315);
-    Put(Label2, Frame2, 120, 690, 1700, 195);
+    Combo10.Place(Frame2, 1900, 240, 2780, 315);
+    Label2.Place(Frame2, 120, 690, 1700, 195);
     Label2.SetCaption("Gönderildiği Tarih");
-    Put(Text42, Frame2, 1900, 630, 1500, 315);
-    Put(Label3, Frame2, 120, 1080, 1700, 195);
+    Text42.Place(Frame2, 1900, 630, 1500, 315);
+    Label3.Place(Frame2, 120, 1080, 1700, 195);
     Label3.SetCaption("Geldiği Tarih");
-    Put(Text43, Frame2, 1900, 1020, 1500, 315);
-    Put(Label4, Frame2, 120, 1470, 1700, 195);
+    Text43.Place(Frame2, 1900, 1020, 1500, 315);
+    Label4.Place(Frame2, 120, 1470, 1700, 195);
     Label4.SetCaption("Servis Ücreti");
-    Put(M10, Frame2, 1900, 1410, 1500, 315);
+    M10.Place(Frame2, 1900, 1410, 1500, 315);
     M10.SetFormat("#,##0.00");
     M10.SetAlignment(forms::Align::Right);
     Frame2.SetEnabled(false);

@@ -52,8 +52,7 @@ Form78::Form78(forms::App& app) : forms::Form(app, "Form78") {
                                                       &Option5, &Option1, &Option6};
     for (int i = 0; i < 6; ++i) {
         forms::OptionButton& o = *byPlace[static_cast<std::size_t>(i)];
-        o.SetContainer(Frame1);
-        o.Move(i < 3 ? 150 : 2400, 240 + (i % 3) * 360, 2150, 300);
+        o.Place(Frame1, i < 3 ? 150 : 2400, 240 + (i % 3) * 360, 2150, 300);
         o.SetFont(font);
         o.SetForeColor(forms::vbBlue);
         o.SetBackColor(kWindowColor);
@@ -64,8 +63,7 @@ Form78::Form78(forms::App& app) : forms::Form(app, "Form78") {
     for (int code = 1; code <= 6; ++code)
         ByCode(code)->SetCaption(kKinds[static_cast<std::size_t>(code - 1)].caption);
 
-    Command1.SetContainer(Frame1);
-    Command1.Move(4740, 480, 1395, 495);
+    Command1.Place(Frame1, 4740, 480, 1395, 495);
     Command1.SetCaption("KAPAT");
     Command1.Click = [this] { Command1_Click(); };
 

@@ -16,8 +16,7 @@ namespace {
 constexpr std::string_view kDateTip = "  Tarih Belirle  ";
 
 void PlaceCaption(forms::Label& label, forms::Frame& frame, std::string_view caption, int top) {
-    label.SetContainer(frame);
-    label.Move(150, top + 45, 1800, 255);
+    label.Place(frame, 150, top + 45, 1800, 255);
     label.SetCaption(caption);
 }
 
@@ -33,36 +32,30 @@ Form79::Form79(forms::App& app) : forms::Form(app, "Form79") {
     Frame1.Move(120, 60, 5130, 2085);
 
     PlaceCaption(lblCombo10, Frame1, "Gönderildiği Servis", 300);
-    Combo10.SetContainer(Frame1);
-    Combo10.Move(2040, 300, 2925, 315);
+    Combo10.Place(Frame1, 2040, 300, 2925, 315);
     Combo10.SetStyle(forms::ComboStyle::DropDownCombo);
     Combo10.SetToolTipText(" Cihazın Gönderildiği Servis  ");
 
     PlaceCaption(lblText42, Frame1, "Gönderildiği Tarih", 735);
-    Text42.SetContainer(Frame1);
-    Text42.Move(2040, 735, 1455, 315);
+    Text42.Place(Frame1, 2040, 735, 1455, 315);
     Text42.SetMaxLength(10);
     Text42.SetAlignment(forms::Align::Center);
     Text42.SetToolTipText(" Servise Gönderildiği Tarih ");
-    Command24.SetContainer(Frame1);
-    Command24.Move(3555, 735, 435, 315);
+    Command24.Place(Frame1, 3555, 735, 435, 315);
     Command24.SetCaption("...");
     Command24.SetToolTipText(std::string(kDateTip));
 
     PlaceCaption(lblText43, Frame1, "Geldiği Tarih", 1170);
-    Text43.SetContainer(Frame1);
-    Text43.Move(2040, 1170, 1455, 315);
+    Text43.Place(Frame1, 2040, 1170, 1455, 315);
     Text43.SetMaxLength(10);
     Text43.SetAlignment(forms::Align::Center);
     Text43.SetToolTipText(" Servisten Geldiği Tarih ");
-    Command23.SetContainer(Frame1);
-    Command23.Move(3555, 1170, 435, 315);
+    Command23.Place(Frame1, 3555, 1170, 435, 315);
     Command23.SetCaption("...");
     Command23.SetToolTipText(std::string(kDateTip));
 
     PlaceCaption(lblM10, Frame1, "Servis Ücreti", 1605);
-    M10.SetContainer(Frame1);
-    M10.Move(2040, 1605, 1455, 315);
+    M10.Place(Frame1, 2040, 1605, 1455, 315);
     M10.SetAlignment(forms::Align::Right);
 
     Command2.Move(3450, 2235, 1800, 420);

@@ -85,8 +85,7 @@ void Form72::LayOut() {
 
     Frame1.SetCaption("Ödeme Tarihi");
     Frame1.Move(120, 120, 1900, 780);
-    DT1.SetContainer(Frame1);
-    DT1.Move(120, 330, 1660, 330);
+    DT1.Place(Frame1, 120, 330, 1660, 330);
 
     Frame2.SetCaption("Ödeme Şekli");
     Frame2.Move(2140, 120, 3820, 780);
@@ -106,8 +105,7 @@ void Form72::LayOut() {
 
     Frame3.SetCaption("Ödenen Tutar");
     Frame3.Move(6080, 120, 1780, 780);
-    M2.SetContainer(Frame3);
-    M2.Move(120, 330, 1540, 330);
+    M2.Place(Frame3, 120, 330, 1540, 330);
     M2.SetAlignment(forms::Align::Right);
 
     Command21.SetCaption("ÖDEMEYİ KAYDET");
@@ -129,8 +127,7 @@ void Form72::LayOut() {
         f.title.SetCaption(f.caption);
         f.title.Move(f.left, 180, 2400, 240);
         f.title.SetAlignment(forms::Align::Center);
-        f.value.SetContainer(Frame4);
-        f.value.Move(f.left, 420, 2400, 255);
+        f.value.Place(Frame4, f.left, 420, 2400, 255);
         f.value.SetAlignment(forms::Align::Center);
         f.value.SetFontBold(true);
     }

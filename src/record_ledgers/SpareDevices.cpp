@@ -99,8 +99,7 @@ void PlaceSpareCard(std::span<const SpareCardBox, 4> boxes, int top, int rowGap,
         if (container) b.frame.SetContainer(*container);
         b.frame.SetCaption(kCaptions[i]);
         b.frame.Move(i % 2 == 0 ? 120 : right, i < 2 ? top : top + height + rowGap, width, height);
-        b.field.SetContainer(b.frame);
-        b.field.Move(120, 270, width - 240, 330);
+        b.field.Place(b.frame, 120, 270, width - 240, 330);
     }
 }
 

@@ -74,6 +74,11 @@ class Control {
 
     // Container: a frame or a picture box of the same form; nullptr is the form itself.
     void SetContainer(Control& container);
+    // Puts the control into a container at a place and size (twips, relative to the container).
+    void Place(Control& container, int left, int top, int width, int height) {
+        SetContainer(container);
+        Move(left, top, width, height);
+    }
     void ClearContainer();
     Control* Container() const { return container_; }
     bool IsInside(const Control& ancestor) const;
