@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs what the build needs (Debian 12, as root), configures, builds and lays out the
-# program folder in build/: the executable, Data/ with the two database files (created from
-# data/schema/ only when missing) and what ships with the program.
+# Installs what the build needs (Debian 12, as root), configures and builds into build/. The build
+# itself lays out the program folder there: the executable, Data/ with the two database files
+# (created from data/schema/ only when missing) and what ships with the program.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -9,7 +9,8 @@ build=${KAVORIN_BUILD:-$root/build}
 
 packages=(build-essential cmake ninja-build pkg-config ccache git sqlite3 libsqlite3-dev
   libicu-dev libcurl4-openssl-dev libsodium-dev libxlsxwriter-dev libgtest-dev libgmock-dev
-  libbenchmark-dev unzip qt6-base-dev qt6-base-dev-tools qt6-charts-dev libgl-dev
+  libbenchmark-dev unzip qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
+  libgl-dev zlib1g-dev
   fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3)
 missing=()
 for p in "${packages[@]}"; do
@@ -25,11 +26,3 @@ export CCACHE_DIR=${CCACHE_DIR:-$root/.ccache}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 jobs=$(nproc)
 cmake --build "$build" -j "$jobs"
-
-# The program folder.
-mkdir -p "$build/Data"
-[ -f "$build/Data/PRODATA.mdb" ] || sqlite3 "$build/Data/PRODATA.mdb" < "$root/data/schema/prodata.sql" >/dev/null
-[ -f "$build/Data/SMSDATA.MDB" ] || sqlite3 "$build/Data/SMSDATA.MDB" < "$root/data/schema/smsdata.sql" >/dev/null
-if [ -d "$root/data/ship" ]; then
-  cp -rn "$root/data/ship/." "$build/"
-fi

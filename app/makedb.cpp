@@ -1,0 +1,49 @@
+// Lays out a database file of the program folder: runs a schema script on a new file, and leaves
+// an existing file as it is (a working installation's data is never replaced).
+//   kavorin_makedb SCHEMA.sql TARGET
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: kavorin_makedb SCHEMA.sql TARGET\n";
+        return 2;
+    }
+    const std::filesystem::path schema = argv[1];
+    const std::filesystem::path target = argv[2];
+    if (std::filesystem::exists(target)) return 0;
+
+    std::ifstream in(schema);
+    if (!in) {
+        std::cerr << "kavorin_makedb: cannot read " << schema << "\n";
+        return 1;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+
+    std::filesystem::create_directories(target.parent_path());
+    // Built under a temporary name and renamed when complete, so an interrupted build never
+    // leaves a half-made file that a later build would take as existing.
+    const std::filesystem::path partial = target.string() + ".new";
+    std::filesystem::remove(partial);
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open(partial.c_str(), &db);
+    char* error = nullptr;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, text.str().c_str(), nullptr, nullptr, &error);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, &error);
+    const std::string message = error ? error : (db ? sqlite3_errmsg(db) : "out of memory");
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) {
+        std::cerr << "kavorin_makedb: " << schema << ": " << message << "\n";
+        std::filesystem::remove(partial);
+        return 1;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(partial.string() + suffix);
+    std::filesystem::rename(partial, target);
+    return 0;
+}
