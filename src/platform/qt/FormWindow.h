@@ -1,26 +1,27 @@
 #pragma once
-// The window of one screen: a widget per control, placed by its twips, synchronised with the
-// model on demand, and the user's actions handed to the model.
+// The window of one screen: an adapter and a widget per control (ControlView.h), placed by its
+// twips, synchronised with the model on demand, and the user's keys and focus handed to the
+// model.
 
 #include <QWidget>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/forms/Form.h"
+#include "platform/qt/ControlView.h"
 
 class QMenuBar;
 class QAction;
-class QLineEdit;
-class QMenu;
 
 namespace kavorin::qt {
 
 class QtFrontend;
 class ClientArea;
 
-class FormWindow : public QWidget {
+class FormWindow : public QWidget, private ViewHost {
   public:
     FormWindow(QtFrontend& frontend, forms::Form& form);
     ~FormWindow() override;
@@ -31,7 +32,7 @@ class FormWindow : public QWidget {
     // Model to widgets.
     void Sync();
     QWidget* WidgetOf(const forms::Control& c) const;
-    QWidget* Client() const;
+    QWidget* Client() const override;
 
   protected:
     void closeEvent(QCloseEvent* e) override;
@@ -39,34 +40,25 @@ class FormWindow : public QWidget {
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
-    struct View {
-        forms::Control* control = nullptr;
-        QWidget* widget = nullptr;
-        std::uint64_t revision = 0;
-    };
+    // ViewHost
+    bool Live() const override { return form_ && !syncing_; }
+    void Dispatch(const std::function<void()>& action) override;
+    void Watch(QObject* inner) override { inner->installEventFilter(this); }
+
     void Build();
-    QWidget* Create(forms::Control& c);
-    void Wire(View& v);
-    void Apply(View& v);
     void ApplyWindow();
     void BuildMenus();
     void SyncMenus();
     void SyncFocus();
     void TellPosition();
-    bool HandleKey(forms::Control& c, QKeyEvent* e);
-    // The selection of a line edit (a text box's or the edit part of a combo box) follows into
-    // the model.
-    void FollowSelection(QLineEdit* e, forms::Control* c);
-    // The context menu of an entry field: cut, copy and paste through the model, select all.
-    void ShowEditMenu(forms::Control* c, QWidget* w, const QPoint& pos);
-    QMenu* MakeEditMenu(forms::Control* c, QWidget* w);
-    View* ViewOfWidget(QObject* o);
+    bool HandleKey(ControlView& v, QKeyEvent* e);
+    ControlView* ViewOfWidget(QObject* o);
 
     QtFrontend& fe_;
     forms::Form* form_;
     ClientArea* client_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
-    std::vector<View> views_;
+    std::vector<std::unique_ptr<ControlView>> views_;
     std::map<QObject*, std::size_t> byWidget_;
     std::map<const forms::Control*, QAction*> actions_;
     std::uint64_t formRevision_ = 0;

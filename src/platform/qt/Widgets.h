@@ -1,15 +1,13 @@
 #pragma once
-// Widgets of the front end that draw a control of the model themselves.
+// Widgets of the front end that draw what the model holds themselves.
 
-#include <QAbstractTableModel>
 #include <QWidget>
 
-#include "platform/forms/Control.h"
+#include <functional>
+
 #include "platform/forms/Form.h"
 
-namespace kavorin::forms {
-class FlexGrid;
-}
+class QPainter;
 
 namespace kavorin::qt {
 
@@ -26,34 +24,19 @@ class ClientArea : public QWidget {
     forms::Form* form_;
 };
 
-// Picture boxes, images, status bars and charts.
+// A widget drawn by its adapter (picture boxes, images, status bars, charts).
 class PaintBox : public QWidget {
   public:
-    PaintBox(forms::Control& c, QWidget* parent) : QWidget(parent), control_(&c) {}
-    void Detach() { control_ = nullptr; }
+    using Painter = std::function<void(QPainter&, const QRect&)>;
+    PaintBox(Painter paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {}
+    // The control goes away: nothing is drawn any more.
+    void Detach() { paint_ = nullptr; }
 
   protected:
     void paintEvent(QPaintEvent*) override;
 
   private:
-    forms::Control* control_;
-};
-
-// The cells of a flex grid for a table view: row 0 (when fixed) is the header.
-class GridModel : public QAbstractTableModel {
-  public:
-    GridModel(forms::FlexGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid) {}
-    void Detach();
-    void Reload();
-    int HeaderRows() const;
-
-    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
-    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
-    QVariant data(const QModelIndex& index, int role) const override;
-    QVariant headerData(int section, Qt::Orientation o, int role) const override;
-
-  private:
-    forms::FlexGrid* grid_;
+    Painter paint_;
 };
 
 }  // namespace kavorin::qt

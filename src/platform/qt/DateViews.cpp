@@ -1,0 +1,118 @@
+// Date pickers and month calendars.
+
+#include <QCalendarWidget>
+#include <QDateTimeEdit>
+#include <QTextCharFormat>
+
+#include "platform/forms/Controls.h"
+#include "platform/qt/ControlViews.h"
+#include "platform/qt/Looks.h"
+
+namespace kavorin::qt {
+namespace {
+
+class DatePickerView : public ControlView {
+  public:
+    DatePickerView(forms::Control& c, ViewHost& host)
+        : ControlView(c, host),
+          model_(static_cast<forms::DatePicker&>(c)),
+          edit_(new QDateTimeEdit(host.Client())) {
+        SetWidget(edit_);
+        forms::DatePicker* dp = &model_;
+        QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_,
+                         [this, dp](const QDateTime& t) {
+                             const QDate date = t.date();
+                             const QTime time = t.time();
+                             Run([dp, date, time] { dp->UserSetValue(Picked(*dp, date, time)); });
+                         });
+    }
+
+  protected:
+    void Apply() override {
+        switch (model_.Format()) {
+            case forms::DateFormat::ShortDate:
+                edit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+                break;
+            case forms::DateFormat::LongDate:
+                edit_->setDisplayFormat(QStringLiteral("d MMMM yyyy dddd"));
+                break;
+            case forms::DateFormat::Time:
+                edit_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+                break;
+            case forms::DateFormat::Custom:
+                edit_->setDisplayFormat(Q(model_.CustomFormat()));
+                break;
+        }
+        edit_->setCalendarPopup(model_.Format() != forms::DateFormat::Time);
+        const auto& v = model_.Value();
+        const QDateTime t(QDate(v.year, v.month, v.day), QTime(v.hour, v.minute, v.second));
+        if (edit_->dateTime() != t) edit_->setDateTime(t);
+    }
+
+  private:
+    // The picker's value with what the user picked: the date unless it shows a time only, the
+    // time when it shows one.
+    static forms::DateTime Picked(const forms::DatePicker& dp, QDate date, QTime time) {
+        forms::DateTime v = dp.Value();
+        if (dp.Format() != forms::DateFormat::Time) {
+            v.year = date.year();
+            v.month = date.month();
+            v.day = date.day();
+        }
+        if (dp.Format() == forms::DateFormat::Time || dp.Format() == forms::DateFormat::Custom) {
+            v.hour = time.hour();
+            v.minute = time.minute();
+            v.second = time.second();
+        }
+        return v;
+    }
+
+    forms::DatePicker& model_;
+    QDateTimeEdit* edit_;
+};
+
+class MonthViewView : public ControlView {
+  public:
+    MonthViewView(forms::Control& c, ViewHost& host)
+        : ControlView(c, host),
+          model_(static_cast<forms::MonthView&>(c)),
+          calendar_(new QCalendarWidget(host.Client())) {
+        SetWidget(calendar_);
+        // No week numbers, as a month calendar shows by default: the day names get the room.
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        // Day names a little smaller than the days, so "Cum" fits a narrow calendar.
+        QTextCharFormat header = calendar_->headerTextFormat();
+        QFont small = calendar_->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        header.setFont(small);
+        calendar_->setHeaderTextFormat(header);
+        forms::MonthView* mv = &model_;
+        QObject::connect(calendar_, &QCalendarWidget::clicked, calendar_, [this, mv](QDate d) {
+            Run([mv, d] {
+                mv->UserClickDate(forms::DateTime::Date(d.year(), d.month(), d.day()));
+            });
+        });
+    }
+
+  protected:
+    void Apply() override {
+        const auto& v = model_.Value();
+        calendar_->setSelectedDate(QDate(v.year, v.month, v.day));
+    }
+
+  private:
+    forms::MonthView& model_;
+    QCalendarWidget* calendar_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeDatePickerView(forms::Control& c, ViewHost& host) {
+    return std::make_unique<DatePickerView>(c, host);
+}
+
+std::unique_ptr<ControlView> MakeMonthViewView(forms::Control& c, ViewHost& host) {
+    return std::make_unique<MonthViewView>(c, host);
+}
+
+}  // namespace kavorin::qt

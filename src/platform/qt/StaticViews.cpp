@@ -1,0 +1,94 @@
+// Labels, frames and progress bars: controls that show and take no typing.
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "platform/forms/Controls.h"
+#include "platform/qt/ControlViews.h"
+#include "platform/qt/Looks.h"
+
+namespace kavorin::qt {
+namespace {
+
+class LabelView : public ControlView {
+  public:
+    LabelView(forms::Control& c, ViewHost& host)
+        : ControlView(c, host, {.press = true, .releaseClick = true, .dblClick = true}),
+          label_(new QLabel(host.Client())) {
+        SetWidget(label_);
+    }
+
+  protected:
+    void Apply() override {
+        const auto& l = static_cast<const forms::Label&>(*Control());
+        label_->setText(l.UseMnemonic() ? StripMnemonic(l.Caption()) : Q(l.Caption()));
+        label_->setTextFormat(Qt::PlainText);
+        label_->setWordWrap(l.WordWrap());
+        label_->setAlignment((l.Alignment() == forms::Align::Right    ? Qt::AlignRight
+                              : l.Alignment() == forms::Align::Center ? Qt::AlignHCenter
+                                                                      : Qt::AlignLeft) |
+                             Qt::AlignTop);
+        label_->setFrameShape(l.Border() ? QFrame::Box : QFrame::NoFrame);
+        SetColors(label_, l, false);
+        label_->setAutoFillBackground(!l.Transparent() && !forms::IsSystemColor(l.BackColor()));
+    }
+
+  private:
+    QLabel* label_;
+};
+
+class FrameView : public ControlView {
+  public:
+    FrameView(forms::Control& c, ViewHost& host)
+        : ControlView(c, host, {.releaseClick = true}), box_(new QGroupBox(host.Client())) {
+        SetWidget(box_);
+    }
+
+  protected:
+    void Apply() override {
+        const auto& f = static_cast<const forms::Frame&>(*Control());
+        box_->setTitle(Q(f.Caption()));
+        box_->setFlat(!f.Border());
+        SetColors(box_, f, false);
+        box_->setAutoFillBackground(!forms::IsSystemColor(f.BackColor()));
+    }
+
+  private:
+    QGroupBox* box_;
+};
+
+class ProgressBarView : public ControlView {
+  public:
+    ProgressBarView(forms::Control& c, ViewHost& host)
+        : ControlView(c, host), bar_(new QProgressBar(host.Client())) {
+        SetWidget(bar_);
+    }
+
+  protected:
+    void Apply() override {
+        const auto& p = static_cast<const forms::ProgressBar&>(*Control());
+        bar_->setRange(static_cast<int>(p.Min()), static_cast<int>(p.Max()));
+        bar_->setValue(static_cast<int>(p.Value()));
+        bar_->setTextVisible(false);
+    }
+
+  private:
+    QProgressBar* bar_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeLabelView(forms::Control& c, ViewHost& host) {
+    return std::make_unique<LabelView>(c, host);
+}
+
+std::unique_ptr<ControlView> MakeFrameView(forms::Control& c, ViewHost& host) {
+    return std::make_unique<FrameView>(c, host);
+}
+
+std::unique_ptr<ControlView> MakeProgressBarView(forms::Control& c, ViewHost& host) {
+    return std::make_unique<ProgressBarView>(c, host);
+}
+
+}  // namespace kavorin::qt
