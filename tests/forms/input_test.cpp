@@ -128,6 +128,91 @@ TEST(Input, DoubleClickOnAGridRowMakesItCurrentBeforeDblClick) {
     EXPECT_EQ(f.Grid1.Row(), 3);
 }
 
+TEST(Input, EnterOrSpaceOnAFocusedButtonClicksItAndEnterOnAGridChoosesTheCurrentRow) {
+    struct Case {
+        const char* name;
+        int key;
+        bool dropInKeyPress;
+        std::vector<std::string> button;  // events when the button has the focus
+        std::vector<std::string> grid;    // and when the grid has it, on its fourth row
+    };
+    const std::vector<Case> cases = {
+        {"Enter acts at once, unseen by the key events",
+         vbKeyReturn,
+         false,
+         {"Command1_Click"},
+         {"Grid1_KeyDown 13", "Grid1_KeyPress 13", "Grid1_DblClick 3 mouse 3"}},
+        {"Space is typed first",
+         vbKeySpace,
+         false,
+         {"Command1_KeyPress 32", "Command1_Click"},
+         {"Grid1_KeyDown 32", "Grid1_KeyPress 32"}},
+        {"a key dropped in KeyPress does nothing",
+         vbKeySpace,
+         true,
+         {"Command1_KeyPress 32"},
+         {"Grid1_KeyDown 32", "Grid1_KeyPress 32"}},
+        {"Enter dropped in the grid's KeyPress",
+         vbKeyReturn,
+         true,
+         {"Command1_Click"},
+         {"Grid1_KeyDown 13", "Grid1_KeyPress 13"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenTestKit kit;
+        auto& f = kit.Open<SampleForm>();
+        f.Command1.KeyPress = [&](int& k) {
+            f.Log("Command1_KeyPress " + std::to_string(k));
+            if (c.dropInKeyPress) k = 0;
+        };
+        f.Grid1.KeyDown = [&](int& k, int) { f.Log("Grid1_KeyDown " + std::to_string(k)); };
+        f.Grid1.KeyPress = [&](int& k) {
+            f.Log("Grid1_KeyPress " + std::to_string(k));
+            if (c.dropInKeyPress) k = 0;
+        };
+        f.Grid1.DblClick = [&] {
+            f.Log("Grid1_DblClick " + std::to_string(f.Grid1.Row()) + " mouse " +
+                  std::to_string(f.Grid1.MouseRow()));
+        };
+        f.Command1.SetFocus();
+        f.Take();
+        f.PressKey(c.key);
+        EXPECT_EQ(f.Take(), c.button);
+        f.Grid1.SetRows(5);
+        f.Grid1.SetRow(3);
+        f.Grid1.SetFocus();
+        f.Take();
+        f.PressKey(c.key);
+        EXPECT_EQ(f.Take(), c.grid);
+    }
+}
+
+TEST(Input, EnterOnAGridWithoutRowsOrOnItsTitleRowChoosesNothing) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Grid1.SetRows(1);
+    f.Grid1.SetFocus();
+    f.Take();
+    f.PressKey(vbKeyReturn);
+    f.Grid1.SetRows(3);
+    f.Grid1.SetFixedRows(2);
+    f.PressKey(vbKeyDown);
+    f.PressKey(vbKeyReturn);
+    EXPECT_THAT(f.Take(), ElementsAre("Grid1_DblClick 2"));  // the first scrollable row
+}
+
+TEST(Input, PickingTheItemAlreadyShownClicksAgain) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Combo1.SetStyle(ComboStyle::DropDownList);
+    f.Combo1.AddItem("AHMET");
+    f.Combo1.SetListIndex(0);
+    f.Take();
+    EXPECT_TRUE(kit.Select(f.Combo1, 0));
+    EXPECT_THAT(f.Take(), ElementsAre("Combo1_Click"));
+}
+
 TEST(Input, EditableComboTakesTypingAndDropDownListJumpsByFirstLetter) {
     ScreenTestKit kit;
     auto& f = kit.Open<SampleForm>();

@@ -311,6 +311,98 @@ TEST_F(Fixture, CtrlVAndTheContextMenuPasteThroughTheModelAndCtrlXCuts) {
     EXPECT_EQ(text2->text(), QStringLiteral("0532"));
 }
 
+TEST_F(Fixture, EveryTextControlKindTellsTheModelItsSelectionSoTypingReplacesIt) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] { f.Combo1.SetStyle(ComboStyle::DropDownCombo); });
+    struct Case {
+        const char* name;
+        TextBox* box;       // or the combo box when null
+        std::string start;  // the model's text
+        std::function<void(QWidget*)> select;
+        std::string typed;
+        std::string expected;
+        const char* afterBackspace;  // Backspace after selecting again; null: not tried
+    };
+    const auto keys = [](std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> ks) {
+        return [ks](QWidget* w) {
+            for (const auto& [k, m] : ks) QTest::keyClick(w, k, m);
+        };
+    };
+    const auto ctrlA = keys({{Qt::Key_A, Qt::ControlModifier}});
+    const auto menuSelectAll = [](QWidget* w) {
+        emit w->customContextMenuRequested(QPoint(4, 4));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* a : menu->actions())
+            if (a->text() == QStringLiteral("Tümünü Seç")) a->trigger();
+        menu->close();
+    };
+    // Select-all with the caret already at the end, where typing leaves it.
+    const auto atEnd = [](std::function<void(QWidget*)> select) {
+        return [select](QWidget* w) {
+            QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
+            select(w);
+        };
+    };
+    const auto shiftLeftTwice = keys({{Qt::Key_End, Qt::NoModifier},
+                                      {Qt::Key_Left, Qt::ShiftModifier},
+                                      {Qt::Key_Left, Qt::ShiftModifier}});
+    const std::vector<Case> cases = {
+        {"line, Ctrl+A", &f.Text1, "ESKİ", ctrlA, "x", "X", ""},
+        {"line, Shift+Left", &f.Text1, "ABC", shiftLeftTwice, "z", "AZ", ""},
+        {"masked, Ctrl+A", &f.M1, "12,5", ctrlA, "7", "7", ""},
+        {"multi-line, Ctrl+A", &f.Text3, "ŞİKAYET:\r\nAÇILMIYOR", atEnd(ctrlA), "x", "x", ""},
+        {"multi-line, menu", &f.Text3, "ŞİKAYET:\r\nAÇILMIYOR", atEnd(menuSelectAll), "y", "y", ""},
+        {"multi-line, Shift+Left", &f.Text3, "ab\r\ncd", shiftLeftTwice, "z", "ab\r\nz", "ab"},
+        {"multi-line, Up", &f.Text3, "ab\r\ncd",
+         keys({{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Up, Qt::NoModifier}}), "x", "abx\r\ncd",
+         nullptr},
+        {"combo edit, Ctrl+A", nullptr, "HEPSİ", ctrlA, "t", "t", ""},
+        {"combo edit, Shift+Home", nullptr, "HEPSİ",
+         keys({{Qt::Key_End, Qt::NoModifier}, {Qt::Key_Home, Qt::ShiftModifier}}), "k", "k", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Control& control = c.box ? static_cast<Control&>(*c.box) : f.Combo1;
+        fe.Dispatch([&] {
+            if (c.box)
+                c.box->SetText(c.start);
+            else
+                f.Combo1.SetText(c.start);
+            control.SetFocus();
+        });
+        QWidget* w = fe.WindowOf(f).WidgetOf(control);
+        if (auto* combo = qobject_cast<QComboBox*>(w)) w = combo->lineEdit();
+        ASSERT_NE(w, nullptr);
+        w->setFocus();
+        c.select(w);
+        QTest::keyClicks(w, QString::fromStdString(c.typed));
+        EXPECT_EQ(c.box ? c.box->Text() : f.Combo1.Text(), c.expected);
+        // Backspace over a selection takes the selection, not one character.
+        if (!c.afterBackspace) continue;
+        c.select(w);
+        QTest::keyClick(w, Qt::Key_Backspace);
+        EXPECT_EQ(c.box ? c.box->Text() : f.Combo1.Text(), c.afterBackspace);
+    }
+}
+
+TEST_F(Fixture, EnterAndSpaceClickAFocusedButtonOnceAndEnterChoosesAGridRow) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] { f.Command1.Click = [&] { ++f.clicks; }; });
+    auto* button = WidgetOf<QPushButton>(f, f.Command1);
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Space);
+    QTest::keyClick(button, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(f.clicks, 3);
+
+    auto* grid = WidgetOf<QTableView>(f, f.Grid1);
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_Down);
+    QTest::keyClick(grid, Qt::Key_Return);
+    EXPECT_EQ(f.dblRow, 3);  // the row below the current second row
+}
+
 TEST_F(Fixture, AMessageBoxShowsTurkishButtonsAndReturnsTheAnswer) {
     AllKinds& f = Open();
     QStringList captions;

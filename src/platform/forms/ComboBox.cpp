@@ -162,7 +162,10 @@ bool ComboBox::UserSelect(int i) {
     if (!AcceptsInput() || i < 0 || i >= ListCount()) return false;
     if (!HasFocus()) SetFocus();
     if (!AcceptsInput()) return false;
-    SetListIndex(i);
+    if (i == listIndex_)
+        Fire(Click);  // the item already shown, picked again
+    else
+        SetListIndex(i);
     return true;
 }
 

@@ -59,7 +59,7 @@ class ComboBox : public Control {
     int SelLength() const { return selLength_; }
     void SetSelLength(int v);
 
-    // The user picks an item from the list.
+    // The user picks an item from the list; Click fires also when it is the item already shown.
     bool UserSelect(int i);
     bool UserSelect(std::string_view text);
 

@@ -286,6 +286,7 @@ bool Control::UserDblClick() {
 bool Control::TypeKey(char32_t ch) {
     if (!IsFocusableKind() || !AcceptsInput()) return false;
     if (!HasFocus() && !SetFocus()) return false;
+    if (ch == U'\r' && TakesEnter()) return true;  // it acted when the key went down
     const int code = PassKey(static_cast<int>(ch));
     if (code != 0 && AcceptsInput()) TakeTypedChar(code);
     return true;
@@ -342,6 +343,10 @@ bool Control::UserKeyDown(int keyCode, int shift) {
     if (!HasFocus() && !SetFocus()) return false;
     if (keyCode == vbKeyTab) {
         owner_.PressKey(vbKeyTab, shift);
+        return true;
+    }
+    if (keyCode == vbKeyReturn && TakesEnter()) {
+        OnUserClick();
         return true;
     }
     int code = keyCode;

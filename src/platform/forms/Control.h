@@ -140,7 +140,8 @@ class Control {
     bool UserCopy() { return TypeKey(static_cast<char32_t>(kCtrlC)); }
     bool UserCut() { return TypeKey(static_cast<char32_t>(kCtrlX)); }
     bool UserPaste() { return TypeKey(static_cast<char32_t>(kCtrlV)); }
-    // A key pressed and released (KeyDown, KeyUp); Tab moves the focus instead.
+    // A key pressed and released (KeyDown, KeyUp); Tab moves the focus instead, and Enter on a
+    // command button clicks it.
     bool UserKeyDown(int keyCode, int shift = 0);
     // Mouse buttons over the control (x, y in twips relative to the control).
     bool UserMouseDown(int button, int shift, int x, int y);
@@ -177,6 +178,9 @@ class Control {
     virtual void OnUserClick();
     // The kind's own reaction to a key that KeyDown let through (arrows, Delete, ...).
     virtual void OnKeyDown(int keyCode, int shift) {}
+    // Enter is the control's own: it acts at once, without KeyDown, KeyPress and KeyUp (a
+    // command button with the focus is clicked).
+    virtual bool TakesEnter() const { return false; }
     // The font changed (auto-sized controls fit themselves again).
     virtual void OnFontChanged() {}
     static void Fire(const std::function<void()>& f) {

@@ -33,6 +33,10 @@ void CommandButton::SetCancel(bool v) {
     Touch();
 }
 
+void CommandButton::TakeTypedChar(int code) {
+    if (code == vbKeySpace) OnUserClick();
+}
+
 // ---- CheckBox ----
 
 CheckBox::CheckBox(Form& owner, std::string name, int index)

@@ -151,6 +151,11 @@ class CommandButton : public Control {
     bool Cancel() const { return cancel_; }
     void SetCancel(bool v);
 
+  protected:
+    // With the focus, Enter clicks the button, and so does Space once KeyPress let it through.
+    bool TakesEnter() const override { return true; }
+    void TakeTypedChar(int code) override;
+
   private:
     std::string caption_;
     forms::Picture picture_;

@@ -440,4 +440,10 @@ void FlexGrid::OnKeyDown(int keyCode, int shift) {
     if (r >= topRow_ + page) SetTopRow(r - page + 1);
 }
 
+void FlexGrid::TakeTypedChar(int code) {
+    if (code != vbKeyReturn || row_ < fixedRows_ || row_ >= rows_) return;
+    SetMouseCell(row_, col_);
+    Fire(DblClick);
+}
+
 }  // namespace kavorin::forms

@@ -152,7 +152,8 @@ class FlexGrid : public Control {
     void Refresh();
 
     // The user clicks or double-clicks a cell: MouseRow/MouseCol are set, a scrollable cell
-    // becomes current (RowColChange), then Click (and DblClick).
+    // becomes current (RowColChange), then Click (and DblClick). Enter on the grid double-clicks
+    // the current row.
     bool UserClickCell(int row, int col);
     bool UserDblClickCell(int row, int col);
 
@@ -173,6 +174,9 @@ class FlexGrid : public Control {
 
   protected:
     void OnKeyDown(int keyCode, int shift) override;
+    // Enter, once KeyPress let it through, chooses the current row as a double click on it does
+    // (the current cell counts as the cell under the mouse).
+    void TakeTypedChar(int code) override;
 
   private:
     struct CellStyle {

@@ -140,6 +140,9 @@ void TextBox::TakeTypedChar(int code) {
 
 void TextBox::OnKeyDown(int keyCode, int shift) {
     const int len = TextLength();
+    // With Shift the arrows, Home and End select: the front end's edit field does that and
+    // reports the selection.
+    if ((shift & vbShiftMask) && keyCode != vbKeyDelete) return;
     switch (keyCode) {
         case vbKeyDelete:
             if (locked_) return;

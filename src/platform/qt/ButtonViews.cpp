@@ -27,9 +27,11 @@ class ButtonView : public ControlView {
     Button* button_;
 };
 
+// Enter and Space click through the model, not the widget as well.
 class CommandButtonView : public ButtonView<QPushButton> {
   public:
     using ButtonView::ButtonView;
+    bool TakesTyping() const override { return true; }
 
   protected:
     void Apply() override {

@@ -72,6 +72,9 @@ class ControlView {
     virtual bool IsEntryField() const { return false; }
     // A key the widget keeps for itself (a combo box opens its list with F4).
     virtual bool LeavesKeyToWidget(const QKeyEvent& e) const { return false; }
+    // A key the widget acts on too once the model has seen it: a caret move or a selection that
+    // the model leaves to the edit field, which reports where the caret went.
+    virtual bool WidgetMovesCaret(const QKeyEvent& e) const { return false; }
 
     // An event of the widget (or an inner part) besides keys and focus: true when it is taken.
     virtual bool Event(QObject* watched, QEvent* e);

@@ -9,6 +9,7 @@
 
 #include "platform/qt/ControlView.h"
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace kavorin::qt {
@@ -44,7 +45,13 @@ class EditView : public ControlView {
     virtual void SetModelSelection(int start, int length) = 0;
     // The selection of a line edit follows into the model; its context menu is the edit menu.
     void FollowSelection(QLineEdit* e);
+    // The model's selection into a line edit. One the edit field already shows stays as it is,
+    // with its caret at the end where the user put it (Shift+Left selects further leftwards).
+    static void ShowSelection(QLineEdit* e, int start, int length);
 };
+
+// Left, Right, Home and End: keys that move the caret along a line.
+bool IsCaretKey(const QKeyEvent& e);
 
 // The control's own colours over the widget's palette (entry fields colour their base and text,
 // the others their window, button and text).

@@ -229,8 +229,8 @@ bool FormWindow::HandleKey(ControlView& v, QKeyEvent* e) {
     }
     // Copy and select-all stay with the widget; everything else of a typing control the model
     // does. Decided first: the control may be gone after the action.
-    const bool consume =
-        v.TakesTyping() && !(e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll));
+    const bool consume = v.TakesTyping() && !v.WidgetMovesCaret(*e) &&
+                         !(e->matches(QKeySequence::Copy) || e->matches(QKeySequence::SelectAll));
     fe_.Dispatch([target, vk, shift, chars] {
         if (vk) target->UserKeyDown(vk, shift);
         for (const char32_t ch : chars) target->TypeKey(ch);

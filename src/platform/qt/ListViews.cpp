@@ -35,6 +35,10 @@ class ComboBoxView : public EditView {
         return e.key() == Qt::Key_F4 ||
                (e.key() == Qt::Key_Down && (ShiftOf(e.modifiers()) & forms::vbAltMask));
     }
+    // The model moves no caret in the edit part: the widget does, and reports it.
+    bool WidgetMovesCaret(const QKeyEvent& e) const override {
+        return combo_->isEditable() && IsCaretKey(e);
+    }
     // The wheel does not turn the items over under the pointer.
     bool Event(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::Wheel) return true;
@@ -70,10 +74,7 @@ class ComboBoxView : public EditView {
         combo_->setCurrentIndex(model_.ListIndex());
         if (QLineEdit* le = combo_->lineEdit()) {
             if (combo_->currentText() != Q(model_.Text())) combo_->setEditText(Q(model_.Text()));
-            if (model_.SelLength() > 0)
-                le->setSelection(model_.SelStart(), model_.SelLength());
-            else if (le->cursorPosition() != model_.SelStart() || le->hasSelectedText())
-                le->setCursorPosition(model_.SelStart());
+            ShowSelection(le, model_.SelStart(), model_.SelLength());
         }
         SetColors(combo_, model_, true);
     }

@@ -1,5 +1,6 @@
 // Text boxes (single and multi-line) and masked boxes.
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
@@ -12,18 +13,36 @@
 
 namespace kavorin::qt {
 
+bool IsCaretKey(const QKeyEvent& e) {
+    const int k = e.key();
+    return k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Home || k == Qt::Key_End;
+}
+
 void EditView::FollowSelection(QLineEdit* e) {
-    QObject::connect(e, &QLineEdit::selectionChanged, e, [this, e] {
-        if (!Control() || !Host().Live() || !e->hasSelectedText()) return;
-        SetModelSelection(e->selectionStart(), static_cast<int>(e->selectedText().size()));
-    });
-    QObject::connect(e, &QLineEdit::cursorPositionChanged, e, [this, e](int, int pos) {
-        if (!Control() || !Host().Live() || e->hasSelectedText()) return;
-        SetModelSelection(pos, 0);
-    });
+    // Both signals report the whole state: a selection cleared with the caret in place (a click
+    // into the selection) reaches the model as well as a new one.
+    auto follow = [this, e] {
+        if (!Control() || !Host().Live()) return;
+        if (e->hasSelectedText())
+            SetModelSelection(e->selectionStart(), static_cast<int>(e->selectedText().size()));
+        else
+            SetModelSelection(e->cursorPosition(), 0);
+    };
+    QObject::connect(e, &QLineEdit::selectionChanged, e, follow);
+    QObject::connect(e, &QLineEdit::cursorPositionChanged, e, follow);
     e->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(e, &QWidget::customContextMenuRequested, e,
                      [this, e](const QPoint& pos) { ShowEditMenu(e, pos); });
+}
+
+void EditView::ShowSelection(QLineEdit* e, int start, int length) {
+    if (length > 0) {
+        if (!e->hasSelectedText() || e->selectionStart() != start ||
+            e->selectedText().size() != length)
+            e->setSelection(start, length);
+    } else if (e->cursorPosition() != start || e->hasSelectedText()) {
+        e->setCursorPosition(start);
+    }
 }
 
 namespace {
@@ -36,6 +55,10 @@ class TextBoxViewBase : public EditView {
     TextBoxViewBase(forms::Control& c, ViewHost& host)
         : EditView(c, host, kEntryMouse), box_(static_cast<forms::TextBox&>(c)) {}
     bool TakesTyping() const override { return true; }
+    // With Shift the caret keys select; the model leaves that to the edit field.
+    bool WidgetMovesCaret(const QKeyEvent& e) const override {
+        return (e.modifiers() & Qt::ShiftModifier) && IsCaretKey(e);
+    }
 
   protected:
     void SetModelSelection(int start, int length) override {
@@ -76,10 +99,7 @@ class LineEditView : public TextBoxViewBase {
                              : box_.Alignment() == forms::Align::Center ? Qt::AlignHCenter
                                                                         : Qt::AlignLeft) |
                             Qt::AlignVCenter);
-        if (box_.SelLength() > 0)
-            edit_->setSelection(box_.SelStart(), box_.SelLength());
-        else if (edit_->cursorPosition() != box_.SelStart() || edit_->hasSelectedText())
-            edit_->setCursorPosition(box_.SelStart());
+        ShowSelection(edit_, box_.SelStart(), box_.SelLength());
     }
 
   private:
@@ -97,7 +117,9 @@ class MultiLineView : public TextBoxViewBase {
         edit_->setAcceptDrops(false);
         edit_->setTabChangesFocus(true);
         SetWidget(edit_);
-        QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, [this] {
+        // Select-all leaves the caret where it is when it already stood at the end: the
+        // selection has a signal of its own.
+        auto follow = [this] {
             if (!Control() || !Host().Live()) return;
             const QTextCursor cur = edit_->textCursor();
             auto modelPos = [this](int pos) {
@@ -106,11 +128,20 @@ class MultiLineView : public TextBoxViewBase {
             const int a = modelPos(cur.selectionStart());
             const int b = modelPos(cur.selectionEnd());
             SetModelSelection(a, b - a);
-        });
+        };
+        QObject::connect(edit_, &QPlainTextEdit::cursorPositionChanged, edit_, follow);
+        QObject::connect(edit_, &QPlainTextEdit::selectionChanged, edit_, follow);
         QObject::connect(edit_, &QWidget::customContextMenuRequested, edit_,
                          [this](const QPoint& pos) {
                              ShowEditMenu(edit_, edit_->viewport()->mapTo(edit_, pos));
                          });
+    }
+
+    // Up, Down and the page keys move between lines, which only the widget knows.
+    bool WidgetMovesCaret(const QKeyEvent& e) const override {
+        const int k = e.key();
+        return TextBoxViewBase::WidgetMovesCaret(e) || k == Qt::Key_Up || k == Qt::Key_Down ||
+               k == Qt::Key_PageUp || k == Qt::Key_PageDown;
     }
 
   protected:
@@ -132,6 +163,8 @@ class MultiLineView : public TextBoxViewBase {
         const int a = std::min(toDoc(box_.SelStart()), static_cast<int>(text.size()));
         const int b =
             std::min(toDoc(box_.SelStart() + box_.SelLength()), static_cast<int>(text.size()));
+        // A selection the widget already shows keeps its caret end.
+        if (cur.selectionStart() == a && cur.selectionEnd() == b) return;
         cur.setPosition(a);
         cur.setPosition(b, QTextCursor::KeepAnchor);
         edit_->setTextCursor(cur);
