@@ -37,6 +37,8 @@ Form90::Form90(forms::App& app) : forms::Form(app, "Form90") {
     Text1.KeyPress = [this](int& k) { Text1_KeyPress(k); };
     Timer9.OnTimer = [this] { Timer9_Timer(); };
     cmdyonkaydet.Click = [this] { cmdyonkaydet_Click(); };
+    for (forms::TextBox* box : {&txtyonad, &txtyonsifre, &txtyonsifre2})
+        box->KeyPress = [this, box](int& k) { ManagerBox_KeyPress(*box, k); };
 }
 
 Form90::~Form90() = default;
@@ -51,6 +53,7 @@ void Form90::LayOut() {
         panel->SetBorder(false);
         panel->Move(0, 0, kPanelWidth, kPanelHeight);
         panel->SetAllowOverlap(true);  // the two panels are shown by turns
+        panel->SetTabStop(false);      // Tab goes round the boxes, not into the panel itself
     }
 
     lblbaslik.SetContainer(Frame1);
@@ -162,6 +165,13 @@ void Form90::ShowSignIn() {
     panel.SetVisible(true);
     panel.SetEnabled(true);
     for (const std::string& name : names) Combo1.AddItem(name);
+    // The only user is chosen already: the password is all that is left to type.
+    if (names.size() == 1) Combo1.SetListIndex(0);
+}
+
+void Form90::Form_Activate() {
+    // The choice made at load could not move the focus yet: the window was not shown.
+    if (Frame1.Visible() && Combo1.ListIndex() >= 0) Text1.SetFocus();
 }
 
 void Form90::Combo1_Click() {
@@ -183,6 +193,17 @@ void Form90::Text1_KeyPress(int& keyAscii) {
         return;
     }
     SignInAs(std::move(*user));
+}
+
+void Form90::ManagerBox_KeyPress(forms::TextBox& box, int& keyAscii) {
+    if (keyAscii != forms::vbKeyReturn) return;
+    keyAscii = 0;
+    if (&box == &txtyonad)
+        txtyonsifre.SetFocus();
+    else if (&box == &txtyonsifre)
+        txtyonsifre2.SetFocus();
+    else
+        cmdyonkaydet_Click();
 }
 
 void Form90::Timer9_Timer() {

@@ -20,11 +20,14 @@ class Form90 : public forms::Form {
     ~Form90() override;
 
     void Form_Load() override;
+    void Form_Activate() override;
 
     void Combo1_Click();
     void Text1_KeyPress(int& keyAscii);
     void Timer9_Timer();
     void cmdyonkaydet_Click();
+    // Enter in a box of the first manager's panel: on to the next box, from the last one save.
+    void ManagerBox_KeyPress(forms::TextBox& box, int& keyAscii);
 
     // The user of the last right sign-in; the main screen takes the name and rights when it loads.
     const std::optional<SignedInUser>& SignedIn() const { return signedIn_; }

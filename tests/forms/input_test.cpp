@@ -54,6 +54,19 @@ TEST(Input, EnterSendsATabThatArrivesAfterTheHandler) {
     EXPECT_EQ(f.ActiveControl(), &f.Check1);
 }
 
+TEST(Input, AScreenOpensWithTheFocusOnItsFirstTabStop) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    EXPECT_THAT(f.Take(), ElementsAre("Form_Load", "Text1_GotFocus"));
+    EXPECT_EQ(f.ActiveControl(), &f.Text1);
+
+    ScreenTestKit other;
+    auto& g = other.app.Screen<SampleForm>();
+    g.Text1.SetEnabled(false);
+    g.Show();
+    EXPECT_EQ(g.ActiveControl(), &g.Check1);  // the first that can take it
+}
+
 TEST(Input, TabFollowsTabIndexAndSkipsWhatCannotTakeTheFocus) {
     ScreenTestKit kit;
     auto& f = kit.Open<SampleForm>();
@@ -122,7 +135,7 @@ TEST(Input, DoubleClickOnAGridRowMakesItCurrentBeforeDblClick) {
     f.Grid1.SetRows(5);
     f.Take();
     EXPECT_TRUE(kit.DblClickCell(f.Grid1, 3, 1));
-    EXPECT_THAT(f.Take(), ElementsAre("Grid1_DblClick 3"));
+    EXPECT_THAT(f.Take(), ElementsAre("Text1_LostFocus", "Grid1_DblClick 3"));
     EXPECT_EQ(f.Grid1.MouseRow(), 3);
     kit.DblClickCell(f.Grid1, 0, 1);  // the header row is not current
     EXPECT_EQ(f.Grid1.Row(), 3);
@@ -210,7 +223,7 @@ TEST(Input, PickingTheItemAlreadyShownClicksAgain) {
     f.Combo1.SetListIndex(0);
     f.Take();
     EXPECT_TRUE(kit.Select(f.Combo1, 0));
-    EXPECT_THAT(f.Take(), ElementsAre("Combo1_Click"));
+    EXPECT_THAT(f.Take(), ElementsAre("Text1_LostFocus", "Combo1_Click"));
 }
 
 TEST(Input, EditableComboTakesTypingAndDropDownListJumpsByFirstLetter) {
@@ -221,7 +234,7 @@ TEST(Input, EditableComboTakesTypingAndDropDownListJumpsByFirstLetter) {
     f.Take();
     kit.Type(f.Combo1, "An");
     EXPECT_EQ(f.Combo1.Text(), "An");
-    EXPECT_THAT(f.Take(), ElementsAre("Combo1_Change", "Combo1_Change"));
+    EXPECT_THAT(f.Take(), ElementsAre("Text1_LostFocus", "Combo1_Change", "Combo1_Change"));
     f.Combo1.SetStyle(ComboStyle::DropDownList);
     kit.Key(f.Combo1, U'i');
     EXPECT_EQ(f.Combo1.Text(), "İZMİR");

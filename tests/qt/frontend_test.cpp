@@ -403,6 +403,32 @@ TEST_F(Fixture, EnterAndSpaceClickAFocusedButtonOnceAndEnterChoosesAGridRow) {
     EXPECT_EQ(f.dblRow, 3);  // the row below the current second row
 }
 
+TEST_F(Fixture, TheControlWithTheFocusIsFramedWhateverItsKind) {
+    AllKinds& f = Open();
+    FormWindow& window = fe.WindowOf(f);
+    auto* mark = window.findChild<QWidget*>(QStringLiteral("focusMark"));
+    ASSERT_NE(mark, nullptr);
+    for (Control* c :
+         std::initializer_list<Control*>{&f.Command1, &f.Check1, &f.Option1, &f.Combo1, &f.Grid1,
+                                         &f.Text3, &f.Date1, &f.Month1, &f.File1, &f.Picture1}) {
+        SCOPED_TRACE(c->Name());
+        fe.Dispatch([c] { c->SetFocus(); });
+        QWidget* w = window.WidgetOf(*c);
+        ASSERT_TRUE(mark->isVisible());
+        EXPECT_EQ(mark->parentWidget(), w->parentWidget());
+        EXPECT_TRUE(mark->geometry().contains(w->geometry()));
+        const QImage drawn = mark->grab().toImage();
+        EXPECT_EQ(drawn.pixelColor(0, drawn.height() / 2),
+                  mark->palette().color(QPalette::Highlight));
+    }
+    // A control the user cannot see has no frame.
+    fe.Dispatch([&] {
+        f.Text2.SetFocus();
+        f.Frame1.SetVisible(false);
+    });
+    EXPECT_FALSE(mark->isVisible());
+}
+
 TEST_F(Fixture, AMessageBoxShowsTurkishButtonsAndReturnsTheAnswer) {
     AllKinds& f = Open();
     QStringList captions;

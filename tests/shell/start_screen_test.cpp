@@ -90,6 +90,42 @@ TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainSc
     EXPECT_EQ(t.kit.app.Globals().gUserRights, ManagerRights());
 }
 
+TEST(StartScreen, TheOnlyUserIsChosenAlreadyAndThePasswordBoxHasTheFocus) {
+    for (const bool two : {false, true}) {
+        SCOPED_TRACE(two ? "two users" : "one user");
+        ShellFixture t;
+        t.AddUser("AHMET", "gizli", ManagerRights());
+        if (two) t.AddUser("BURCU", "b1", ManagerRights());
+        ShowStartScreen(t.kit.app, t.folder.Dir());
+        auto& f = *t.kit.app.IfLoaded<Form90>();
+        EXPECT_EQ(f.Combo1.Text(), two ? "" : "AHMET");
+        EXPECT_EQ(f.Text1.HasFocus(), !two);
+        if (two) continue;
+        t.kit.Type(f.Text1, "gizli");
+        t.kit.Enter(f.Text1);
+        EXPECT_TRUE(t.kit.app.IsLoaded<Form8>());
+    }
+}
+
+TEST(StartScreen, EnterMovesThroughTheFirstManagersBoxesAndSavesFromTheLast) {
+    ShellFixture t;
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+    const std::pair<forms::TextBox*, forms::Control*> steps[] = {{&f.txtyonad, &f.txtyonsifre},
+                                                                 {&f.txtyonsifre, &f.txtyonsifre2}};
+    for (const auto& [box, next] : steps) {
+        t.kit.Type(*box, box == &f.txtyonad ? "MERT" : "gizli");
+        t.kit.Enter(*box);
+        EXPECT_TRUE(next->HasFocus()) << box->Name();
+    }
+    EXPECT_EQ(f.txtyonad.Text(), "MERT");  // Enter typed nothing into the boxes
+    t.kit.Type(f.txtyonsifre2, "gizli");
+    t.kit.Enter(f.txtyonsifre2);
+    EXPECT_EQ(t.kit.PendingMessages(), 0u);
+    ASSERT_TRUE(t.kit.app.IsLoaded<Form8>());
+    EXPECT_EQ(t.kit.app.Globals().gUserName, "MERT");
+}
+
 TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) {
     ShellFixture t;
     t.AddUser("ESKİ", "e1", ManagerRights(), /*active=*/false);

@@ -164,6 +164,9 @@ void Form::Show() {
     Touch();
     app_.Activate(*this);
     Form_Activate();
+    // As a window opens, the first tab stop takes the focus unless the screen placed it.
+    if (!focus_ && AcceptsInput())
+        if (Control* first = NextTabStop()) first->SetFocus();
 }
 
 void Form::Hide() {

@@ -96,7 +96,8 @@ class Form {
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v) { keyPreview_ = v; }
 
-    // Shown or hidden; Show also brings the window to the front and makes it active.
+    // Shown or hidden; Show also brings the window to the front and makes it active, and gives
+    // the focus to the first tab stop when no control has it.
     bool Visible() const { return visible_; }
     void Show();
     void Hide();

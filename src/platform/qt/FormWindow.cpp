@@ -21,6 +21,7 @@ FormWindow::FormWindow(QtFrontend& frontend, forms::Form& form)
     : QWidget(nullptr), fe_(frontend), form_(&form) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     client_ = new ClientArea(form, this);
+    focusMark_ = new FocusMark(client_);
     Build();
     Sync();
 }
@@ -127,6 +128,8 @@ void FormWindow::Sync() {
 
 void FormWindow::SyncFocus() {
     const forms::Control* want = form_->ActiveControl();
+    QWidget* focused = want ? WidgetOf(*want) : nullptr;
+    focusMark_->Follow(focused && focused->isVisibleTo(this) ? focused : nullptr);
     if (want == syncedFocus_) return;
     syncedFocus_ = want;
     if (!want) return;

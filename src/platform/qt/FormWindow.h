@@ -20,6 +20,7 @@ namespace kavorin::qt {
 
 class QtFrontend;
 class ClientArea;
+class FocusMark;
 
 class FormWindow : public QWidget, private ViewHost {
   public:
@@ -57,6 +58,7 @@ class FormWindow : public QWidget, private ViewHost {
     QtFrontend& fe_;
     forms::Form* form_;
     ClientArea* client_ = nullptr;
+    FocusMark* focusMark_ = nullptr;
     QMenuBar* menuBar_ = nullptr;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<QObject*, std::size_t> byWidget_;

@@ -24,6 +24,20 @@ class ClientArea : public QWidget {
     forms::Form* form_;
 };
 
+// The frame around the control that has the focus, over it in the highlight colour: the styles
+// mark focus on some kinds only (not on a drop-down list, a picture box or a grid), and a
+// workshop user must see on every control where a key goes.
+class FocusMark : public QWidget {
+  public:
+    explicit FocusMark(QWidget* parent);
+    // Around a widget (in the widget's parent), or hidden for none.
+    void Follow(QWidget* w);
+    static constexpr int kMargin = 2;
+
+  protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 // A widget drawn by its adapter (picture boxes, images, status bars, charts).
 class PaintBox : public QWidget {
   public:
