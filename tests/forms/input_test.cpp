@@ -109,9 +109,9 @@ TEST(Input, ADisabledOrHiddenContainerTakesNoInputForItsChildren) {
     f.SetEnabled(false);  // the whole form
     EXPECT_FALSE(kit.Click(f.Command1));
     EXPECT_TRUE(f.Take().empty());
-    f.SetEnabled(true);
+    f.SetEnabled(true);  // without a focused control: the first tab stop gets it
     EXPECT_TRUE(kit.Click(f.Command1));
-    EXPECT_THAT(f.Take(), ElementsAre("Command1_Click"));
+    EXPECT_THAT(f.Take(), ElementsAre("Text1_GotFocus", "Text1_LostFocus", "Command1_Click"));
 }
 
 TEST(Input, ClicksMoveTheFocusFirstAndToggleOrSelect) {

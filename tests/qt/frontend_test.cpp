@@ -7,8 +7,12 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -20,6 +24,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QTreeView>
 
 #include <filesystem>
 
@@ -519,6 +524,32 @@ TEST_F(Fixture, TheScreenRendersToAPngWithoutLayoutProblems) {
     EXPECT_TRUE(shot.problems.empty()) << forms::Describe(shot.problems);
     const QImage img(Q(shot.path));
     EXPECT_EQ(img.width(), TwipsToPx(9600));
+}
+
+TEST_F(Fixture, QtsOwnDialogsSpeakTurkishAndTheFileListShowsWholeDates) {
+    QString lookIn, fileName, cancel;
+    int dateWidth = 0, dateText = 0;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        lookIn = dlg->findChild<QLabel*>(QStringLiteral("lookInLabel"))->text();
+        fileName = dlg->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text();
+        auto* box = dlg->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        cancel = box->button(QDialogButtonBox::Cancel)->text();
+        auto* list = dlg->findChild<QTreeView*>(QStringLiteral("treeView"));
+        dateWidth = list->header()->sectionSize(3);
+        dateText = QFontMetrics(list->font())
+                       .horizontalAdvance(QLocale().toString(
+                           QDateTime(QDate(2024, 12, 28), QTime(23, 59)), QLocale::ShortFormat));
+        dlg->reject();
+    });
+    forms::FileDialogRequest request;
+    request.title = "Cihaza Ait Dosya Yükle";
+    EXPECT_FALSE(app.GetDialogs().OpenFile(request));
+    EXPECT_EQ(lookIn, QStringLiteral("Arama konumu:"));
+    EXPECT_EQ(fileName, QStringLiteral("Dosya a&dı:"));
+    EXPECT_EQ(cancel, QStringLiteral("İptal"));
+    EXPECT_GT(dateWidth, dateText);
 }
 
 TEST(Looks, FileFiltersMatchBothLetterCasesAndFontsMapToInstalledOnes) {

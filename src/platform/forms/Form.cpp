@@ -164,7 +164,10 @@ void Form::Show() {
     Touch();
     app_.Activate(*this);
     Form_Activate();
-    // As a window opens, the first tab stop takes the focus unless the screen placed it.
+    FocusFirstIfNone();
+}
+
+void Form::FocusFirstIfNone() {
     if (!focus_ && AcceptsInput())
         if (Control* first = NextTabStop()) first->SetFocus();
 }
@@ -180,6 +183,7 @@ void Form::SetEnabled(bool v) {
     if (enabled_ == v) return;
     enabled_ = v;
     Touch();
+    if (v) FocusFirstIfNone();
 }
 
 bool Form::Unload() {

@@ -102,7 +102,8 @@ class Form {
     void Show();
     void Hide();
     void SetVisible(bool v) { v ? Show() : Hide(); }
-    // A disabled form takes no input.
+    // A disabled form takes no input; enabled again without a focused control, it gives the
+    // focus to the first tab stop.
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool v);
     // Runs Form_Unload; unless it cancels, hides the window at once and destroys the screen
@@ -144,6 +145,8 @@ class Form {
     void Register(Control& c);
     void Unregister(Control& c);
     void MoveFocus(Control* to);
+    // A window that takes input has a focused control: the first tab stop when none has it.
+    void FocusFirstIfNone();
     void ControlGoingAway(Control& c);
     void ReorderTab(Control& c, int index);
     void RunLoad();

@@ -129,7 +129,9 @@ void FormWindow::Sync() {
 void FormWindow::SyncFocus() {
     const forms::Control* want = form_->ActiveControl();
     QWidget* focused = want ? WidgetOf(*want) : nullptr;
-    focusMark_->Follow(focused && focused->isVisibleTo(this) ? focused : nullptr);
+    // A disabled window (waiting for a dialog) takes no key: no frame there.
+    focusMark_->Follow(focused && focused->isVisibleTo(this) && form_->Enabled() ? focused
+                                                                                 : nullptr);
     if (want == syncedFocus_) return;
     syncedFocus_ = want;
     if (!want) return;

@@ -1,12 +1,16 @@
 #include "platform/qt/QtDialogs.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QStringList>
+#include <QTreeView>
 
 #include <filesystem>
 
@@ -95,6 +99,23 @@ QString ToQtFilter(const std::string& filter) {
 
 namespace {
 
+// The file list's columns: the date column as wide as a whole date and time in the short form
+// ("28.12.2024 23:59"), the dialog wide enough for the name beside it.
+void SizeFileDialog(QFileDialog& dlg) {
+    dlg.setViewMode(QFileDialog::Detail);
+    dlg.resize(std::max(dlg.width(), 900), std::max(dlg.height(), 520));
+    auto* list = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!list) return;
+    const QString sample =
+        QLocale().toString(QDateTime(QDate(2024, 12, 28), QTime(23, 59)), QLocale::ShortFormat);
+    constexpr int kDateColumn = 3;
+    const int padding = 2 * list->style()->pixelMetric(QStyle::PM_HeaderMargin) + 12;
+    list->header()->resizeSection(kDateColumn,
+                                  QFontMetrics(list->font()).horizontalAdvance(sample) + padding);
+    list->header()->setMinimumSectionSize(40);
+    list->header()->resizeSection(0, 360);
+}
+
 std::optional<std::string> RunFileDialog(const forms::FileDialogRequest& r, bool save,
                                          const std::function<void()>& before) {
     if (before) before();
@@ -111,6 +132,7 @@ std::optional<std::string> RunFileDialog(const forms::FileDialogRequest& r, bool
     if (!r.initialDir.empty()) dlg.setDirectory(Q(r.initialDir));
     if (!r.fileName.empty()) dlg.selectFile(Q(r.fileName));
     if (!r.defaultExt.empty()) dlg.setDefaultSuffix(Q(r.defaultExt));
+    SizeFileDialog(dlg);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().front().toStdString();
 }

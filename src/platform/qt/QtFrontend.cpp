@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 
@@ -14,9 +16,14 @@
 
 namespace kavorin::qt {
 
-QtFrontend::QtFrontend(forms::App& app) : app_(app), timer_(std::make_unique<QTimer>()) {
+QtFrontend::QtFrontend(forms::App& app)
+    : app_(app), timer_(std::make_unique<QTimer>()), translator_(std::make_unique<QTranslator>()) {
     // Calendars, date pickers and number widgets speak Turkish whatever the host's locale.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
+    // Qt's own dialogs too; without the translations installed they stay English.
+    if (translator_->load(QLocale(QLocale::Turkish, QLocale::Turkey), QStringLiteral("qtbase"),
+                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator_.get());
     timer_->setSingleShot(true);
     QObject::connect(timer_.get(), &QTimer::timeout, [this] {
         Dispatch([this] { app_.RunDueTimers(); });
@@ -42,6 +49,7 @@ QtFrontend::QtFrontend(forms::App& app) : app_(app), timer_(std::make_unique<QTi
 }
 
 QtFrontend::~QtFrontend() {
+    QCoreApplication::removeTranslator(translator_.get());
     if (app_.Observer() == this) app_.SetObserver(nullptr);
     if (auto* d = dynamic_cast<QtDialogs*>(&app_.GetDialogs())) d->beforeModal = nullptr;
     for (auto& [form, window] : windows_) window->Detach();

@@ -9,6 +9,7 @@
 #include "platform/forms/App.h"
 
 class QTimer;
+class QTranslator;
 
 namespace kavorin::qt {
 
@@ -43,6 +44,8 @@ class QtFrontend : public forms::AppObserver {
     forms::App& app_;
     std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
     std::unique_ptr<QTimer> timer_;
+    // Qt's own texts (file dialogs, context menus of its widgets) in Turkish.
+    std::unique_ptr<QTranslator> translator_;
     bool syncing_ = false;
 };
 
