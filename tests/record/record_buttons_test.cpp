@@ -103,7 +103,7 @@ TEST_F(RecordTest, ManualSmsTakesWhatTheScreenShows) {
     const auto& sms = kit.app.Globals().SmsContext;
     EXPECT_EQ(sms.gSmsCustomer, "YENİ AD");
     EXPECT_EQ(sms.gSmsStatus, "TEKNİK SERVİSTE");
-    EXPECT_EQ(sms.gSmsFee, "80");
+    EXPECT_EQ(sms.gSmsFee, "80,00");  // as the money box shows it
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].Field("Text3"), "0 532 123 45 67");
     EXPECT_EQ(opened[0].top - f.Top(), 1400);

@@ -303,7 +303,7 @@ TEST_F(RecordTest, AutomaticSmsOnceUntilLogged) {
     EXPECT_EQ(sms.gSmsStatus, "TAMAMLANDI");
     EXPECT_EQ(sms.gSmsTemplateText, "Cihazınız hazır");
     EXPECT_EQ(sms.gSmsRecordNo, std::to_string(no));
-    EXPECT_EQ(sms.gSmsFee, "150");
+    EXPECT_EQ(sms.gSmsFee, "150,00");  // as the money box shows it
     EXPECT_FALSE(f.Enabled());
     // The window closes: the screen is enabled, and closes 100 ms later.
     f.SetEnabled(true);

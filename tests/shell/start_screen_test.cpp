@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "platform/db/Recordset.h"
+#include "platform/print/Printer.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
@@ -15,6 +16,23 @@ namespace {
 using forms::MsgIcon;
 using testing::ShellFixture;
 namespace fs = std::filesystem;
+
+TEST(Startup, TheTestKitShowsMoneyBoxesAsTheProgramDoes) {
+    forms::App program(std::make_unique<forms::ManualClock>(forms::DateTime{2024, 3, 15}),
+                       std::make_unique<forms::ScriptedDialogs>());
+    InstallServices(program, nullptr);
+    forms::testing::ScreenTestKit kit;
+    struct Case {
+        const char* text;
+        const char* format;
+        const char* shown;
+    };
+    for (const Case& c : {Case{"15,2542372881356", "0.00", "15,25"},
+                          Case{"1234,5", "#,##0.00", "1.234,50"}, Case{"abc", "0.00", "abc"}}) {
+        EXPECT_EQ(program.FormatForDisplay(c.text, c.format), c.shown);
+        EXPECT_EQ(kit.app.FormatForDisplay(c.text, c.format), c.shown);
+    }
+}
 
 TEST(StartScreen, CreatesTheFoldersAndEndsWithoutTheMainDatabase) {
     ShellFixture t;

@@ -1,6 +1,7 @@
 #pragma once
-// Test support for screens: an application object with the manual clock and the scripted
-// dialogs, and the actions of a user.
+// Test support for screens: an application object with the manual clock, the scripted dialogs
+// and the regional display formatter the program installs (a money box shows "1.234,50" as it
+// does in the window), and the actions of a user.
 //
 //   ScreenTestKit kit;
 //   auto& f = kit.app.Screen<Form7>();
@@ -18,6 +19,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/Numbers.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/Layout.h"
 #include "platform/forms/ScriptedDialogs.h"
@@ -29,7 +31,9 @@ class ScreenTestKit {
     explicit ScreenTestKit(DateTime now = {2024, 3, 15, 10, 30, 0, 0})
         : ScreenTestKit(std::make_unique<ManualClock>(now), std::make_unique<ScriptedDialogs>()) {}
     ScreenTestKit(std::unique_ptr<ManualClock> c, std::unique_ptr<ScriptedDialogs> d)
-        : clock(*c), dialogs(*d), app(std::move(c), std::move(d)) {}
+        : clock(*c), dialogs(*d), app(std::move(c), std::move(d)) {
+        app.SetDisplayFormatter(&common::FormatForDisplay);
+    }
 
     ManualClock& clock;
     ScriptedDialogs& dialogs;
