@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
+#include "platform/db/JetFunctions.h"
 #include "platform/db/RowBlocks.h"
 #include "platform/db/TurkishText.h"
 
@@ -20,9 +21,7 @@ namespace kavorin::db {
 struct Connection {
     sqlite3* db = nullptr;
     std::filesystem::path path;
-    TurkishCollator collator;
-    std::vector<UChar32> likeScratch;  // reused by like() on this connection
-    BlockPool blocks;                  // reused by the recordsets on this connection
+    BlockPool blocks;  // reused by the recordsets on this connection
     int transactionDepth = 0;
 
     Connection() = default;
@@ -74,14 +73,20 @@ inline void Exec(sqlite3* db, const char* sql) {
     }
 }
 
-// Jet LIKE with a pattern compiled once per statement.
-std::shared_ptr<const void> CompileJetLike(std::string_view pattern);
-bool MatchJetLike(const void* compiled, std::string_view text, std::vector<UChar32>& scratch);
-
 // Registers the collation and functions of the Jet dialect on a connection.
-void RegisterJetFunctions(Connection& conn);
+inline void RegisterJetFunctions(Connection& conn) {
+    if (const int rc = RegisterJetFunctions(conn.db); rc != SQLITE_OK) ThrowSqlite(conn.db, rc);
+}
 
 // Quotes an SQL name ("name" with inner quotes doubled).
-std::string QuoteName(std::string_view name);
+inline std::string QuoteName(std::string_view name) {
+    std::string out = "\"";
+    for (const char c : name) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    out += '"';
+    return out;
+}
 
 }  // namespace kavorin::db

@@ -1,10 +1,14 @@
 // The collation and SQL functions that give SQLite the text and date rules of the Jet dialect.
+// Built into the program and into the loadable extension: only SqliteApi.h speaks to SQLite.
 
-#include <cmath>
+#include "platform/db/SqliteApi.h"
+
 #include <cstdint>
 #include <optional>
+#include <string>
 
-#include "platform/db/Internal.h"
+#include "platform/db/JetFunctions.h"
+#include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
 namespace {
@@ -22,9 +26,11 @@ int CollateTurkish(void* arg, int na, const void* a, int nb, const void* b) {
         std::string_view(static_cast<const char*>(b), static_cast<std::size_t>(nb)));
 }
 
-// Frees the compiled pattern that sqlite keeps with a statement.
-void DeleteCompiled(void* p) {
-    std::unique_ptr<std::shared_ptr<const void>>(static_cast<std::shared_ptr<const void>*>(p));
+// Frees what a collation or function keeps (a pattern kept with a statement, the collator or
+// the scratch buffer kept with the connection).
+template <class T>
+void Delete(void* p) {
+    std::unique_ptr<T>(static_cast<T*>(p));
 }
 
 // like(pattern, text): Jet wildcards, Turkish case-insensitive; the pattern is compiled once per
@@ -40,10 +46,10 @@ void LikeFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
         compiled = CompileJetLike(TextArg(argv[0]));
         sqlite3_set_auxdata(ctx, 0,
                             std::make_unique<std::shared_ptr<const void>>(compiled).release(),
-                            DeleteCompiled);
+                            Delete<std::shared_ptr<const void>>);
     }
-    auto* conn = static_cast<Connection*>(sqlite3_user_data(ctx));
-    sqlite3_result_int(ctx, MatchJetLike(compiled.get(), TextArg(argv[1]), conn->likeScratch));
+    auto& scratch = *static_cast<std::vector<UChar32>*>(sqlite3_user_data(ctx));
+    sqlite3_result_int(ctx, MatchJetLike(compiled.get(), TextArg(argv[1]), scratch));
 }
 
 struct DateParts {
@@ -119,13 +125,17 @@ void MinusFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 }  // namespace
 
-void RegisterJetFunctions(Connection& conn) {
-    sqlite3* db = conn.db;
+int RegisterJetFunctions(sqlite3* db) {
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-    int rc = sqlite3_create_collation_v2(db, "TRNOCASE", SQLITE_UTF8, &conn.collator,
-                                         CollateTurkish, nullptr);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_create_function(db, "like", 2, kFlags, &conn, LikeFunction, nullptr, nullptr);
+    auto collator = std::make_unique<TurkishCollator>();
+    int rc = sqlite3_create_collation_v2(db, "TRNOCASE", SQLITE_UTF8, collator.get(),
+                                         CollateTurkish, Delete<TurkishCollator>);
+    if (rc != SQLITE_OK) return rc;  // the collator was not taken
+    collator.release();
+    // A function that is not taken frees its data itself.
+    rc = sqlite3_create_function_v2(db, "like", 2, kFlags,
+                                    std::make_unique<std::vector<UChar32>>().release(),
+                                    LikeFunction, nullptr, nullptr, Delete<std::vector<UChar32>>);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "YEAR", 1, kFlags, nullptr, DatePartFunction<0>, nullptr,
                                      nullptr);
@@ -138,17 +148,7 @@ void RegisterJetFunctions(Connection& conn) {
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "JETMINUS", 2, kFlags, nullptr, MinusFunction, nullptr,
                                      nullptr);
-    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
-}
-
-std::string QuoteName(std::string_view name) {
-    std::string out = "\"";
-    for (const char c : name) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    out += '"';
-    return out;
+    return rc;
 }
 
 }  // namespace kavorin::db

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
-#include "platform/db/Internal.h"
+#include "platform/db/JetFunctions.h"
 
 namespace kavorin::db {
 
