@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -432,6 +433,71 @@ TEST_F(Fixture, TheControlWithTheFocusIsFramedWhateverItsKind) {
         f.Frame1.SetVisible(false);
     });
     EXPECT_FALSE(mark->isVisible());
+}
+
+TEST_F(Fixture, AGridDrawsItsFixedRowsAsTitlesAndAMergedTitleRowAsOneCell) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        f.Grid1.SetColWidth(0, 0);
+        f.Grid1.AddItem("\tCİHAZ\tCİHAZ\tDURUM", 0);
+        f.Grid1.SetFixedRows(2);
+        f.Grid1.SetMergeRow(0, true);
+        f.Grid1.SetFixedAlignment(1, flexAlignCenterCenter);
+    });
+    auto* grid = WidgetOf<QTableView>(f, f.Grid1);
+    QHeaderView* header = grid->horizontalHeader();
+    // Both fixed rows are titles: the table holds the three data rows only.
+    EXPECT_EQ(grid->model()->rowCount(), 3);
+    const int band = header->height() / 2;
+    EXPECT_GE(band, QFontMetrics(header->font()).height());
+    const QRect first = grid->visualRect(grid->model()->index(0, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    EXPECT_EQ(f.Grid1.Row(), 2);
+    EXPECT_EQ(f.Grid1.TextMatrix(2, 2), "AYŞE YILMAZ");
+
+    // Where columns 1 and 2 meet, the lower title row has its border; the merged row above
+    // runs on without one (its text is drawn once, across both).
+    const QImage img = header->grab().toImage();
+    const int edge = header->sectionViewportPosition(2) - 1;
+    auto column = [&](int y) {
+        std::vector<QRgb> line;
+        for (int x = edge - 2; x <= edge + 2; ++x) line.push_back(img.pixel(x, y));
+        return line;
+    };
+    const auto upper = column(band / 2);
+    const auto lower = column(band + band / 2);
+    EXPECT_TRUE(std::all_of(upper.begin(), upper.end(), [&](QRgb c) { return c == upper[0]; }));
+    EXPECT_FALSE(std::all_of(lower.begin(), lower.end(), [&](QRgb c) { return c == lower[0]; }));
+}
+
+TEST_F(Fixture, ADatePickerThatMayStayEmptyShowsItsCheckBoxAndTakesItsClicks) {
+    AllKinds& f = Open();
+    auto* picker = WidgetOf<QDateTimeEdit>(f, f.Date1);
+    ASSERT_NE(picker, nullptr);
+    auto* box = picker->findChild<QCheckBox*>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isHidden());  // a picker that always holds a date has none
+    int changes = 0;
+    fe.Dispatch([&] {
+        f.Date1.Change = [&] { ++changes; };
+        f.Date1.SetShowCheckBox(true);
+        f.Date1.SetChecked(false);
+    });
+    ASSERT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_TRUE(f.Date1.IsNull());
+    // The box sits inside the picker, left of the date, which moved to make room.
+    EXPECT_TRUE(picker->rect().contains(box->geometry()));
+    EXPECT_GE(picker->findChild<QLineEdit*>()->textMargins().left(), box->width());
+
+    QTest::mouseClick(box, Qt::LeftButton, {}, box->rect().center());
+    EXPECT_FALSE(f.Date1.IsNull());
+    EXPECT_TRUE(box->isChecked());
+    EXPECT_EQ(f.ActiveControl(), &f.Date1);
+    QTest::keyClick(picker, Qt::Key_Space);  // from the keyboard too
+    EXPECT_TRUE(f.Date1.IsNull());
+    EXPECT_FALSE(box->isChecked());
+    EXPECT_EQ(changes, 3);  // the code's clearing, then the click and the key
 }
 
 TEST_F(Fixture, AMessageBoxShowsTurkishButtonsAndReturnsTheAnswer) {

@@ -250,6 +250,17 @@ bool DatePicker::UserSetValue(const DateTime& v) {
     return true;
 }
 
+bool DatePicker::UserSetChecked(bool v) {
+    if (!checkBox_ || !AcceptsInput()) return false;
+    if (!HasFocus()) SetFocus();
+    SetChecked(v);
+    return true;
+}
+
+void DatePicker::TakeTypedChar(int code) {
+    if (code == vbKeySpace && checkBox_) SetChecked(!checked_);
+}
+
 TimePicker::TimePicker(Form& owner, std::string name, int index)
     : DatePicker(owner, std::move(name), index) {
     DateTime now = owner.app().Now();

@@ -310,8 +310,14 @@ class DatePicker : public Control {
     void SetCustomFormat(std::string f);
     // The user picks a value (focus, then the value).
     bool UserSetValue(const DateTime& v);
+    // The user ticks or clears the check box (focus, then Checked); false without a check box.
+    bool UserSetChecked(bool v);
 
     std::function<void()> Change;
+
+  protected:
+    // Space, once KeyPress let it through, turns the check box over.
+    void TakeTypedChar(int code) override;
 
   private:
     DateTime value_;

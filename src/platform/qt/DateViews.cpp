@@ -1,7 +1,11 @@
 // Date pickers and month calendars.
 
+#include <QApplication>
 #include <QCalendarWidget>
+#include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTextCharFormat>
 
 #include "platform/forms/Controls.h"
@@ -11,14 +15,41 @@
 namespace kavorin::qt {
 namespace {
 
+// A date edit with the "no value" check box at the left of its text, as the picker shows it when
+// it may stay empty.
+class PickerEdit : public QDateTimeEdit {
+  public:
+    explicit PickerEdit(QWidget* parent) : QDateTimeEdit(parent), check_(new QCheckBox(this)) {
+        check_->setFocusPolicy(Qt::NoFocus);  // the picker keeps the focus; Space turns it over
+        check_->hide();
+    }
+    QCheckBox* Check() const { return check_; }
+    // Shows or hides the check box; the text moves right of it.
+    void ShowCheck(bool show) {
+        const QSize box = check_->sizeHint();
+        if (show) {
+            const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+            check_->setGeometry(frame + 2, (height() - box.height()) / 2, box.width(),
+                                box.height());
+        }
+        check_->setVisible(show);
+        lineEdit()->setTextMargins(show ? box.width() + 2 : 0, 0, 0, 0);
+    }
+
+  private:
+    QCheckBox* check_;
+};
+
 class DatePickerView : public ControlView {
   public:
     DatePickerView(forms::Control& c, ViewHost& host)
         : ControlView(c, host),
           model_(static_cast<forms::DatePicker&>(c)),
-          edit_(new QDateTimeEdit(host.Client())) {
+          edit_(new PickerEdit(host.Client())) {
         SetWidget(edit_);
         forms::DatePicker* dp = &model_;
+        QObject::connect(edit_->Check(), &QCheckBox::clicked, edit_,
+                         [this, dp](bool on) { Run([dp, on] { dp->UserSetChecked(on); }); });
         QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_,
                          [this, dp](const QDateTime& t) {
                              const QDate date = t.date();
@@ -47,6 +78,17 @@ class DatePickerView : public ControlView {
         const auto& v = model_.Value();
         const QDateTime t(QDate(v.year, v.month, v.day), QTime(v.hour, v.minute, v.second));
         if (edit_->dateTime() != t) edit_->setDateTime(t);
+        // No value: the box cleared and the date greyed, as the picker shows an empty value.
+        edit_->ShowCheck(model_.ShowCheckBox());
+        edit_->Check()->setChecked(!model_.IsNull());
+        if (model_.ShowCheckBox()) {
+            QPalette pal = edit_->palette();
+            pal.setColor(
+                QPalette::Text,
+                QApplication::palette().color(
+                    model_.IsNull() ? QPalette::Disabled : QPalette::Active, QPalette::Text));
+            edit_->setPalette(pal);
+        }
     }
 
   private:
@@ -68,7 +110,7 @@ class DatePickerView : public ControlView {
     }
 
     forms::DatePicker& model_;
-    QDateTimeEdit* edit_;
+    PickerEdit* edit_;
 };
 
 class MonthViewView : public ControlView {

@@ -2,6 +2,8 @@
 
 #include <QFont>
 
+#include <algorithm>
+
 #include "platform/forms/FlexGrid.h"
 #include "platform/qt/Looks.h"
 
@@ -19,7 +21,7 @@ void GridModel::Reload() {
 }
 
 int GridModel::HeaderRows() const {
-    return grid_ && grid_->FixedRows() > 0 && grid_->Rows() > 0 ? 1 : 0;
+    return grid_ ? std::min(grid_->FixedRows(), grid_->Rows()) : 0;
 }
 
 int GridModel::rowCount(const QModelIndex& parent) const {

@@ -1,5 +1,6 @@
 #pragma once
-// The cells of a flex grid for a table view: row 0 (when fixed) is the header.
+// The cells of a flex grid for a table view: the fixed rows are the header (GridHeader draws
+// them), the others the table's rows.
 
 #include <QAbstractTableModel>
 
@@ -14,7 +15,9 @@ class GridModel : public QAbstractTableModel {
     GridModel(forms::FlexGrid& grid, QObject* parent) : QAbstractTableModel(parent), grid_(&grid) {}
     void Detach();
     void Reload();
+    // The grid's fixed rows, which the header shows.
     int HeaderRows() const;
+    const forms::FlexGrid* Grid() const { return grid_; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;

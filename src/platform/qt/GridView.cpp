@@ -1,7 +1,9 @@
 // Flex grids: a table view over the grid's cells.
 
 #include <QHeaderView>
+#include <QPainter>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QWheelEvent>
 
@@ -16,13 +18,91 @@
 namespace kavorin::qt {
 namespace {
 
+// The fixed rows of a grid, above its scrolling rows: each a band of header cells, and in a
+// merged row neighbouring cells of equal text drawn as one cell across their columns.
+class GridHeader : public QHeaderView {
+  public:
+    GridHeader(const GridModel& model, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), model_(model) {
+        setSectionsClickable(true);
+    }
+
+    // One band per fixed row, each as high as the header of one row.
+    int BandHeight() const { return QHeaderView::sizeHint().height(); }
+    void FitBands() { setMinimumHeight(std::max(1, model_.HeaderRows()) * BandHeight()); }
+
+  protected:
+    void paintSection(QPainter* p, const QRect& rect, int logical) const override {
+        const forms::FlexGrid* grid = model_.Grid();
+        const int rows = model_.HeaderRows();
+        if (!grid || rows == 0 || logical >= grid->Cols()) return;
+        if (rows == 1 && !grid->MergeRow(0)) {
+            QHeaderView::paintSection(p, rect, logical);
+            return;
+        }
+        const int band = rect.height() / rows;
+        for (int r = 0; r < rows; ++r) {
+            QRect cell(rect.left(), rect.top() + r * band, rect.width(),
+                       r + 1 == rows ? rect.height() - r * band : band);
+            int alignOf = logical;
+            if (grid->MergeRow(r)) {
+                // Every section of a run draws the whole run, aligned as its first column: the
+                // same picture, whichever of them is repainted.
+                const auto [first, last] = Run(*grid, r, logical);
+                cell.setLeft(sectionViewportPosition(first));
+                cell.setRight(sectionViewportPosition(last) + sectionSize(last) - 1);
+                alignOf = first;
+            }
+            PaintCell(p, cell, Q(grid->TextMatrix(r, logical)), grid->FixedAlignment(alignOf));
+        }
+    }
+
+  private:
+    // The columns, first and last, that show the cell of a merged row as one: its visible
+    // neighbours with the same text.
+    std::pair<int, int> Run(const forms::FlexGrid& grid, int row, int logical) const {
+        const std::string& text = grid.TextMatrix(row, logical);
+        auto neighbour = [&](int visual, int step) {
+            for (int v = visual + step; v >= 0 && v < count(); v += step) {
+                const int l = logicalIndex(v);
+                if (isSectionHidden(l)) continue;
+                return grid.TextMatrix(row, l) == text ? v : -1;
+            }
+            return -1;
+        };
+        int first = visualIndex(logical);
+        int last = first;
+        for (int v = neighbour(first, -1); v >= 0; v = neighbour(v, -1)) first = v;
+        for (int v = neighbour(last, +1); v >= 0; v = neighbour(v, +1)) last = v;
+        return {logicalIndex(first), logicalIndex(last)};
+    }
+
+    void PaintCell(QPainter* p, const QRect& cell, const QString& text, int align) const {
+        QStyleOptionHeader opt;
+        initStyleOption(&opt);
+        opt.rect = cell;
+        opt.text = text;
+        opt.textAlignment = GridAlignment(align, text);
+        opt.position = QStyleOptionHeader::Middle;
+        opt.state |= QStyle::State_Raised;
+        p->save();
+        p->setFont(font());
+        style()->drawControl(QStyle::CE_Header, &opt, p, this);
+        p->restore();
+    }
+
+    const GridModel& model_;
+};
+
 class FlexGridView : public ControlView {
   public:
     FlexGridView(forms::Control& c, ViewHost& host)
         : ControlView(c, host),
           grid_(static_cast<forms::FlexGrid&>(c)),
           table_(new QTableView(host.Client())),
-          model_(new GridModel(grid_, table_)) {
+          model_(new GridModel(grid_, table_)),
+          header_(new GridHeader(*model_, table_)) {
+        table_->setHorizontalHeader(header_);
         table_->setModel(model_);
         table_->verticalHeader()->hide();
         table_->verticalHeader()->setDefaultSectionSize(TwipsToPx(forms::kGridDefaultRowHeight));
@@ -68,6 +148,7 @@ class FlexGridView : public ControlView {
             model_->Reload();
         }
         table_->horizontalHeader()->setVisible(model_->HeaderRows() > 0);
+        header_->FitBands();
         for (int col = 0; col < grid_.Cols(); ++col) {
             const int tw = grid_.ColWidth(col);
             table_->setColumnHidden(col, tw == 0);
@@ -112,6 +193,7 @@ class FlexGridView : public ControlView {
     forms::FlexGrid& grid_;
     QTableView* table_;
     GridModel* model_;
+    GridHeader* header_;
     // The content the view shows (the grid's content revision at the last reload).
     std::uint64_t content_ = 0;
 };
