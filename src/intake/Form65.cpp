@@ -15,6 +15,8 @@ std::optional<CalendarTarget> FindCalendarTarget(std::string_view code) {
 
 Form65::Form65(forms::App& app) : forms::Form(app, "Form65") {
     SetBorderStyle(forms::BorderStyle::None);
+    SetCaption("");
+    SetShowInTaskbar(false);
     SetControlBox(false);
     SetMinButton(false);
     SetMaxButton(false);

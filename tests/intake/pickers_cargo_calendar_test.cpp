@@ -122,6 +122,14 @@ TEST(PickersCalendar, ADayClickWritesTheCodesFieldOnlyAndEnablesItsOpener) {
     }
 }
 
+TEST(PickersCalendar, IsABorderlessWindowWithoutCaptionOrTaskBarButton) {
+    PickerFixture fx;
+    auto& cal = fx.OpenWith<Form65>("75", fx.record);
+    EXPECT_EQ(cal.BorderStyle(), forms::BorderStyle::None);
+    EXPECT_EQ(cal.Caption(), "");
+    EXPECT_FALSE(cal.ShowInTaskbar());
+}
+
 TEST(PickersCalendar, EscapeAndMonthChangesWriteNothing) {
     PickerFixture fx;
     fx.record.Text35.SetText("01.01.2024");

@@ -36,6 +36,7 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFrontend.h"
 #include "platform/qt/ScreenRender.h"
+#include "platform/qt/WindowStyle.h"
 
 namespace kavorin::qt {
 namespace {
@@ -616,6 +617,86 @@ TEST_F(Fixture, QtsOwnDialogsSpeakTurkishAndTheFileListShowsWholeDates) {
     EXPECT_EQ(fileName, QStringLiteral("Dosya a&dı:"));
     EXPECT_EQ(cancel, QStringLiteral("İptal"));
     EXPECT_GT(dateWidth, dateText);
+}
+
+TEST(WindowStyles, FollowTheBorderButtonsCaptionAndTaskBarAScreenDeclares) {
+    struct Case {
+        const char* name;
+        BorderStyle border;
+        bool controlBox, minButton, maxButton;
+        const char* caption;
+        bool taskbar;
+        // What the window gets.
+        Qt::WindowFlags has, hasNot;
+        bool sizable;
+    };
+    constexpr auto kMin = Qt::WindowMinimizeButtonHint;
+    constexpr auto kMax = Qt::WindowMaximizeButtonHint;
+    constexpr auto kClose = Qt::WindowCloseButtonHint;
+    constexpr auto kTitle = Qt::WindowTitleHint;
+    const Case cases[] = {
+        {"fixed, neither button", BorderStyle::FixedSingle, true, false, false, "Logo", true,
+         kTitle | kClose, kMin | kMax | Qt::FramelessWindowHint, false},
+        {"fixed with a minimise button", BorderStyle::FixedSingle, true, true, false, "Kayıt", true,
+         kTitle | kClose | kMin, kMax, false},
+        {"sizable, both buttons",
+         BorderStyle::Sizable,
+         true,
+         true,
+         true,
+         "Ana Ekran",
+         true,
+         kTitle | kClose | kMin | kMax,
+         {},
+         true},
+        {"no control box: no buttons at all", BorderStyle::FixedSingle, false, true, true, "Bilgi",
+         true, kTitle, kClose | kMin | kMax, false},
+        {"no control box, no caption: no title bar",
+         BorderStyle::FixedSingle,
+         false,
+         false,
+         false,
+         "",
+         true,
+         {},
+         kTitle | kClose,
+         false},
+        {"fixed dialog", BorderStyle::FixedDialog, true, true, true, "Onay", true, kTitle | kClose,
+         kMin | kMax, false},
+        {"tool window", BorderStyle::FixedToolWindow, true, true, true, "Araç", true,
+         Qt::Tool | kTitle | kClose, kMin | kMax, false},
+        {"borderless calendar", BorderStyle::None, false, false, false, "", false,
+         Qt::FramelessWindowHint | Qt::Tool, kTitle | kClose | kMin | kMax, false},
+    };
+    App app{std::make_unique<SystemClock>(), std::make_unique<ScriptedDialogs>()};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form f(app, "Form65");
+        f.SetBorderStyle(c.border);
+        f.SetControlBox(c.controlBox);
+        f.SetMinButton(c.minButton);
+        f.SetMaxButton(c.maxButton);
+        f.SetCaption(c.caption);
+        f.SetShowInTaskbar(c.taskbar);
+        const WindowStyle style = WindowStyleOf(f);
+        EXPECT_EQ(style.flags & c.has, c.has);
+        EXPECT_EQ(style.flags & c.hasNot, Qt::WindowFlags());
+        EXPECT_EQ(style.sizable, c.sizable);
+    }
+}
+
+TEST_F(Fixture, AFixedWindowKeepsItsSizeAndTheFlagsItDeclares) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        f.SetMinButton(false);
+        f.SetMaxButton(false);
+    });
+    FormWindow& w = fe.WindowOf(f);
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint),
+              Qt::WindowFlags());
+    EXPECT_TRUE(w.isVisible());  // new flags and the window is shown again
+    EXPECT_EQ(w.windowTitle(), QStringLiteral("Deneme Ekranı"));
 }
 
 TEST(Looks, FileFiltersMatchBothLetterCasesAndFontsMapToInstalledOnes) {

@@ -133,6 +133,10 @@ void Form::SetControlBox(bool v) {
     controlBox_ = v;
     Touch();
 }
+void Form::SetShowInTaskbar(bool v) {
+    showInTaskbar_ = v;
+    Touch();
+}
 void Form::SetStartUpPosition(StartPosition p) {
     startPosition_ = p;
     Touch();

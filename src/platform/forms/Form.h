@@ -80,6 +80,9 @@ class Form {
     void SetMaxButton(bool v);
     bool ControlBox() const { return controlBox_; }
     void SetControlBox(bool v);
+    // A button in the desktop's task bar.
+    bool ShowInTaskbar() const { return showInTaskbar_; }
+    void SetShowInTaskbar(bool v);
     StartPosition StartUpPosition() const { return startPosition_; }
     void SetStartUpPosition(StartPosition p);
     forms::WindowState WindowState() const { return windowState_; }
@@ -162,6 +165,7 @@ class Form {
     bool minButton_ = true;
     bool maxButton_ = true;
     bool controlBox_ = true;
+    bool showInTaskbar_ = true;
     StartPosition startPosition_ = StartPosition::WindowsDefault;
     forms::WindowState windowState_ = forms::WindowState::Normal;
     Color backColor_ = vbButtonFace;

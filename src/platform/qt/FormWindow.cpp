@@ -14,6 +14,7 @@
 #include "platform/qt/Looks.h"
 #include "platform/qt/QtFrontend.h"
 #include "platform/qt/Widgets.h"
+#include "platform/qt/WindowStyle.h"
 
 namespace kavorin::qt {
 
@@ -147,24 +148,16 @@ void FormWindow::ApplyWindow() {
         if (menuBar_) menuBar_->setGeometry(0, 0, client.width(), menuH);
         client_->setGeometry(0, menuH, client.width(), client.height());
         const QSize total(client.width(), client.height() + menuH);
-        const auto bs = form_->BorderStyle();
-        if (bs == forms::BorderStyle::Sizable || bs == forms::BorderStyle::SizableToolWindow) {
+        const WindowStyle style = WindowStyleOf(*form_);
+        // The flags first: a new window type makes a new native window, which takes the size.
+        if (windowFlags() != style.flags) setWindowFlags(style.flags);
+        if (style.sizable) {
             setMinimumSize(0, 0);
             setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
             resize(total);
         } else {
             setFixedSize(total);
         }
-        Qt::WindowFlags flags = Qt::Window;
-        if (bs == forms::BorderStyle::None) {
-            flags |= Qt::FramelessWindowHint;
-        } else {
-            flags |= Qt::WindowTitleHint | Qt::CustomizeWindowHint;
-            if (form_->ControlBox()) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-            if (form_->MinButton()) flags |= Qt::WindowMinimizeButtonHint;
-            if (form_->MaxButton()) flags |= Qt::WindowMaximizeButtonHint;
-        }
-        if (windowFlags() != flags) setWindowFlags(flags);
         setEnabled(form_->Enabled());
         if (form_->MousePointer() == forms::MousePointer::Hourglass)
             setCursor(Qt::WaitCursor);
