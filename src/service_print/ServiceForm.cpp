@@ -81,7 +81,8 @@ double Number(const FormSettings& settings, int i) {
     return common::Val(settings[static_cast<std::size_t>(i)]);
 }
 
-// Where the device block's rows stand, counted in rows from B4.
+// A text of the customer block (rows from B3) or the device block (rows from B4), in the left
+// or the right column.
 enum Column { Left, Right };
 enum Block { Customer, Device };
 struct Cell {
