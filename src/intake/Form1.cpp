@@ -7,12 +7,10 @@
 #include "common/Keys.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
-#include "intake/IntakeDialogs.h"
-#include "intake/PickerTargets.h"
 #include "platform/files/FileSystem.h"
-#include "shell/Form8.h"
-#include "shell/MainDatabase.h"
-#include "shell/ProgramDialogs.h"
+#include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
 
 namespace kavorin::intake {
 
@@ -29,21 +27,6 @@ Form1::Form1(forms::App& app) : forms::Form(app, "Form1") {
     LayOut();
     WireEvents();
     WireKeys();
-    shell::RegisterProgramDialogs(app);
-    // Where the pick dialogs opened with the caller code "1" put their results.
-    auto& t = PickerTargets::Of(app);
-    t.SetScreen("1", ScreenOf<Form1>());
-    t.SetCombo("1", PickField::DeviceType, FieldOf(&Form1::Combo4));
-    t.SetCombo("1", PickField::Brand, FieldOf(&Form1::Combo3));
-    t.SetCombo("1", PickField::Model, FieldOf(&Form1::Combo2));
-    t.SetCombo("1", PickField::SellerFirm, FieldOf(&Form1::Combo6));
-    t.SetText("1", PickField::CargoCompany, FieldOf(&Form1::Text26));
-    t.SetText("1", PickField::CargoTrackingNo, FieldOf(&Form1::Text22));
-    t.SetText("1", PickField::Complaint, FieldOf(&Form1::Text8));
-    t.SetText("1", PickField::Accessories, FieldOf(&Form1::Text20));
-    t.SetText("1", PickField::Damage, FieldOf(&Form1::Text25));
-    t.SetText("121", PickField::Date, FieldOf(&Form1::Text21));
-    t.SetText("124", PickField::Date, FieldOf(&Form1::Text24));
 }
 
 Form1::~Form1() = default;
@@ -392,15 +375,15 @@ std::string Form1::NowTimeText() const {
 }
 
 void Form1::Form_Load() {
-    auto& f8 = app().Screen<shell::Form8>();
+    const program::ProgramValues& values = program::Values(app());
     M6.SetFormat(app().Globals().gMoneyFormat);
-    SetCaption(f8.Caption());
+    SetCaption(app().Globals().gAppTitle);
     if (!(files_ = app().FindService<files::FileSystem>())) {
         ownFiles_ = files::MakeLocalFileSystem();
         files_ = ownFiles_.get();
     }
     try {
-        mainDb_ = shell::OpenMainDb(app());
+        mainDb_ = program::OpenMainDb(app());
     } catch (const std::exception&) {
         // The save reports the database when it cannot reach it.
         mainDb_ = db::Database();
@@ -415,9 +398,8 @@ void Form1::Form_Load() {
         c->Clear();
     for (forms::CheckBox* c : {&C13, &C14, &C15, &C30, &C31}) c->SetValue(forms::vbUnchecked);
     Label14.SetCaption("000000");
-    const std::string& flags = f8.txtkontrol.Text();
-    if (!common::OptionOn(flags, 1)) Combo4.SetEnabled(false);
-    if (common::OptionOn(flags, 3))
+    if (!values.OptionOn(program::Option::FreeDeviceType)) Combo4.SetEnabled(false);
+    if (values.OptionOn(program::Option::OnSiteByDefault))
         Option2.SetValue(true);
     else
         Option1.SetValue(true);
@@ -469,21 +451,17 @@ void Form1::ResetIntakeScreen() {
 }
 
 void Form1::FillListsFromCache() {
-    auto& f8 = app().Screen<shell::Form8>();
-    const auto copy = [](const forms::ComboBox& from, forms::ComboBox& to) {
-        for (int i = 0; i < from.ListCount(); ++i) to.AddItem(from.List(i));
-    };
+    const program::ProgramValues& values = program::Values(app());
     Combo3.AddItem("");
-    copy(f8.Combo2, Combo3);
-    copy(f8.Combo1, Combo1);
-    copy(f8.Combo11, Combo4);
-    copy(f8.Combo5, Combo6);
-    copy(f8.Combo6, Combo9);
-    copy(f8.Combo16, Combo8);
-    if (!common::OptionOn(f8.txtkontrol.Text(), 1)) {
-        const std::string defaultType = f8.txtvarkateg.Text();
-        Combo4.AddItem(defaultType);
-        Combo4.SetText(defaultType);
+    values.brands.CopyTo(Combo3);
+    values.dealers.CopyTo(Combo1);
+    values.deviceTypes.CopyTo(Combo4);
+    values.sellerFirms.CopyTo(Combo6);
+    values.technicians.CopyTo(Combo9);
+    values.onSiteRegions.CopyTo(Combo8);
+    if (!values.OptionOn(program::Option::FreeDeviceType)) {
+        Combo4.AddItem(values.defaultDeviceType);
+        Combo4.SetText(values.defaultDeviceType);
     }
 }
 

@@ -14,8 +14,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/Form8.h"
-#include "shell/MainDatabase.h"
+#include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
 
 namespace kavorin::intake {
 
@@ -97,8 +98,7 @@ bool Form1::CheckIntakeEntries() {
     if (Blank(Text2.Text()) && common::CharCount(common::Trimmed(Combo1.Text())) > 1)
         Text2.SetText(Combo1.Text());
 
-    const auto& f8 = app().Screen<shell::Form8>();
-    if (common::OptionOn(f8.txtkontrol.Text(), 2)) {
+    if (program::Values(app()).OptionOn(program::Option::PhoneWithAreaCode)) {
         const std::pair<const forms::TextBox*, Refusal> numbers[] = {
             {&Text32, kShortPhone}, {&Text33, kShortMobile}, {&Text34, kShortFax}};
         for (const auto& [box, refusal] : numbers)
@@ -167,13 +167,13 @@ IntakeRow Form1::CollectIntakeRow() const {
     if (C30.Checked()) row.warranty = Warranty::Warranted;
     if (C31.Checked()) row.warranty = Warranty::ServiceWarranty;
     if (C32.Checked()) row.warranty = Warranty::NoWarranty;
-    row.webPending = common::Val(app().Globals().WebSettings[1]) == 1;
+    row.webPending = common::Val(program::Values(app()).WebSettings[1]) == 1;
     return row;
 }
 
 db::Database& Form1::MainDb() {
     if (!mainDb_.IsOpen()) {
-        mainDb_ = shell::OpenMainDb(app());
+        mainDb_ = program::OpenMainDb(app());
     }
     return mainDb_;
 }
@@ -296,7 +296,7 @@ void Form1::WriteIntakeRecord() {
     ctx.gSmsTemplateText.clear();
     const std::string status = txtdurum.Text();
     try {
-        if (common::Val(app().Globals().SmsSettings[10]) > 0 &&
+        if (common::Val(program::Values(app()).SmsSettings[10]) > 0 &&
             common::CharCount(Text33.Text()) == 10) {
             db::Recordset tpl = mainDb_.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
                                                       db::SqlText(status) + "';");

@@ -28,8 +28,6 @@ PhrasePicker::Member ComplaintMember() {
     return {{"Şikayet Bilgisi Getir", "Şikayet Bilgisi Ara", "SABİT ŞİKAYET BİLGİSİ",
              "  SABİT ŞİKAYET BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 7800},
             "17",
-            "1",
-            PickField::Complaint,
             true};
 }
 
@@ -37,8 +35,6 @@ PhrasePicker::Member AccessoryMember() {
     return {{"Aksesuar Bilgisi Getir", "Aksesuar Bilgisi Ara", "AKSESUAR BİLGİSİ",
              "  ÇİFT TIKLAYARAK SEÇİN  ", 5100},
             "18",
-            "1",
-            PickField::Accessories,
             false};
 }
 
@@ -46,8 +42,6 @@ PhrasePicker::Member DamageMember() {
     return {{"Fiziksel Hasar Bilgisi Getir", "Fiziksel Hasar Bilgisi Ara", "FİZİKSEL HASAR BİLGİSİ",
              "  ÇİFT TIKLAYARAK SEÇİN  ", 5100},
             "19",
-            "1",
-            PickField::Damage,
             false};
 }
 
@@ -56,8 +50,6 @@ PhrasePicker::Member WorkMember() {
         {"Yapılan İşlem Bilgisi Getir", "Yapılan İşlem Bilgisi Ara", "SABİT YAPILAN İŞLEM BİLGİSİ",
          "  SABİT YAPILAN İŞLEM BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 7800},
         "10",
-        "7",
-        PickField::WorkDone,
         true};
 }
 
@@ -108,8 +100,7 @@ void PhrasePicker::Grid1_DblClick() {
     if (row < 1 || common::Val(Grid1.TextMatrix(row, 0)) <= 0) return;
     const std::string phrase = common::NormalizeUpper(Grid1.TextMatrix(row, 1));
 
-    forms::TextBox* target =
-        PickerTargets::Of(app()).Text(app(), member_.openerCode, member_.field);
+    forms::TextBox* target = handOver_.text.get();
     if (target) {
         // The box cuts what does not fit at its maximum length.
         target->SetText(common::TrimBlanks(target->Text() + " " + phrase));
@@ -124,7 +115,7 @@ void PhrasePicker::Grid1_DblClick() {
 }
 
 void PhrasePicker::EnableOpener() {
-    PickerTargets::Of(app()).EnableScreen(app(), member_.openerCode);
+    handOver_.opener.Enable();
 }
 
 frm_sikayet_ekle::frm_sikayet_ekle(forms::App& app)

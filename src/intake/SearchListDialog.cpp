@@ -6,7 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
-#include "shell/MainDatabase.h"
+#include "program/MainDatabase.h"
 
 namespace kavorin::intake {
 
@@ -69,7 +69,7 @@ void SearchListDialog::PlaceControls(const PanelGeometry& g) {
 void SearchListDialog::Form_Load() {
     // The wheel reaches MouseWheel through the window itself; there is nothing to hook here.
     try {
-        Data2.SetDatabase(shell::OpenMainDb(app()));
+        Data2.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
         // No list without the database; the window still opens and closes.
     }

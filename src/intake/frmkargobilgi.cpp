@@ -1,8 +1,5 @@
 #include "intake/frmkargobilgi.h"
 
-#include "common/Numbers.h"
-#include "intake/PickerTargets.h"
-
 namespace kavorin::intake {
 
 namespace {
@@ -36,8 +33,6 @@ frmkargobilgi::frmkargobilgi(forms::App& app) : forms::Form(app, "frmkargobilgi"
     SetStartUpPosition(forms::StartPosition::Manual);
     SetClientSize(8745, 1380);
 
-    Text3.SetVisible(false);
-    Text3.SetTabStop(false);
     for (const QuickPick& q : kQuickPicks) {
         forms::CommandButton& b = this->*q.button;
         b.SetCaption(q.caption);
@@ -64,26 +59,13 @@ frmkargobilgi::frmkargobilgi(forms::App& app) : forms::Form(app, "frmkargobilgi"
     Timer1.OnTimer = [this] { Timer1_Timer(); };
 }
 
-std::string frmkargobilgi::CallerKey() const {
-    const double code = common::Val(Text3.Text());
-    if (code == 1) return "1";
-    if (code == 7) return "7";
-    return {};
-}
-
 void frmkargobilgi::Form_Load() {
     Timer1.SetEnabled(true);
 }
 
 void frmkargobilgi::Timer1_Timer() {
-    const std::string key = CallerKey();
-    if (!key.empty()) {
-        const auto& targets = PickerTargets::Of(app());
-        if (auto* company = targets.Text(app(), key, PickField::CargoCompany))
-            Text1.SetText(company->Text());
-        if (auto* tracking = targets.Text(app(), key, PickField::CargoTrackingNo))
-            Text2.SetText(tracking->Text());
-    }
+    if (const auto* company = handOver_.company.get()) Text1.SetText(company->Text());
+    if (const auto* tracking = handOver_.trackingNo.get()) Text2.SetText(tracking->Text());
     Timer1.SetEnabled(false);
 }
 
@@ -100,14 +82,9 @@ bool frmkargobilgi::Form_Unload() {
     // Closed before the caller's values were copied in: copy them first, so that closing never
     // writes empty boxes over the caller's cargo fields.
     if (Timer1.Enabled()) Timer1_Timer();
-    const std::string key = CallerKey();
-    if (key.empty()) return false;
-    const auto& targets = PickerTargets::Of(app());
-    if (auto* company = targets.Text(app(), key, PickField::CargoCompany))
-        company->SetText(Text1.Text());
-    if (auto* tracking = targets.Text(app(), key, PickField::CargoTrackingNo))
-        tracking->SetText(Text2.Text());
-    targets.EnableScreen(app(), key);
+    if (auto* company = handOver_.company.get()) company->SetText(Text1.Text());
+    if (auto* tracking = handOver_.trackingNo.get()) tracking->SetText(Text2.Text());
+    handOver_.opener.Enable();
     return false;
 }
 

@@ -21,8 +21,10 @@ struct Caller {
 std::optional<Caller> FindCaller(std::string_view code);
 
 // Hides the opener named by the code while the record screen is open (when the table says so).
+// A screen name of the table that the screen registry does not hold raises.
 void HideCaller(forms::App& app, std::string_view code);
-// Shows the opener again; after a save also starts its refresh timer.
+// Shows the opener again; after a save also starts its refresh timer (an opener without it
+// raises).
 void ShowCaller(forms::App& app, std::string_view code, bool refresh);
 
 }  // namespace kavorin::record

@@ -10,10 +10,12 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "program/HandOver.h"
+#include "program/RecordNumber.h"
+#include "record/RecordHandOvers.h"
+#include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::record {
-
-struct WindowRequest;
 
 // The screen's fee values, one per money field of the record (boxes M1 to M10).
 struct FeeValues {
@@ -29,10 +31,31 @@ struct FeeValues {
     double ustsertop = 0;  // M10
 };
 
-class Form7 : public forms::Form {
+class Form7 : public forms::Form,
+              public record_ledgers::RecordSide,
+              public record_ledgers::SpareLendOpener,
+              public record_ledgers::SpareInfoOpener,
+              public VisitOpener {
   public:
     explicit Form7(forms::App& app);
     ~Form7() override;
+
+    // The record number the screen shows (`Text12`).
+    program::RecordNumber RecordNumber() const;
+
+    // What the side dialogs read and ask of the screen.
+    std::string DealerName() const override;
+    bool Warranted() const override;
+    bool NormalService() const override;
+    PaymentTexts Payments() const override;
+    void UsedPartsChanged() override;  // Timer3
+    void PaymentsChanged() override;   // Timer6
+    // The lend dialog's pick goes into the spare-device fields; Timer7 lends it.
+    void SparePicked(const record_ledgers::SparePick* pick) override;
+    // The spare-device information's cancellation; Timer7 takes the device back.
+    void CancelSpareLending() override;
+    // The earlier visits' double click: that visit is loaded (Timer1).
+    void OpenVisit(program::RecordNumber visit) override;
 
     void Form_Load() override;
     bool Form_Unload() override;
@@ -87,12 +110,10 @@ class Form7 : public forms::Form {
     void Command61_Click();
     void Command62_Click();
 
-    // Used parts and fees (the record's side tables). Defined for now in Form7_SideHooks.cpp,
-    // whose bodies are placeholders to be replaced by the side-table steps: FillUsedPartsGrid
-    // fills Grid1 from Data10 (LoadUsedParts then hides the opener), the money boxes M1-M4 and
-    // M9 start Timer5 from their key press, ComputeFees/ComputePayments/ApplySpareDeviceHandover
-    // are the ticks of Timer5/Timer6/Timer7. The fee values are `fees`; Kayit rows are written by
-    // their Kayitno ("SELECT * FROM Kayit WHERE Kayitno=" + number), never through Data5.
+    // Used parts and fees (the record's side tables, Form7_Parts.cpp and Form7_Fees.cpp):
+    // FillUsedPartsGrid fills Grid1 from Data10 (LoadUsedParts then hides the opener), the money
+    // boxes M1-M4 and M9 start Timer5 from their key press, ComputeFees/ComputePayments/
+    // ApplySpareDeviceHandover are the ticks of Timer5/Timer6/Timer7. The fee values are `fees`.
     void RemoveUsedPart();         // double click on Grid1
     void ChargeUsedParts();        // "ÜCRETLENDİR"
     void AppendUsedPartsToWork();  // "YAPILAN İŞLEME EKLE"
@@ -245,10 +266,9 @@ class Form7 : public forms::Form {
     forms::CommandButton Command2{*this, "Command2"};
 
     // ---- Hidden working fields ----
-    // The dialogs read and write these directly: the approval-kind dialog Text60; the
-    // outside-service dialog Combo10, Text42, Text43 and M10; the earlier-visits dialog reads
-    // Text1 and Combo2, writes Text12 and switches Timer1 on; the spare-device dialogs Text13 to
-    // Text16, txtyedek and Check2, and switch Timer7 on. Each enables the screen when it closes.
+    // The dialogs' hand-overs reach these: the approval-kind dialog Text60; the outside-service
+    // dialog Combo10, Text42, Text43 and M10; the earlier visits Text12 and Timer1; the
+    // spare-device dialogs Text13 to Text16, txtyedek, Check2 and Timer7.
     forms::Frame Frame55{*this, "Frame55"};
     forms::TextBox Text12{*this, "Text12"};
     forms::TextBox Text9{*this, "Text9"};
@@ -296,17 +316,22 @@ class Form7 : public forms::Form {
     void DeleteRecord();
     // Fills the used-parts grid from the record's parts (the first part of LoadUsedParts).
     void FillUsedPartsGrid();
-    // Opens a window for the record; false when it is not there (as if it had closed at once).
-    bool ShowWindow(const WindowRequest& request);
-    WindowRequest Placed(std::string window, int top, int left) const;
-    void OpenCalendar(forms::TextBox& field, std::string code, int top, int left,
-                      bool startFromField);
+    // Opens a dialog over the screen and disables the screen while it is open; a dialog not built
+    // yet leaves the screen as if it had closed at once. `disableFirst` disables the screen
+    // before the dialog loads.
+    template <class H>
+    void OpenOver(std::string_view dialog, const H& handOver, program::Placement place,
+                  bool disableFirst = false) {
+        if (disableFirst) SetEnabled(false);
+        SetEnabled(program::OpenScreen(app(), dialog, handOver, place) == nullptr);
+    }
+    // The hand-over of the side dialogs: the screen itself and its record.
+    record_ledgers::RecordSideHandOver SideHandOver();
+    void OpenCalendar(forms::TextBox Form7::*field, int top, int left, bool startFromField);
     void MoveFocusOn();
     void ShowFailure(const std::string& title, int number, const std::string& description);
     std::string TodayText() const;
     std::string NowTimeText() const;
-    // The record number in Text12 read as a number.
-    long long RecordNumber() const;
     bool OptionOn(int n) const;
 };
 

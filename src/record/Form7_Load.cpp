@@ -8,11 +8,11 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record/RecordFields.h"
 #include "record/RecordText.h"
 #include "record/StatusWords.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record {
 
@@ -33,10 +33,9 @@ void Form7::LoadRecord() {
     frmkont.SetText(TodayText());
     Timer1.SetEnabled(false);
     try {
-        Data5.emplace(mainDb,
-                      "SELECT * FROM Kayit WHERE Kayitno=" + std::to_string(RecordNumber()) + ";");
+        Data5.emplace(mainDb, "SELECT * FROM Kayit WHERE Kayitno=" + RecordNumber().Text() + ";");
         if (Data5->Eof()) {
-            MsgBox(common::Trimmed(Text12.Text()) + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
+            MsgBox(RecordNumber().Text() + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
             Data5.reset();
             frmkont.SetText("");
             txtdurum.SetText(common::Trimmed(Combo8.Text()));
@@ -114,9 +113,8 @@ void Form7::LoadRecord() {
         for (forms::TextBox* t : {&Text14, &Text15, &Text16, &txtyedek}) t->SetText("");
         Check2.SetEnabled(true);
         Command16.SetEnabled(false);
-        db::Recordset spare =
-            mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
-                                 db::SqlText(common::Trimmed(Text12.Text())) + "';");
+        db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                                   RecordNumber().Text() + "';");
         if (!spare.Eof()) {
             Check2.SetEnabled(false);
             Command16.SetEnabled(true);
@@ -132,13 +130,13 @@ void Form7::LoadRecord() {
                                 .OpenRecordset(
                                     "SELECT opharkayno FROM oprhar WHERE opharkod = "
                                     "'OPH' AND opharkayno=" +
-                                    std::to_string(RecordNumber()) + ";")
+                                    RecordNumber().Text() + ";")
                                 .Eof();
         Command27.SetBackColor(notes ? forms::Rgb(255, 0, 0) : forms::vbWhite);
         Command27.SetForeColor(notes ? forms::vbWhite : forms::vbBlack);
         Command40.SetBackColor(forms::vbWhite);
         Command40.SetForeColor(forms::vbBlack);
-        File1.SetPattern(Text12.Text() + "_*.*");
+        File1.SetPattern(RecordNumber().Text() + "_*.*");
         File1.SetPath(app().Globals().gPicturesDir);
         File1.Refresh();
         if (File1.ListCount() > 0) {
@@ -149,11 +147,11 @@ void Form7::LoadRecord() {
         for (forms::TextBox* t : {&Text32, &Text34, &Text37})
             t->SetText(common::FormatPhone(t->Text()));
 
-        auto& f8 = app().Screen<shell::Form8>();
+        const program::ProgramValues& values = program::Values(app());
         if (!OptionOn(1)) {
             Combo4.SetEnabled(false);
-            Combo4.AddItem(f8.txtvarkateg.Text());
-            Combo4.SetText(f8.txtvarkateg.Text());
+            Combo4.AddItem(values.defaultDeviceType);
+            Combo4.SetText(values.defaultDeviceType);
         }
 
         // A technician may only look at another technician's record.
@@ -166,7 +164,7 @@ void Form7::LoadRecord() {
             warn("BAŞKA TEKNİSYENE AİT CİHAZ");
         }
 
-        Label41.SetCaption(Text12.Text());
+        Label41.SetCaption(RecordNumber().Text());
         if (Check3.Checked()) warn("BİLGİLER YEDEKLENSİN");
 
         Text33.SetText(visits);
@@ -179,8 +177,8 @@ void Form7::LoadRecord() {
         if (common::Trimmed(Combo8.Text()) != kCompleted && !common::IsDate(Text36.Text())) {
             const auto today = common::FromForms(app().Now());
             const std::string days =
-                common::WorkingDaysSince(Text21.Text(), f8.txtkontrol.Text(), today->date);
-            if (common::Val(days) >= common::Val(f8.txtisgunu.Text()))
+                common::WorkingDaysSince(Text21.Text(), values.optionFlags, today->date);
+            if (common::Val(days) >= common::Val(values.warningDays))
                 warn(days + " İŞ GÜNÜNDEN BERİ TAMAMLANMADI");
         }
 

@@ -12,10 +12,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "program/CommonHandOvers.h"
+#include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record/RecordFields.h"
 #include "record/RecordText.h"
-#include "record/RecordWindows.h"
 #include "record/StatusWords.h"
 
 namespace kavorin::record {
@@ -187,13 +188,12 @@ void Form7::WriteRecord() {
         t->SetText(common::CleanNumber(t->Text()));
 
     const bool returnSpare = common::Val(txtyedek.Text()) > 0 && Combo8.Text() == kCompleted;
-    const std::string number = std::to_string(RecordNumber());
+    const std::string number = RecordNumber().Text();
     try {
         db::Transaction tx(mainDb);
         if (returnSpare) {
-            db::Recordset spare =
-                mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
-                                     db::SqlText(common::Trimmed(Text12.Text())) + "';");
+            db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                                       RecordNumber().Text() + "';");
             if (!spare.Eof()) {
                 spare.Edit();
                 spare.Set("ycdurum", "SERVİSTE");
@@ -243,7 +243,7 @@ void Form7::WriteRecord() {
         row.Set("ustsertop", fees.ustsertop);
         row.Set("sonis", app().Globals().gUserName);
         row.Set("gelsay", 1);
-        if (common::Val(app().Globals().WebSettings[1]) == 1) row.Set("webdurum", "E");
+        if (common::Val(program::Values(app()).WebSettings[1]) == 1) row.Set("webdurum", "E");
         row.Update();
 
         // Visits of the same device, numbered by arrival date.
@@ -279,7 +279,8 @@ void Form7::WriteRecord() {
     sms.gSmsStatus.clear();
     sms.gSmsTemplateText.clear();
     try {
-        if (common::Val(g.SmsSettings[10]) > 0 && CharCount(Text34.Text()) == 10) {
+        if (common::Val(program::Values(app()).SmsSettings[10]) > 0 &&
+            CharCount(Text34.Text()) == 10) {
             db::Recordset templ =
                 mainDb.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
                                      db::SqlText(common::Trimmed(Combo8.Text())) + "';");
@@ -299,12 +300,10 @@ void Form7::WriteRecord() {
                     sms.gSmsCustomer = common::Trimmed(Text2.Text());
                     sms.gSmsBrand = common::Trimmed(Combo3.Text());
                     sms.gSmsModel = common::Trimmed(Combo2.Text());
-                    sms.gSmsRecordNo = common::Trimmed(Text12.Text());
+                    sms.gSmsRecordNo = RecordNumber().Text();
                     sms.gSmsFee = common::Trimmed(M6.FormattedText());
-                    WindowRequest r;
-                    r.window = "frm_oto_sms";
-                    r.fields = {{"txtform", "7"}, {"Text3", Text34.Text()}};
-                    if (ShowWindow(r))
+                    if (program::OpenScreen(app(), "frm_oto_sms",
+                                            program::CallerHandOver{*this, "7", Text34.Text()}))
                         SetEnabled(false);
                     else
                         TimerSms.SetEnabled(true);  // as if the window had closed at once

@@ -27,9 +27,8 @@ void Form7::ApplySpareDeviceHandover() {
     Timer7.SetEnabled(false);
     const bool lend = Text13.Text() == "K";
     if (!lend && Text13.Text() != "S") return;
-    const std::string recordNo(common::TrimBlanks(Text12.Text()));
-    // A record number that is not a number never reaches SQL.
-    if (recordNo.empty() || recordNo.find_first_not_of("0123456789") != std::string::npos) return;
+    if (!RecordNumber().IsSet()) return;
+    const std::string recordNo = RecordNumber().Text();
 
     auto showNoneLent = [this] {
         for (forms::TextBox* t : {&Text14, &Text15, &Text16, &txtyedek}) t->SetText("");

@@ -5,8 +5,10 @@
 #include "common/GridExportRun.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
+#include "program/MainScreen.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
 #include "record_ledgers/Form33.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record_ledgers {
 
@@ -61,7 +63,7 @@ void Form32::Form_Load() {
 
 bool Form32::Form_Unload() {
     ReleaseData();
-    app().Screen<shell::Form8>().Show();
+    program::ShowMainScreen(app());
     return false;
 }
 
@@ -91,12 +93,12 @@ void Form32::OpenCard(const std::string& key) {
 }
 
 void Form32::Command20_Click() {
-    const auto& f8 = app().Screen<shell::Form8>();
+    const program::ProgramValues& values = program::Values(app());
     SetMousePointer(forms::vbHourglass);
-    if (common::OptionOn(f8.txtkontrol.Text(), 10))
+    if (values.OptionOn(program::Option::ExcelExport))
         common::GridToExcel(app(), Grid1, 0, 1);
     else
-        common::GridToCsv(app(), Grid1, 0, 1, f8.txtayrac.Text());
+        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
     SetMousePointer(forms::MousePointer::Default);
 }
 

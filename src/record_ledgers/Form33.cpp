@@ -10,10 +10,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Dialogs.h"
+#include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
 #include "record_ledgers/Form32.h"
 #include "record_ledgers/SpareDevices.h"
-#include "shell/Form8.h"
-#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -80,15 +80,14 @@ Form33::~Form33() = default;
 
 void Form33::Form_Load() {
     try {
-        Data1 = shell::OpenMainDb(app());
+        Data1 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
         // Without the database the card cannot load a device; it still opens and closes.
     }
     Combo3.Clear();
     Combo2.Clear();
     Combo3.AddItem("");
-    const auto& brands = app().Screen<shell::Form8>().Combo2;
-    for (int i = 0; i < brands.ListCount(); ++i) Combo3.AddItem(brands.List(i));
+    program::Values(app()).brands.CopyTo(Combo3);
     Timer2.SetEnabled(true);
 }
 

@@ -9,7 +9,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Controls.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record_ledgers {
 

@@ -5,7 +5,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
-#include "shell/MainDatabase.h"
+#include "program/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -65,7 +65,7 @@ void SpareGridScreen::PlaceBand(int clientWidth, int bandHeight, int boxWidth) {
 
 void SpareGridScreen::Form_Load() {
     try {
-        Data2.SetDatabase(shell::OpenMainDb(app()));
+        Data2.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
         // Without the database the list stays empty; the window still opens and closes.
     }

@@ -60,6 +60,11 @@ void SpareLendDialog::Grid1_DblClick() {
     Unload();
 }
 
+void SpareLendDialog::HandBack(const SparePick* pick) {
+    if (SpareLendOpener* opener = handOver_.opener.get()) opener->SparePicked(pick);
+    handOver_.opener.Enable();
+}
+
 bool SpareLendDialog::Form_Unload() {
     ReleaseData();
     if (ReadsAsKey(Text2.Text())) {

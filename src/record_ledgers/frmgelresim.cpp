@@ -4,14 +4,12 @@
 
 #include "common/Utf8.h"
 #include "platform/files/FileSystem.h"
-#include "platform/forms/ControlOf.h"
 #include "record_ledgers/FileDialogs.h"
 
 namespace kavorin::record_ledgers {
 
 namespace {
 
-constexpr std::string_view kIntakeScreen = "Form1";
 constexpr std::string_view kFirstText = "Resim - Video - Belge Dosyası Yükle";
 constexpr std::string_view kQueuedText = " Dosyası Kaydedildi";
 
@@ -22,11 +20,6 @@ constexpr int kPictureHeight = 7410;
 constexpr int kButtonTop = kMargin + kPictureHeight + kGap;
 constexpr int kButtonHeight = 720;
 constexpr int kButtonWidth = 2400;
-
-// The intake screen's queue, when the intake screen is loaded.
-forms::FlexGrid* IntakeQueue(forms::App& app) {
-    return forms::ControlIn<forms::FlexGrid>(app.FindForm(kIntakeScreen), "Grid1");
-}
 
 }  // namespace
 
@@ -82,7 +75,7 @@ void frmgelresim::Form_Load() {
 }
 
 bool frmgelresim::Form_Unload() {
-    if (forms::Form* intake = app().FindForm(kIntakeScreen)) intake->SetEnabled(true);
+    handOver_.opener.Enable();
     return false;
 }
 
@@ -101,7 +94,7 @@ void frmgelresim::Command3_Click() {
     const std::string path = Text1.Text();
     if (!Fso().FileExists(path)) return;
     const std::string name = FileNamePart(path);
-    if (forms::FlexGrid* queue = IntakeQueue(app())) {
+    if (forms::FlexGrid* queue = handOver_.queue.get()) {
         queue->SetRows(queue->Rows() + 1);
         const int r = queue->Rows() - 1;
         queue->SetTextMatrix(r, 0, "R");

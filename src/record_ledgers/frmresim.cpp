@@ -6,7 +6,6 @@
 #include "common/Utf8.h"
 #include "platform/PlatformError.h"
 #include "platform/files/FileSystem.h"
-#include "platform/forms/ControlOf.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
 #include "record_ledgers/FileDialogs.h"
@@ -15,7 +14,6 @@ namespace kavorin::record_ledgers {
 
 namespace {
 
-constexpr std::string_view kRecordScreen = "Form7";
 constexpr std::string_view kCompleted = "TAMAMLANDI";
 constexpr std::string_view kNoFiles = "Cihaza Ait Dosya Bulunamadı";
 constexpr std::string_view kDeleteQuestion = "CİHAZA AİT BU DOSYA SİLİNSİNMİ ?\n";
@@ -153,23 +151,24 @@ files::FileSystem& frmresim::Fso() {
 
 void frmresim::Form_Load() {
     Fso();
-    std::string status;
-    const forms::Form* record = app().FindForm(kRecordScreen);
-    if (const auto* no = forms::ControlIn<const forms::TextBox>(record, "Text12"))
-        recordNo_ = no->Text();
-    if (const auto* st = forms::ControlIn<const forms::ComboBox>(record, "Combo8"))
-        status = st->Text();
     ReadList();
-    if (status == kCompleted && RightWithheld(app().Globals().gUserRights, kCompletedFilesRight)) {
+    Timer1.SetEnabled(true);
+}
+
+void frmresim::TakeHandOver(const RecordFilesHandOver& handOver) {
+    handOver_ = handOver;
+    recordNo_ = handOver.number.Text();
+    ReadList();
+    if (handOver.status == kCompleted &&
+        RightWithheld(app().Globals().gUserRights, kCompletedFilesRight)) {
         Command1.SetEnabled(false);
         Command3.SetEnabled(false);
         Command8.SetEnabled(false);
     }
-    Timer1.SetEnabled(true);
 }
 
 bool frmresim::Form_Unload() {
-    if (forms::Form* record = app().FindForm(kRecordScreen)) record->SetEnabled(true);
+    handOver_.opener.Enable();
     return false;
 }
 
@@ -232,7 +231,8 @@ void frmresim::Text5_Change() {
 }
 
 void frmresim::Command3_Click() {
-    if (!Fso().FileExists(Text5.Text())) return;
+    // A file is added under a record only.
+    if (!handOver_.number.IsSet() || !Fso().FileExists(Text5.Text())) return;
     // Only the chosen file's own name is used, so the copy stays in the pictures folder.
     const auto target =
         FileInFolder(app().Globals().gPicturesDir, recordNo_ + "_" + FileNamePart(Text5.Text()));

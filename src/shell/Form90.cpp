@@ -155,7 +155,7 @@ void Form90::Form_Load() {
 void Form90::ShowSignIn() {
     std::vector<std::string> names;
     try {
-        names = ActiveUserNames(db::Database(app().Globals().gMainDbPath));
+        names = program::ActiveUserNames(db::Database(app().Globals().gMainDbPath));
     } catch (const db::DbError&) {
     }
     forms::PictureBox& panel = names.empty() ? Frame2 : Frame1;
@@ -171,9 +171,10 @@ void Form90::Combo1_Click() {
 void Form90::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
     keyAscii = 0;
-    std::optional<SignedInUser> user;
+    std::optional<program::SignedInUser> user;
     try {
-        user = CheckSignIn(db::Database(app().Globals().gMainDbPath), Combo1.Text(), Text1.Text());
+        user = program::CheckSignIn(db::Database(app().Globals().gMainDbPath), Combo1.Text(),
+                                    Text1.Text());
     } catch (const std::exception&) {
     }
     Text1.SetText("");
@@ -208,9 +209,10 @@ void Form90::cmdyonkaydet_Click() {
         txtyonsifre2.SetFocus();
         return;
     }
-    const std::string rights = ManagerRights();
+    const std::string rights = program::ManagerRights();
     try {
-        CreateUser(db::Database(app().Globals().gMainDbPath), name, txtyonsifre.Text(), rights);
+        program::CreateUser(db::Database(app().Globals().gMainDbPath), name, txtyonsifre.Text(),
+                            rights);
     } catch (const db::DbError& e) {
         MsgBox(
             "Hata No  : " + std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",
@@ -219,10 +221,10 @@ void Form90::cmdyonkaydet_Click() {
     }
     txtyonsifre.SetText("");
     txtyonsifre2.SetText("");
-    SignInAs(SignedInUser{name, rights});
+    SignInAs(program::SignedInUser{name, rights});
 }
 
-void Form90::SignInAs(SignedInUser user) {
+void Form90::SignInAs(program::SignedInUser user) {
     signedIn_ = std::move(user);
     app().Screen<Form8>().Show();
 }

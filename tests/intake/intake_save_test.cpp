@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"SeriNo", "SNOC1"}, {"gelsay", "1"}}},
                       RowCase{"TicksDatesFeeAndWeb",
                               [](IntakeFixture& t, Form1& f) {
-                                  t.kit.app.Globals().WebSettings[1] = "1";
+                                  t.values.WebSettings[1] = "1";
                                   f.C31.SetValue(forms::vbChecked);
                                   for (auto* c : {&f.C13, &f.C15, &f.Check3})
                                       c->SetValue(forms::vbChecked);
@@ -325,7 +325,7 @@ TEST_F(IntakeFixture, QueuedFilesAreCopiedUnderTheRecordNumber) {
 class IntakeHandOver : public IntakeFixture {
   protected:
     void SetUpSms(bool alreadySent) {
-        kit.app.Globals().SmsSettings[10] = "1";
+        values.SmsSettings[10] = "1";
         folder.Exec(
             "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TEKNİK SERVİSTE', "
             "'Sayın [MUSTERI] cihazınız alındı');");
@@ -347,8 +347,8 @@ TEST_F(IntakeHandOver, DueSmsOpensTheSmsWindowWithItsContext) {
     auto* sms = kit.app.IfLoaded<FakeDialog<13>>();
     ASSERT_TRUE(sms);
     EXPECT_TRUE(sms->Visible());
-    EXPECT_EQ(sms->txtform.Text(), "1");
-    EXPECT_EQ(sms->Text3.Text(), "5321112233");
+    EXPECT_EQ(sms->Taken<program::CallerHandOver>()->callerCode, "1");
+    EXPECT_EQ(sms->Taken<program::CallerHandOver>()->gsm, "5321112233");
     EXPECT_FALSE(kit.app.IsLoaded<FakeDialog<7>>());
     EXPECT_FALSE(f.Enabled());
     const auto& ctx = kit.app.Globals().SmsContext;
@@ -367,7 +367,7 @@ TEST_F(IntakeHandOver, DueSmsOpensTheSmsWindowWithItsContext) {
     kit.Advance(100);
     auto* print = kit.app.IfLoaded<FakeDialog<7>>();
     ASSERT_TRUE(print);
-    EXPECT_EQ(print->txtsec.Text(), "1");
+    EXPECT_EQ(print->Taken<program::CallerHandOver>()->callerCode, "1");
     EXPECT_EQ(print->Top(), f.Top() + 5800);
     EXPECT_EQ(print->Left(), f.Left() + 6800);
     EXPECT_FALSE(f.Enabled());
@@ -385,7 +385,7 @@ TEST_F(IntakeHandOver, SentSmsOrShortMobileGoesStraightToPrint) {
         EXPECT_FALSE(kit.app.IsLoaded<FakeDialog<13>>());
         auto* print = kit.app.IfLoaded<FakeDialog<7>>();
         ASSERT_TRUE(print);
-        EXPECT_EQ(print->txtsec.Text(), "1");
+        EXPECT_EQ(print->Taken<program::CallerHandOver>()->callerCode, "1");
         EXPECT_FALSE(f.Enabled());
         print->Unload();
         f.Unload();

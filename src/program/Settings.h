@@ -10,7 +10,7 @@ namespace kavorin::db {
 class Database;
 }
 
-namespace kavorin::shell {
+namespace kavorin::program {
 
 // Pick-list codes (`genkod` of one row per entry).
 namespace ListCode {
@@ -83,4 +83,4 @@ std::string ReadSetting(const db::Database& db, std::string_view key);
 // removed. Throws db::DbError when the database refuses the write.
 void SaveSetting(const db::Database& db, std::string_view genkod, std::string_view value);
 
-}  // namespace kavorin::shell
+}  // namespace kavorin::program

@@ -1,4 +1,4 @@
-#include "shell/UserStore.h"
+#include "program/UserStore.h"
 
 #include <sodium.h>
 
@@ -9,7 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 
-namespace kavorin::shell {
+namespace kavorin::program {
 
 namespace {
 
@@ -89,4 +89,4 @@ void CreateUser(const db::Database& db, std::string_view name, std::string_view 
     rs.Update();
 }
 
-}  // namespace kavorin::shell
+}  // namespace kavorin::program

@@ -11,7 +11,7 @@ namespace kavorin::db {
 class Database;
 }
 
-namespace kavorin::shell {
+namespace kavorin::program {
 
 // Length of a rights string; character 60 holds the role ("1" manager, "2" technician, "3" both).
 inline constexpr std::size_t kRightsLength = 80;
@@ -44,4 +44,4 @@ std::optional<SignedInUser> CheckSignIn(const db::Database& db, std::string_view
 void CreateUser(const db::Database& db, std::string_view name, std::string_view password,
                 std::string_view rights);
 
-}  // namespace kavorin::shell
+}  // namespace kavorin::program

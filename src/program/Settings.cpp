@@ -1,4 +1,4 @@
-#include "shell/Settings.h"
+#include "program/Settings.h"
 
 #include "common/Utf8.h"
 #include "platform/db/Database.h"
@@ -6,7 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 
-namespace kavorin::shell {
+namespace kavorin::program {
 
 bool OptionIsOn(std::string_view flags, int n) {
     return n >= 1 && static_cast<std::size_t>(n) <= flags.size() &&
@@ -47,4 +47,4 @@ void SaveSetting(const db::Database& db, std::string_view genkod, std::string_vi
     rs.Update();
 }
 
-}  // namespace kavorin::shell
+}  // namespace kavorin::program
