@@ -3,23 +3,23 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
-#include "shell/Settings.h"
+#include "program/Settings.h"
 
 namespace kavorin::service_print {
 
 std::string FormSettingKey(int i) {
-    return shell::NumberedKey(100, i);
+    return program::NumberedKey(100, i);
 }
 
 std::string LabelSettingKey(int i) {
-    return shell::FamilyKey("SBE_", i);
+    return program::FamilyKey("SBE_", i);
 }
 
 std::vector<std::string> ReadSettings(const db::Database& db, int count,
                                       const std::function<std::string(int)>& keyOf) {
     std::vector<std::string> values;
     values.reserve(static_cast<std::size_t>(count));
-    for (int i = 1; i <= count; ++i) values.push_back(shell::ReadSetting(db, keyOf(i)));
+    for (int i = 1; i <= count; ++i) values.push_back(program::ReadSetting(db, keyOf(i)));
     return values;
 }
 
@@ -28,7 +28,7 @@ void SaveSettings(const db::Database& db, const std::vector<std::string>& values
     db::Transaction transaction(db);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const std::string key = keyOf(static_cast<int>(i) + 1);
-        db::Recordset rs = db.OpenRecordset(shell::SettingQuery(key));
+        db::Recordset rs = db.OpenRecordset(program::SettingQuery(key));
         if (rs.Eof()) {
             rs.AddNew();
             rs.Set("genkod", key);
