@@ -13,6 +13,7 @@
 #include "platform/forms/Forms.h"
 #include "program/HandOver.h"
 #include "record_ledgers/LedgerHandOvers.h"
+#include "service_print/PrintHandOver.h"
 
 namespace kavorin::files {
 class FileSystem;
@@ -22,7 +23,9 @@ namespace kavorin::intake {
 
 struct IntakeRow;
 
-class Form1 : public forms::Form, public record_ledgers::SpareLendOpener {
+class Form1 : public forms::Form,
+              public record_ledgers::SpareLendOpener,
+              public service_print::PrintDialogOpener {
   public:
     explicit Form1(forms::App& app);
     ~Form1() override;
@@ -32,6 +35,12 @@ class Form1 : public forms::Form, public record_ledgers::SpareLendOpener {
 
     // The lend dialog's pick, kept until the save lends it under the new record.
     void SparePicked(const record_ledgers::SparePick* pick) override;
+    // The record just saved as the screen shows it, for the print dialog; its closing enables
+    // the screen and starts the reset for the next device (Timer1).
+    service_print::OpenerRecord RecordForPrint() const override;
+    void PrintDialogClosed() override;
+    // The total fee as an amount.
+    double FeeAmount() const;
 
     // The save (" CİHAZI KAYDET"): checks the entries, then writes the record and hands over to
     // the automatic SMS window or the print dialog.

@@ -2,6 +2,7 @@
 #include <exception>
 
 #include "common/Dates.h"
+#include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "intake/Form1.h"
 #include "intake/PickHandOvers.h"
@@ -214,12 +215,28 @@ void Form1::OpenPrintAfterSms() {
 
 void Form1::HandOverToPrint() {
     if (!program::OpenScreen(app(), "frmformyaz",
-                             program::CallerHandOver{*this, std::string(kCallerCode)},
+                             service_print::PrintHandOver{{*this}, std::string(kCallerCode)},
                              Over(*this, kPrintDialog))) {
         // No print dialog: as if it had closed at once, the screen is reset for the next device.
-        SetEnabled(true);
-        Timer1.SetEnabled(true);
+        PrintDialogClosed();
     }
+}
+
+void Form1::PrintDialogClosed() {
+    SetEnabled(true);
+    Timer1.SetEnabled(true);
+}
+
+double Form1::FeeAmount() const {
+    return common::ReadRegional(M6.Text()).value_or(common::Val(common::Trimmed(M6.Text())));
+}
+
+service_print::OpenerRecord Form1::RecordForPrint() const {
+    service_print::OpenerRecord r = service_print::SharedRecordFields(*this);
+    r.recordNumber = Label14.Caption();
+    r.mobilePhone = Text33.Text();
+    r.fee = FeeAmount();
+    return r;
 }
 
 void Form1::HandOverToSms() {

@@ -133,9 +133,7 @@ IntakeRow Form1::CollectIntakeRow() const {
     }
     row.backUpData = Check3.Checked();
     row.invoiceDate = IsoDate(Text24.Text());
-    if (!Blank(M6.Text()))
-        row.total =
-            common::ReadRegional(M6.Text()).value_or(common::Val(common::Trimmed(M6.Text())));
+    if (!Blank(M6.Text())) row.total = FeeAmount();
     row.customer = common::Trimmed(Text2.Text());
     row.phone = common::Trimmed(Text32.Text());
     row.mobile = common::Trimmed(Text33.Text());

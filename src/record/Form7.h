@@ -14,6 +14,7 @@
 #include "program/RecordNumber.h"
 #include "record/RecordHandOvers.h"
 #include "record_ledgers/LedgerHandOvers.h"
+#include "service_print/PrintHandOver.h"
 
 namespace kavorin::record {
 
@@ -35,6 +36,7 @@ class Form7 : public forms::Form,
               public record_ledgers::RecordSide,
               public record_ledgers::SpareLendOpener,
               public record_ledgers::SpareInfoOpener,
+              public service_print::PrintDialogOpener,
               public VisitOpener {
   public:
     explicit Form7(forms::App& app);
@@ -54,6 +56,9 @@ class Form7 : public forms::Form,
     void SparePicked(const record_ledgers::SparePick* pick) override;
     // The spare-device information's cancellation; Timer7 takes the device back.
     void CancelSpareLending() override;
+    // The record as the screen shows it, for the print dialog, and its closing.
+    service_print::OpenerRecord RecordForPrint() const override;
+    void PrintDialogClosed() override;
     // The earlier visits' double click: that visit is loaded (Timer1).
     void OpenVisit(program::RecordNumber visit) override;
 

@@ -14,6 +14,7 @@
 #include "record/Form7.h"
 #include "record/RecordText.h"
 #include "record/StatusWords.h"
+#include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::record {
 
@@ -120,7 +121,22 @@ void Form7::Command11_Click() {
 }
 
 void Form7::Command30_Click() {
-    OpenOver("frmformyaz", program::CallerHandOver{*this, "7"}, program::Over(*this, 2300, 8000));
+    OpenOver("frmformyaz", service_print::PrintHandOver{{*this}, "7"},
+             program::Over(*this, 2300, 8000));
+}
+
+service_print::OpenerRecord Form7::RecordForPrint() const {
+    service_print::OpenerRecord r = service_print::SharedRecordFields(*this);
+    r.recordNumber = Label41.Caption();
+    r.mobilePhone = Text34.Text();
+    r.workDone = Text10.Text();
+    r.deliveryDate = Text35.Text();
+    r.fee = record_ledgers::BoxAmount(M6.Text());
+    return r;
+}
+
+void Form7::PrintDialogClosed() {
+    SetEnabled(true);
 }
 
 void Form7::Command40_Click() {

@@ -1,8 +1,12 @@
 #include "service_print/SettingsStore.h"
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "program/MainDatabase.h"
 #include "program/Settings.h"
 
 namespace kavorin::service_print {
@@ -39,6 +43,18 @@ void SaveSettings(const db::Database& db, const std::vector<std::string>& values
         rs.Update();
     }
     transaction.Commit();
+}
+
+bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
+                    const std::function<std::string(int)>& keyOf) {
+    try {
+        SaveSettings(program::OpenMainDb(screen.app()), values, keyOf);
+        return true;
+    } catch (const db::DbError& e) {
+        screen.MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
+                      "KAYDETME HATASI");
+        return false;
+    }
 }
 
 }  // namespace kavorin::service_print

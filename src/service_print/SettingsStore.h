@@ -10,6 +10,9 @@
 namespace kavorin::db {
 class Database;
 }
+namespace kavorin::forms {
+class Form;
+}
 
 namespace kavorin::service_print {
 
@@ -26,5 +29,10 @@ std::vector<std::string> ReadSettings(const db::Database& db, int count,
 // the database refuses a row.
 void SaveSettings(const db::Database& db, const std::vector<std::string>& values,
                   const std::function<std::string(int)>& keyOf);
+
+// The save of a settings screen: the family saved in the main database; a failure is shown on
+// the screen with its number and description, titled "KAYDETME HATASI", and gives false.
+bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
+                    const std::function<std::string(int)>& keyOf);
 
 }  // namespace kavorin::service_print

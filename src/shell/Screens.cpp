@@ -22,6 +22,9 @@
 #include "record_ledgers/Form76.h"
 #include "record_ledgers/frmgelresim.h"
 #include "record_ledgers/frmresim.h"
+#include "service_print/frm_ser_bar_ayar.h"
+#include "service_print/frmformyaz.h"
+#include "service_print/frmsersoz.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -69,6 +72,10 @@ constexpr std::array kScreens = {
     ScreenRow{"Form76",            &LoadScreen<record_ledgers::Form76>},
     ScreenRow{"frmgelresim",       &LoadScreen<record_ledgers::frmgelresim>},
     ScreenRow{"frmresim",          &LoadScreen<record_ledgers::frmresim>},
+    // Service form and label printing.
+    ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
+    ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
+    ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
     // Still to be built.
     ScreenRow{"Form3", nullptr},            ScreenRow{"Form9", nullptr},
     ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
@@ -100,9 +107,8 @@ constexpr std::array kScreens = {
     ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
     ScreenRow{"frm_oto_sms", nullptr},      ScreenRow{"frm_par_bar_ayar", nullptr},
-    ScreenRow{"frm_par_bar_yaz", nullptr},  ScreenRow{"frm_ser_bar_ayar", nullptr},
+    ScreenRow{"frm_par_bar_yaz", nullptr},
     ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},
-    ScreenRow{"frmformyaz", nullptr},       ScreenRow{"frmsersoz", nullptr},
     ScreenRow{"frmsmsayar", nullptr},       ScreenRow{"frmsmsrapor", nullptr},
     ScreenRow{"frmwebayar", nullptr},       ScreenRow{"frmwebkaydet", nullptr},
 };

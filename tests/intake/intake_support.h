@@ -7,6 +7,8 @@
 #include "intake/PickHandOvers.h"
 #include "program/CommonHandOvers.h"
 #include "program/ProgramValues.h"
+#include "program/ScreenRegistry.h"
+#include "service_print/PrintHandOver.h"
 #include "shell/Form8.h"
 #include "shell/Screens.h"
 #include "support/FakeDialog.h"
@@ -20,7 +22,8 @@ template <int N>
 using FakeDialog =
     kavorin::testing::FakeDialog<N, FinderHandOver, PhraseHandOver, CargoHandOver, CalendarHandOver,
                                  record_ledgers::SpareLendHandOver,
-                                 record_ledgers::IntakeFilesHandOver, program::CallerHandOver>;
+                                 record_ledgers::IntakeFilesHandOver, program::CallerHandOver,
+                                 service_print::PrintHandOver>;
 
 class IntakeFixture : public ::testing::Test {
   public:
@@ -64,6 +67,13 @@ class IntakeFixture : public ::testing::Test {
         return rs.Eof() ? std::string("<none>") : rs.Value(field).StoredText();
     }
     long Count(const std::string& sql) { return folder.Main().OpenRecordset(sql).RecordCount(); }
+
+    // Closes the print dialog that a save opened, as its "EKRANI KAPAT" does.
+    void ClosePrintDialog() {
+        if (forms::Form* print = program::ScreenRegistry::Of(kit.app).IfLoaded(kit.app, "frmformyaz"))
+            print->Unload();
+        kit.app.ProcessPending();
+    }
 
     template <class D>
     void Register(const char* name) {

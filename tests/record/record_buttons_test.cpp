@@ -160,11 +160,9 @@ TEST_F(RecordTest, EmailDoubleClickStartsAMail) {
 
 TEST_F(RecordTest, MissingWindowLeavesTheScreenUsable) {
     Form7& f = Open(AddRecord());
-    // The print dialog and the manual SMS window are not in this build.
-    for (forms::CommandButton* b : {&f.Command30, &f.Command50}) {
-        kit.Click(*b);
-        EXPECT_TRUE(f.Enabled()) << b->Name();
-    }
+    // The manual SMS window is not in this build.
+    kit.Click(f.Command50);
+    EXPECT_TRUE(f.Enabled());
 }
 
 }  // namespace
