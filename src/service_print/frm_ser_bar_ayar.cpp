@@ -94,7 +94,7 @@ frm_ser_bar_ayar::frm_ser_bar_ayar(forms::App& app) : forms::Form(app, "frm_ser_
     forms::LayOut(positions);
     for (int i = 0; i <= kBoxes; ++i) {
         txtbar[i].SetVisible(Shown(i));
-        txtbar[i].SetMaxLength(i == E::Header ? 50 : i < E::Header ? 2 : 4);
+        if (Shown(i)) txtbar[i].SetMaxLength(i == E::Header ? 50 : i < E::Header ? 2 : 4);
     }
 
     // The preview: white, in millimetres, its samples in "Tahoma", shown by the preview.

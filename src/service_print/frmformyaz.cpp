@@ -79,9 +79,9 @@ void frmformyaz::TakeHandOver(const PrintHandOver& handOver) {
 void frmformyaz::Timer1_Timer() {
     Timer1.SetEnabled(false);
     const Caller caller = CallerOf(txtsec_);
-    const PrintDialogOpener* opener = handOver_.opener.get();
-    if (caller == Caller::None || !opener) return;
-    record_ = CopyRecord(opener->RecordForPrint(), caller);
+    if (caller == Caller::None) return;
+    if (const PrintDialogOpener* opener = handOver_.opener.get())
+        record_ = CopyRecord(opener->RecordForPrint(), caller);
     const auto& settings = program::Values(app()).ServiceFormSettings;
     txtkopya_ = SettingNumberText(common::Val(settings[caller == Caller::Intake ? 26 : 27]));
 }
