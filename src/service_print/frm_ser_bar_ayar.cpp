@@ -61,7 +61,7 @@ frm_ser_bar_ayar::frm_ser_bar_ayar(forms::App& app) : forms::Form(app, "frm_ser_
         {Label21, "YAN", kSideBoxLeft, 270, kPositionBoxWidth, 255, &Frame18},
         {Label22, "ÜST", kTopBoxLeft, 270, kPositionBoxWidth, 255, &Frame18},
         {Frame24, "Seçenekler", 9780, 1080, 3795, 5955},
-        {Label23, "Başlık ( Firma - Servis Adı )", 180, 270, 3465, 255, &Frame24},
+        {Label23, "Başlık ( Firma - Servis Adı )", 180, 285, 3465, 255, &Frame24},
         {txtbar[E::Header], "", 180, 540, 3465, kBoxHeight, &Frame24},
         {Option3, "Barkod Yazdırılmasın", 180, 1140, 3465, 300, &Frame24},
         {Option2, "Seri No Barkodu Yazdırılsın", 180, 1500, 3465, 300, &Frame24},
@@ -92,6 +92,18 @@ frm_ser_bar_ayar::frm_ser_bar_ayar(forms::App& app) : forms::Form(app, "frm_ser_
             {txtbar[topBox], "", kTopBoxLeft, top, kPositionBoxWidth, kBoxHeight, &Frame18});
     }
     forms::LayOut(positions);
+    // The keyboard goes from the printer through the position table to the choices.
+    std::vector<forms::Control*> order = {&Combo1, &Command3, &Command2};
+    for (int line = 0; line < 14; ++line) {
+        order.push_back(&txtbar[line == 0 ? E::BarcodeSide : E::RowSide(line)]);
+        order.push_back(&txtbar[line == 0 ? E::BarcodeTop : E::RowTop(line)]);
+    }
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &txtbar[E::Header], &Option3, &Option2, &Option1, &txtbar[E::BarHeight],
+             &txtbar[E::ModuleWidth], &txtbar[E::FontSize], &txtbar[E::ComplaintWidth], &Check1,
+             &Check2, &Command1})
+        order.push_back(c);
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
     for (int i = 0; i <= kBoxes; ++i) {
         txtbar[i].SetVisible(Shown(i));
         if (Shown(i)) txtbar[i].SetMaxLength(i == E::Header ? 50 : i < E::Header ? 2 : 4);
@@ -127,6 +139,11 @@ frm_ser_bar_ayar::frm_ser_bar_ayar(forms::App& app) : forms::Form(app, "frm_ser_
     Command2.Click = [this] { Command2_Click(); };
     Command3.Click = [this] { Command3_Click(); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
+}
+
+void frm_ser_bar_ayar::Form_Activate() {
+    // The keyboard starts at the printer list.
+    if (!ActiveControl()) Combo1.SetFocus();
 }
 
 void frm_ser_bar_ayar::Form_Load() {

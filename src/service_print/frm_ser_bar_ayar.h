@@ -15,6 +15,7 @@ class frm_ser_bar_ayar : public forms::Form {
     explicit frm_ser_bar_ayar(forms::App& app);
 
     void Form_Load() override;
+    void Form_Activate() override;
     bool Form_Unload() override;
     void Timer1_Timer();    // the preview, 250 ms after a change
     void Command1_Click();  // "BARKOD AYARLARINI KAYDET"

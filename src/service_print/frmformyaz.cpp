@@ -52,6 +52,11 @@ frmformyaz::frmformyaz(forms::App& app) : forms::Form(app, "frmformyaz") {
     Timer1.OnTimer = [this] { Timer1_Timer(); };
 }
 
+void frmformyaz::Form_Activate() {
+    // The keyboard starts at the service-form button.
+    if (!ActiveControl()) Command2.SetFocus();
+}
+
 void frmformyaz::Form_Load() {
     const program::ProgramValues& values = program::Values(app());
     header_ = {values.ServiceFormSettings[22], values.ServiceFormSettings[23],

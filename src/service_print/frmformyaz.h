@@ -22,6 +22,7 @@ class frmformyaz : public forms::Form, public program::TakesHandOver<PrintHandOv
     explicit frmformyaz(forms::App& app);
 
     void Form_Load() override;
+    void Form_Activate() override;
     void TakeHandOver(const PrintHandOver& handOver) override;
     bool Form_Unload() override;
 

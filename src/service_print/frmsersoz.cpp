@@ -75,6 +75,12 @@ frmsersoz::frmsersoz(forms::App& app) : forms::Form(app, "frmsersoz") {
         const bool shown = i <= kContractLines || i == 20 || (i >= 22 && i <= 24) || i == 30;
         txtsoz[i].SetVisible(shown);
     }
+    // The keyboard goes through the screen from top to bottom.
+    std::vector<forms::Control*> order = {
+        &txtsoz[22], &txtsoz[23], &txtsoz[24], &Combo3, &Op3,    &Op4,     &Combo1,
+        &Combo2,     &txtsoz[30], &txtsoz[20], &Check1, &Check2, &Command1};
+    for (int i = 1; i <= kContractLines; ++i) order.push_back(&txtsoz[i]);
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
     Combo3.SetStyle(forms::ComboStyle::DropDownCombo);
     Combo1.SetStyle(forms::ComboStyle::DropDownCombo);
     Combo2.SetStyle(forms::ComboStyle::DropDownCombo);
@@ -82,6 +88,11 @@ frmsersoz::frmsersoz(forms::App& app) : forms::Form(app, "frmsersoz") {
 
     Command1.Click = [this] { Command1_Click(); };
     txtsoz.KeyPress = [this](int index, int& key) { txtsoz_KeyPress(index, key); };
+}
+
+void frmsersoz::Form_Activate() {
+    // The keyboard starts at the first company line.
+    if (!ActiveControl()) txtsoz[22].SetFocus();
 }
 
 void frmsersoz::Form_Load() {

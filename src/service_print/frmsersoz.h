@@ -13,6 +13,7 @@ class frmsersoz : public forms::Form {
     explicit frmsersoz(forms::App& app);
 
     void Form_Load() override;
+    void Form_Activate() override;
     bool Form_Unload() override;
     void Command1_Click();  // "AYARLARI KAYDET"
     void txtsoz_KeyPress(int index, int& keyAscii);

@@ -37,11 +37,13 @@ TEST_F(PrintScreens, ServiceFormSettingsLoadSaveAndReachTheNextPrint) {
     EXPECT_EQ(screen->Combo3.List(screen->Combo3.ListCount() - 1), "30");
     ScreenTestKit::ExpectCleanLayout(*screen);
 
-    // Enter moves on and leaves the text alone; quotes are taken as typed.
+    // The keyboard starts at the company line; Enter moves on and leaves the text alone;
+    // quotes are taken as typed.
+    EXPECT_EQ(screen->ActiveControl(), &screen->txtsoz[22]);
     kit.Type(screen->txtsoz[22], "O'NEİL SERVİS");
     kit.Enter(screen->txtsoz[22]);
     EXPECT_EQ(screen->txtsoz[22].Text(), "O'NEİL SERVİS");
-    EXPECT_NE(screen->ActiveControl(), &screen->txtsoz[22]);
+    EXPECT_EQ(screen->ActiveControl(), &screen->txtsoz[23]);
     screen->txtsoz[20].SetText("-150");
     screen->Op4.SetValue(true);
     screen->Check2.SetValue(forms::vbChecked);
