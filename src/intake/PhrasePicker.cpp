@@ -58,7 +58,6 @@ PhrasePicker::Member WorkMember() {
 PhrasePicker::PhrasePicker(forms::App& app, std::string name, const Member& member)
     : SearchListDialog(app, std::move(name), member.look), member_(member) {
     const PickerLayout& l = member_.wide ? kWide : kNarrow;
-    SetClientSize(l.clientWidth, l.clientHeight);
     Frame2.SetCaption("");
     Frame2.Move(60, 0, l.frameWidth, l.frameHeight);
     Frame6.SetContainer(Frame2);
@@ -74,7 +73,7 @@ PhrasePicker::PhrasePicker(forms::App& app, std::string name, const Member& memb
     g.search = {960, 330, l.searchWidth, 360};
     g.close = l.close;
     g.grid = {120, 1020, l.panelWidth, l.gridHeight};
-    PlaceControls(g);
+    PlaceControls(l.clientWidth, l.clientHeight, g);
 }
 
 std::string PhrasePicker::ListFilter() const {
