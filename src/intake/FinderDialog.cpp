@@ -37,14 +37,13 @@ FinderDialog::Member SellerFirmMember() {
 FinderDialog::FinderDialog(forms::App& app, std::string name, const Member& member)
     : SearchListDialog(app, std::move(name), member.look), member_(member) {
     Command2.SetToolTipText(" EKRANI KAPAT ");
-    SetClientSize(member_.windowWidth, kClientHeight);
     PanelGeometry g;
     g.panel = {120, 120, member_.gridWidth, 795};
     g.label = {120, 60, member_.searchWidth, 240};
     g.search = {120, 330, member_.searchWidth, 360};
     g.close = {member_.gridWidth - 120 - kCloseWidth, 90, kCloseWidth, 615};
     g.grid = {120, 1020, member_.gridWidth, 4395};
-    PlaceControls(g);
+    PlaceControls(member_.windowWidth, kClientHeight, g);
 }
 
 void FinderDialog::TakeHandOver(const FinderHandOver& handOver) {

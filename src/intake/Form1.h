@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
 #include "program/HandOver.h"
+#include "program/RecordNumber.h"
 #include "record_ledgers/LedgerHandOvers.h"
 #include "service_print/PrintHandOver.h"
 
@@ -21,7 +22,7 @@ class FileSystem;
 
 namespace kavorin::intake {
 
-struct IntakeRow;
+struct ServiceRecordRow;
 
 class Form1 : public forms::Form,
               public record_ledgers::SpareLendOpener,
@@ -205,11 +206,17 @@ class Form1 : public forms::Form,
     void HandOverToSms();
     void HandOverToPrint();
 
-    // The save's halves.
+    // The save: the checks, then the record written in steps, then the hand-over.
     bool CheckIntakeEntries();
     void WriteIntakeRecord();
-    IntakeRow CollectIntakeRow() const;
-    void CopyAttachments(long recordNo);
+    void PrepareEntriesForSaving();
+    void CountEarlierVisits(const db::Database& db);
+    void AddNewListEntries(const db::Database& db);
+    ServiceRecordRow CollectIntakeRow() const;
+    program::RecordNumber WriteNewRecord(const db::Database& db, bool& spareRefused);
+    void ShowSavedRecord(program::RecordNumber record, bool spareRefused);
+    void CopyAttachments(program::RecordNumber record);
+    void HandOverSavedRecord(program::RecordNumber record);
     void ShowSaveFailure(int number, std::string_view description);
     db::Database& MainDb();
 

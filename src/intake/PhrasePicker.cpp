@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Design.h"
 
 namespace kavorin::intake {
 
@@ -58,15 +59,14 @@ PhrasePicker::Member WorkMember() {
 PhrasePicker::PhrasePicker(forms::App& app, std::string name, const Member& member)
     : SearchListDialog(app, std::move(name), member.look), member_(member) {
     const PickerLayout& l = member_.wide ? kWide : kNarrow;
-    SetClientSize(l.clientWidth, l.clientHeight);
-    Frame2.SetCaption("");
-    Frame2.Move(60, 0, l.frameWidth, l.frameHeight);
+    forms::LayOut({
+        {Frame2, "", 60, 0, l.frameWidth, l.frameHeight},
+        {Image1, "", 60, 60, 2925, 720, &Frame6},
+    });
     Frame6.SetContainer(Frame2);
     Grid1.SetContainer(Frame2);
-    Image1.SetContainer(Frame6);
     Image1.SetStretch(true);
     Image1.SetAllowOverlap(true);  // the search symbol lies behind the label and the box
-    Image1.Move(60, 60, 2925, 720);
 
     PanelGeometry g;
     g.panel = {120, 180, l.panelWidth, 795};
@@ -74,7 +74,7 @@ PhrasePicker::PhrasePicker(forms::App& app, std::string name, const Member& memb
     g.search = {960, 330, l.searchWidth, 360};
     g.close = l.close;
     g.grid = {120, 1020, l.panelWidth, l.gridHeight};
-    PlaceControls(g);
+    PlaceControls(l.clientWidth, l.clientHeight, g);
 }
 
 std::string PhrasePicker::ListFilter() const {

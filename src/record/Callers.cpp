@@ -33,6 +33,10 @@ constexpr std::array<Caller, 16> kCallers{{
 
 }  // namespace
 
+std::span<const Caller> Callers() {
+    return kCallers;
+}
+
 std::optional<Caller> FindCaller(std::string_view code) {
     for (const Caller& c : kCallers)
         if (c.code == code) return c;

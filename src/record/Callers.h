@@ -2,6 +2,7 @@
 // The screens that open the record screen, by their caller code.
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 namespace kavorin::forms {
@@ -17,6 +18,8 @@ struct Caller {
     std::string_view refreshTimer;  // its one-shot query step, "" when it has none
 };
 
+// Every caller of the record screen.
+std::span<const Caller> Callers();
 // The entry of a caller code; nothing for a code that is not in the table.
 std::optional<Caller> FindCaller(std::string_view code);
 

@@ -16,6 +16,10 @@
 #include "record_ledgers/LedgerHandOvers.h"
 #include "service_print/PrintHandOver.h"
 
+namespace kavorin::intake {
+struct ServiceRecordRow;
+}
+
 namespace kavorin::record {
 
 // The screen's fee values, one per money field of the record (boxes M1 to M10).
@@ -131,9 +135,9 @@ class Form7 : public forms::Form,
     // The gate of the automatic field behaviour: open while frmkont is empty.
     bool GateOpen() const { return frmkont.Text().empty(); }
 
-    // Data connections: the record row, short queries, the used-parts grid, the SMS database.
+    // Data connections: the main database (the record row and short queries), the used-parts
+    // grid, the SMS database.
     db::Database mainDb;
-    std::optional<db::Recordset> Data5;
     db::DataControl Data10;
     db::Database Data2;
     FeeValues fees;
@@ -314,10 +318,28 @@ class Form7 : public forms::Form,
   private:
     void LayOut();
     void WireEvents();
+
+    // The loader's steps.
+    void LeaveMissingRecord();
+    void ShowRecordRow(const intake::ServiceRecordRow& row);
+    void ShowWarnings(const intake::ServiceRecordRow& row);
+    bool ShowLentSpareDevice();
+    void ColourNotesAndFiles();
+    bool LockForOtherTechnician();
+
     // The first phase of the save: false when a rule refuses the record.
     bool CheckRecord();
+    void NormalizeEntries();
+    void ReadFeeBoxes();
+    void CutListTexts();
+    // The message of the first rule the entries break; nothing when they break none.
+    std::optional<std::string_view> BrokenRule();
+    bool PaymentBooked();
     // The second phase: writes the record, then closes or hands over to the automatic SMS.
     void WriteRecord();
+    intake::ServiceRecordRow CollectRecordRow() const;
+    void WriteRecordRow(bool returnSpare);
+    void HandOverSavedRecord();
     void DeleteRecord();
     // Fills the used-parts grid from the record's parts (the first part of LoadUsedParts).
     void FillUsedPartsGrid();
@@ -338,6 +360,9 @@ class Form7 : public forms::Form,
     std::string TodayText() const;
     std::string NowTimeText() const;
     bool OptionOn(int n) const;
+
+    // The record row was found: the payments are written into it at once.
+    bool recordLoaded_ = false;
 };
 
 }  // namespace kavorin::record

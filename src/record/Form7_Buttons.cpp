@@ -7,6 +7,7 @@
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "intake/PickHandOvers.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
@@ -173,27 +174,25 @@ void Form7::Command20_Click() {
 
 void Form7::DeleteRecord() {
     const program::RecordNumber record = RecordNumber();
-    const std::string number = record.Text();
-    const std::string& recordText = number;
+    const std::string recordText = record.Text();
     const auto& g = app().Globals();
     const auto now = common::FromForms(app().Now());
     const std::string today = TodayText();
     const bool warranted = C30.Checked() || C31.Checked();
     try {
         db::Transaction tx(mainDb);
-        db::Recordset row =
-            mainDb.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + number + ";");
-        if (!row.Eof()) {
+        const auto row = intake::LoadServiceRecord(mainDb, record);
+        if (row) {
             db::Recordset log = mainDb.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0 ;");
             log.AddNew();
             log.Set("opharkayno", record.Value());
             log.SetDate("ophartarih", today);
             log.Set("opharsaat", now ? common::FormatTime(*now) : std::string());
             log.Set("opharuser", g.gUserName);
-            log.Set("opharack", FirstChars(common::Trimmed(row.Text("adsoy")) + " - " +
-                                               common::Trimmed(row.Text("SeriNo")),
+            log.Set("opharack", FirstChars(common::Trimmed(row->customer) + " - " +
+                                               common::Trimmed(row->serialNo),
                                            100));
-            log.Set("opharkod", row.Bool("gseveservis") ? "DKS" : "CKS");
+            log.Set("opharkod", row->onSite ? "DKS" : "CKS");
             log.Update();
         }
 
@@ -242,7 +241,7 @@ void Form7::DeleteRecord() {
             spare.Update();
         }
 
-        if (!row.Eof()) row.Delete();
+        if (row) intake::DeleteServiceRecord(mainDb, record);
         tx.Commit();
     } catch (const db::DbError& e) {
         ShowFailure("SİLME HATASI", e.Number(), e.Description());

@@ -8,6 +8,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "program/ProgramValues.h"
 #include "record/Form7.h"
@@ -72,28 +73,15 @@ void Form7::ComputePayments() {
     fees.odenen = PaidInCashBook(mainDb, RecordNumber()).value_or(0);
     fees.kalan = fees.toplam - fees.odenen;
 
-    bool editing = false;
-    try {
-        if (Data5 && !Data5->Eof()) {
-            Data5->Edit();
-            editing = true;
-        }
-    } catch (const db::DbError&) {
-    }
     const double paid = fees.odenen > 0 ? fees.odenen : 0;
     const double remaining = fees.kalan > 0 ? fees.kalan : 0;
     M7.SetText(record_ledgers::AmountText(paid));
     M8.SetText(record_ledgers::AmountText(remaining));
-    if (!editing) return;
+    if (!recordLoaded_) return;
     try {
-        Data5->Set("odenen", paid);
-        Data5->Set("kalan", remaining);
-        Data5->Update();
+        intake::WritePayments(mainDb, RecordNumber(), paid, remaining);
     } catch (const db::DbError&) {
-        try {
-            Data5->CancelUpdate();
-        } catch (const db::DbError&) {
-        }
+        // The amounts are written with the record's save.
     }
 }
 

@@ -3,6 +3,7 @@
 // row and the record's yedekver flag at once, without waiting for the record's save.
 
 #include "common/Utf8.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -10,18 +11,6 @@
 #include "record_ledgers/SpareDevices.h"
 
 namespace kavorin::record {
-
-namespace {
-
-void WriteSpareFlag(const db::Database& db, const std::string& recordNo, bool lent) {
-    db::Recordset row = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + recordNo + ";");
-    if (row.Eof()) return;
-    row.Edit();
-    row.Set("yedekver", lent);
-    row.Update();
-}
-
-}  // namespace
 
 void Form7::ApplySpareDeviceHandover() {
     Timer7.SetEnabled(false);
@@ -54,7 +43,7 @@ void Form7::ApplySpareDeviceHandover() {
             showNoneLent();
             record_ledgers::ReturnSpareDevice(mainDb, recordNo);
         }
-        WriteSpareFlag(mainDb, recordNo, lend);
+        intake::WriteSpareLent(mainDb, RecordNumber(), lend);
         tx.Commit();
     } catch (const db::DbError& e) {
         ShowFailure("KAYDETME HATASI", e.Number(), e.Description());

@@ -77,6 +77,21 @@ struct SpareInfoHandOver {
     SparePick device;
 };
 
+// The spare-device card (Form33), opened by the spare-device list: the device's key ("0" for a
+// new device); after a save or a deletion the list reloads.
+class SpareCardOpener {
+  public:
+    virtual void SpareListChanged() = 0;
+
+  protected:
+    ~SpareCardOpener() = default;
+};
+
+struct SpareCardHandOver {
+    program::ScreenRef<SpareCardOpener> opener;  // enabled again when the card closes
+    std::string key;
+};
+
 // The files of a record (frmresim): the record, and its status (a completed record's files may
 // need a right).
 struct RecordFilesHandOver {

@@ -1,4 +1,5 @@
 #include "record_ledgers/frmgelresim.h"
+#include "platform/forms/Design.h"
 
 #include <string>
 
@@ -13,47 +14,29 @@ namespace {
 constexpr std::string_view kFirstText = "Resim - Video - Belge Dosyası Yükle";
 constexpr std::string_view kQueuedText = " Dosyası Kaydedildi";
 
-constexpr int kMargin = 120;
-constexpr int kGap = 120;
-constexpr int kPictureWidth = 13110;
-constexpr int kPictureHeight = 7410;
-constexpr int kButtonTop = kMargin + kPictureHeight + kGap;
-constexpr int kButtonHeight = 720;
-constexpr int kButtonWidth = 2400;
-
 }  // namespace
 
 frmgelresim::frmgelresim(forms::App& app) : forms::Form(app, "frmgelresim") {
-    SetCaption("Cihaza Ait Resim - Video - Belge Dosyası Yükle");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
-    SetClientSize(kPictureWidth + 2 * kMargin, kButtonTop + kButtonHeight + kMargin);
-
-    resimkutu1.Move(kMargin, kMargin, kPictureWidth, kPictureHeight);
+    forms::SetWindow(*this, forms::WindowKind::Fixed,
+                     "Cihaza Ait Resim - Video - Belge Dosyası Yükle", 13350, 8490);
+    forms::LayOut({
+        {resimkutu1, "", 120, 120, 13110, 7410},
+        // The message line stands in the middle of the picture area.
+        {Label1, kFirstText, 420, 3615, 12510, 420},
+        // The buttons: choosing and queuing on the left, closing on the right.
+        {Command1, "DOSYA YÜKLE", 120, 7650, 2400, 720},
+        {Command3, " DOSYA KAYDET", 2640, 7650, 2400, 720},
+        {Command2, "EKRANI KAPAT", 10830, 7650, 2400, 720},
+        {Text1, "", 0, 0, 1200, 300},
+    });
     resimkutu1.SetStretch(true);
     resimkutu1.SetBorder(true);
-
-    // The message line stands in the middle of the picture area.
-    Label1.Move(kMargin + 300, kMargin + (kPictureHeight - 420) / 2, kPictureWidth - 600, 420);
     Label1.SetFont({"Verdana", 12, true, false, false});
     Label1.SetForeColor(forms::vbBlue);
     Label1.SetTransparent(true);
     Label1.SetAlignment(forms::Align::Center);
     Label1.SetAllowOverlap(true);
-    Label1.SetCaption(kFirstText);
-
-    // The buttons: choosing and queuing on the left, closing on the right.
-    Command1.SetCaption("DOSYA YÜKLE");
-    Command1.Move(kMargin, kButtonTop, kButtonWidth, kButtonHeight);
-    Command3.SetCaption(" DOSYA KAYDET");
-    Command3.Move(kMargin + kButtonWidth + kGap, kButtonTop, kButtonWidth, kButtonHeight);
     Command3.SetEnabled(false);
-    Command2.SetCaption("EKRANI KAPAT");
-    Command2.Move(kMargin + kPictureWidth - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
-
-    Text1.Move(0, 0, 1200, 300);
     Text1.SetVisible(false);
     Text1.SetEnabled(false);
 

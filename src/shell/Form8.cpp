@@ -8,6 +8,7 @@
 #include "common/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/Design.h"
 #include "platform/regional/Regional.h"
 #include "program/MainDatabase.h"
 #include "program/Settings.h"
@@ -71,46 +72,33 @@ Form8::Form8(forms::App& app) : forms::Form(app, "Form8") {
 Form8::~Form8() = default;
 
 void Form8::LayOut() {
-    SetClientSize(kClientWidth, kClientHeight);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
-    FrameCache.Move(0, 0, 4000, 3000);
-
-    // Top row: the work buttons.
-    const std::pair<forms::CommandButton*, const char*> top[] = {{&Command1, "CİHAZ KAYIT"},
-                                                                 {&Command2, "CİHAZ SORGULA"},
-                                                                 {&Command3, "ÜCRET BİLDİR"},
-                                                                 {&Command5, "SERVİSTEKİ CİHAZLAR"},
-                                                                 {&Command6, "TESLİMAT ALANI"}};
-    int left = 240;
-    for (const auto& [button, caption] : top) {
-        button->SetCaption(caption);
-        button->Move(left, 240, 2500, 700);
-        left += 2700;
-    }
-    // Left: the two counted buttons with a second line.
-    Command10.SetCaption("DIŞ SERVİS");
+    forms::SetWindow(*this, forms::WindowKind::Main, "", kClientWidth, kClientHeight);
+    // clang-format off
+    forms::LayOut({
+        {FrameCache, "", 0, 0, 4000, 3000},
+        // Top row: the work buttons.
+        {Command1, "CİHAZ KAYIT", 240, 240, 2500, 700},
+        {Command2, "CİHAZ SORGULA", 2940, 240, 2500, 700},
+        {Command3, "ÜCRET BİLDİR", 5640, 240, 2500, 700},
+        {Command5, "SERVİSTEKİ CİHAZLAR", 8340, 240, 2500, 700},
+        {Command6, "TESLİMAT ALANI", 11040, 240, 2500, 700},
+        // Left: the two counted buttons with a second line.
+        {Command10, "DIŞ SERVİS", 240, 1200, 2500, 900},
+        {Command11, "TAMAMLANMAYAN", 240, 2280, 2500, 900},
+        // Right: the counts by status, then the total.
+        {Command13, "Teknik Serviste - 0", 10040, 1200, 3520, 500},
+        {Command17, "Parça Bekleyen Cihaz - 0", 10040, 1800, 3520, 500},
+        {Command18, "0 - Ücret Bildirilecek Cihaz", 10040, 2400, 3520, 500},
+        {Command16, "0 - Onay Bekleyen", 10040, 3000, 3520, 500},
+        {Command12, "0 - Onay Verilen Cihaz", 10040, 3600, 3520, 500},
+        {Command15, "Servisine Gönderilen Cihaz - 0", 10040, 4200, 3520, 500},
+        {Command14, "0 - Teslim Edilecek Cihaz", 10040, 4800, 3520, 500},
+        {Command19, "Servis Genel Toplam Cihaz - 0", 10040, 5520, 3520, 500},
+        {StatusBar1, "", 0, kClientHeight - 330, kClientWidth, 330},
+    });
+    // clang-format on
     Command10.SetToolTipText(" BEKLEYEN DIŞ SERVİSLER ");
-    Command10.Move(240, 1200, 2500, 900);
-    Command11.SetCaption("TAMAMLANMAYAN");
     Command11.SetToolTipText(" TAMAMLANMAYAN CİHAZLAR ");
-    Command11.Move(240, 2280, 2500, 900);
-    // Right: the counts by status, then the total.
-    const std::pair<forms::CommandButton*, const char*> counts[] = {
-        {&Command13, "Teknik Serviste - 0"},
-        {&Command17, "Parça Bekleyen Cihaz - 0"},
-        {&Command18, "0 - Ücret Bildirilecek Cihaz"},
-        {&Command16, "0 - Onay Bekleyen"},
-        {&Command12, "0 - Onay Verilen Cihaz"},
-        {&Command15, "Servisine Gönderilen Cihaz - 0"},
-        {&Command14, "0 - Teslim Edilecek Cihaz"}};
-    int top2 = 1200;
-    for (const auto& [button, caption] : counts) {
-        button->SetCaption(caption);
-        button->Move(10040, top2, 3520, 500);
-        top2 += 600;
-    }
-    Command19.SetCaption("Servis Genel Toplam Cihaz - 0");
-    Command19.Move(10040, top2 + 120, 3520, 500);
 
     // The busy banner over the middle of the screen.
     forms::FontInfo banner;
@@ -124,9 +112,8 @@ void Form8::LayOut() {
     Label1.SetAutoSize(true);
     Label1.SetAllowOverlap(true);
     Label1.SetVisible(false);
+    // Placed after its font and size rule, as an auto-sized label must be.
     Label1.Move(4000, 3000, 4000, 300);
-
-    StatusBar1.Move(0, kClientHeight - 330, kClientWidth, 330);
 }
 
 void Form8::WireRoutes() {
