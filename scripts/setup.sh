@@ -11,7 +11,8 @@ packages=(build-essential cmake ninja-build pkg-config ccache git sqlite3 libsql
   libicu-dev libcurl4-openssl-dev libsodium-dev libxlsxwriter-dev libgtest-dev libgmock-dev
   libbenchmark-dev unzip qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
   libgl-dev zlib1g-dev qt6-translations-l10n
-  fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3)
+  fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3
+  cups printer-driver-cups-pdf)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -20,6 +21,16 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# A printer to print on: the print service and its PDF queue "KavorinPDF", which writes every job
+# into a PDF file in the folder PDF of the printing user's home.
+if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
+  /usr/sbin/cupsd || true
+  for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "scheduler is running" && break; sleep 0.1; done
+fi
+if lpstat -r 2>/dev/null | grep -q "scheduler is running" && ! lpstat -v KavorinPDF >/dev/null 2>&1; then
+  lpadmin -p KavorinPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
 fi
 
 export CCACHE_DIR=${CCACHE_DIR:-$root/.ccache}

@@ -12,14 +12,6 @@ namespace {
 
 using namespace std::chrono;
 
-bool AllDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (const char c : s) {
-        if (c < '0' || c > '9') return false;
-    }
-    return true;
-}
-
 int ToInt(std::string_view s) {
     int v = 0;
     for (const char c : s) v = v * 10 + (c - '0');
@@ -125,6 +117,12 @@ std::optional<DateTime> ReadDate(std::string_view text) {
 std::string DateText(year_month_day date) {
     return Two(static_cast<unsigned>(date.day())) + "." + Two(static_cast<unsigned>(date.month())) +
            "." + Four(static_cast<int>(date.year()));
+}
+
+forms::DateTime ToForms(year_month_day date) {
+    return forms::DateTime::Date(static_cast<int>(date.year()),
+                                 static_cast<int>(static_cast<unsigned>(date.month())),
+                                 static_cast<int>(static_cast<unsigned>(date.day())));
 }
 
 std::optional<DateTime> FromForms(const forms::DateTime& v) {

@@ -36,6 +36,8 @@ DateTime Now();
 
 // The screens' date and time value as a DateTime (nullopt when it is no valid date).
 std::optional<DateTime> FromForms(const forms::DateTime& value);
+// A date as the screens' date value (midnight).
+forms::DateTime ToForms(std::chrono::year_month_day date);
 
 // A routine's date argument: a date value or a text that may read as a date.
 class DateArg {

@@ -152,6 +152,10 @@ double ParseInvariant(const std::string& s) {
 
 }  // namespace
 
+bool AllDigits(std::string_view text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 double Val(std::string_view text) {
     std::string number;
     bool sign = false;

@@ -14,6 +14,9 @@ namespace kavorin::common {
 // the number. No number reads as 0.
 double Val(std::string_view text);
 
+// The text is one or more decimal digits and nothing else (a key that may be joined into SQL).
+bool AllDigits(std::string_view text);
+
 // Regional reader: blanks around the number, an optional sign, digits with "." grouping and an
 // optional "," with decimals. nullopt when the text is no number (empty, letters, two ",").
 std::optional<double> ReadRegional(std::string_view text);

@@ -12,25 +12,21 @@ constexpr int kCloseWidth = 1455;
 
 FinderDialog::Member DeviceTypeMember() {
     return {{"Cihaz Türü Bul", "Cihaz Türü Ara", "CİHAZ TÜRÜ BİLGİLERİ",
-             "  CİHAZ TÜRÜ BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700},
-            PickField::DeviceType};
+             "  CİHAZ TÜRÜ BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700}};
 }
 
 FinderDialog::Member BrandMember() {
     return {{"Marka Bul", "Marka Ara", "MARKA BİLGİLERİ",
-             "  MARKA  BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700},
-            PickField::Brand};
+             "  MARKA  BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700}};
 }
 
 FinderDialog::Member ModelMember() {
     return {{"Model Bul", "Model Ara", "MODEL BİLGİLERİ",
-             "  MODEL BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700},
-            PickField::Model};
+             "  MODEL BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 3700}};
 }
 
 FinderDialog::Member SellerFirmMember() {
     return {{"Satıcı Firma Bul", "Satıcı Firma Ara", "SATICI FİRMA BİLGİLERİ", "", 6300},
-            PickField::SellerFirm,
             7065,
             4680,
             6675};
@@ -40,24 +36,18 @@ FinderDialog::Member SellerFirmMember() {
 
 FinderDialog::FinderDialog(forms::App& app, std::string name, const Member& member)
     : SearchListDialog(app, std::move(name), member.look), member_(member) {
-    Text1.SetVisible(false);
-    Text1.SetTabStop(false);
     Command2.SetToolTipText(" EKRANI KAPAT ");
-    SetClientSize(member_.windowWidth, kClientHeight);
     PanelGeometry g;
     g.panel = {120, 120, member_.gridWidth, 795};
     g.label = {120, 60, member_.searchWidth, 240};
     g.search = {120, 330, member_.searchWidth, 360};
     g.close = {member_.gridWidth - 120 - kCloseWidth, 90, kCloseWidth, 615};
     g.grid = {120, 1020, member_.gridWidth, 4395};
-    PlaceControls(g);
+    PlaceControls(member_.windowWidth, kClientHeight, g);
 }
 
-std::string FinderDialog::CallerKey() const {
-    const double code = common::Val(Text1.Text());
-    if (code == 1) return "1";
-    if (code == 7) return "7";
-    return {};
+void FinderDialog::TakeHandOver(const FinderHandOver& handOver) {
+    handOver_ = handOver;
 }
 
 bool FinderDialog::IsEntryRow(int row) const {
@@ -74,15 +64,11 @@ void FinderDialog::Grid1_DblClick() {
 }
 
 void FinderDialog::WritePick(const std::string& entry) {
-    const std::string key = CallerKey();
-    if (key.empty()) return;
-    if (forms::ComboBox* target = PickerTargets::Of(app()).Combo(app(), key, member_.field))
-        target->SetText(entry);
+    if (forms::ComboBox* target = handOver_.pick.get()) target->SetText(entry);
 }
 
 void FinderDialog::EnableOpener() {
-    const std::string key = CallerKey();
-    if (!key.empty()) PickerTargets::Of(app()).EnableScreen(app(), key);
+    handOver_.opener.Enable();
 }
 
 ListFinder::ListFinder(forms::App& app, std::string name, std::string_view listCode,
@@ -110,11 +96,8 @@ frm_marka_bul::frm_marka_bul(forms::App& app)
     : ListFinder(app, "frm_marka_bul", "3", BrandMember()) {}
 
 void frm_marka_bul::WritePick(const std::string& entry) {
-    const std::string key = CallerKey();
-    if (key.empty()) return;
-    const auto& targets = PickerTargets::Of(app());
-    if (forms::ComboBox* model = targets.Combo(app(), key, PickField::Model)) model->Clear();
-    if (forms::ComboBox* brand = targets.Combo(app(), key, PickField::Brand)) brand->SetText(entry);
+    if (forms::ComboBox* model = handOver().model.get()) model->Clear();
+    FinderDialog::WritePick(entry);
 }
 
 frm_satfirma_bul::frm_satfirma_bul(forms::App& app)
@@ -124,6 +107,11 @@ frm_model_bul::frm_model_bul(forms::App& app) : FinderDialog(app, "frm_model_bul
     Text2.SetVisible(false);
     Text2.SetTabStop(false);
     Text2.Change = [this] { Text2_Change(); };
+}
+
+void frm_model_bul::TakeHandOver(const FinderHandOver& handOver) {
+    FinderDialog::TakeHandOver(handOver);
+    Text2.SetText(handOver.brand);
 }
 
 void frm_model_bul::Text2_Change() {

@@ -1,27 +1,25 @@
 #pragma once
 // The finders: a search list that writes the double-clicked entry into a field of the screen that
-// opened it and closes. The opener writes its caller code into the hidden `Text1` ("1" intake
-// screen, "7" record screen; read by its numeric value), places the finder, shows it and
-// disables itself; closing, in any way, enables the opener again (see PickerTargets.h).
+// opened it and closes. The opener hands over itself and its field (FinderHandOver), then
+// disables itself; closing, in any way, enables the opener again.
 //
-//   frm_cihturu_bul   device types (pick-list "6")   -> Combo4
-//   frm_marka_bul     brands (pick-list "3")         -> Combo2 cleared, then Combo3
-//   frm_model_bul     models of the brand in Text2   -> Combo2
-//   frm_satfirma_bul  seller firms (pick-list "7")   -> Combo6 (intake screen only)
+//   frm_cihturu_bul   device types (pick-list "6")   -> the opener's device type
+//   frm_marka_bul     brands (pick-list "3")         -> the model emptied, then the brand
+//   frm_model_bul     models of the brand in Text2   -> the opener's model
+//   frm_satfirma_bul  seller firms (pick-list "7")   -> the opener's seller firm
 
 #include <string>
 #include <string_view>
 
-#include "intake/PickerTargets.h"
+#include "intake/PickHandOvers.h"
 #include "intake/SearchListDialog.h"
 
 namespace kavorin::intake {
 
-class FinderDialog : public SearchListDialog {
+class FinderDialog : public SearchListDialog, public program::TakesHandOver<FinderHandOver> {
   public:
     struct Member {
         ListLook look;
-        PickField field;         // the caller's field that a pick writes
         int windowWidth = 4485;  // client area 'windowWidth' x 5550
         int searchWidth = 2100;
         int gridWidth = 4095;
@@ -29,12 +27,8 @@ class FinderDialog : public SearchListDialog {
 
     FinderDialog(forms::App& app, std::string name, const Member& member);
 
+    void TakeHandOver(const FinderHandOver& handOver) override;
     void Grid1_DblClick() override;
-
-    forms::TextBox Text1{*this, "Text1"};  // the caller code
-
-    // The caller key of Text1: "1" or "7" by its numeric value, "" for any other.
-    std::string CallerKey() const;
 
   protected:
     void EnableOpener() override;
@@ -44,9 +38,11 @@ class FinderDialog : public SearchListDialog {
     virtual void WritePick(const std::string& entry);
 
     const Member& member() const { return member_; }
+    const FinderHandOver& handOver() const { return handOver_; }
 
   private:
     Member member_;
+    FinderHandOver handOver_;
 };
 
 // A finder over one pick-list of tblgeneltan.
@@ -73,7 +69,7 @@ class frm_marka_bul : public ListFinder {
     explicit frm_marka_bul(forms::App& app);
 
   protected:
-    // Empties the caller's model box (list and text), then writes the brand.
+    // Empties the opener's model box (list and text), then writes the brand.
     void WritePick(const std::string& entry) override;
 };
 
@@ -82,14 +78,15 @@ class frm_satfirma_bul : public ListFinder {
     explicit frm_satfirma_bul(forms::App& app);
 };
 
-// Lists the models of the brand that the opener writes into `Text2`; its change starts the list.
+// Lists the models of the brand handed over, which goes into `Text2`; its change starts the list.
 class frm_model_bul : public FinderDialog {
   public:
     explicit frm_model_bul(forms::App& app);
 
+    void TakeHandOver(const FinderHandOver& handOver) override;
     void Text2_Change();
 
-    forms::TextBox Text2{*this, "Text2"};  // the brand, as the caller's brand box held it
+    forms::TextBox Text2{*this, "Text2"};  // the brand, as the opener's brand box held it
 
   protected:
     std::string LoadQuery() const override { return {}; }

@@ -7,215 +7,140 @@
 #include "common/Keys.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
-#include "intake/IntakeDialogs.h"
-#include "intake/PickerTargets.h"
 #include "platform/files/FileSystem.h"
-#include "shell/Form8.h"
-#include "shell/MainDatabase.h"
-#include "shell/ProgramDialogs.h"
+#include "platform/forms/Design.h"
+#include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
 
 namespace kavorin::intake {
 
 namespace {
 
 constexpr forms::Color kEntryBack = 0x00C0FFFF;  // light yellow of the entry fields
+constexpr std::string_view kFinder = "⌕";        // a magnifier: the finder's picture
 
 }  // namespace
 
 Form1::Form1(forms::App& app) : forms::Form(app, "Form1") {
-    SetClientSize(15825, 9375);
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMaxButton(false);
+    forms::SetWindow(*this, forms::WindowKind::Screen, "", 15825, 9375);
     LayOut();
     WireEvents();
     WireKeys();
-    shell::RegisterProgramDialogs(app);
-    // Where the pick dialogs opened with the caller code "1" put their results.
-    auto& t = PickerTargets::Of(app);
-    t.SetScreen("1", ScreenOf<Form1>());
-    t.SetCombo("1", PickField::DeviceType, FieldOf(&Form1::Combo4));
-    t.SetCombo("1", PickField::Brand, FieldOf(&Form1::Combo3));
-    t.SetCombo("1", PickField::Model, FieldOf(&Form1::Combo2));
-    t.SetCombo("1", PickField::SellerFirm, FieldOf(&Form1::Combo6));
-    t.SetText("1", PickField::CargoCompany, FieldOf(&Form1::Text26));
-    t.SetText("1", PickField::CargoTrackingNo, FieldOf(&Form1::Text22));
-    t.SetText("1", PickField::Complaint, FieldOf(&Form1::Text8));
-    t.SetText("1", PickField::Accessories, FieldOf(&Form1::Text20));
-    t.SetText("1", PickField::Damage, FieldOf(&Form1::Text25));
-    t.SetText("121", PickField::Date, FieldOf(&Form1::Text21));
-    t.SetText("124", PickField::Date, FieldOf(&Form1::Text24));
 }
 
 Form1::~Form1() = default;
 
 void Form1::LayOut() {
-    // Customer or dealer.
-    Frame18.SetCaption("MÜŞTERİ BİLGİLERİ");
-    Frame18.Move(60, 60, 10275, 2715);
-    struct Caption {
-        forms::Label& label;
-        const char* text;
-        int left, top, width;
-    };
-    const Caption customerCaptions[] = {
-        {Label30, "Bayi Adı", 150, 390, 1000}, {Label31, "Müş. Adı", 150, 870, 1000},
-        {Label32, "Adresi", 150, 1350, 1000},  {Label33, "Gsm No", 150, 1830, 1000},
-        {Label34, "Telefon", 3660, 1830, 840}, {Label35, "Faks", 7020, 1830, 620},
-        {Label36, "E-Mail", 150, 2310, 1000},  {Label1, "T.C No", 6960, 2310, 680},
-    };
-    for (const auto& c : customerCaptions) {
-        c.label.SetCaption(c.text);
-        c.label.Place(Frame18, c.left, c.top, c.width, 255);
-    }
-    Combo1.Place(Frame18, 1200, 330, 4935, 315);
-    Command5.SetCaption("BAYİ BUL");
-    Command5.Place(Frame18, 6240, 300, 1860, 375);
-    Command6.SetCaption("MÜŞTERİ BUL");
-    Command6.Place(Frame18, 8220, 300, 1905, 375);
-    Text2.Place(Frame18, 1200, 810, 8925, 315);
-    Text6.Place(Frame18, 1200, 1290, 8925, 315);
-    Text33.Place(Frame18, 1200, 1770, 2340, 315);
-    Text32.Place(Frame18, 4560, 1770, 2340, 315);
-    Text34.Place(Frame18, 7680, 1770, 2445, 315);
-    Text12.Place(Frame18, 1200, 2250, 5640, 315);
-    Text13.Place(Frame18, 7680, 2250, 2445, 315);
+    // clang-format off
+    forms::LayOut({
+        // Customer or dealer.
+        {Frame18, "MÜŞTERİ BİLGİLERİ", 60, 60, 10275, 2715},
+        {Label30, "Bayi Adı", 150, 390, 1000, 255, &Frame18},
+        {Combo1, "", 1200, 330, 4935, 315, &Frame18},
+        {Command5, "BAYİ BUL", 6240, 300, 1860, 375, &Frame18},
+        {Command6, "MÜŞTERİ BUL", 8220, 300, 1905, 375, &Frame18},
+        {Label31, "Müş. Adı", 150, 870, 1000, 255, &Frame18},
+        {Text2, "", 1200, 810, 8925, 315, &Frame18},
+        {Label32, "Adresi", 150, 1350, 1000, 255, &Frame18},
+        {Text6, "", 1200, 1290, 8925, 315, &Frame18},
+        {Label33, "Gsm No", 150, 1830, 1000, 255, &Frame18},
+        {Text33, "", 1200, 1770, 2340, 315, &Frame18},
+        {Label34, "Telefon", 3660, 1830, 840, 255, &Frame18},
+        {Text32, "", 4560, 1770, 2340, 315, &Frame18},
+        {Label35, "Faks", 7020, 1830, 620, 255, &Frame18},
+        {Text34, "", 7680, 1770, 2445, 315, &Frame18},
+        {Label36, "E-Mail", 150, 2310, 1000, 255, &Frame18},
+        {Text12, "", 1200, 2250, 5640, 315, &Frame18},
+        {Label1, "T.C No", 6960, 2310, 680, 255, &Frame18},
+        {Text13, "", 7680, 2250, 2445, 315, &Frame18},
 
-    // Kind of service.
-    Frame6.SetCaption("SERVİS BİLGİSİ");
-    Frame6.Move(10500, 60, 5235, 2715);
-    Option1.SetCaption("NORMAL SERVİS");
-    Option1.Place(Frame6, 150, 300, 2400, 315);
-    Option2.SetCaption("DIŞ SERVİS");
-    Option2.Place(Frame6, 2700, 300, 2385, 315);
-    Label16.SetCaption("Geliş Tarihi");
-    Label16.Place(Frame6, 150, 810, 1530, 255);
-    Text21.Place(Frame6, 1740, 750, 1500, 315);
-    Text4.Place(Frame6, 3300, 750, 900, 315);
-    Command13.SetCaption("...");
-    Command13.Place(Frame6, 4260, 750, 420, 315);
-    Label37.SetCaption("İlgili Teknisyen");
-    Label37.Place(Frame6, 150, 1290, 1530, 255);
-    Combo9.Place(Frame6, 1740, 1230, 3345, 315);
-    Label12.SetCaption("Dış Servis Bölgesi");
-    Label12.Place(Frame6, 150, 1770, 1530, 255);
-    Combo8.Place(Frame6, 1740, 1710, 3345, 315);
-    Check4.SetCaption("Cihaz Kargo İle Geldi");
-    Check4.Place(Frame6, 150, 2220, 2280, 315);
-    Command42.SetCaption("GELEN KARGO BİLGİSİ");
-    Command42.Place(Frame6, 2520, 2190, 2565, 375);
+        // Kind of service.
+        {Frame6, "SERVİS BİLGİSİ", 10500, 60, 5235, 2715},
+        {Option1, "NORMAL SERVİS", 150, 300, 2400, 315, &Frame6},
+        {Option2, "DIŞ SERVİS", 2700, 300, 2385, 315, &Frame6},
+        {Label16, "Geliş Tarihi", 150, 810, 1530, 255, &Frame6},
+        {Text21, "", 1740, 750, 1500, 315, &Frame6},
+        {Text4, "", 3300, 750, 900, 315, &Frame6},
+        {Command13, "...", 4260, 750, 420, 315, &Frame6},
+        {Label37, "İlgili Teknisyen", 150, 1290, 1530, 255, &Frame6},
+        {Combo9, "", 1740, 1230, 3345, 315, &Frame6},
+        {Label12, "Dış Servis Bölgesi", 150, 1770, 1530, 255, &Frame6},
+        {Combo8, "", 1740, 1710, 3345, 315, &Frame6},
+        {Check4, "Cihaz Kargo İle Geldi", 150, 2220, 2280, 315, &Frame6},
+        {Command42, "GELEN KARGO BİLGİSİ", 2520, 2190, 2565, 375, &Frame6},
 
-    // Device.
-    Frame19.SetCaption("CİHAZ BİLGİLERİ");
-    Frame19.Move(60, 2880, 15675, 6375);
-    Label6.Place(Frame19, 6480, 330, 5580, 285);
+        // Device.
+        {Frame19, "CİHAZ BİLGİLERİ", 60, 2880, 15675, 6375},
+        {Label6, "", 6480, 330, 5580, 285, &Frame19},
+        {Frame2, "", 12240, 240, 3285, 420, &Frame19},
+        {Label38, "KAYIT NO :", 120, 120, 1260, 255, &Frame2},
+        {Label14, "000000", 1440, 120, 1725, 255, &Frame2},
+        {Label39, "Cihaz Türü", 150, 690, 2670, 255, &Frame19},
+        {Combo4, "", 150, 960, 2700, 315, &Frame19},
+        {Command60, kFinder, 2880, 960, 315, 315, &Frame19},
+        {Label40, "Marka", 3330, 690, 2670, 255, &Frame19},
+        {Combo3, "", 3330, 960, 2700, 315, &Frame19},
+        {Command61, kFinder, 6060, 960, 315, 315, &Frame19},
+        {Label41, "Model", 6510, 690, 2670, 255, &Frame19},
+        {Combo2, "", 6510, 960, 2700, 315, &Frame19},
+        {Command62, kFinder, 9240, 960, 315, 315, &Frame19},
+        {Label42, "Seri No", 9690, 690, 2970, 255, &Frame19},
+        {Text1, "", 9690, 960, 2970, 315, &Frame19},
+        {Check1, "Seri Numarası Yok", 12900, 960, 2565, 315, &Frame19},
+        {Label43, "Fatura Tarihi", 150, 1410, 2250, 255, &Frame19},
+        {Text24, "", 150, 1680, 2250, 315, &Frame19},
+        {Command12, "...", 2445, 1680, 420, 315, &Frame19},
+        {Label44, "Satıcı Firma", 3330, 1410, 2670, 255, &Frame19},
+        {Combo6, "", 3330, 1680, 2700, 315, &Frame19},
+        {Command63, kFinder, 6060, 1680, 315, 315, &Frame19},
+        {Label45, "Takip No - Özel Kod", 6510, 1410, 2970, 255, &Frame19},
+        {Text23, "", 6510, 1680, 2970, 315, &Frame19},
+        {Check2, "Yedek Cihaz Verildi", 12900, 1680, 2565, 315, &Frame19},
+        {Frame20, "Garanti Bilgisi", 150, 2190, 3000, 1410, &Frame19},
+        {C30, "Garantili", 150, 300, 2700, 285, &Frame20},
+        {C32, "Garantisiz", 150, 630, 2700, 285, &Frame20},
+        {C31, "Servis Garantili", 150, 960, 2700, 285, &Frame20},
+        {Frame21, "Genel Durumu", 3270, 2190, 3480, 1410, &Frame19},
+        {C13, "Yeni Cihaz", 150, 300, 3180, 255, &Frame21},
+        {C14, "Eski Cihaz", 150, 570, 3180, 255, &Frame21},
+        {C15, "Kurcalanmış Cihaz", 150, 840, 3180, 255, &Frame21},
+        {Check3, "Bilgiler Yedeklensin", 150, 1110, 3180, 255, &Frame21},
+        {Frame22, "Şikayeti - Arıza Bilgisi", 6870, 2190, 8655, 1410, &Frame19},
+        {Text8, "", 150, 300, 6300, 975, &Frame22},
+        {Command41, " ŞİKAYET BİLGİSİ", 6570, 300, 1935, 975, &Frame22},
+        {Frame23, "Cihazla Gelen Aksesuarlar", 150, 3720, 7620, 1530, &Frame19},
+        {Text20, "", 150, 300, 5445, 1095, &Frame23},
+        {Command20, "AKSESUAR BİLGİSİ", 5715, 300, 1755, 1095, &Frame23},
+        {Frame24, "Fiziksel Hasar - Dış Görünüm", 7905, 3720, 7620, 1530, &Frame19},
+        {Text25, "", 150, 300, 5445, 1095, &Frame24},
+        {Command30, "FİZİKSEL HASAR", 5715, 300, 1755, 1095, &Frame24},
+        {Command40, " RESİM-BELGE EKLE", 150, 5490, 2655, 735, &Frame19},
+        {Frame25, "Ücret", 2955, 5370, 4815, 855, &Frame19},
+        {Label46, "Toplam Ücret", 150, 405, 1500, 255, &Frame25},
+        {M6, "", 1740, 345, 2000, 315, &Frame25},
+
+        // The save button stands over the bottom right corner of the device frame.
+        {Command1, " CİHAZI KAYDET", 13140, 8400, 2415, 735},
+        {Frame55, "", 0, 0, 4000, 1500},
+    });
+    // clang-format on
     Label6.SetForeColor(forms::vbRed);
     Label6.SetFontBold(true);
     Label6.SetVisible(false);
-    Frame2.Place(Frame19, 12240, 240, 3285, 420);
     Frame2.SetVisible(false);
-    Label38.SetCaption("KAYIT NO :");
-    Label38.Place(Frame2, 120, 120, 1260, 255);
     Label38.SetFontBold(true);
-    Label14.Place(Frame2, 1440, 120, 1725, 255);
     Label14.SetFontBold(true);
     Label14.SetForeColor(forms::vbRed);
-    Label14.SetCaption("000000");
-
-    const Caption deviceCaptions[] = {
-        {Label39, "Cihaz Türü", 150, 690, 2670},
-        {Label40, "Marka", 3330, 690, 2670},
-        {Label41, "Model", 6510, 690, 2670},
-        {Label42, "Seri No", 9690, 690, 2970},
-        {Label43, "Fatura Tarihi", 150, 1410, 2250},
-        {Label44, "Satıcı Firma", 3330, 1410, 2670},
-        {Label45, "Takip No - Özel Kod", 6510, 1410, 2970},
-    };
-    for (const auto& c : deviceCaptions) {
-        c.label.SetCaption(c.text);
-        c.label.Place(Frame19, c.left, c.top, c.width, 255);
-    }
-    struct Finder {
-        forms::ComboBox& list;
-        forms::CommandButton& button;
-        int left, top;
-        const char* tip;
-    };
-    const Finder finders[] = {
-        {Combo4, Command60, 150, 960, " CİHAZ TÜRÜ BUL "},
-        {Combo3, Command61, 3330, 960, " MARKA BUL "},
-        {Combo2, Command62, 6510, 960, " MODEL BUL "},
-        {Combo6, Command63, 3330, 1680, " SATICI FİRMA BUL "},
-    };
-    for (const auto& f : finders) {
-        f.list.Place(Frame19, f.left, f.top, 2700, 315);
-        f.button.Place(Frame19, f.left + 2730, f.top, 315, 315);
-        f.button.SetToolTipText(f.tip);
-        f.button.SetCaption("⌕");  // a magnifier: the finder's picture
-    }
-    Text1.Place(Frame19, 9690, 960, 2970, 315);
-    Check1.SetCaption("Seri Numarası Yok");
-    Check1.Place(Frame19, 12900, 960, 2565, 315);
-    Text24.Place(Frame19, 150, 1680, 2250, 315);
-    Command12.SetCaption("...");
-    Command12.Place(Frame19, 2445, 1680, 420, 315);
-    Text23.Place(Frame19, 6510, 1680, 2970, 315);
-    Check2.SetCaption("Yedek Cihaz Verildi");
-    Check2.Place(Frame19, 12900, 1680, 2565, 315);
-
-    Frame20.SetCaption("Garanti Bilgisi");
-    Frame20.Place(Frame19, 150, 2190, 3000, 1410);
-    C30.SetCaption("Garantili");
-    C30.Place(Frame20, 150, 300, 2700, 285);
-    C32.SetCaption("Garantisiz");
-    C32.Place(Frame20, 150, 630, 2700, 285);
-    C31.SetCaption("Servis Garantili");
-    C31.Place(Frame20, 150, 960, 2700, 285);
-
-    Frame21.SetCaption("Genel Durumu");
-    Frame21.Place(Frame19, 3270, 2190, 3480, 1410);
-    C13.SetCaption("Yeni Cihaz");
-    C13.Place(Frame21, 150, 300, 3180, 255);
-    C14.SetCaption("Eski Cihaz");
-    C14.Place(Frame21, 150, 570, 3180, 255);
-    C15.SetCaption("Kurcalanmış Cihaz");
-    C15.Place(Frame21, 150, 840, 3180, 255);
-    Check3.SetCaption("Bilgiler Yedeklensin");
-    Check3.Place(Frame21, 150, 1110, 3180, 255);
-
-    Frame22.SetCaption("Şikayeti - Arıza Bilgisi");
-    Frame22.Place(Frame19, 6870, 2190, 8655, 1410);
-    Text8.Place(Frame22, 150, 300, 6300, 975);
-    Command41.SetCaption(" ŞİKAYET BİLGİSİ");
-    Command41.Place(Frame22, 6570, 300, 1935, 975);
-
-    Frame23.SetCaption("Cihazla Gelen Aksesuarlar");
-    Frame23.Place(Frame19, 150, 3720, 7620, 1530);
-    Text20.Place(Frame23, 150, 300, 5445, 1095);
-    Command20.SetCaption("AKSESUAR BİLGİSİ");
-    Command20.Place(Frame23, 5715, 300, 1755, 1095);
-
-    Frame24.SetCaption("Fiziksel Hasar - Dış Görünüm");
-    Frame24.Place(Frame19, 7905, 3720, 7620, 1530);
-    Text25.Place(Frame24, 150, 300, 5445, 1095);
-    Command30.SetCaption("FİZİKSEL HASAR");
-    Command30.Place(Frame24, 5715, 300, 1755, 1095);
-
-    Command40.SetCaption(" RESİM-BELGE EKLE");
-    Command40.Place(Frame19, 150, 5490, 2655, 735);
-    Frame25.SetCaption("Ücret");
-    Frame25.Place(Frame19, 2955, 5370, 4815, 855);
-    Label46.SetCaption("Toplam Ücret");
-    Label46.Place(Frame25, 150, 405, 1500, 255);
-    M6.Place(Frame25, 1740, 345, 2000, 315);
-
-    // The save button stands over the bottom right corner of the device frame.
-    Command1.SetCaption(" CİHAZI KAYDET");
-    Command1.Move(13140, 8400, 2415, 735);
+    const std::pair<forms::CommandButton*, const char*> finders[] = {
+        {&Command60, " CİHAZ TÜRÜ BUL "},
+        {&Command61, " MARKA BUL "},
+        {&Command62, " MODEL BUL "},
+        {&Command63, " SATICI FİRMA BUL "}};
+    for (const auto& [button, tip] : finders) button->SetToolTipText(tip);
     Command1.SetFontBold(true);
     Command1.SetAllowOverlap(true);
 
-    // Hidden holder.
-    Frame55.Move(0, 0, 4000, 1500);
     Frame55.SetVisible(false);
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Text26, &Text22, &txtyedek, &Text47, &txtdurum, &Label27, &txtgelresim,
@@ -392,15 +317,15 @@ std::string Form1::NowTimeText() const {
 }
 
 void Form1::Form_Load() {
-    auto& f8 = app().Screen<shell::Form8>();
+    const program::ProgramValues& values = program::Values(app());
     M6.SetFormat(app().Globals().gMoneyFormat);
-    SetCaption(f8.Caption());
+    SetCaption(app().Globals().gAppTitle);
     if (!(files_ = app().FindService<files::FileSystem>())) {
         ownFiles_ = files::MakeLocalFileSystem();
         files_ = ownFiles_.get();
     }
     try {
-        mainDb_ = shell::OpenMainDb(app());
+        mainDb_ = program::OpenMainDb(app());
     } catch (const std::exception&) {
         // The save reports the database when it cannot reach it.
         mainDb_ = db::Database();
@@ -415,9 +340,8 @@ void Form1::Form_Load() {
         c->Clear();
     for (forms::CheckBox* c : {&C13, &C14, &C15, &C30, &C31}) c->SetValue(forms::vbUnchecked);
     Label14.SetCaption("000000");
-    const std::string& flags = f8.txtkontrol.Text();
-    if (!common::OptionOn(flags, 1)) Combo4.SetEnabled(false);
-    if (common::OptionOn(flags, 3))
+    if (!values.OptionOn(program::Option::FreeDeviceType)) Combo4.SetEnabled(false);
+    if (values.OptionOn(program::Option::OnSiteByDefault))
         Option2.SetValue(true);
     else
         Option1.SetValue(true);
@@ -469,21 +393,17 @@ void Form1::ResetIntakeScreen() {
 }
 
 void Form1::FillListsFromCache() {
-    auto& f8 = app().Screen<shell::Form8>();
-    const auto copy = [](const forms::ComboBox& from, forms::ComboBox& to) {
-        for (int i = 0; i < from.ListCount(); ++i) to.AddItem(from.List(i));
-    };
+    const program::ProgramValues& values = program::Values(app());
     Combo3.AddItem("");
-    copy(f8.Combo2, Combo3);
-    copy(f8.Combo1, Combo1);
-    copy(f8.Combo11, Combo4);
-    copy(f8.Combo5, Combo6);
-    copy(f8.Combo6, Combo9);
-    copy(f8.Combo16, Combo8);
-    if (!common::OptionOn(f8.txtkontrol.Text(), 1)) {
-        const std::string defaultType = f8.txtvarkateg.Text();
-        Combo4.AddItem(defaultType);
-        Combo4.SetText(defaultType);
+    values.brands.CopyTo(Combo3);
+    values.dealers.CopyTo(Combo1);
+    values.deviceTypes.CopyTo(Combo4);
+    values.sellerFirms.CopyTo(Combo6);
+    values.technicians.CopyTo(Combo9);
+    values.onSiteRegions.CopyTo(Combo8);
+    if (!values.OptionOn(program::Option::FreeDeviceType)) {
+        Combo4.AddItem(values.defaultDeviceType);
+        Combo4.SetText(values.defaultDeviceType);
     }
 }
 

@@ -11,6 +11,10 @@
 
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
+#include "program/HandOver.h"
+#include "program/RecordNumber.h"
+#include "record_ledgers/LedgerHandOvers.h"
+#include "service_print/PrintHandOver.h"
 
 namespace kavorin::files {
 class FileSystem;
@@ -18,15 +22,26 @@ class FileSystem;
 
 namespace kavorin::intake {
 
-struct IntakeRow;
+struct ServiceRecordRow;
 
-class Form1 : public forms::Form {
+class Form1 : public forms::Form,
+              public record_ledgers::SpareLendOpener,
+              public service_print::PrintDialogOpener {
   public:
     explicit Form1(forms::App& app);
     ~Form1() override;
 
     void Form_Load() override;
     bool Form_Unload() override;
+
+    // The lend dialog's pick, kept until the save lends it under the new record.
+    void SparePicked(const record_ledgers::SparePick* pick) override;
+    // The record just saved as the screen shows it, for the print dialog; its closing enables
+    // the screen and starts the reset for the next device (Timer1).
+    service_print::OpenerRecord RecordForPrint() const override;
+    void PrintDialogClosed() override;
+    // The total fee as an amount.
+    double FeeAmount() const;
 
     // The save (" CİHAZI KAYDET"): checks the entries, then writes the record and hands over to
     // the automatic SMS window or the print dialog.
@@ -177,25 +192,31 @@ class Form1 : public forms::Form {
     void ExclusiveClick(forms::CheckBox& clicked, std::initializer_list<forms::CheckBox*> group);
     void FillListsFromCache();
 
-    // Opens a dialog of another screen: loads it, places it at this screen's Top and Left plus
-    // the offsets (when given), writes its hidden fields, shows it and disables this screen.
-    // nullptr when no such screen is registered.
-    struct Placement {
-        int top = 0;
-        int left = 0;
-    };
-    forms::Form* OpenDialog(std::string_view name, std::optional<Placement> place,
-                            std::initializer_list<std::pair<std::string_view, std::string>> fields);
-    void OpenCalendar(std::string_view code, const forms::TextBox& field, Placement place);
+    // Opens a dialog with its hand-over (placed over this screen when a place is given), shows
+    // it and disables this screen; false when the dialog is not built yet.
+    template <class H>
+    bool OpenDialog(std::string_view name, const H& handOver,
+                    std::optional<program::Placement> place) {
+        if (!program::OpenScreen(app(), name, handOver, place)) return false;
+        SetEnabled(false);
+        return true;
+    }
+    void OpenCalendar(forms::TextBox Form1::*field, int top, int left);
     void OpenCargoDialog();
     void HandOverToSms();
     void HandOverToPrint();
 
-    // The save's halves.
+    // The save: the checks, then the record written in steps, then the hand-over.
     bool CheckIntakeEntries();
     void WriteIntakeRecord();
-    IntakeRow CollectIntakeRow() const;
-    void CopyAttachments(long recordNo);
+    void PrepareEntriesForSaving();
+    void CountEarlierVisits(const db::Database& db);
+    void AddNewListEntries(const db::Database& db);
+    ServiceRecordRow CollectIntakeRow() const;
+    program::RecordNumber WriteNewRecord(const db::Database& db, bool& spareRefused);
+    void ShowSavedRecord(program::RecordNumber record, bool spareRefused);
+    void CopyAttachments(program::RecordNumber record);
+    void HandOverSavedRecord(program::RecordNumber record);
     void ShowSaveFailure(int number, std::string_view description);
     db::Database& MainDb();
 

@@ -2,12 +2,14 @@
 #include <exception>
 
 #include "common/Dates.h"
+#include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "intake/Form1.h"
-#include "intake/IntakeDialogs.h"
+#include "intake/PickHandOvers.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/shell/Shell.h"
+#include "program/CommonHandOvers.h"
 
 namespace kavorin::intake {
 
@@ -16,37 +18,44 @@ namespace {
 constexpr forms::Color kOptionPlain = 0x00E3DFE0;
 constexpr forms::Color kOptionChosen = 0x0000FFFF;
 
-// The dialogs opened with a caller code or at a place of their own.
-struct DialogSpec {
-    std::string_view name;
+// Where the dialogs open over the intake screen: top and left offsets.
+struct Offset {
     int top;
     int left;
 };
-constexpr DialogSpec kDeviceTypeFinder{"frm_cihturu_bul", 1200, 150};
-constexpr DialogSpec kBrandFinder{"frm_marka_bul", 1200, 3000};
-constexpr DialogSpec kModelFinder{"frm_model_bul", 1200, 5500};
-constexpr DialogSpec kSellerFinder{"frm_satfirma_bul", 1200, 5500};
-constexpr DialogSpec kComplaintPicker{"frm_sikayet_ekle", 650, 7200};
-constexpr DialogSpec kAccessoryPicker{"frm_aksesuar_ekle", 1800, 1800};
-constexpr DialogSpec kDamagePicker{"frm_hasar_ekle", 1800, 9500};
-constexpr DialogSpec kCargoDialog{"frmkargobilgi", 700, 6900};
-constexpr DialogSpec kSpareDeviceDialog{"Form34", 2000, 6300};
-constexpr DialogSpec kArrivalCalendar{"Form65", 500, 12400};
-constexpr DialogSpec kInvoiceCalendar{"Form65", 3500, 200};
+constexpr Offset kDeviceTypeFinder{1200, 150};
+constexpr Offset kBrandFinder{1200, 3000};
+constexpr Offset kModelFinder{1200, 5500};
+constexpr Offset kSellerFinder{1200, 5500};
+constexpr Offset kComplaintPicker{650, 7200};
+constexpr Offset kAccessoryPicker{1800, 1800};
+constexpr Offset kDamagePicker{1800, 9500};
+constexpr Offset kCargoDialog{700, 6900};
+constexpr Offset kSpareDeviceDialog{2000, 6300};
+constexpr Offset kArrivalCalendar{500, 12400};
+constexpr Offset kInvoiceCalendar{3500, 200};
+constexpr Offset kPrintDialog{5800, 6800};
+// The caller code by which the dialogs that serve several screens know the intake screen.
 constexpr std::string_view kCallerCode = "1";
 
 }  // namespace
 
-forms::Form* Form1::OpenDialog(
-    std::string_view name, std::optional<Placement> place,
-    std::initializer_list<std::pair<std::string_view, std::string>> fields) {
-    forms::Form* dialog = DialogOpeners::Of(app()).Load(app(), name);
-    if (!dialog) return nullptr;
-    if (place) dialog->Move(Left() + place->left, Top() + place->top);
-    for (const auto& [control, text] : fields) WriteField(*dialog, control, text);
-    dialog->Show();
-    SetEnabled(false);
-    return dialog;
+namespace {
+
+program::Placement Over(const forms::Form& opener, Offset offset) {
+    return program::Over(opener, offset.top, offset.left);
+}
+
+}  // namespace
+
+void Form1::SparePicked(const record_ledgers::SparePick* pick) {
+    if (!pick) {
+        // The intake screen empties its spare-device fields as the box clears.
+        Check2.SetValue(forms::vbUnchecked);
+        return;
+    }
+    txtyedek.SetText(pick->ycid);
+    Label6.SetCaption(" " + pick->brand + " - " + pick->model + " / " + pick->serial + " ");
 }
 
 void Form1::Option1_Click() {
@@ -92,14 +101,15 @@ void Form1::Command42_Click() {
 
 void Form1::OpenCargoDialog() {
     // Without the dialog the cargo fields stay as they are, as after a close without change.
-    OpenDialog(kCargoDialog.name, Placement{kCargoDialog.top, kCargoDialog.left},
-               {{"Text3", std::string(kCallerCode)}});
+    OpenDialog("frmkargobilgi",
+               CargoHandOver{*this, {*this, &Form1::Text26}, {*this, &Form1::Text22}},
+               Over(*this, kCargoDialog));
 }
 
 void Form1::Check2_Click() {
     if (Check2.Checked()) {
-        if (!OpenDialog(kSpareDeviceDialog.name,
-                        Placement{kSpareDeviceDialog.top, kSpareDeviceDialog.left}, {})) {
+        if (!OpenDialog("Form34", record_ledgers::SpareLendHandOver{*this},
+                        Over(*this, kSpareDeviceDialog))) {
             // No spare-device dialog: as if it closed without a pick.
             Check2.SetValue(forms::vbUnchecked);
             return;
@@ -126,23 +136,25 @@ void Form1::Combo3_Click() {
 }
 
 void Form1::Command5_Click() {
-    OpenDialog("Form54", std::nullopt, {{"txtform", "1"}});
+    OpenDialog("Form54", program::CallerHandOver{*this, std::string(kCallerCode)}, std::nullopt);
 }
 void Form1::Command6_Click() {
-    OpenDialog("Form55", std::nullopt, {{"txtform", "1"}});
+    OpenDialog("Form55", program::CallerHandOver{*this, std::string(kCallerCode)}, std::nullopt);
 }
 void Form1::Command40_Click() {
-    OpenDialog("frmgelresim", std::nullopt, {});
+    OpenDialog("frmgelresim", record_ledgers::IntakeFilesHandOver{*this, {*this, &Form1::Grid1}},
+               std::nullopt);
 }
 
 void Form1::Command60_Click() {
-    OpenDialog(kDeviceTypeFinder.name, Placement{kDeviceTypeFinder.top, kDeviceTypeFinder.left},
-               {{"Text1", std::string(kCallerCode)}});
+    OpenDialog("frm_cihturu_bul", FinderHandOver{*this, {*this, &Form1::Combo4}},
+               Over(*this, kDeviceTypeFinder));
 }
 
 void Form1::Command61_Click() {
-    OpenDialog(kBrandFinder.name, Placement{kBrandFinder.top, kBrandFinder.left},
-               {{"Text1", std::string(kCallerCode)}});
+    OpenDialog("frm_marka_bul",
+               FinderHandOver{*this, {*this, &Form1::Combo3}, {*this, &Form1::Combo2}},
+               Over(*this, kBrandFinder));
 }
 
 void Form1::Command62_Click() {
@@ -150,50 +162,44 @@ void Form1::Command62_Click() {
         MsgBox("Marka Bilgisini Belirtmelisiniz", forms::vbExclamation);
         return;
     }
-    OpenDialog(kModelFinder.name, Placement{kModelFinder.top, kModelFinder.left},
-               {{"Text1", std::string(kCallerCode)}, {"Text2", Combo3.Text()}});
+    OpenDialog("frm_model_bul", FinderHandOver{*this, {*this, &Form1::Combo2}, {}, Combo3.Text()},
+               Over(*this, kModelFinder));
 }
 
 void Form1::Command63_Click() {
-    OpenDialog(kSellerFinder.name, Placement{kSellerFinder.top, kSellerFinder.left},
-               {{"Text1", std::string(kCallerCode)}});
+    OpenDialog("frm_satfirma_bul", FinderHandOver{*this, {*this, &Form1::Combo6}},
+               Over(*this, kSellerFinder));
 }
 
 void Form1::Command41_Click() {
-    OpenDialog(kComplaintPicker.name, Placement{kComplaintPicker.top, kComplaintPicker.left}, {});
+    OpenDialog("frm_sikayet_ekle", PhraseHandOver{*this, {*this, &Form1::Text8}},
+               Over(*this, kComplaintPicker));
 }
 
 void Form1::Command20_Click() {
-    OpenDialog(kAccessoryPicker.name, Placement{kAccessoryPicker.top, kAccessoryPicker.left}, {});
+    OpenDialog("frm_aksesuar_ekle", PhraseHandOver{*this, {*this, &Form1::Text20}},
+               Over(*this, kAccessoryPicker));
 }
 
 void Form1::Command30_Click() {
-    OpenDialog(kDamagePicker.name, Placement{kDamagePicker.top, kDamagePicker.left}, {});
+    OpenDialog("frm_hasar_ekle", PhraseHandOver{*this, {*this, &Form1::Text25}},
+               Over(*this, kDamagePicker));
 }
 
 void Form1::Command13_Click() {
-    OpenCalendar("121", Text21, Placement{kArrivalCalendar.top, kArrivalCalendar.left});
+    OpenCalendar(&Form1::Text21, kArrivalCalendar.top, kArrivalCalendar.left);
 }
 
 void Form1::Command12_Click() {
-    OpenCalendar("124", Text24, Placement{kInvoiceCalendar.top, kInvoiceCalendar.left});
+    OpenCalendar(&Form1::Text24, kInvoiceCalendar.top, kInvoiceCalendar.left);
 }
 
-void Form1::OpenCalendar(std::string_view code, const forms::TextBox& field, Placement place) {
-    forms::Form* calendar = DialogOpeners::Of(app()).Load(app(), "Form65");
-    if (!calendar) return;
-    calendar->Move(Left() + place.left, Top() + place.top);
-    WriteField(*calendar, "Text1", code);
-    forms::DateTime value = app().Now().DateOnly();
-    if (const auto date = common::ReadDate(field.Text())) {
-        value = forms::DateTime::Date(static_cast<int>(date->date.year()),
-                                      static_cast<int>(static_cast<unsigned>(date->date.month())),
-                                      static_cast<int>(static_cast<unsigned>(date->date.day())));
-    }
-    if (auto* month = dynamic_cast<forms::MonthView*>(calendar->FindControl("Calendar1")))
-        month->SetValue(value);
-    calendar->Show();
-    SetEnabled(false);
+void Form1::OpenCalendar(forms::TextBox Form1::*field, int top, int left) {
+    forms::DateTime start = app().Now().DateOnly();
+    if (const auto date = common::ReadDate((this->*field).Text()))
+        start = common::ToForms(date->date);
+    OpenDialog("Form65", CalendarHandOver{*this, {*this, field}, start},
+               program::Over(*this, top, left));
 }
 
 void Form1::Label1_Click() {
@@ -208,16 +214,29 @@ void Form1::OpenPrintAfterSms() {
 }
 
 void Form1::HandOverToPrint() {
-    forms::Form* print = DialogOpeners::Of(app()).Load(app(), "frmformyaz");
-    if (!print) {
+    if (!program::OpenScreen(app(), "frmformyaz",
+                             service_print::PrintHandOver{{*this}, std::string(kCallerCode)},
+                             Over(*this, kPrintDialog))) {
         // No print dialog: as if it had closed at once, the screen is reset for the next device.
-        SetEnabled(true);
-        Timer1.SetEnabled(true);
-        return;
+        PrintDialogClosed();
     }
-    print->Move(Left() + 6800, Top() + 5800);
-    WriteField(*print, "txtsec", kCallerCode);
-    print->Show();
+}
+
+void Form1::PrintDialogClosed() {
+    SetEnabled(true);
+    Timer1.SetEnabled(true);
+}
+
+double Form1::FeeAmount() const {
+    return common::ReadRegional(M6.Text()).value_or(common::Val(common::Trimmed(M6.Text())));
+}
+
+service_print::OpenerRecord Form1::RecordForPrint() const {
+    service_print::OpenerRecord r = service_print::SharedRecordFields(*this);
+    r.recordNumber = Label14.Caption();
+    r.mobilePhone = Text33.Text();
+    r.fee = FeeAmount();
+    return r;
 }
 
 void Form1::HandOverToSms() {
@@ -228,16 +247,13 @@ void Form1::HandOverToSms() {
     ctx.gSmsModel = std::string(common::TrimBlanks(Combo2.Text()));
     ctx.gSmsRecordNo = std::string(common::TrimBlanks(Label14.Caption()));
     ctx.gSmsFee = std::string(common::TrimBlanks(M6.FormattedText()));
-    forms::Form* sms = DialogOpeners::Of(app()).Load(app(), "frm_oto_sms");
-    if (!sms) {
+    if (!program::OpenScreen(
+            app(), "frm_oto_sms",
+            program::CallerHandOver{*this, std::string(kCallerCode), Text33.Text()})) {
         // No SMS window: as if it had closed at once, the print dialog follows.
         SetEnabled(true);
         TimerSms.SetEnabled(true);
-        return;
     }
-    WriteField(*sms, "txtform", kCallerCode);
-    WriteField(*sms, "Text3", Text33.Text());
-    sms->Show();
 }
 
 }  // namespace kavorin::intake

@@ -14,8 +14,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Dialogs.h"
-#include "shell/Form8.h"
-#include "shell/MainDatabase.h"
+#include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
 
 namespace kavorin::intake {
 
@@ -48,7 +49,6 @@ constexpr std::array<std::string_view, 9> kRefusalText = {
 constexpr std::string_view kSpareNotFree =
     "Seçilen Yedek Cihaz Başka Bir Kayıtta Müşteriye Verilmiş. Yedek Cihaz Verilmedi...";
 constexpr std::string_view kSaveFailureTitle = "KAYDETME HATASI";
-constexpr int kNoKeyError = 3146;
 
 bool Blank(std::string_view text) {
     return common::TrimBlanks(text).empty();
@@ -97,8 +97,7 @@ bool Form1::CheckIntakeEntries() {
     if (Blank(Text2.Text()) && common::CharCount(common::Trimmed(Combo1.Text())) > 1)
         Text2.SetText(Combo1.Text());
 
-    const auto& f8 = app().Screen<shell::Form8>();
-    if (common::OptionOn(f8.txtkontrol.Text(), 2)) {
+    if (program::Values(app()).OptionOn(program::Option::PhoneWithAreaCode)) {
         const std::pair<const forms::TextBox*, Refusal> numbers[] = {
             {&Text32, kShortPhone}, {&Text33, kShortMobile}, {&Text34, kShortFax}};
         for (const auto& [box, refusal] : numbers)
@@ -116,9 +115,10 @@ bool Form1::CheckIntakeEntries() {
     return true;
 }
 
-IntakeRow Form1::CollectIntakeRow() const {
-    IntakeRow row;
+ServiceRecordRow Form1::CollectIntakeRow() const {
+    ServiceRecordRow row;
     row.onSite = Option2.Value();
+    row.status = row.onSite ? kStatusOnSite : kStatusInWorkshop;
     const std::string today = *IsoDate(TodayText());
     const std::string dateTyped = IsoDate(Text21.Text()).value_or(today);
     if (row.onSite) {
@@ -132,10 +132,8 @@ IntakeRow Form1::CollectIntakeRow() const {
         row.arrivalTime = Text4.Text();
     }
     row.backUpData = Check3.Checked();
-    row.invoiceDate = IsoDate(Text24.Text());
-    if (!Blank(M6.Text()))
-        row.total =
-            common::ReadRegional(M6.Text()).value_or(common::Val(common::Trimmed(M6.Text())));
+    row.invoiceDate = IsoDate(Text24.Text()).value_or(std::string());
+    if (!Blank(M6.Text())) row.toplam = FeeAmount();
     row.customer = common::Trimmed(Text2.Text());
     row.phone = common::Trimmed(Text32.Text());
     row.mobile = common::Trimmed(Text33.Text());
@@ -149,8 +147,8 @@ IntakeRow Form1::CollectIntakeRow() const {
     row.model = common::Trimmed(Combo2.Text());
     row.complaint = common::Trimmed(Text8.Text());
     row.dealer = common::Trimmed(Combo1.Text());
-    row.user = app().Globals().gUserName;
-    row.visit = static_cast<long>(common::Val(common::Trimmed(Label27.Caption())));
+    row.addedBy = row.lastChangedBy = app().Globals().gUserName;
+    row.visit = static_cast<long long>(common::Val(common::Trimmed(Label27.Caption())));
     row.cargoCompany = common::Trimmed(Text26.Text());
     row.cargoTrackingNo = common::Trimmed(Text22.Text());
     row.deviceType = common::Trimmed(Combo4.Text());
@@ -164,16 +162,18 @@ IntakeRow Form1::CollectIntakeRow() const {
     row.oldDevice = C14.Checked();
     row.tampered = C15.Checked();
     // The last ticked box wins.
-    if (C30.Checked()) row.warranty = Warranty::Warranted;
-    if (C31.Checked()) row.warranty = Warranty::ServiceWarranty;
-    if (C32.Checked()) row.warranty = Warranty::NoWarranty;
-    row.webPending = common::Val(app().Globals().WebSettings[1]) == 1;
+    Warranty warranty = Warranty::NoWarranty;
+    if (C30.Checked()) warranty = Warranty::Warranted;
+    if (C31.Checked()) warranty = Warranty::ServiceWarranty;
+    if (C32.Checked()) warranty = Warranty::NoWarranty;
+    row.warranty = WarrantyCode(warranty);
+    row.webPending = common::Val(program::Values(app()).WebSettings[1]) == 1;
     return row;
 }
 
 db::Database& Form1::MainDb() {
     if (!mainDb_.IsOpen()) {
-        mainDb_ = shell::OpenMainDb(app());
+        mainDb_ = program::OpenMainDb(app());
     }
     return mainDb_;
 }
@@ -185,90 +185,16 @@ void Form1::ShowSaveFailure(int number, std::string_view description) {
 
 void Form1::WriteIntakeRecord() {
     Command1.SetEnabled(false);
-    long recordNo = 0;
+    program::RecordNumber record;
     bool spareRefused = false;
     try {
-        for (forms::TextBox* box : {&Text32, &Text33, &Text34})
-            box->SetText(common::CleanNumber(box->Text()));
-        if (Check1.Checked()) Text1.SetText(kNoSerialPrefix);
-        const std::string serial = common::Trimmed(Text1.Text());
-        const std::string model = common::Trimmed(Combo2.Text());
-        const std::string brand = common::Trimmed(Combo3.Text());
-        const std::string seller = common::Trimmed(Combo6.Text());
-
-        db::Database& db = MainDb();
+        PrepareEntriesForSaving();
+        const db::Database& db = MainDb();
         // Everything the save writes to the database stands or falls together.
         db::Transaction tx(db);
-
-        Label27.SetCaption("1");
-        if (!serial.empty() && !model.empty()) {
-            db::Recordset visits =
-                db.OpenRecordset("SELECT SeriNo,Model FROM Kayit WHERE SeriNo='" +
-                                 db::SqlText(serial) + "' AND Model='" + db::SqlText(model) + "';");
-            if (visits.RecordCount() > 0)
-                Label27.SetCaption(std::to_string(visits.RecordCount() + 1));
-        }
-        if (!brand.empty() && !model.empty()) {
-            db::Recordset pair =
-                db.OpenRecordset("SELECT * FROM Model WHERE Marka='" + db::SqlText(brand) +
-                                 "' AND Model='" + db::SqlText(model) + "';");
-            if (pair.Eof()) {
-                pair.AddNew();
-                pair.Set("Marka", brand);
-                pair.Set("Model", model);
-                pair.Update();
-            }
-        }
-        const auto addListEntry = [&db](std::string_view code, const std::string& entry) {
-            if (entry.empty()) return;
-            db::Recordset rs =
-                db.OpenRecordset("SELECT * FROM tblgeneltan WHERE genkod='" + std::string(code) +
-                                 "' AND gentan='" + db::SqlText(entry) + "';");
-            if (!rs.Eof()) return;
-            rs.AddNew();
-            rs.Set("genkod", code);
-            rs.Set("gentan", entry);
-            rs.Update();
-        };
-        addListEntry(kBrandListCode, brand);
-        addListEntry(kSellerListCode, seller);
-
-        IntakeRow row = CollectIntakeRow();
-        txtdurum.SetText(row.Status());
-
-        // The spare device is lent only while it is still free.
-        std::optional<db::Recordset> spare;
-        const double spareId = common::Val(txtyedek.Text());
-        if (Check2.Checked() && spareId > 0) {
-            db::Recordset rs =
-                db.OpenRecordset("SELECT * FROM yedekcihaz WHERE ycid = " +
-                                 std::to_string(static_cast<long long>(spareId)) + ";");
-            if (!rs.Eof()) {
-                if (Blank(rs.Text("yckayno")))
-                    spare.emplace(std::move(rs));
-                else
-                    spareRefused = true;
-            }
-        }
-        row.spareLent = spare.has_value();
-
-        db::Recordset record = db.OpenRecordset("SELECT * FROM Kayit Where Kayitno=1;");
-        record.AddNew();
-        WriteIntakeRow(record, row);
-        record.Update();
-        recordNo = static_cast<long>(record.LastKey());
-        if (recordNo <= 0) throw db::DbError(kNoKeyError, "Yeni kaydın numarası alınamadı.");
-        if (Check1.Checked()) {
-            record.Edit();
-            record.Set("SeriNo", std::string(kNoSerialPrefix) + std::to_string(recordNo));
-            record.Update();
-        }
-        if (spare) {
-            spare->Edit();
-            spare->Set("ycdurum", "MÜŞTERİDE");
-            spare->Set("yckayno", std::to_string(recordNo));
-            spare->Update();
-        }
+        CountEarlierVisits(db);
+        AddNewListEntries(db);
+        record = WriteNewRecord(db, spareRefused);
         tx.Commit();
     } catch (const db::DbError& e) {
         ShowSaveFailure(e.Number(), e.Description());
@@ -279,24 +205,104 @@ void Form1::WriteIntakeRecord() {
         Command1.SetEnabled(true);
         return;
     }
-
-    Label3.SetCaption("KAYIT ALINDI");
-    Label14.SetCaption(std::to_string(recordNo));
-    Frame2.SetVisible(true);
-    if (Check1.Checked()) Text1.SetText(std::string(kNoSerialPrefix) + std::to_string(recordNo));
-    if (spareRefused) MsgBox(kSpareNotFree, forms::vbOKOnly | forms::vbExclamation);
-
-    CopyAttachments(recordNo);
-
+    ShowSavedRecord(record, spareRefused);
+    CopyAttachments(record);
     // From here the record is written: the screen stays closed to a second save of this device
     // until the hand-over ends in the reset.
     SetEnabled(false);
+    HandOverSavedRecord(record);
+}
+
+void Form1::PrepareEntriesForSaving() {
+    for (forms::TextBox* box : {&Text32, &Text33, &Text34})
+        box->SetText(common::CleanNumber(box->Text()));
+    if (Check1.Checked()) Text1.SetText(kNoSerialPrefix);
+}
+
+void Form1::CountEarlierVisits(const db::Database& db) {
+    const std::string serial = common::Trimmed(Text1.Text());
+    const std::string model = common::Trimmed(Combo2.Text());
+    Label27.SetCaption("1");
+    if (serial.empty() || model.empty()) return;
+    if (const long visits = CountVisits(db, serial, model); visits > 0)
+        Label27.SetCaption(std::to_string(visits + 1));
+}
+
+void Form1::AddNewListEntries(const db::Database& db) {
+    const std::string model = common::Trimmed(Combo2.Text());
+    const std::string brand = common::Trimmed(Combo3.Text());
+    const std::string seller = common::Trimmed(Combo6.Text());
+    if (!brand.empty() && !model.empty()) {
+        db::Recordset pair =
+            db.OpenRecordset("SELECT * FROM Model WHERE Marka='" + db::SqlText(brand) +
+                             "' AND Model='" + db::SqlText(model) + "';");
+        if (pair.Eof()) {
+            pair.AddNew();
+            pair.Set("Marka", brand);
+            pair.Set("Model", model);
+            pair.Update();
+        }
+    }
+    const auto addListEntry = [&db](std::string_view code, const std::string& entry) {
+        if (entry.empty()) return;
+        db::Recordset rs =
+            db.OpenRecordset("SELECT * FROM tblgeneltan WHERE genkod='" + std::string(code) +
+                             "' AND gentan='" + db::SqlText(entry) + "';");
+        if (!rs.Eof()) return;
+        rs.AddNew();
+        rs.Set("genkod", code);
+        rs.Set("gentan", entry);
+        rs.Update();
+    };
+    addListEntry(kBrandListCode, brand);
+    addListEntry(kSellerListCode, seller);
+}
+
+program::RecordNumber Form1::WriteNewRecord(const db::Database& db, bool& spareRefused) {
+    ServiceRecordRow row = CollectIntakeRow();
+    txtdurum.SetText(row.status);
+
+    // The spare device is lent only while it is still free.
+    std::optional<db::Recordset> spare;
+    const double spareId = common::Val(txtyedek.Text());
+    if (Check2.Checked() && spareId > 0) {
+        db::Recordset rs = db.OpenRecordset("SELECT * FROM yedekcihaz WHERE ycid = " +
+                                            std::to_string(static_cast<long long>(spareId)) + ";");
+        if (!rs.Eof()) {
+            if (Blank(rs.Text("yckayno")))
+                spare.emplace(std::move(rs));
+            else
+                spareRefused = true;
+        }
+    }
+    row.spareLent = spare.has_value();
+
+    const program::RecordNumber record = AddServiceRecord(db, row);
+    if (Check1.Checked()) WriteSerialNo(db, record, std::string(kNoSerialPrefix) + record.Text());
+    if (spare) {
+        spare->Edit();
+        spare->Set("ycdurum", "MÜŞTERİDE");
+        spare->Set("yckayno", record.Text());
+        spare->Update();
+    }
+    return record;
+}
+
+void Form1::ShowSavedRecord(program::RecordNumber record, bool spareRefused) {
+    Label3.SetCaption("KAYIT ALINDI");
+    Label14.SetCaption(record.Text());
+    Frame2.SetVisible(true);
+    if (Check1.Checked()) Text1.SetText(std::string(kNoSerialPrefix) + record.Text());
+    if (spareRefused) MsgBox(kSpareNotFree, forms::vbOKOnly | forms::vbExclamation);
+}
+
+void Form1::HandOverSavedRecord(program::RecordNumber record) {
     auto& ctx = app().Globals().SmsContext;
     ctx.gSmsStatus.clear();
     ctx.gSmsTemplateText.clear();
     const std::string status = txtdurum.Text();
     try {
-        if (common::Val(app().Globals().SmsSettings[10]) > 0 &&
+        if (common::Val(program::Values(app()).SmsSettings[10]) > 0 &&
             common::CharCount(Text33.Text()) == 10) {
             db::Recordset tpl = mainDb_.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
                                                       db::SqlText(status) + "';");
@@ -306,9 +312,9 @@ void Form1::WriteIntakeRecord() {
             }
             if (!ctx.gSmsStatus.empty() && !ctx.gSmsTemplateText.empty()) {
                 smsDb_ = db::Database(app().Globals().gSmsDbPath);
-                db::Recordset sent = smsDb_.OpenRecordset(
-                    "SELECT * FROM tblsmsdata WHERE smskno=" + std::to_string(recordNo) +
-                    " AND smsdurum = '" + db::SqlText(status) + "';");
+                db::Recordset sent =
+                    smsDb_.OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" + record.Text() +
+                                         " AND smsdurum = '" + db::SqlText(status) + "';");
                 if (sent.Eof()) {
                     HandOverToSms();
                     return;
@@ -322,13 +328,13 @@ void Form1::WriteIntakeRecord() {
     HandOverToPrint();
 }
 
-void Form1::CopyAttachments(long recordNo) {
+void Form1::CopyAttachments(program::RecordNumber record) {
     txtgelresim.SetText("");
     txtkopyaresim.SetText("");
     const std::string folder = app().Globals().gPicturesDir;
     for (int i = 1; i < Grid1.Rows(); ++i) {
         txtgelresim.SetText(Grid1.TextMatrix(i, 1));
-        txtkopyaresim.SetText(folder + "/" + std::to_string(recordNo) + Grid1.TextMatrix(i, 2));
+        txtkopyaresim.SetText(folder + "/" + record.Text() + Grid1.TextMatrix(i, 2));
         try {
             if (files_->FileExists(txtgelresim.Text()))
                 files_->CopyFile(txtgelresim.Text(), txtkopyaresim.Text());

@@ -3,29 +3,14 @@
 #include <chrono>
 
 #include "common/Dates.h"
-#include "intake/PickerTargets.h"
+#include "platform/forms/Design.h"
 
 namespace kavorin::intake {
 
-std::optional<CalendarTarget> FindCalendarTarget(std::string_view code) {
-    for (const CalendarTarget& t : kCalendarTargets)
-        if (t.code == code) return t;
-    return std::nullopt;
-}
-
 Form65::Form65(forms::App& app) : forms::Form(app, "Form65") {
-    SetBorderStyle(forms::BorderStyle::None);
-    SetCaption("");
-    SetShowInTaskbar(false);
-    SetControlBox(false);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::Manual);
+    forms::SetWindow(*this, forms::WindowKind::PopUp, "", 3255, 2955);
     SetBackColor(forms::vbBlack);
-    SetClientSize(3255, 2955);
-    Text1.SetVisible(false);
-    Text1.SetTabStop(false);
-    Calendar1.Move(60, 60, 3120, 2820);
+    forms::LayOut({{Calendar1, "", 60, 60, 3120, 2820}});
     Calendar1.SetFontName("Tahoma");
     Calendar1.DateClick = [this](const forms::DateTime& day) { Calendar1_DateClick(day); };
     Calendar1.KeyPress = [this](int& k) { Calendar1_KeyPress(k); };
@@ -35,14 +20,17 @@ void Form65::Form_Load() {
     Calendar1.SetValue(app().Now().DateOnly());
 }
 
+void Form65::TakeHandOver(const CalendarHandOver& handOver) {
+    handOver_ = handOver;
+    Calendar1.SetValue(handOver.start);
+}
+
 void Form65::Calendar1_DateClick(const forms::DateTime& day) {
-    if (const auto target = FindCalendarTarget(Text1.Text())) {
-        if (auto* field = PickerTargets::Of(app()).Text(app(), target->code, PickField::Date)) {
-            using namespace std::chrono;
-            field->SetText(common::DateText(
-                year_month_day{year{day.year}, month{static_cast<unsigned>(day.month)},
-                               std::chrono::day{static_cast<unsigned>(day.day)}}));
-        }
+    if (auto* field = handOver_.date.get()) {
+        using namespace std::chrono;
+        field->SetText(
+            common::DateText(year_month_day{year{day.year}, month{static_cast<unsigned>(day.month)},
+                                            std::chrono::day{static_cast<unsigned>(day.day)}}));
     }
     Unload();
 }
@@ -52,8 +40,7 @@ void Form65::Calendar1_KeyPress(int& keyAscii) {
 }
 
 bool Form65::Form_Unload() {
-    if (const auto target = FindCalendarTarget(Text1.Text()))
-        PickerTargets::Of(app()).EnableScreen(app(), target->opener);
+    handOver_.opener.Enable();
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Design.h"
 
 namespace kavorin::intake {
 
@@ -28,8 +29,6 @@ PhrasePicker::Member ComplaintMember() {
     return {{"Şikayet Bilgisi Getir", "Şikayet Bilgisi Ara", "SABİT ŞİKAYET BİLGİSİ",
              "  SABİT ŞİKAYET BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 7800},
             "17",
-            "1",
-            PickField::Complaint,
             true};
 }
 
@@ -37,8 +36,6 @@ PhrasePicker::Member AccessoryMember() {
     return {{"Aksesuar Bilgisi Getir", "Aksesuar Bilgisi Ara", "AKSESUAR BİLGİSİ",
              "  ÇİFT TIKLAYARAK SEÇİN  ", 5100},
             "18",
-            "1",
-            PickField::Accessories,
             false};
 }
 
@@ -46,8 +43,6 @@ PhrasePicker::Member DamageMember() {
     return {{"Fiziksel Hasar Bilgisi Getir", "Fiziksel Hasar Bilgisi Ara", "FİZİKSEL HASAR BİLGİSİ",
              "  ÇİFT TIKLAYARAK SEÇİN  ", 5100},
             "19",
-            "1",
-            PickField::Damage,
             false};
 }
 
@@ -56,8 +51,6 @@ PhrasePicker::Member WorkMember() {
         {"Yapılan İşlem Bilgisi Getir", "Yapılan İşlem Bilgisi Ara", "SABİT YAPILAN İŞLEM BİLGİSİ",
          "  SABİT YAPILAN İŞLEM BİLGİSİNİN ÜZERİNE ÇİFT TIKLAYARAK SEÇİN  ", 7800},
         "10",
-        "7",
-        PickField::WorkDone,
         true};
 }
 
@@ -66,15 +59,14 @@ PhrasePicker::Member WorkMember() {
 PhrasePicker::PhrasePicker(forms::App& app, std::string name, const Member& member)
     : SearchListDialog(app, std::move(name), member.look), member_(member) {
     const PickerLayout& l = member_.wide ? kWide : kNarrow;
-    SetClientSize(l.clientWidth, l.clientHeight);
-    Frame2.SetCaption("");
-    Frame2.Move(60, 0, l.frameWidth, l.frameHeight);
+    forms::LayOut({
+        {Frame2, "", 60, 0, l.frameWidth, l.frameHeight},
+        {Image1, "", 60, 60, 2925, 720, &Frame6},
+    });
     Frame6.SetContainer(Frame2);
     Grid1.SetContainer(Frame2);
-    Image1.SetContainer(Frame6);
     Image1.SetStretch(true);
     Image1.SetAllowOverlap(true);  // the search symbol lies behind the label and the box
-    Image1.Move(60, 60, 2925, 720);
 
     PanelGeometry g;
     g.panel = {120, 180, l.panelWidth, 795};
@@ -82,7 +74,7 @@ PhrasePicker::PhrasePicker(forms::App& app, std::string name, const Member& memb
     g.search = {960, 330, l.searchWidth, 360};
     g.close = l.close;
     g.grid = {120, 1020, l.panelWidth, l.gridHeight};
-    PlaceControls(g);
+    PlaceControls(l.clientWidth, l.clientHeight, g);
 }
 
 std::string PhrasePicker::ListFilter() const {
@@ -108,8 +100,7 @@ void PhrasePicker::Grid1_DblClick() {
     if (row < 1 || common::Val(Grid1.TextMatrix(row, 0)) <= 0) return;
     const std::string phrase = common::NormalizeUpper(Grid1.TextMatrix(row, 1));
 
-    forms::TextBox* target =
-        PickerTargets::Of(app()).Text(app(), member_.openerCode, member_.field);
+    forms::TextBox* target = handOver_.text.get();
     if (target) {
         // The box cuts what does not fit at its maximum length.
         target->SetText(common::TrimBlanks(target->Text() + " " + phrase));
@@ -124,7 +115,7 @@ void PhrasePicker::Grid1_DblClick() {
 }
 
 void PhrasePicker::EnableOpener() {
-    PickerTargets::Of(app()).EnableScreen(app(), member_.openerCode);
+    handOver_.opener.Enable();
 }
 
 frm_sikayet_ekle::frm_sikayet_ekle(forms::App& app)

@@ -1,34 +1,32 @@
 #pragma once
 // The phrase pickers: a search list over one phrase list of tblgeneltan whose double-clicked
-// phrases are appended, one blank apart, to one text box of the screen that opened it. The
-// picker stays open for more phrases until it is closed or the box is full. It takes no caller
-// code: each picker serves one screen (see PickerTargets.h for the boxes).
+// phrases are appended, one blank apart, to the text box of the screen that opened it
+// (PhraseHandOver). The picker stays open for more phrases until it is closed or the box is full.
 //
-//   frm_sikayet_ekle   complaints (list "17")   -> Form1.Text8    (opener "1")
-//   frm_aksesuar_ekle  accessories (list "18")  -> Form1.Text20   (opener "1")
-//   frm_hasar_ekle     physical damage ("19")   -> Form1.Text25   (opener "1")
-//   frm_yapislem_ekle  work done (list "10")    -> Form7.Text10   (opener "7")
+//   frm_sikayet_ekle   complaints (list "17")   -> Form1.Text8
+//   frm_aksesuar_ekle  accessories (list "18")  -> Form1.Text20
+//   frm_hasar_ekle     physical damage ("19")   -> Form1.Text25
+//   frm_yapislem_ekle  work done (list "10")    -> Form7.Text10
 
 #include <string>
 #include <string_view>
 
-#include "intake/PickerTargets.h"
+#include "intake/PickHandOvers.h"
 #include "intake/SearchListDialog.h"
 
 namespace kavorin::intake {
 
-class PhrasePicker : public SearchListDialog {
+class PhrasePicker : public SearchListDialog, public program::TakesHandOver<PhraseHandOver> {
   public:
     struct Member {
         ListLook look;
         std::string_view listCode;
-        std::string_view openerCode;  // "1" intake screen, "7" record screen
-        PickField field;              // the opener's text box
-        bool wide = true;             // wide or narrow layout
+        bool wide = true;  // wide or narrow layout
     };
 
     PhrasePicker(forms::App& app, std::string name, const Member& member);
 
+    void TakeHandOver(const PhraseHandOver& handOver) override { handOver_ = handOver; }
     void Grid1_DblClick() override;
 
     forms::Frame Frame2{*this, "Frame2"};
@@ -43,6 +41,7 @@ class PhrasePicker : public SearchListDialog {
   private:
     std::string ListFilter() const;
     Member member_;
+    PhraseHandOver handOver_;
 };
 
 class frm_sikayet_ekle : public PhrasePicker {

@@ -6,7 +6,9 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
-#include "shell/MainDatabase.h"
+#include "platform/forms/Design.h"
+#include "platform/forms/GridColumns.h"
+#include "program/MainDatabase.h"
 
 namespace kavorin::intake {
 
@@ -19,17 +21,13 @@ constexpr int kMinRowHeight = 400;
 }  // namespace
 
 SearchListDialog::SearchListDialog(forms::App& app, std::string name, const ListLook& look)
-    : forms::Form(app, std::move(name)), look_(look) {
-    SetCaption(std::string(look_.caption));
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::Manual);
+    : forms::Form(app, std::move(name)),
+      look_(look),
+      columns_{{{"", 0}, {look.title, look.entryWidth, forms::flexAlignLeftCenter}}} {
     SetBackColor(kWindowBack);
 
     Frame6.SetBorder(false);
     Frame6.SetBackColor(forms::vbWhite);
-    Label9.SetCaption(look_.searchLabel);
     Label9.SetForeColor(forms::vbBlue);
     Label9.SetBackColor(forms::vbWhite);
     Label9.SetFont({"Verdana", 8.25, true});
@@ -37,7 +35,6 @@ SearchListDialog::SearchListDialog(forms::App& app, std::string name, const List
     Text10.SetForeColor(forms::vbBlack);
     Text10.SetFont({"Verdana", 9.75, true});
     Text10.SetTabIndex(0);
-    Command2.SetCaption("KAPAT");
     Grid1.SetFontName("Tahoma");
     Grid1.SetFixedCols(0);
     Grid1.SetToolTipText(std::string(look_.gridToolTip));
@@ -54,22 +51,25 @@ SearchListDialog::SearchListDialog(forms::App& app, std::string name, const List
 
 SearchListDialog::~SearchListDialog() = default;
 
-void SearchListDialog::PlaceControls(const PanelGeometry& g) {
-    Frame6.Move(g.panel.left, g.panel.top, g.panel.width, g.panel.height);
-    for (forms::Control* c :
-         {static_cast<forms::Control*>(&Label9), static_cast<forms::Control*>(&Text10),
-          static_cast<forms::Control*>(&Command2)})
-        c->SetContainer(Frame6);
-    Label9.Move(g.label.left, g.label.top, g.label.width, g.label.height);
-    Text10.Move(g.search.left, g.search.top, g.search.width, g.search.height);
-    Command2.Move(g.close.left, g.close.top, g.close.width, g.close.height);
-    Grid1.Move(g.grid.left, g.grid.top, g.grid.width, g.grid.height);
+void SearchListDialog::PlaceControls(int clientWidth, int clientHeight, const PanelGeometry& g) {
+    forms::SetWindow(*this, forms::WindowKind::Dialog, look_.caption, clientWidth, clientHeight);
+    const auto row = [](forms::Control& c, std::string_view caption, const forms::Rect& r,
+                        forms::Control* container) {
+        return forms::ControlDesign{c, caption, r.left, r.top, r.width, r.height, container};
+    };
+    forms::LayOut({
+        row(Frame6, "", g.panel, nullptr),
+        row(Label9, look_.searchLabel, g.label, &Frame6),
+        row(Text10, "", g.search, &Frame6),
+        row(Command2, "KAPAT", g.close, &Frame6),
+        row(Grid1, "", g.grid, nullptr),
+    });
 }
 
 void SearchListDialog::Form_Load() {
     // The wheel reaches MouseWheel through the window itself; there is nothing to hook here.
     try {
-        Data2.SetDatabase(shell::OpenMainDb(app()));
+        Data2.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
         // No list without the database; the window still opens and closes.
     }
@@ -128,15 +128,11 @@ void SearchListDialog::RunQuery() {
 }
 
 void SearchListDialog::SetColumnWidths() {
-    if (Grid1.Cols() < 2) Grid1.SetCols(2);
-    Grid1.SetColWidth(0, 0);
-    Grid1.SetColWidth(1, look_.entryWidth);
+    forms::SetColumnWidths(Grid1, columns_);
 }
 
 void SearchListDialog::DecorateList() {
-    if (Grid1.Rows() < 1 || Grid1.Cols() < 2) return;
-    Grid1.SetTextMatrix(0, 1, look_.title);
-    Grid1.SetColAlignment(1, forms::flexAlignLeftCenter);
+    forms::SetColumnHeaders(Grid1, columns_);
 }
 
 }  // namespace kavorin::intake

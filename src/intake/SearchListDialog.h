@@ -11,8 +11,11 @@
 #include <string>
 #include <string_view>
 
+#include <array>
+
 #include "platform/db/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/GridColumns.h"
 
 namespace kavorin::intake {
 
@@ -65,7 +68,8 @@ class SearchListDialog : public forms::Form {
     void SetColumnWidths();
     // The header cell of column 1 and the alignment of column 1 (after every fill).
     void DecorateList();
-    // Lays out the panel and the list; the window's client area follows from them.
+    // The window (a dialog of that client area, with the look's caption) and the places of the
+    // panel and the list.
     struct PanelGeometry {
         forms::Rect panel;   // Frame6 in its container
         forms::Rect label;   // Label9 in the panel
@@ -73,12 +77,13 @@ class SearchListDialog : public forms::Form {
         forms::Rect close;   // Command2 in the panel
         forms::Rect grid;    // Grid1 in its container
     };
-    void PlaceControls(const PanelGeometry& g);
+    void PlaceControls(int clientWidth, int clientHeight, const PanelGeometry& g);
 
     const ListLook& Look() const { return look_; }
 
   private:
     ListLook look_;
+    std::array<forms::GridColumn, 2> columns_;  // the code hidden, the entry
     std::shared_ptr<forms::GridSource> source_;
 };
 

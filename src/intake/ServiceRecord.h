@@ -1,13 +1,18 @@
 #pragma once
-// The service record (table Kayit) as the intake creates it: the codes stored in it and the
-// values of a new row.
+// The service record table `Kayit`: the row as the intake and the record screen hold it, added,
+// read and written by its number (`Kayitno`), and the few other writes and reads of single
+// records (the spare-device flag, the paid amounts, the visits of a device, a customer who owes).
+// The lists and reports keep their own SELECT texts.
 
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "platform/db/Value.h"
+#include "program/RecordNumber.h"
+
 namespace kavorin::db {
-class Recordset;
+class Database;
 }
 
 namespace kavorin::intake {
@@ -27,44 +32,103 @@ inline constexpr std::string_view kSellerListCode = "7";
 enum class Warranty { Warranted, ServiceWarranty, NoWarranty };
 std::string_view WarrantyCode(Warranty w);
 
-// The values of a new row. Dates are ISO texts ("2024-03-15"); an empty optional is Null.
-// A flag that is false is not written (the row keeps the database's default).
-struct IntakeRow {
-    bool onSite = false;
-    std::string arrivalDate;                                      // Geltar
-    std::string arrivalTime;                                      // Gelsaat
-    std::optional<std::string> serviceDate;                       // dsrvtarih
-    std::string serviceTime;                                      // dsrvsaat
-    std::string serviceRegion;                                    // dsrvbolge
-    bool backUpData = false;                                      // krt
-    std::optional<std::string> invoiceDate;                       // sataltar
-    std::optional<double> total;                                  // toplam, when given
-    std::string customer;                                         // adsoy
-    std::string phone, mobile, fax;                               // Evtel, Ceptel, istel
-    std::string address, email, identityNo;                       // Adres, email, mustcno
-    std::string serialNo;                                         // SeriNo
-    std::string caseNo;                                           // caseno
-    std::string brand, model;                                     // Marka, Model
-    std::string complaint;                                        // Sikayet
-    std::string dealer;                                           // Gelyer
-    std::string user;                                             // Teslimalan, sonis
-    long visit = 1;                                               // gelsay
-    std::string cargoCompany, cargoTrackingNo;                    // yedekalan1, kargoirsaliye
-    std::string deviceType;                                       // kategori
-    std::string trackingNo;                                       // takipno
-    std::string seller;                                           // satan
-    std::string damage, accessories;                              // fhasar, gaksesuar
-    std::string technician;                                       // Teknisyen
-    bool spareLent = false;                                       // yedekver
-    bool byCargo = false;                                         // gskargo
-    bool newDevice = false, oldDevice = false, tampered = false;  // durumyeni, durumeski, durumkur
-    Warranty warranty = Warranty::NoWarranty;                     // garantibilgi
-    bool webPending = false;                                      // webdurum "E"
+// One row of Kayit. A date is a typed date ("15.03.2024", "15.03.2024 10:30" or ISO
+// "2024-03-15"; read back in the short form), "" for Null. An empty optional reads as Null and
+// is left as it stands when the record screen saves.
+struct ServiceRecordRow {
+    std::string addedBy;        // Teslimalan
+    std::string lastChangedBy;  // sonis
 
-    std::string_view Status() const { return onSite ? kStatusOnSite : kStatusInWorkshop; }
+    // Arrival, and normal or on-site service.
+    std::string arrivalDate;                 // Geltar
+    std::optional<std::string> arrivalTime;  // Gelsaat
+    bool onSite = false;                     // gseveservis
+    bool normalService = false;              // gsnormalservis
+    std::optional<std::string> serviceDate;  // dsrvtarih
+    std::string serviceTime;                 // dsrvsaat
+    std::string serviceRegion;               // dsrvbolge
+    bool byCargo = false;                    // gskargo
+    std::string cargoCompany;                // yedekalan1
+    std::string cargoTrackingNo;             // kargoirsaliye
+
+    // Customer or dealer.
+    std::string dealer;      // Gelyer
+    std::string customer;    // adsoy
+    std::string phone;       // Evtel
+    std::string mobile;      // Ceptel
+    std::string fax;         // istel
+    std::string address;     // Adres
+    std::string email;       // email
+    std::string identityNo;  // mustcno
+
+    // Device.
+    std::string deviceType;   // kategori
+    std::string brand;        // Marka
+    std::string model;        // Model
+    std::string serialNo;     // SeriNo
+    std::string trackingNo;   // takipno
+    std::string invoiceDate;  // sataltar
+    std::string seller;       // satan
+    std::string caseNo;       // caseno
+    std::string complaint;    // Sikayet
+    std::string damage;       // fhasar
+    std::string accessories;  // gaksesuar
+    bool newDevice = false;   // durumyeni
+    bool oldDevice = false;   // durumeski
+    bool tampered = false;    // durumkur
+    bool backUpData = false;  // krt
+    std::string warranty;     // garantibilgi: "YG", "SG" or "NG"
+    bool spareLent = false;   // yedekver
+
+    // Work.
+    std::string status;                   // Durumu
+    std::string technician;               // Teknisyen
+    std::string workDone;                 // Yapislem
+    std::string repairResult;             // onarbilgi
+    std::optional<std::string> approval;  // onaybilgi
+    std::string outsideService;           // Gonyer
+    std::string sentOut;                  // Sergontar
+    std::string cameBack;                 // Sergeltar
+    std::string repairEnd;                // Onarbittar
+    std::string delivered;                // Teslimtar
+    std::string deliveryWay;              // teslimsekli
+    std::string outgoingCargo;            // yedekalan2
+    std::optional<long long> visit;       // gelsay
+
+    // Money, as stored (a number, or Null).
+    db::Value partop, iscilik, nakliye, artespit, kdv, toplam, odenen, kalan, iskonto, ustsertop;
+
+    bool webPending = false;  // webdurum "E" is written when set
 };
 
-// Sets the fields of the row being added, in the order the intake sets them.
-void WriteIntakeRow(db::Recordset& rs, const IntakeRow& row);
+// The record; nothing when there is no such record.
+std::optional<ServiceRecordRow> LoadServiceRecord(const db::Database& db,
+                                                  program::RecordNumber number);
+
+// Adds the row of a new record as the intake writes it and returns the number the database gave
+// it: the flags that are false keep the table's default, onaybilgi is not written. Throws
+// db::DbError when the row cannot be written or no number comes back.
+program::RecordNumber AddServiceRecord(const db::Database& db, const ServiceRecordRow& row);
+
+// Writes the record screen's row back into the record (it must exist): every column of the row
+// but Teslimalan and yedekver; an empty arrival time or service date leaves the stored one.
+void SaveServiceRecord(const db::Database& db, program::RecordNumber number,
+                       const ServiceRecordRow& row);
+
+// Deletes the record's row; false when there is none.
+bool DeleteServiceRecord(const db::Database& db, program::RecordNumber number);
+
+// Single columns of a record written at once; nothing when there is no such record.
+void WriteSerialNo(const db::Database& db, program::RecordNumber number, std::string_view serial);
+void WriteSpareLent(const db::Database& db, program::RecordNumber number, bool lent);
+void WritePayments(const db::Database& db, program::RecordNumber number, double paid,
+                   double remaining);
+
+// The records of a device (serial number and model).
+long CountVisits(const db::Database& db, std::string_view serialNo, std::string_view model);
+// Numbers the visits of a device 1, 2, ... by arrival date, when it has more than one.
+void NumberVisits(const db::Database& db, std::string_view serialNo, std::string_view model);
+// A customer of that name owes money on a completed record.
+bool OwesOnCompletedRecord(const db::Database& db, std::string_view customer);
 
 }  // namespace kavorin::intake

@@ -1,7 +1,6 @@
 #include "intake/frmkargobilgi.h"
 
-#include "common/Numbers.h"
-#include "intake/PickerTargets.h"
+#include "platform/forms/Design.h"
 
 namespace kavorin::intake {
 
@@ -9,66 +8,37 @@ namespace {
 
 constexpr forms::Color kBoxBack = 0x00C0FFFF;
 
-struct QuickPick {
-    forms::CommandButton frmkargobilgi::*button;
-    const char* caption;
-    int left;
-    int width;
-};
-
-// Left to right, all at Top 240 and 315 high.
-constexpr QuickPick kQuickPicks[] = {
-    {&frmkargobilgi::Command21, "ARAS", 120, 1095},
-    {&frmkargobilgi::Command22, "MNG", 1380, 915},
-    {&frmkargobilgi::Command26, "YURTİÇİ", 2460, 1215},
-    {&frmkargobilgi::Command24, "PTT", 3840, 915},
-    {&frmkargobilgi::Command25, "UPS", 4920, 915},
-    {&frmkargobilgi::Command23, "SÜRAT", 6000, 1155},
-};
-
 }  // namespace
 
 frmkargobilgi::frmkargobilgi(forms::App& app) : forms::Form(app, "frmkargobilgi") {
-    SetCaption("Kargo Bilgisi");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::Manual);
-    SetClientSize(8745, 1380);
-
-    Text3.SetVisible(false);
-    Text3.SetTabStop(false);
-    for (const QuickPick& q : kQuickPicks) {
-        forms::CommandButton& b = this->*q.button;
-        b.SetCaption(q.caption);
-        b.Move(q.left, 240, q.width, 315);
-        b.Click = [this, &b] { QuickPick_Click(b); };
-    }
-    Label1.SetCaption("Kargo Adı");
-    Label1.Move(120, 765, 900, 240);
-    Label2.SetCaption("Kargo Takip No");
-    Label2.Move(3420, 765, 1320, 240);
+    forms::SetWindow(*this, forms::WindowKind::Dialog, "Kargo Bilgisi", 8745, 1380);
+    forms::LayOut({
+        // The quick picks of a cargo company, left to right.
+        {Command21, "ARAS", 120, 240, 1095, 315},
+        {Command22, "MNG", 1380, 240, 915, 315},
+        {Command26, "YURTİÇİ", 2460, 240, 1215, 315},
+        {Command24, "PTT", 3840, 240, 915, 315},
+        {Command25, "UPS", 4920, 240, 915, 315},
+        {Command23, "SÜRAT", 6000, 240, 1155, 315},
+        {Label1, "Kargo Adı", 120, 765, 900, 240},
+        {Text1, "", 1080, 720, 2160, 315},
+        {Label2, "Kargo Takip No", 3420, 765, 1320, 240},
+        {Text2, "", 4800, 720, 2355, 315},
+        {Command2, "KAPAT", 7320, 240, 1275, 795},
+    });
+    for (forms::CommandButton* b :
+         {&Command21, &Command22, &Command26, &Command24, &Command25, &Command23})
+        b->Click = [this, b] { QuickPick_Click(*b); };
     for (forms::TextBox* box : {&Text1, &Text2}) {
         box->SetMaxLength(15);
         box->SetAlignment(forms::Align::Center);
         box->SetBackColor(kBoxBack);
         box->SetFontName("Tahoma");
     }
-    Text1.Move(1080, 720, 2160, 315);
-    Text2.Move(4800, 720, 2355, 315);
     Text1.SetTabIndex(0);
     Text2.SetTabIndex(1);
-    Command2.SetCaption("KAPAT");
-    Command2.Move(7320, 240, 1275, 795);
     Command2.Click = [this] { Command2_Click(); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
-}
-
-std::string frmkargobilgi::CallerKey() const {
-    const double code = common::Val(Text3.Text());
-    if (code == 1) return "1";
-    if (code == 7) return "7";
-    return {};
 }
 
 void frmkargobilgi::Form_Load() {
@@ -76,14 +46,8 @@ void frmkargobilgi::Form_Load() {
 }
 
 void frmkargobilgi::Timer1_Timer() {
-    const std::string key = CallerKey();
-    if (!key.empty()) {
-        const auto& targets = PickerTargets::Of(app());
-        if (auto* company = targets.Text(app(), key, PickField::CargoCompany))
-            Text1.SetText(company->Text());
-        if (auto* tracking = targets.Text(app(), key, PickField::CargoTrackingNo))
-            Text2.SetText(tracking->Text());
-    }
+    if (const auto* company = handOver_.company.get()) Text1.SetText(company->Text());
+    if (const auto* tracking = handOver_.trackingNo.get()) Text2.SetText(tracking->Text());
     Timer1.SetEnabled(false);
 }
 
@@ -100,14 +64,9 @@ bool frmkargobilgi::Form_Unload() {
     // Closed before the caller's values were copied in: copy them first, so that closing never
     // writes empty boxes over the caller's cargo fields.
     if (Timer1.Enabled()) Timer1_Timer();
-    const std::string key = CallerKey();
-    if (key.empty()) return false;
-    const auto& targets = PickerTargets::Of(app());
-    if (auto* company = targets.Text(app(), key, PickField::CargoCompany))
-        company->SetText(Text1.Text());
-    if (auto* tracking = targets.Text(app(), key, PickField::CargoTrackingNo))
-        tracking->SetText(Text2.Text());
-    targets.EnableScreen(app(), key);
+    if (auto* company = handOver_.company.get()) company->SetText(Text1.Text());
+    if (auto* tracking = handOver_.trackingNo.get()) tracking->SetText(Text2.Text());
+    handOver_.opener.Enable();
     return false;
 }
 

@@ -1,20 +1,19 @@
 #pragma once
 // The cargo dialog: the cargo company and the tracking number of a device that came by cargo.
-// The opener writes its caller code into the hidden `Text3` ("1" intake screen, "7" record
-// screen; read by its numeric value), places the dialog, shows it and disables itself. 250 ms
-// after loading the dialog copies the caller's two cargo fields into its boxes; closing, in any
-// way, writes both boxes back as they stand and enables the caller (see PickerTargets.h).
+// The opener hands over itself and its two cargo fields (CargoHandOver), then disables itself.
+// 250 ms after loading the dialog copies the opener's two cargo fields into its boxes; closing,
+// in any way, writes both boxes back as they stand and enables the opener.
 
-#include <string>
-
+#include "intake/PickHandOvers.h"
 #include "platform/forms/Forms.h"
 
 namespace kavorin::intake {
 
-class frmkargobilgi : public forms::Form {
+class frmkargobilgi : public forms::Form, public program::TakesHandOver<CargoHandOver> {
   public:
     explicit frmkargobilgi(forms::App& app);
 
+    void TakeHandOver(const CargoHandOver& handOver) override { handOver_ = handOver; }
     void Form_Load() override;
     bool Form_Unload() override;
     void Timer1_Timer();
@@ -22,10 +21,6 @@ class frmkargobilgi : public forms::Form {
     void QuickPick_Click(forms::CommandButton& button);
     void Command2_Click();
 
-    // The caller key of Text3: "1" or "7" by its numeric value, "" for any other.
-    std::string CallerKey() const;
-
-    forms::TextBox Text3{*this, "Text3"};  // the caller code
     forms::CommandButton Command21{*this, "Command21"};
     forms::CommandButton Command22{*this, "Command22"};
     forms::CommandButton Command26{*this, "Command26"};
@@ -38,6 +33,9 @@ class frmkargobilgi : public forms::Form {
     forms::TextBox Text2{*this, "Text2"};  // tracking number
     forms::CommandButton Command2{*this, "Command2"};
     forms::Timer Timer1{*this, "Timer1", 250, true};
+
+  private:
+    CargoHandOver handOver_;
 };
 
 }  // namespace kavorin::intake

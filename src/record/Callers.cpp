@@ -2,8 +2,12 @@
 
 #include <array>
 
+#include <stdexcept>
+#include <string>
+
 #include "platform/forms/ControlOf.h"
 #include "platform/forms/Forms.h"
+#include "program/ScreenRegistry.h"
 
 namespace kavorin::record {
 namespace {
@@ -29,6 +33,10 @@ constexpr std::array<Caller, 16> kCallers{{
 
 }  // namespace
 
+std::span<const Caller> Callers() {
+    return kCallers;
+}
+
 std::optional<Caller> FindCaller(std::string_view code) {
     for (const Caller& c : kCallers)
         if (c.code == code) return c;
@@ -38,19 +46,21 @@ std::optional<Caller> FindCaller(std::string_view code) {
 void HideCaller(forms::App& app, std::string_view code) {
     const auto caller = FindCaller(code);
     if (!caller || !caller->hidden) return;
-    if (forms::Form* f = app.FindForm(caller->screen)) f->Hide();
+    if (forms::Form* f = program::ScreenRegistry::Of(app).IfLoaded(app, caller->screen)) f->Hide();
 }
 
 void ShowCaller(forms::App& app, std::string_view code, bool refresh) {
     const auto caller = FindCaller(code);
     if (!caller) return;
-    forms::Form* f = app.FindForm(caller->screen);
+    forms::Form* f = program::ScreenRegistry::Of(app).IfLoaded(app, caller->screen);
     if (!f) return;
     f->Show();
     if (!refresh || caller->refreshTimer.empty()) return;
-    if (auto* t = forms::ControlIn<forms::Timer>(f, caller->refreshTimer)) {
-        t->SetEnabled(true);
-    }
+    auto* timer = forms::ControlIn<forms::Timer>(f, caller->refreshTimer);
+    if (!timer)
+        throw std::logic_error(std::string(caller->screen) + " has no query step " +
+                               std::string(caller->refreshTimer));
+    timer->SetEnabled(true);
 }
 
 }  // namespace kavorin::record

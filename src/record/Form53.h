@@ -6,13 +6,15 @@
 
 #include "platform/db/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "record/RecordHandOvers.h"
 
 namespace kavorin::record {
 
-class Form53 : public forms::Form {
+class Form53 : public forms::Form, public program::TakesHandOver<VisitsHandOver> {
   public:
     explicit Form53(forms::App& app);
 
+    void TakeHandOver(const VisitsHandOver& handOver) override;
     void Form_Load() override;
     bool Form_Unload() override;
 
@@ -23,6 +25,11 @@ class Form53 : public forms::Form {
 
     db::DataControl Data1;
     forms::FlexGrid Grid1{*this, "Grid1"};
+
+  private:
+    void ListVisits();
+
+    VisitsHandOver handOver_;
 };
 
 }  // namespace kavorin::record

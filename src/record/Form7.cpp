@@ -1,7 +1,4 @@
 #include "record/Form7.h"
-#include "common/Utf8.h"
-#include "platform/forms/Dialogs.h"
-#include "record/RecordText.h"
 
 #include <string>
 
@@ -9,26 +6,16 @@
 #include "common/EntryKeys.h"
 #include "common/Numbers.h"
 #include "common/Text.h"
+#include "common/Utf8.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/Dialogs.h"
+#include "program/MainDatabase.h"
+#include "program/MainScreen.h"
+#include "program/ProgramValues.h"
 #include "record/Callers.h"
-#include "record/RecordWindows.h"
-#include "shell/Form8.h"
-#include "shell/MainDatabase.h"
-#include "shell/ProgramDialogs.h"
+#include "record/RecordText.h"
 
 namespace kavorin::record {
-
-namespace {
-
-// Copies a list of the main screen's cache item by item, as every reader of the cache does.
-void CopyList(forms::ComboBox& from, forms::ComboBox& to) {
-    for (int i = 0; i < from.ListCount(); ++i) {
-        from.SetListIndex(i);
-        to.AddItem(from.Text());
-    }
-}
-
-}  // namespace
 
 Form7::Form7(forms::App& app) : forms::Form(app, "Form7") {
     LayOut();
@@ -57,8 +44,6 @@ Form7::Form7(forms::App& app) : forms::Form(app, "Form7") {
         t->SetScrollBars(2);
     }
     WireEvents();
-    RegisterPickTargets(app);
-    shell::RegisterProgramDialogs(app);
 }
 
 Form7::~Form7() = default;
@@ -83,25 +68,25 @@ void Form7::Form_Load() {
         r.control.SetEnabled(g.HasRight(r.right));
     }
 
-    auto& f8 = app().Screen<shell::Form8>();
     try {
-        mainDb = shell::OpenMainDb(app());
+        mainDb = program::OpenMainDb(app());
         Data10.SetDatabase(mainDb);
     } catch (const db::DbError& e) {
         ShowFailure({}, e.Number(), e.Description());
     }
 
-    CopyList(f8.Combo12, Combo8);
+    const program::ProgramValues& values = program::Values(app());
+    values.statuses.CopyTo(Combo8);
     Combo8.AddItem("TAMAMLANDI");
-    CopyList(f8.Combo2, Combo3);
-    CopyList(f8.Combo1, Combo1);
-    CopyList(f8.Combo11, Combo4);
+    values.brands.CopyTo(Combo3);
+    values.dealers.CopyTo(Combo1);
+    values.deviceTypes.CopyTo(Combo4);
     for (const char* way : {"ELDEN", "KARGO", "KURYE", "ADRESE"}) Combo5.AddItem(way);
-    CopyList(f8.Combo5, Combo6);
-    CopyList(f8.Combo6, Combo9);
-    CopyList(f8.Combo7, Combo10);
-    CopyList(f8.Combo16, Combo12);
-    CopyList(f8.Combo10, Combo11);
+    values.sellerFirms.CopyTo(Combo6);
+    values.technicians.CopyTo(Combo9);
+    values.outsideServices.CopyTo(Combo10);
+    values.onSiteRegions.CopyTo(Combo12);
+    values.repairResults.CopyTo(Combo11);
 
     Timer1.SetEnabled(true);
 }
@@ -114,7 +99,7 @@ bool Form7::Form_Unload() {
         if (answer != forms::vbYes) return true;
     }
     Data2.Close();
-    if (auto* f8 = app().IfLoaded<shell::Form8>()) f8->Text9.SetText("11");
+    if (program::MainScreen* main = program::LoadedMainScreen(app())) main->RecountSoon();
     ShowCaller(app(), Text9.Text(), frmkont.Text() == "KAYDET");
     return false;
 }
@@ -138,20 +123,56 @@ void Form7::Command2_Click() {
     Unload();
 }
 
+// ---- What the dialogs read and ask ----
+
+std::string Form7::DealerName() const {
+    return Combo1.Text();
+}
+
+bool Form7::Warranted() const {
+    return C30.Checked() || C31.Checked();
+}
+
+bool Form7::NormalService() const {
+    return Option1.Value();
+}
+
+record_ledgers::RecordSide::PaymentTexts Form7::Payments() const {
+    return {M6.Text(), M7.Text(), M8.Text()};
+}
+
+void Form7::UsedPartsChanged() {
+    Timer3.SetEnabled(true);
+}
+
+void Form7::PaymentsChanged() {
+    Timer6.SetEnabled(true);
+}
+
+void Form7::SparePicked(const record_ledgers::SparePick* pick) {
+    if (!pick) {
+        Check2.SetValue(forms::vbUnchecked);
+        return;
+    }
+    Text13.SetText("K");
+    txtyedek.SetText(pick->ycid);
+    Text14.SetText(pick->brand);
+    Text15.SetText(pick->model);
+    Text16.SetText(pick->serial);
+    Timer7.SetEnabled(true);
+}
+
+void Form7::CancelSpareLending() {
+    Text13.SetText("S");
+    Timer7.SetEnabled(true);
+}
+
+void Form7::OpenVisit(program::RecordNumber visit) {
+    Text12.SetText(visit.Text());
+    Timer1.SetEnabled(true);
+}
+
 // ---- Helpers ----
-
-bool Form7::ShowWindow(const WindowRequest& request) {
-    return OpenWindow(app(), request);
-}
-
-WindowRequest Form7::Placed(std::string window, int top, int left) const {
-    WindowRequest r;
-    r.window = std::move(window);
-    r.placed = true;
-    r.top = Top() + top;
-    r.left = Left() + left;
-    return r;
-}
 
 void Form7::MoveFocusOn() {
     common::PressKey(app(), forms::vbKeyTab, true);
@@ -171,15 +192,12 @@ std::string Form7::NowTimeText() const {
     return now ? common::FormatTime(*now) : std::string();
 }
 
-long long Form7::RecordNumber() const {
-    return static_cast<long long>(common::Val(Text12.Text()));
+program::RecordNumber Form7::RecordNumber() const {
+    return program::RecordNumber::FromText(Text12.Text());
 }
 
 bool Form7::OptionOn(int n) const {
-    auto* f8 = app().IfLoaded<shell::Form8>();
-    if (!f8) return false;
-    const std::string& flags = f8->txtkontrol.Text();
-    return n >= 1 && static_cast<std::size_t>(n) <= flags.size() && flags[n - 1] == '1';
+    return program::Values(app()).OptionOn(n);
 }
 
 }  // namespace kavorin::record

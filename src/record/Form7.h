@@ -10,10 +10,17 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "program/HandOver.h"
+#include "program/RecordNumber.h"
+#include "record/RecordHandOvers.h"
+#include "record_ledgers/LedgerHandOvers.h"
+#include "service_print/PrintHandOver.h"
+
+namespace kavorin::intake {
+struct ServiceRecordRow;
+}
 
 namespace kavorin::record {
-
-struct WindowRequest;
 
 // The screen's fee values, one per money field of the record (boxes M1 to M10).
 struct FeeValues {
@@ -29,10 +36,35 @@ struct FeeValues {
     double ustsertop = 0;  // M10
 };
 
-class Form7 : public forms::Form {
+class Form7 : public forms::Form,
+              public record_ledgers::RecordSide,
+              public record_ledgers::SpareLendOpener,
+              public record_ledgers::SpareInfoOpener,
+              public service_print::PrintDialogOpener,
+              public VisitOpener {
   public:
     explicit Form7(forms::App& app);
     ~Form7() override;
+
+    // The record number the screen shows (`Text12`).
+    program::RecordNumber RecordNumber() const;
+
+    // What the side dialogs read and ask of the screen.
+    std::string DealerName() const override;
+    bool Warranted() const override;
+    bool NormalService() const override;
+    PaymentTexts Payments() const override;
+    void UsedPartsChanged() override;  // Timer3
+    void PaymentsChanged() override;   // Timer6
+    // The lend dialog's pick goes into the spare-device fields; Timer7 lends it.
+    void SparePicked(const record_ledgers::SparePick* pick) override;
+    // The spare-device information's cancellation; Timer7 takes the device back.
+    void CancelSpareLending() override;
+    // The record as the screen shows it, for the print dialog, and its closing.
+    service_print::OpenerRecord RecordForPrint() const override;
+    void PrintDialogClosed() override;
+    // The earlier visits' double click: that visit is loaded (Timer1).
+    void OpenVisit(program::RecordNumber visit) override;
 
     void Form_Load() override;
     bool Form_Unload() override;
@@ -87,12 +119,10 @@ class Form7 : public forms::Form {
     void Command61_Click();
     void Command62_Click();
 
-    // Used parts and fees (the record's side tables). Defined for now in Form7_SideHooks.cpp,
-    // whose bodies are placeholders to be replaced by the side-table steps: FillUsedPartsGrid
-    // fills Grid1 from Data10 (LoadUsedParts then hides the opener), the money boxes M1-M4 and
-    // M9 start Timer5 from their key press, ComputeFees/ComputePayments/ApplySpareDeviceHandover
-    // are the ticks of Timer5/Timer6/Timer7. The fee values are `fees`; Kayit rows are written by
-    // their Kayitno ("SELECT * FROM Kayit WHERE Kayitno=" + number), never through Data5.
+    // Used parts and fees (the record's side tables, Form7_Parts.cpp and Form7_Fees.cpp):
+    // FillUsedPartsGrid fills Grid1 from Data10 (LoadUsedParts then hides the opener), the money
+    // boxes M1-M4 and M9 start Timer5 from their key press, ComputeFees/ComputePayments/
+    // ApplySpareDeviceHandover are the ticks of Timer5/Timer6/Timer7. The fee values are `fees`.
     void RemoveUsedPart();         // double click on Grid1
     void ChargeUsedParts();        // "ÜCRETLENDİR"
     void AppendUsedPartsToWork();  // "YAPILAN İŞLEME EKLE"
@@ -105,9 +135,9 @@ class Form7 : public forms::Form {
     // The gate of the automatic field behaviour: open while frmkont is empty.
     bool GateOpen() const { return frmkont.Text().empty(); }
 
-    // Data connections: the record row, short queries, the used-parts grid, the SMS database.
+    // Data connections: the main database (the record row and short queries), the used-parts
+    // grid, the SMS database.
     db::Database mainDb;
-    std::optional<db::Recordset> Data5;
     db::DataControl Data10;
     db::Database Data2;
     FeeValues fees;
@@ -245,10 +275,9 @@ class Form7 : public forms::Form {
     forms::CommandButton Command2{*this, "Command2"};
 
     // ---- Hidden working fields ----
-    // The dialogs read and write these directly: the approval-kind dialog Text60; the
-    // outside-service dialog Combo10, Text42, Text43 and M10; the earlier-visits dialog reads
-    // Text1 and Combo2, writes Text12 and switches Timer1 on; the spare-device dialogs Text13 to
-    // Text16, txtyedek and Check2, and switch Timer7 on. Each enables the screen when it closes.
+    // The dialogs' hand-overs reach these: the approval-kind dialog Text60; the outside-service
+    // dialog Combo10, Text42, Text43 and M10; the earlier visits Text12 and Timer1; the
+    // spare-device dialogs Text13 to Text16, txtyedek, Check2 and Timer7.
     forms::Frame Frame55{*this, "Frame55"};
     forms::TextBox Text12{*this, "Text12"};
     forms::TextBox Text9{*this, "Text9"};
@@ -289,25 +318,51 @@ class Form7 : public forms::Form {
   private:
     void LayOut();
     void WireEvents();
+
+    // The loader's steps.
+    void LeaveMissingRecord();
+    void ShowRecordRow(const intake::ServiceRecordRow& row);
+    void ShowWarnings(const intake::ServiceRecordRow& row);
+    bool ShowLentSpareDevice();
+    void ColourNotesAndFiles();
+    bool LockForOtherTechnician();
+
     // The first phase of the save: false when a rule refuses the record.
     bool CheckRecord();
+    void NormalizeEntries();
+    void ReadFeeBoxes();
+    void CutListTexts();
+    // The message of the first rule the entries break; nothing when they break none.
+    std::optional<std::string_view> BrokenRule();
+    bool PaymentBooked();
     // The second phase: writes the record, then closes or hands over to the automatic SMS.
     void WriteRecord();
+    intake::ServiceRecordRow CollectRecordRow() const;
+    void WriteRecordRow(bool returnSpare);
+    void HandOverSavedRecord();
     void DeleteRecord();
     // Fills the used-parts grid from the record's parts (the first part of LoadUsedParts).
     void FillUsedPartsGrid();
-    // Opens a window for the record; false when it is not there (as if it had closed at once).
-    bool ShowWindow(const WindowRequest& request);
-    WindowRequest Placed(std::string window, int top, int left) const;
-    void OpenCalendar(forms::TextBox& field, std::string code, int top, int left,
-                      bool startFromField);
+    // Opens a dialog over the screen and disables the screen while it is open; a dialog not built
+    // yet leaves the screen as if it had closed at once. `disableFirst` disables the screen
+    // before the dialog loads.
+    template <class H>
+    void OpenOver(std::string_view dialog, const H& handOver, program::Placement place,
+                  bool disableFirst = false) {
+        if (disableFirst) SetEnabled(false);
+        SetEnabled(program::OpenScreen(app(), dialog, handOver, place) == nullptr);
+    }
+    // The hand-over of the side dialogs: the screen itself and its record.
+    record_ledgers::RecordSideHandOver SideHandOver();
+    void OpenCalendar(forms::TextBox Form7::*field, int top, int left, bool startFromField);
     void MoveFocusOn();
     void ShowFailure(const std::string& title, int number, const std::string& description);
     std::string TodayText() const;
     std::string NowTimeText() const;
-    // The record number in Text12 read as a number.
-    long long RecordNumber() const;
     bool OptionOn(int n) const;
+
+    // The record row was found: the payments are written into it at once.
+    bool recordLoaded_ = false;
 };
 
 }  // namespace kavorin::record

@@ -3,14 +3,15 @@
 // details of the record, read-only.
 
 #include "platform/forms/Forms.h"
+#include "record/RecordHandOvers.h"
 
 namespace kavorin::record {
 
-class Form74 : public forms::Form {
+class Form74 : public forms::Form, public program::TakesHandOver<RecordInfoHandOver> {
   public:
     explicit Form74(forms::App& app);
 
-    void Form_Load() override;
+    void TakeHandOver(const RecordInfoHandOver& handOver) override;
     bool Form_Unload() override;
     void Command1_Click();
 
@@ -35,6 +36,9 @@ class Form74 : public forms::Form {
 
     // The option button of an approval kind, nullptr for "0", an empty or an unknown kind.
     forms::OptionButton* OptionOf(std::string_view kind);
+
+  private:
+    RecordInfoHandOver handOver_;
 };
 
 }  // namespace kavorin::record

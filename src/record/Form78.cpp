@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "common/EntryKeys.h"
-#include "platform/forms/ControlOf.h"
+#include "platform/forms/Design.h"
 
 namespace kavorin::record {
 
@@ -14,45 +14,34 @@ constexpr forms::Color kWindowColor = 0x00E3DFE0;
 constexpr forms::Color kSelectedColor = 0x0000FFFF;
 constexpr std::string_view kOptionTip = " ONAY BİLGİSİNE ÇİFT TIKLAYARAK SEÇİN ";
 
-// The approval kinds: code and caption, in code order.
-struct ApprovalKind {
-    const char* code;
-    const char* caption;
-};
-constexpr std::array<ApprovalKind, 6> kKinds{{
-    {"1", "Yönetim Onayı"},
-    {"2", "Ücret Onayı"},
-    {"3", "Değişim Onayı"},
-    {"4", "Garanti Onayı"},
-    {"5", "İade Onayı"},
-    {"6", "Diğer Onay"},
-}};
+// The approval kinds' codes, in the order of Option1 to Option6.
+constexpr std::array<std::string_view, 6> kKinds{"1", "2", "3", "4", "5", "6"};
 
 }  // namespace
 
 Form78::Form78(forms::App& app) : forms::Form(app, "Form78") {
-    SetCaption("Beklediği Onay Bilgisi");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
+    forms::SetWindow(*this, forms::WindowKind::Dialog, "Beklediği Onay Bilgisi", 6285, 1395);
     SetBackColor(kWindowColor);
-    SetClientSize(6285, 1395);
-
-    Frame1.Move(0, 0, 6285, 1395);
+    forms::LayOut({
+        {Frame1, "", 0, 0, 6285, 1395},
+        {Option2, "Ücret Onayı", 150, 240, 2150, 300, &Frame1},
+        {Option4, "Garanti Onayı", 150, 600, 2150, 300, &Frame1},
+        {Option3, "Değişim Onayı", 150, 960, 2150, 300, &Frame1},
+        {Option5, "İade Onayı", 2400, 240, 2150, 300, &Frame1},
+        {Option1, "Yönetim Onayı", 2400, 600, 2150, 300, &Frame1},
+        {Option6, "Diğer Onay", 2400, 960, 2150, 300, &Frame1},
+        {Command1, "KAPAT", 4740, 480, 1395, 495, &Frame1},
+    });
     Frame1.SetBackColor(kWindowColor);
     Frame1.SetToolTipText(std::string(kOptionTip));
 
-    // Two columns of three: "Ücret", "Garanti", "Değişim" on the left, "İade", "Yönetim",
-    // "Diğer" on the right.
     forms::FontInfo font;
     font.name = "Verdana";
     font.size = 9.75;
     font.bold = true;
-    const std::array<forms::OptionButton*, 6> byPlace{&Option2, &Option4, &Option3,
-                                                      &Option5, &Option1, &Option6};
-    for (int i = 0; i < 6; ++i) {
-        forms::OptionButton& o = *byPlace[static_cast<std::size_t>(i)];
-        o.Place(Frame1, i < 3 ? 150 : 2400, 240 + (i % 3) * 360, 2150, 300);
+    for (forms::OptionButton* option :
+         {&Option1, &Option2, &Option3, &Option4, &Option5, &Option6}) {
+        forms::OptionButton& o = *option;
         o.SetFont(font);
         o.SetForeColor(forms::vbBlue);
         o.SetBackColor(kWindowColor);
@@ -60,11 +49,6 @@ Form78::Form78(forms::App& app) : forms::Form(app, "Form78") {
         o.Click = [this] { Option_Click(); };
         o.DblClick = [this] { Option_DblClick(); };
     }
-    for (int code = 1; code <= 6; ++code)
-        ByCode(code)->SetCaption(kKinds[static_cast<std::size_t>(code - 1)].caption);
-
-    Command1.Place(Frame1, 4740, 480, 1395, 495);
-    Command1.SetCaption("KAPAT");
     Command1.Click = [this] { Command1_Click(); };
 
     Timer1.OnTimer = [this] { Timer1_Timer(); };
@@ -80,16 +64,20 @@ std::string Form78::SelectedCode() const {
     const std::array<const forms::OptionButton*, 6> byCode{&Option1, &Option2, &Option3,
                                                            &Option4, &Option5, &Option6};
     for (std::size_t i = 0; i < byCode.size(); ++i)
-        if (byCode[i]->Value()) return kKinds[i].code;
+        if (byCode[i]->Value()) return std::string(kKinds[i]);
     return {};
 }
 
 void Form78::Form_Load() {
-    if (auto* text60 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text60")) {
-        for (const ApprovalKind& kind : kKinds)
-            if (text60->Text() == kind.code) ByCode(kind.code[0] - '0')->SetValue(true);
-    }
     Timer1.SetEnabled(true);
+}
+
+void Form78::TakeHandOver(const ApprovalHandOver& handOver) {
+    handOver_ = handOver;
+    if (const forms::TextBox* kind = handOver.kind.get()) {
+        for (std::size_t i = 0; i < kKinds.size(); ++i)
+            if (kind->Text() == kKinds[i]) ByCode(static_cast<int>(i) + 1)->SetValue(true);
+    }
 }
 
 void Form78::Timer1_Timer() {
@@ -115,11 +103,8 @@ void Form78::Command1_Click() {
 
 bool Form78::Form_Unload() {
     const std::string code = SelectedCode();
-    if (!code.empty()) {
-        if (auto* text60 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text60"))
-            text60->SetText(code);
-    }
-    if (forms::Form* screen = app().FindForm("Form7")) screen->SetEnabled(true);
+    if (forms::TextBox* kind = handOver_.kind.get(); kind && !code.empty()) kind->SetText(code);
+    handOver_.opener.Enable();
     return false;
 }
 

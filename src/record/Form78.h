@@ -1,17 +1,19 @@
 #pragma once
 // The approval-kind dialog: which approval a record waits for, picked with six option buttons
-// and handed back to the record screen's hidden field Text60 when the dialog closes.
+// and handed back to the record screen's approval kind when the dialog closes (ApprovalHandOver).
 
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "record/RecordHandOvers.h"
 
 namespace kavorin::record {
 
-class Form78 : public forms::Form {
+class Form78 : public forms::Form, public program::TakesHandOver<ApprovalHandOver> {
   public:
     explicit Form78(forms::App& app);
 
+    void TakeHandOver(const ApprovalHandOver& handOver) override;
     void Form_Load() override;
     bool Form_Unload() override;
 
@@ -36,6 +38,8 @@ class Form78 : public forms::Form {
   private:
     // The option buttons by code: index 0 is code "1".
     forms::OptionButton* ByCode(int code);
+
+    ApprovalHandOver handOver_;
 };
 
 }  // namespace kavorin::record

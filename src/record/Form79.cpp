@@ -6,8 +6,9 @@
 #include "common/Dates.h"
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
-#include "platform/forms/ControlOf.h"
-#include "shell/Form8.h"
+#include "intake/PickHandOvers.h"
+#include "platform/forms/Design.h"
+#include "program/ProgramValues.h"
 
 namespace kavorin::record {
 
@@ -15,51 +16,35 @@ namespace {
 
 constexpr std::string_view kDateTip = "  Tarih Belirle  ";
 
-void PlaceCaption(forms::Label& label, forms::Frame& frame, std::string_view caption, int top) {
-    label.Place(frame, 150, top + 45, 1800, 255);
-    label.SetCaption(caption);
-}
-
 }  // namespace
 
 Form79::Form79(forms::App& app) : forms::Form(app, "Form79") {
-    SetCaption("Gönderildiği Servis Bilgisi");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetClientSize(5370, 2775);
-
-    Frame1.Move(120, 60, 5130, 2085);
-
-    PlaceCaption(lblCombo10, Frame1, "Gönderildiği Servis", 300);
-    Combo10.Place(Frame1, 2040, 300, 2925, 315);
+    forms::SetWindow(*this, forms::WindowKind::Dialog, "Gönderildiği Servis Bilgisi", 5370, 2775);
+    forms::LayOut({
+        {Frame1, "", 120, 60, 5130, 2085},
+        {lblCombo10, "Gönderildiği Servis", 150, 345, 1800, 255, &Frame1},
+        {Combo10, "", 2040, 300, 2925, 315, &Frame1},
+        {lblText42, "Gönderildiği Tarih", 150, 780, 1800, 255, &Frame1},
+        {Text42, "", 2040, 735, 1455, 315, &Frame1},
+        {Command24, "...", 3555, 735, 435, 315, &Frame1},
+        {lblText43, "Geldiği Tarih", 150, 1215, 1800, 255, &Frame1},
+        {Text43, "", 2040, 1170, 1455, 315, &Frame1},
+        {Command23, "...", 3555, 1170, 435, 315, &Frame1},
+        {lblM10, "Servis Ücreti", 150, 1650, 1800, 255, &Frame1},
+        {M10, "", 2040, 1605, 1455, 315, &Frame1},
+        {Command2, "EKRANI KAPAT", 3450, 2235, 1800, 420},
+    });
     Combo10.SetStyle(forms::ComboStyle::DropDownCombo);
     Combo10.SetToolTipText(" Cihazın Gönderildiği Servis  ");
-
-    PlaceCaption(lblText42, Frame1, "Gönderildiği Tarih", 735);
-    Text42.Place(Frame1, 2040, 735, 1455, 315);
-    Text42.SetMaxLength(10);
-    Text42.SetAlignment(forms::Align::Center);
+    for (forms::TextBox* date : {&Text42, &Text43}) {
+        date->SetMaxLength(10);
+        date->SetAlignment(forms::Align::Center);
+    }
     Text42.SetToolTipText(" Servise Gönderildiği Tarih ");
-    Command24.Place(Frame1, 3555, 735, 435, 315);
-    Command24.SetCaption("...");
-    Command24.SetToolTipText(std::string(kDateTip));
-
-    PlaceCaption(lblText43, Frame1, "Geldiği Tarih", 1170);
-    Text43.Place(Frame1, 2040, 1170, 1455, 315);
-    Text43.SetMaxLength(10);
-    Text43.SetAlignment(forms::Align::Center);
     Text43.SetToolTipText(" Servisten Geldiği Tarih ");
-    Command23.Place(Frame1, 3555, 1170, 435, 315);
-    Command23.SetCaption("...");
-    Command23.SetToolTipText(std::string(kDateTip));
-
-    PlaceCaption(lblM10, Frame1, "Servis Ücreti", 1605);
-    M10.Place(Frame1, 2040, 1605, 1455, 315);
+    for (forms::CommandButton* button : {&Command24, &Command23})
+        button->SetToolTipText(std::string(kDateTip));
     M10.SetAlignment(forms::Align::Right);
-
-    Command2.Move(3450, 2235, 1800, 420);
-    Command2.SetCaption("EKRANI KAPAT");
 
     Combo10.Click = [this] { Combo10_Click(); };
     Combo10.KeyPress = [this](int& k) { Combo10_KeyPress(k); };
@@ -75,23 +60,16 @@ Form79::Form79(forms::App& app) : forms::Form(app, "Form79") {
 
 void Form79::Form_Load() {
     M10.SetFormat(app().Globals().gMoneyFormat);
+    program::Values(app()).outsideServices.CopyTo(Combo10);
+}
 
-    // The cache list is walked by making each entry current in turn.
-    forms::ComboBox& centres = app().Screen<shell::Form8>().Combo7;
-    for (int i = 0; i < centres.ListCount(); ++i) {
-        centres.SetListIndex(i);
-        Combo10.AddItem(centres.Text());
-    }
-
-    if (auto* m10 = forms::ControlOf<forms::MaskedBox>(app(), "Form7", "M10"))
-        M10.SetText(m10->Text());
-    if (auto* text42 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text42"))
-        Text42.SetText(text42->Text());
-    if (auto* text43 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text43"))
-        Text43.SetText(text43->Text());
+void Form79::TakeHandOver(const OutsideServiceHandOver& handOver) {
+    handOver_ = handOver;
+    if (const auto* fee = handOver.fee.get()) M10.SetText(fee->Text());
+    if (const auto* sent = handOver.sent.get()) Text42.SetText(sent->Text());
+    if (const auto* back = handOver.back.get()) Text43.SetText(back->Text());
     // A centre that is no longer in the list still shows as text.
-    if (auto* combo10 = forms::ControlOf<forms::ComboBox>(app(), "Form7", "Combo10"))
-        Combo10.SetText(combo10->Text());
+    if (const auto* centre = handOver.centre.get()) Combo10.SetText(centre->Text());
 }
 
 std::string Form79::TodayText() const {
@@ -127,26 +105,20 @@ void Form79::M10_KeyPress(int& keyAscii) {
         M10.Text(), static_cast<char32_t>(keyAscii), app().Globals().gDecimalSep));
 }
 
-void Form79::OpenCalendar(const forms::TextBox& field, std::string code, int top, int left) {
-    CalendarRequest request{Top() + top, Left() + left, std::move(code), app().Now().DateOnly()};
-    if (const auto day = common::ReadDate(field.Text())) {
-        const std::chrono::year_month_day& d = day->date;
-        request.date = forms::DateTime::Date(static_cast<int>(d.year()),
-                                             static_cast<int>(static_cast<unsigned>(d.month())),
-                                             static_cast<int>(static_cast<unsigned>(d.day())));
-    }
-    const auto* calendar = app().FindService<OutsideServiceCalendar>();
-    if (!calendar || !calendar->open) return;  // as if the calendar had closed at once
-    calendar->open(app(), request);
-    SetEnabled(false);
+void Form79::OpenCalendar(forms::TextBox Form79::*field, int top, int left) {
+    intake::CalendarHandOver calendar{*this, {*this, field}, app().Now().DateOnly()};
+    if (const auto day = common::ReadDate((this->*field).Text()))
+        calendar.start = common::ToForms(day->date);
+    if (program::OpenScreen(app(), "Form65", calendar, program::Over(*this, top, left)))
+        SetEnabled(false);
 }
 
 void Form79::Command24_Click() {
-    OpenCalendar(Text42, "792", 1000, 100);
+    OpenCalendar(&Form79::Text42, 1000, 100);
 }
 
 void Form79::Command23_Click() {
-    OpenCalendar(Text43, "793", 1000, 2000);
+    OpenCalendar(&Form79::Text43, 1000, 2000);
 }
 
 void Form79::Command2_Click() {
@@ -154,15 +126,11 @@ void Form79::Command2_Click() {
 }
 
 bool Form79::Form_Unload() {
-    if (auto* m10 = forms::ControlOf<forms::MaskedBox>(app(), "Form7", "M10"))
-        m10->SetText(M10.Text());
-    if (auto* combo10 = forms::ControlOf<forms::ComboBox>(app(), "Form7", "Combo10"))
-        combo10->SetText(Combo10.Text());
-    if (auto* text42 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text42"))
-        text42->SetText(Text42.Text());
-    if (auto* text43 = forms::ControlOf<forms::TextBox>(app(), "Form7", "Text43"))
-        text43->SetText(Text43.Text());
-    if (forms::Form* screen = app().FindForm("Form7")) screen->SetEnabled(true);
+    if (auto* fee = handOver_.fee.get()) fee->SetText(M10.Text());
+    if (auto* centre = handOver_.centre.get()) centre->SetText(Combo10.Text());
+    if (auto* sent = handOver_.sent.get()) sent->SetText(Text42.Text());
+    if (auto* back = handOver_.back.get()) back->SetText(Text43.Text());
+    handOver_.opener.Enable();
     return false;
 }
 

@@ -1,36 +1,21 @@
 #pragma once
 // The outside-service dialog: the service centre a device was sent on to, the dates it went and
-// came back and the centre's fee. It copies the record screen's hidden fields Combo10, Text42,
-// Text43 and M10 when it loads and copies them back when it closes, however it is closed.
+// came back and the centre's fee. It copies the record screen's fields in when it opens and back
+// when it closes, however it is closed (OutsideServiceHandOver). Its date buttons open the
+// calendar pop-up.
 
-#include <functional>
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "record/RecordHandOvers.h"
 
 namespace kavorin::record {
 
-// What the dialog asks of the calendar pop-up: where to stand (twips on the screen), the target
-// code ("792" for Text42, "793" for Text43) and the day to start at.
-struct CalendarRequest {
-    int top = 0;
-    int left = 0;
-    std::string code;
-    forms::DateTime date;
-};
-
-// How the dialog reaches the calendar pop-up, registered in the application object by the code
-// that wires the screens together. The calendar writes the day picked into Form79.Text42 or
-// Text43 (by the code) and enables Form79 when it closes. Without it a calendar button acts as
-// if the calendar had opened and closed at once.
-struct OutsideServiceCalendar {
-    std::function<void(forms::App&, const CalendarRequest&)> open;
-};
-
-class Form79 : public forms::Form {
+class Form79 : public forms::Form, public program::TakesHandOver<OutsideServiceHandOver> {
   public:
     explicit Form79(forms::App& app);
 
+    void TakeHandOver(const OutsideServiceHandOver& handOver) override;
     void Form_Load() override;
     bool Form_Unload() override;
 
@@ -57,8 +42,10 @@ class Form79 : public forms::Form {
     forms::CommandButton Command2{*this, "Command2"};
 
   private:
-    void OpenCalendar(const forms::TextBox& field, std::string code, int top, int left);
+    void OpenCalendar(forms::TextBox Form79::*field, int top, int left);
     std::string TodayText() const;
+
+    OutsideServiceHandOver handOver_;
 };
 
 }  // namespace kavorin::record

@@ -6,75 +6,71 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "intake/PickHandOvers.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "program/CommonHandOvers.h"
 #include "record/Form7.h"
-#include "record/Form74.h"
 #include "record/RecordText.h"
-#include "record/RecordWindows.h"
 #include "record/StatusWords.h"
+#include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::record {
 
-// Shows the window and disables the record screen while it is open; a window that is not
-// there leaves the screen as if it had closed at once.
-static void OpenOver(Form7& screen, const WindowRequest& r, bool disableFirst) {
-    if (disableFirst) screen.SetEnabled(false);
-    if (OpenWindow(screen.app(), r)) {
-        screen.SetEnabled(false);
-    } else {
-        screen.SetEnabled(true);
-    }
+record_ledgers::RecordSideHandOver Form7::SideHandOver() {
+    return {*this, RecordNumber()};
 }
 
-void Form7::OpenCalendar(forms::TextBox& field, std::string code, int top, int left,
-                         bool startFromField) {
-    WindowRequest r = Placed("Form65", top, left);
-    std::string start = TodayText();
+void Form7::OpenCalendar(forms::TextBox Form7::*field, int top, int left, bool startFromField) {
+    forms::DateTime start = app().Now().DateOnly();
     if (startFromField) {
-        if (const auto d = common::ReadDate(field.Text())) start = common::DateText(d->date);
+        if (const auto d = common::ReadDate((this->*field).Text()))
+            start = common::ToForms(d->date);
     }
-    r.fields = {{"Text1", std::move(code)}, {"Calendar1", start}};
-    OpenOver(*this, r, false);
+    OpenOver("Form65", intake::CalendarHandOver{*this, {*this, field}, start},
+             program::Over(*this, top, left));
 }
 
 void Form7::Command17_Click() {
-    OpenCalendar(Text5, "75", 400, 8400, common::IsDate(Text5.Text()));
+    OpenCalendar(&Form7::Text5, 400, 8400, common::IsDate(Text5.Text()));
 }
 void Form7::Command13_Click() {
-    OpenCalendar(Text21, "721", 600, 8400, Text21.TextLength() > 9);
+    OpenCalendar(&Form7::Text21, 600, 8400, Text21.TextLength() > 9);
 }
 void Form7::Command12_Click() {
-    OpenCalendar(Text24, "724", 1300, 100, common::IsDate(Text24.Text()));
+    OpenCalendar(&Form7::Text24, 1300, 100, common::IsDate(Text24.Text()));
 }
 void Form7::Command5_Click() {
-    OpenCalendar(Text36, "736", 5700, 13600, common::IsDate(Text36.Text()));
+    OpenCalendar(&Form7::Text36, 5700, 13600, common::IsDate(Text36.Text()));
 }
 void Form7::Command6_Click() {
-    OpenCalendar(Text35, "735", 6500, 13600, common::IsDate(Text35.Text()));
+    OpenCalendar(&Form7::Text35, 6500, 13600, common::IsDate(Text35.Text()));
 }
 
 void Form7::Command42_Click() {
-    WindowRequest r = Placed("frmkargobilgi", 100, 8100);
-    r.fields = {{"Text3", "7"}};
-    OpenOver(*this, r, false);
+    OpenOver("frmkargobilgi",
+             intake::CargoHandOver{*this, {*this, &Form7::Text26}, {*this, &Form7::Text22}},
+             program::Over(*this, 100, 8100));
 }
 
 void Form7::Command16_Click() {
-    OpenOver(*this, Placed("Form75", 500, 8700), false);
+    const record_ledgers::SparePick device{txtyedek.Text(), Text14.Text(), Text15.Text(),
+                                           Text16.Text()};
+    OpenOver("Form75", record_ledgers::SpareInfoHandOver{*this, device},
+             program::Over(*this, 500, 8700));
 }
 
 void Form7::Command60_Click() {
-    WindowRequest r = Placed("frm_cihturu_bul", 600, 150);
-    r.fields = {{"Text1", "7"}};
-    OpenOver(*this, r, false);
+    OpenOver("frm_cihturu_bul", intake::FinderHandOver{*this, {*this, &Form7::Combo4}},
+             program::Over(*this, 600, 150));
 }
 
 void Form7::Command61_Click() {
-    WindowRequest r = Placed("frm_marka_bul", 600, 2600);
-    r.fields = {{"Text1", "7"}};
-    OpenOver(*this, r, false);
+    OpenOver("frm_marka_bul",
+             intake::FinderHandOver{*this, {*this, &Form7::Combo3}, {*this, &Form7::Combo2}},
+             program::Over(*this, 600, 2600));
 }
 
 void Form7::Command62_Click() {
@@ -82,54 +78,76 @@ void Form7::Command62_Click() {
         MsgBox("Marka Bilgisini Belirtmelisiniz", forms::vbExclamation);
         return;
     }
-    WindowRequest r = Placed("frm_model_bul", 600, 5000);
-    r.fields = {{"Text1", "7"}, {"Text2", Combo3.Text()}};
-    OpenOver(*this, r, false);
+    OpenOver("frm_model_bul",
+             intake::FinderHandOver{*this, {*this, &Form7::Combo2}, {}, Combo3.Text()},
+             program::Over(*this, 600, 5000));
 }
 
 void Form7::Command10_Click() {
-    OpenOver(*this, Placed("frm_yapislem_ekle", 1200, 150), false);
+    OpenOver("frm_yapislem_ekle", intake::PhraseHandOver{*this, {*this, &Form7::Text10}},
+             program::Over(*this, 1200, 150));
 }
 
 void Form7::Command7_Click() {
-    OpenOver(*this, Placed("Form37", 700, 150), false);
+    OpenOver("Form37", SideHandOver(), program::Over(*this, 700, 150));
 }
 
 void Form7::Command33_Click() {
     if (Combo8.Text() == kAwaitingApproval) {
-        OpenOver(*this, Placed("Form78", 5400, 10300), false);
+        OpenOver("Form78", ApprovalHandOver{*this, {*this, &Form7::Text60}},
+                 program::Over(*this, 5400, 10300));
     } else if (Combo8.Text() == kSentOut) {
-        OpenOver(*this, Placed("Form79", 5300, 9500), false);
+        OpenOver("Form79",
+                 OutsideServiceHandOver{*this,
+                                        {*this, &Form7::Combo10},
+                                        {*this, &Form7::Text42},
+                                        {*this, &Form7::Text43},
+                                        {*this, &Form7::M10}},
+                 program::Over(*this, 5300, 9500));
     } else {
-        Form74& info = app().Screen<Form74>();
-        info.Move(Left() + 9500, Top() + 3800);
-        info.Show();
-        SetEnabled(false);
+        OpenOver("Form74",
+                 RecordInfoHandOver{*this, Text60.Text(), Combo10.Text(), Text42.Text(),
+                                    Text43.Text(), M10.Text()},
+                 program::Over(*this, 3800, 9500));
     }
 }
 
 void Form7::Command21_Click() {
-    OpenOver(*this, Placed("Form72", 4700, 6650), true);
+    OpenOver("Form72", SideHandOver(), program::Over(*this, 4700, 6650), true);
 }
 
 void Form7::Command11_Click() {
-    OpenOver(*this, Placed("Form53", 1550, 6650), true);
+    OpenOver("Form53", VisitsHandOver{*this, Text1.Text(), Combo2.Text()},
+             program::Over(*this, 1550, 6650), true);
 }
 
 void Form7::Command30_Click() {
-    WindowRequest r = Placed("frmformyaz", 2300, 8000);
-    r.fields = {{"txtsec", "7"}};
-    OpenOver(*this, r, false);
+    OpenOver("frmformyaz", service_print::PrintHandOver{{*this}, "7"},
+             program::Over(*this, 2300, 8000));
+}
+
+service_print::OpenerRecord Form7::RecordForPrint() const {
+    service_print::OpenerRecord r = service_print::SharedRecordFields(*this);
+    r.recordNumber = Label41.Caption();
+    r.mobilePhone = Text34.Text();
+    r.workDone = Text10.Text();
+    r.deliveryDate = Text35.Text();
+    r.fee = record_ledgers::BoxAmount(M6.Text());
+    return r;
+}
+
+void Form7::PrintDialogClosed() {
+    SetEnabled(true);
 }
 
 void Form7::Command40_Click() {
-    WindowRequest r;
-    r.window = "frmresim";
-    OpenOver(*this, r, false);
+    SetEnabled(!program::OpenScreen(
+        app(), "frmresim",
+        record_ledgers::RecordFilesHandOver{*this, RecordNumber(), Combo8.Text()}));
 }
 
 void Form7::Command27_Click() {
-    OpenOver(*this, Placed("Form71", 1650, 5800), false);
+    OpenOver("Form71", SideHandOver(), program::Over(*this, 1650, 5800));
 }
 
 void Form7::Command50_Click() {
@@ -138,45 +156,43 @@ void Form7::Command50_Click() {
     sms.gSmsCustomer = common::Trimmed(Text2.Text());
     sms.gSmsBrand = common::Trimmed(Combo3.Text());
     sms.gSmsModel = common::Trimmed(Combo2.Text());
-    sms.gSmsRecordNo = common::Trimmed(Text12.Text());
+    sms.gSmsRecordNo = RecordNumber().Text();
     sms.gSmsStatus = common::Trimmed(Combo8.Text());
     sms.gSmsFee = common::Trimmed(M6.FormattedText());
-    WindowRequest r = Placed("frm_man_sms", 1400, 3900);
-    r.fields = {{"Text3", Text34.Text()}};
-    OpenOver(*this, r, false);
+    OpenOver("frm_man_sms", program::CallerHandOver{*this, "7", Text34.Text()},
+             program::Over(*this, 1400, 3900));
 }
 
 void Form7::Command20_Click() {
     if (!app().Globals().HasRight(40)) return;
     const int answer =
         MsgBox("UYARI: SİLİNEN CİHAZ KAYDININ BİLGİLERİNİ DAHA SONRA GÖREMEZSİNİZ       \n\n" +
-                   common::Trimmed(Text12.Text()) + " NOLU KAYIT SİLİNSİNMİ ?",
+                   RecordNumber().Text() + " NOLU KAYIT SİLİNSİNMİ ?",
                forms::vbYesNo + forms::vbQuestion);
     if (answer == forms::vbYes) DeleteRecord();
 }
 
 void Form7::DeleteRecord() {
-    const std::string number = std::to_string(RecordNumber());
-    const std::string recordText = common::Trimmed(Text12.Text());
+    const program::RecordNumber record = RecordNumber();
+    const std::string recordText = record.Text();
     const auto& g = app().Globals();
     const auto now = common::FromForms(app().Now());
     const std::string today = TodayText();
     const bool warranted = C30.Checked() || C31.Checked();
     try {
         db::Transaction tx(mainDb);
-        db::Recordset row =
-            mainDb.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + number + ";");
-        if (!row.Eof()) {
+        const auto row = intake::LoadServiceRecord(mainDb, record);
+        if (row) {
             db::Recordset log = mainDb.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0 ;");
             log.AddNew();
-            log.Set("opharkayno", RecordNumber());
+            log.Set("opharkayno", record.Value());
             log.SetDate("ophartarih", today);
             log.Set("opharsaat", now ? common::FormatTime(*now) : std::string());
             log.Set("opharuser", g.gUserName);
-            log.Set("opharack", FirstChars(common::Trimmed(row.Text("adsoy")) + " - " +
-                                               common::Trimmed(row.Text("SeriNo")),
+            log.Set("opharack", FirstChars(common::Trimmed(row->customer) + " - " +
+                                               common::Trimmed(row->serialNo),
                                            100));
-            log.Set("opharkod", row.Bool("gseveservis") ? "DKS" : "CKS");
+            log.Set("opharkod", row->onSite ? "DKS" : "CKS");
             log.Update();
         }
 
@@ -225,7 +241,7 @@ void Form7::DeleteRecord() {
             spare.Update();
         }
 
-        if (!row.Eof()) row.Delete();
+        if (row) intake::DeleteServiceRecord(mainDb, record);
         tx.Commit();
     } catch (const db::DbError& e) {
         ShowFailure("SİLME HATASI", e.Number(), e.Description());

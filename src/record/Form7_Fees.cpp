@@ -8,24 +8,24 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
+#include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record_ledgers/Fees.h"
 #include "record_ledgers/LedgerSupport.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record {
 
 namespace {
 
-// The record's payments: the sum of its cash-book rows (0 when it has none); nothing when the
-// record number is no number or the query fails.
-std::optional<double> PaidInCashBook(const db::Database& db, const std::string& recordText) {
-    if (recordText.empty() || recordText.find_first_not_of("0123456789") != std::string::npos)
-        return std::nullopt;
+// The record's payments: the sum of its cash-book rows (0 when it has none); nothing without a
+// record or when the query fails.
+std::optional<double> PaidInCashBook(const db::Database& db, program::RecordNumber record) {
+    if (!record.IsSet()) return std::nullopt;
     try {
         db::Recordset sum = db.OpenRecordset(
-            "SELECT SUM(kasatutar) FROM Kasa WHERE kasakayno =" + recordText + ";");
+            "SELECT SUM(kasatutar) FROM Kasa WHERE kasakayno =" + record.Text() + ";");
         return sum.Eof() ? 0.0 : sum.Number(0);
     } catch (const db::DbError&) {
         return std::nullopt;
@@ -46,11 +46,11 @@ void Form7::ComputeFees() {
     fees.partop = fees.iscilik = fees.nakliye = fees.artespit = fees.iskonto = 0;
     fees.kdv = fees.toplam = 0;
 
-    auto& f8 = app().Screen<shell::Form8>();
-    double rate = record_ledgers::VatRateOf(f8.txtkdvoran.Text());
+    program::ProgramValues& values = program::Values(app());
+    double rate = record_ledgers::VatRateOf(values.vatRate);
     if (rate == 0) {
-        f8.txtkdvoran.SetText("18");
-        rate = record_ledgers::VatRateOf(f8.txtkdvoran.Text());
+        values.vatRate = "18";
+        rate = record_ledgers::VatRateOf(values.vatRate);
     }
     fees.partop = record_ledgers::BoxAmount(M1.Text());
     fees.iscilik = record_ledgers::BoxAmount(M2.Text());
@@ -59,7 +59,7 @@ void Form7::ComputeFees() {
     fees.iskonto = record_ledgers::BoxAmount(M9.Text());
     const auto result = record_ledgers::ComputeVat(
         {fees.partop, fees.iscilik, fees.nakliye, fees.artespit, fees.iskonto}, rate,
-        f8.txtkdvdurum.Text());
+        values.vatMode);
     fees.kdv = result.vat;
     fees.toplam = result.total;
     M5.SetText(record_ledgers::AmountText(fees.kdv));
@@ -70,38 +70,25 @@ void Form7::ComputePayments() {
     Timer6.SetEnabled(false);
     fees.toplam = fees.odenen = fees.kalan = 0;
     fees.toplam = record_ledgers::BoxAmount(M6.Text());
-    fees.odenen = PaidInCashBook(mainDb, common::Trimmed(Text12.Text())).value_or(0);
+    fees.odenen = PaidInCashBook(mainDb, RecordNumber()).value_or(0);
     fees.kalan = fees.toplam - fees.odenen;
 
-    bool editing = false;
-    try {
-        if (Data5 && !Data5->Eof()) {
-            Data5->Edit();
-            editing = true;
-        }
-    } catch (const db::DbError&) {
-    }
     const double paid = fees.odenen > 0 ? fees.odenen : 0;
     const double remaining = fees.kalan > 0 ? fees.kalan : 0;
     M7.SetText(record_ledgers::AmountText(paid));
     M8.SetText(record_ledgers::AmountText(remaining));
-    if (!editing) return;
+    if (!recordLoaded_) return;
     try {
-        Data5->Set("odenen", paid);
-        Data5->Set("kalan", remaining);
-        Data5->Update();
+        intake::WritePayments(mainDb, RecordNumber(), paid, remaining);
     } catch (const db::DbError&) {
-        try {
-            Data5->CancelUpdate();
-        } catch (const db::DbError&) {
-        }
+        // The amounts are written with the record's save.
     }
 }
 
 void Form7::RecomputePaid() {
     // Payments booked since the boxes were last computed (here or at another workstation) count:
     // the paid amount is the cash book's, and the remaining amount moves by the same difference.
-    const auto paid = PaidInCashBook(mainDb, common::Trimmed(Text12.Text()));
+    const auto paid = PaidInCashBook(mainDb, RecordNumber());
     if (!paid) return;
     const double shownPaid = record_ledgers::BoxAmount(M7.Text());
     const double shownRemaining = record_ledgers::BoxAmount(M8.Text());

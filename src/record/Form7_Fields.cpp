@@ -11,7 +11,6 @@
 #include "platform/shell/Shell.h"
 #include "record/Form7.h"
 #include "record/RecordText.h"
-#include "record/RecordWindows.h"
 #include "record/StatusWords.h"
 
 namespace kavorin::record {
@@ -224,7 +223,8 @@ void Form7::Check2_Click() {
         Check2.SetValue(forms::vbUnchecked);
         return;
     }
-    if (ShowWindow(Placed("Form76", 800, 7500))) {
+    if (program::OpenScreen(app(), "Form76", record_ledgers::SpareLendHandOver{*this},
+                            program::Over(*this, 800, 7500))) {
         SetEnabled(false);
     } else {
         Check2.SetValue(forms::vbUnchecked);  // closed without a pick

@@ -1,4 +1,5 @@
-// The record loader: fills the record screen from its service record.
+// The record loader: fills the record screen from its service record, then shows what the
+// warning line tells about it.
 
 #include <string>
 
@@ -6,13 +7,14 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record/RecordFields.h"
 #include "record/RecordText.h"
 #include "record/StatusWords.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record {
 
@@ -23,9 +25,22 @@ void Tick(forms::CheckBox& box, bool on) {
 }
 
 // A money field: the stored amount as number text, Null gives "0".
-std::string Money(const db::Recordset& rs, std::string_view field) {
-    return rs.IsNull(field) ? std::string("0") : rs.Text(field);
+std::string Money(const db::Value& amount) {
+    return amount.IsNull() ? std::string("0") : amount.Text();
 }
+
+// The warnings of the warning line, each followed by ten blanks.
+class Warnings {
+  public:
+    void Add(std::string_view warning) {
+        text_ += warning;
+        text_ += std::string(10, ' ');
+    }
+    std::string Line() const { return common::Trimmed(text_); }
+
+  private:
+    std::string text_;
+};
 
 }  // namespace
 
@@ -33,172 +48,172 @@ void Form7::LoadRecord() {
     frmkont.SetText(TodayText());
     Timer1.SetEnabled(false);
     try {
-        Data5.emplace(mainDb,
-                      "SELECT * FROM Kayit WHERE Kayitno=" + std::to_string(RecordNumber()) + ";");
-        if (Data5->Eof()) {
-            MsgBox(common::Trimmed(Text12.Text()) + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
-            Data5.reset();
-            frmkont.SetText("");
-            txtdurum.SetText(common::Trimmed(Combo8.Text()));
-            Unload();
+        const auto row = intake::LoadServiceRecord(mainDb, RecordNumber());
+        if (!row) {
+            LeaveMissingRecord();
             return;
         }
-        const db::Recordset& rs = *Data5;
-        auto text = [&rs](std::string_view f) { return rs.Text(f); };
-        auto flag = [&rs](std::string_view f) { return rs.Bool(f); };
-
-        SetCaption("Teslimat Onarım Ekranı  -  Kaydı Yapan : " + text("Teslimalan") +
-                   "  -  Son Güncelleyen : " + text("sonis"));
-
-        if (flag("gseveservis")) {
-            Option2.SetValue(true);
-            Text4.SetText(text("dsrvsaat"));
-            Text5.SetText(text("dsrvtarih"));
-            Combo12.SetText(text("dsrvbolge"));
-        } else {
-            Option1.SetValue(true);
-            Text4.SetText("");
-            Text5.SetText("");
-            Combo12.SetText("");
-        }
-
-        Text21.SetText(rs.IsNull("Geltar") ? TodayText() : text("Geltar"));
-        Text49.SetText(rs.IsNull("Gelsaat") ? NowTimeText() : text("Gelsaat"));
-        LoadPlainFields(*this, rs);
-        Tick(Check2, flag("yedekver"));
-        Text24.SetText(text("sataltar"));
-
-        const std::string warranty = text("garantibilgi");
-        Tick(C30, warranty == "YG");
-        Tick(C31, warranty == "SG");
-        Tick(C32, warranty == "NG");
-
-        Text36.SetText(text("Onarbittar"));
-        Text35.SetText(text("Teslimtar"));
-        Text60.SetText(rs.IsNull("onaybilgi") ? std::string("0") : text("onaybilgi"));
-        Text42.SetText(text("Sergontar"));
-        Text43.SetText(text("Sergeltar"));
-        struct MoneyBox {
-            forms::MaskedBox& box;
-            const char* field;
-        };
-        for (const MoneyBox& m : {MoneyBox{M1, "partop"},
-                                  {M2, "iscilik"},
-                                  {M3, "nakliye"},
-                                  {M4, "artespit"},
-                                  {M5, "kdv"},
-                                  {M6, "toplam"},
-                                  {M7, "odenen"},
-                                  {M8, "kalan"},
-                                  {M9, "iskonto"},
-                                  {M10, "ustsertop"}})
-            m.box.SetText(Money(rs, m.field));
-        const std::string visits = rs.IsNull("gelsay") ? std::string("1") : text("gelsay");
-
-        std::string warnings;
-        auto warn = [&warnings](std::string_view w) {
-            warnings += w;
-            warnings += std::string(10, ' ');
-        };
-        Label27.SetCaption("");
-
-        // A customer of the same name with a completed record that still owes money.
-        if (!mainDb
-                 .OpenRecordset("SELECT adsoy,kalan FROM Kayit WHERE kalan > 0 AND Durumu = "
-                                "'TAMAMLANDI' AND adsoy = '" +
-                                db::SqlText(common::Trimmed(Text2.Text())) + "';")
-                 .Eof())
-            warn("BORÇLU MÜŞTERİ");
-
-        // The spare device lent with this record.
-        for (forms::TextBox* t : {&Text14, &Text15, &Text16, &txtyedek}) t->SetText("");
-        Check2.SetEnabled(true);
-        Command16.SetEnabled(false);
-        db::Recordset spare =
-            mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
-                                 db::SqlText(common::Trimmed(Text12.Text())) + "';");
-        if (!spare.Eof()) {
-            Check2.SetEnabled(false);
-            Command16.SetEnabled(true);
-            Text14.SetText(spare.Text("ycmarka"));
-            Text15.SetText(spare.Text("ycmodel"));
-            Text16.SetText(spare.Text("ycserino"));
-            txtyedek.SetText(spare.Text("ycid"));
-            warn("YEDEK CİHAZ VERİLDİ");
-        }
-
-        // Operational notes and attached files colour their buttons.
-        const bool notes = !mainDb
-                                .OpenRecordset(
-                                    "SELECT opharkayno FROM oprhar WHERE opharkod = "
-                                    "'OPH' AND opharkayno=" +
-                                    std::to_string(RecordNumber()) + ";")
-                                .Eof();
-        Command27.SetBackColor(notes ? forms::Rgb(255, 0, 0) : forms::vbWhite);
-        Command27.SetForeColor(notes ? forms::vbWhite : forms::vbBlack);
-        Command40.SetBackColor(forms::vbWhite);
-        Command40.SetForeColor(forms::vbBlack);
-        File1.SetPattern(Text12.Text() + "_*.*");
-        File1.SetPath(app().Globals().gPicturesDir);
-        File1.Refresh();
-        if (File1.ListCount() > 0) {
-            Command40.SetBackColor(forms::Rgb(0, 0, 255));
-            Command40.SetForeColor(forms::vbWhite);
-        }
-
-        for (forms::TextBox* t : {&Text32, &Text34, &Text37})
-            t->SetText(common::FormatPhone(t->Text()));
-
-        auto& f8 = app().Screen<shell::Form8>();
-        if (!OptionOn(1)) {
-            Combo4.SetEnabled(false);
-            Combo4.AddItem(f8.txtvarkateg.Text());
-            Combo4.SetText(f8.txtvarkateg.Text());
-        }
-
-        // A technician may only look at another technician's record.
-        const auto& g = app().Globals();
-        if (g.gUserRights.size() >= 60 && g.gUserRights[59] == '2' &&
-            !common::Trimmed(Combo9.Text()).empty() && Combo9.Text() != g.gUserName) {
-            for (forms::Control* c : std::initializer_list<forms::Control*>{
-                     &Combo9, &Frame17, &Frame18, &Frame19, &Frame28})
-                c->SetEnabled(false);
-            warn("BAŞKA TEKNİSYENE AİT CİHAZ");
-        }
-
-        Label41.SetCaption(Text12.Text());
-        if (Check3.Checked()) warn("BİLGİLER YEDEKLENSİN");
-
-        Text33.SetText(visits);
-        const double visitNo = common::Val(Text33.Text());
-        if (visitNo > 1) {
-            Command11.SetEnabled(true);
-            warn("CİHAZIN " + common::NumberText(visitNo) + ". GELİŞİ");
-        }
-
-        if (common::Trimmed(Combo8.Text()) != kCompleted && !common::IsDate(Text36.Text())) {
-            const auto today = common::FromForms(app().Now());
-            const std::string days =
-                common::WorkingDaysSince(Text21.Text(), f8.txtkontrol.Text(), today->date);
-            if (common::Val(days) >= common::Val(f8.txtisgunu.Text()))
-                warn(days + " İŞ GÜNÜNDEN BERİ TAMAMLANMADI");
-        }
-
-        const std::string label = common::Trimmed(warnings);
-        if (label.size() < 2) {
-            Label27.SetCaption(label);
-            Timer2.SetEnabled(false);
-            Label27.SetVisible(false);
-        } else {
-            Label27.SetCaption("     " + label + "     ");
-            Timer2.SetEnabled(true);
-        }
+        recordLoaded_ = true;
+        ShowRecordRow(*row);
+        ShowWarnings(*row);
     } catch (const db::DbError& e) {
         ShowFailure({}, e.Number(), e.Description());
     }
     txtdurum.SetText(common::Trimmed(Combo8.Text()));
     frmkont.SetText("");
     Timer3.SetEnabled(true);
+}
+
+void Form7::LeaveMissingRecord() {
+    MsgBox(RecordNumber().Text() + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
+    recordLoaded_ = false;
+    frmkont.SetText("");
+    txtdurum.SetText(common::Trimmed(Combo8.Text()));
+    Unload();
+}
+
+void Form7::ShowRecordRow(const intake::ServiceRecordRow& row) {
+    SetCaption("Teslimat Onarım Ekranı  -  Kaydı Yapan : " + row.addedBy +
+               "  -  Son Güncelleyen : " + row.lastChangedBy);
+
+    if (row.onSite) {
+        Option2.SetValue(true);
+        Text4.SetText(row.serviceTime);
+        Text5.SetText(row.serviceDate.value_or(std::string()));
+        Combo12.SetText(row.serviceRegion);
+    } else {
+        Option1.SetValue(true);
+        Text4.SetText("");
+        Text5.SetText("");
+        Combo12.SetText("");
+    }
+
+    Text21.SetText(row.arrivalDate.empty() ? TodayText() : row.arrivalDate);
+    Text49.SetText(row.arrivalTime.value_or(NowTimeText()));
+    LoadPlainFields(*this, row);
+    Tick(Check2, row.spareLent);
+    Text24.SetText(row.invoiceDate);
+    Tick(C30, row.warranty == "YG");
+    Tick(C31, row.warranty == "SG");
+    Tick(C32, row.warranty == "NG");
+
+    Text36.SetText(row.repairEnd);
+    Text35.SetText(row.delivered);
+    Text60.SetText(row.approval.value_or("0"));
+    Text42.SetText(row.sentOut);
+    Text43.SetText(row.cameBack);
+    struct MoneyBox {
+        forms::MaskedBox& box;
+        const db::Value& amount;
+    };
+    for (const MoneyBox& m : {MoneyBox{M1, row.partop},
+                              {M2, row.iscilik},
+                              {M3, row.nakliye},
+                              {M4, row.artespit},
+                              {M5, row.kdv},
+                              {M6, row.toplam},
+                              {M7, row.odenen},
+                              {M8, row.kalan},
+                              {M9, row.iskonto},
+                              {M10, row.ustsertop}})
+        m.box.SetText(Money(m.amount));
+}
+
+void Form7::ShowWarnings(const intake::ServiceRecordRow& row) {
+    Warnings warnings;
+    Label27.SetCaption("");
+
+    // A customer of the same name with a completed record that still owes money.
+    if (intake::OwesOnCompletedRecord(mainDb, common::Trimmed(Text2.Text())))
+        warnings.Add("BORÇLU MÜŞTERİ");
+    if (ShowLentSpareDevice()) warnings.Add("YEDEK CİHAZ VERİLDİ");
+    ColourNotesAndFiles();
+
+    for (forms::TextBox* t : {&Text32, &Text34, &Text37})
+        t->SetText(common::FormatPhone(t->Text()));
+    const program::ProgramValues& values = program::Values(app());
+    if (!OptionOn(1)) {
+        Combo4.SetEnabled(false);
+        Combo4.AddItem(values.defaultDeviceType);
+        Combo4.SetText(values.defaultDeviceType);
+    }
+    if (LockForOtherTechnician()) warnings.Add("BAŞKA TEKNİSYENE AİT CİHAZ");
+
+    Label41.SetCaption(RecordNumber().Text());
+    if (Check3.Checked()) warnings.Add("BİLGİLER YEDEKLENSİN");
+
+    Text33.SetText(std::to_string(row.visit.value_or(1)));
+    const double visitNo = common::Val(Text33.Text());
+    if (visitNo > 1) {
+        Command11.SetEnabled(true);
+        warnings.Add("CİHAZIN " + common::NumberText(visitNo) + ". GELİŞİ");
+    }
+
+    if (common::Trimmed(Combo8.Text()) != kCompleted && !common::IsDate(Text36.Text())) {
+        const auto today = common::FromForms(app().Now());
+        const std::string days =
+            common::WorkingDaysSince(Text21.Text(), values.optionFlags, today->date);
+        if (common::Val(days) >= common::Val(values.warningDays))
+            warnings.Add(days + " İŞ GÜNÜNDEN BERİ TAMAMLANMADI");
+    }
+
+    const std::string line = warnings.Line();
+    if (line.size() < 2) {
+        Label27.SetCaption(line);
+        Timer2.SetEnabled(false);
+        Label27.SetVisible(false);
+    } else {
+        Label27.SetCaption("     " + line + "     ");
+        Timer2.SetEnabled(true);
+    }
+}
+
+bool Form7::ShowLentSpareDevice() {
+    for (forms::TextBox* t : {&Text14, &Text15, &Text16, &txtyedek}) t->SetText("");
+    Check2.SetEnabled(true);
+    Command16.SetEnabled(false);
+    db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                               RecordNumber().Text() + "';");
+    if (spare.Eof()) return false;
+    Check2.SetEnabled(false);
+    Command16.SetEnabled(true);
+    Text14.SetText(spare.Text("ycmarka"));
+    Text15.SetText(spare.Text("ycmodel"));
+    Text16.SetText(spare.Text("ycserino"));
+    txtyedek.SetText(spare.Text("ycid"));
+    return true;
+}
+
+void Form7::ColourNotesAndFiles() {
+    const bool notes = !mainDb
+                            .OpenRecordset(
+                                "SELECT opharkayno FROM oprhar WHERE opharkod = "
+                                "'OPH' AND opharkayno=" +
+                                RecordNumber().Text() + ";")
+                            .Eof();
+    Command27.SetBackColor(notes ? forms::Rgb(255, 0, 0) : forms::vbWhite);
+    Command27.SetForeColor(notes ? forms::vbWhite : forms::vbBlack);
+    Command40.SetBackColor(forms::vbWhite);
+    Command40.SetForeColor(forms::vbBlack);
+    File1.SetPattern(RecordNumber().Text() + "_*.*");
+    File1.SetPath(app().Globals().gPicturesDir);
+    File1.Refresh();
+    if (File1.ListCount() > 0) {
+        Command40.SetBackColor(forms::Rgb(0, 0, 255));
+        Command40.SetForeColor(forms::vbWhite);
+    }
+}
+
+bool Form7::LockForOtherTechnician() {
+    // A technician may only look at another technician's record.
+    const auto& g = app().Globals();
+    if (g.gUserRights.size() < 60 || g.gUserRights[59] != '2' ||
+        common::Trimmed(Combo9.Text()).empty() || Combo9.Text() == g.gUserName)
+        return false;
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Combo9, &Frame17, &Frame18, &Frame19, &Frame28})
+        c->SetEnabled(false);
+    return true;
 }
 
 }  // namespace kavorin::record

@@ -51,7 +51,7 @@ void Form7::FillUsedPartsGrid() {
     Data10.SetRecordSource(
         "SELECT raporid,rapkn,rapparno,rapparkodu,rapac,rapadet,rapucret,rapalfiyat FROM "
         "raporlar WHERE rapkn='" +
-        db::SqlText(common::Trimmed(Text12.Text())) + "';");
+        RecordNumber().Text() + "';");
     try {
         Data10.Refresh();
         Grid1.Refresh();
@@ -81,11 +81,11 @@ void Form7::RemoveUsedPart() {
 
     // A row without a key is no used part: nothing reaches the database.
     const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
-    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return;
+    if (!common::AllDigits(key)) return;
 
     record_ledgers::PartReturn back;
     back.usedPartId = std::stoll(key);
-    back.recordNo = common::Trimmed(Text12.Text());
+    back.recordNo = RecordNumber().Text();
     back.warranted = C30.Checked() || C31.Checked();
     back.user = app().Globals().gUserName;
     back.today = TodayText();

@@ -9,13 +9,15 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "program/CommonHandOvers.h"
+#include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record/RecordFields.h"
 #include "record/RecordText.h"
-#include "record/RecordWindows.h"
 #include "record/StatusWords.h"
 
 namespace kavorin::record {
@@ -53,11 +55,9 @@ std::string StoredDate(std::string_view text) {
     return s;
 }
 
-void SetDateOrNull(db::Recordset& rs, std::string_view field, std::string_view text) {
-    if (common::IsDate(text))
-        rs.SetDate(field, StoredDate(text));
-    else
-        rs.Set(field, nullptr);
+// A date field as the row stores it: the stored date form of a date, "" (Null) for any other text.
+std::string DateOrNull(std::string_view text) {
+    return common::IsDate(text) ? StoredDate(text) : std::string();
 }
 
 bool PhoneTooShort(std::string_view text) {
@@ -71,14 +71,42 @@ void Form7::SaveRecord() {
 }
 
 bool Form7::CheckRecord() {
-    fees = FeeValues{};
+    NormalizeEntries();
+    ReadFeeBoxes();
+    RecomputePaid();
+    CutListTexts();
+
+    auto refuse = [this](std::string_view message) {
+        MsgBox(message, forms::vbExclamation);
+        return false;
+    };
+    if (Empty(Combo1.Text()) && Empty(Text2.Text()))
+        return refuse("Bayi Adı veya Müşteri Adını Belirtmelisiniz...");
+    if (Empty(Combo1.Text()) && CharCount(common::Trimmed(Text2.Text())) > 1)
+        Combo1.SetText("MÜŞTERİ");
+    if (Empty(Text2.Text()) && CharCount(common::Trimmed(Combo1.Text())) > 1)
+        Text2.SetText(Combo1.Text());
+    if (const auto broken = BrokenRule()) return refuse(*broken);
+
+    if (!PaymentBooked()) {
+        refuse("Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
+        if (app().Globals().HasRight(10)) Command21_Click();
+        return false;
+    }
+    return true;
+}
+
+void Form7::NormalizeEntries() {
     for (forms::TextBox* t :
          {&Text1, &Text22, &Text26, &Text32, &Text34, &Text37, &Text39, &Text23, &Text47})
         t->SetText(common::NormalizeText(t->Text()));
     Combo1.SetText(common::NormalizeUpper(Combo1.Text()));
     for (forms::TextBox* t : {&Text2, &Text6, &Text10, &Text8, &Text20, &Text25})
         t->SetText(common::NormalizeUpper(t->Text()));
+}
 
+void Form7::ReadFeeBoxes() {
+    fees = FeeValues{};
     struct Fee {
         forms::MaskedBox& box;
         double& value;
@@ -95,24 +123,16 @@ bool Form7::CheckRecord() {
                          {M10, fees.ustsertop}}) {
         if (const auto v = common::ReadRegional(f.box.FormattedText())) f.value = *v;
     }
-    RecomputePaid();
+}
 
+void Form7::CutListTexts() {
     CutTo(Combo1, 50);
     for (forms::ComboBox* c : {&Combo2, &Combo3, &Combo4, &Combo6}) CutTo(*c, 20);
     CutTo(Combo8, 25);
     for (forms::ComboBox* c : {&Combo9, &Combo10, &Combo11, &Combo12}) CutTo(*c, 20);
+}
 
-    auto refuse = [this](std::string_view message) {
-        MsgBox(message, forms::vbExclamation);
-        return false;
-    };
-    if (Empty(Combo1.Text()) && Empty(Text2.Text()))
-        return refuse("Bayi Adı veya Müşteri Adını Belirtmelisiniz...");
-    if (Empty(Combo1.Text()) && CharCount(common::Trimmed(Text2.Text())) > 1)
-        Combo1.SetText("MÜŞTERİ");
-    if (Empty(Text2.Text()) && CharCount(common::Trimmed(Combo1.Text())) > 1)
-        Text2.SetText(Combo1.Text());
-
+std::optional<std::string_view> Form7::BrokenRule() {
     const bool phones = OptionOn(2);
     const bool normal = Option1.Value();
     const std::string& status = Combo8.Text();
@@ -127,7 +147,7 @@ bool Form7::CheckRecord() {
     struct Rule {
         bool applies;
         std::function<bool()> fails;
-        const char* message;
+        std::string_view message;
     };
     const Rule rules[] = {
         {phones, [&] { return PhoneTooShort(Text32.Text()); },
@@ -169,17 +189,15 @@ bool Form7::CheckRecord() {
          "Garanti Bilgisini Belirtmediniz..."},
     };
     for (const Rule& r : rules)
-        if (r.applies && r.fails()) return refuse(r.message);
+        if (r.applies && r.fails()) return r.message;
+    return std::nullopt;
+}
 
-    // The payment must be booked: paid and remaining add up to the total, compared in kuruş.
-    if (completed && OptionOn(4) && common::ToKurus(fees.toplam) > 0 &&
-        common::ToKurus(fees.odenen) + common::ToKurus(fees.kalan) !=
-            common::ToKurus(fees.toplam)) {
-        refuse("Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
-        if (app().Globals().HasRight(10)) Command21_Click();
-        return false;
-    }
-    return true;
+// The payment must be booked: paid and remaining add up to the total, compared in kuruş.
+bool Form7::PaymentBooked() {
+    return !(Combo8.Text() == kCompleted && OptionOn(4) && common::ToKurus(fees.toplam) > 0 &&
+             common::ToKurus(fees.odenen) + common::ToKurus(fees.kalan) !=
+                 common::ToKurus(fees.toplam));
 }
 
 void Form7::WriteRecord() {
@@ -187,99 +205,89 @@ void Form7::WriteRecord() {
         t->SetText(common::CleanNumber(t->Text()));
 
     const bool returnSpare = common::Val(txtyedek.Text()) > 0 && Combo8.Text() == kCompleted;
-    const std::string number = std::to_string(RecordNumber());
     try {
-        db::Transaction tx(mainDb);
-        if (returnSpare) {
-            db::Recordset spare =
-                mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
-                                     db::SqlText(common::Trimmed(Text12.Text())) + "';");
-            if (!spare.Eof()) {
-                spare.Edit();
-                spare.Set("ycdurum", "SERVİSTE");
-                spare.Set("yckayno", "");
-                spare.Update();
-            }
-        }
-
-        db::Recordset row =
-            mainDb.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + number + ";");
-        row.Edit();
-        SavePlainFields(*this, row);
-        row.SetDate("Geltar", StoredDate(Text21.Text()));
-        if (common::IsDate(Text49.Text())) row.Set("Gelsaat", Text49.Text());
-        if (Option1.Value()) {
-            row.Set("dsrvtarih", nullptr);
-            row.Set("dsrvsaat", "");
-            row.Set("dsrvbolge", "");
-            row.Set("gseveservis", false);
-        }
-        if (Option2.Value()) {
-            if (common::IsDate(Text5.Text())) row.SetDate("dsrvtarih", StoredDate(Text5.Text()));
-            row.Set("dsrvsaat", Text4.Text());
-            row.Set("dsrvbolge", common::Trimmed(Combo12.Text()));
-            row.Set("gseveservis", true);
-        }
-        SetDateOrNull(row, "sataltar", Text24.Text());
-        std::string warranty;
-        if (C30.Checked()) warranty = "YG";
-        if (C31.Checked()) warranty = "SG";
-        if (C32.Checked()) warranty = "NG";
-        row.Set("garantibilgi", warranty);
-        row.Set("onaybilgi", common::Trimmed(Text60.Text()));
-        SetDateOrNull(row, "Onarbittar", Text36.Text());
-        SetDateOrNull(row, "Teslimtar", Text35.Text());
-        SetDateOrNull(row, "Sergontar", Text42.Text());
-        SetDateOrNull(row, "Sergeltar", Text43.Text());
-        row.Set("partop", fees.partop);
-        row.Set("iscilik", fees.iscilik);
-        row.Set("nakliye", fees.nakliye);
-        row.Set("artespit", fees.artespit);
-        row.Set("kdv", fees.kdv);
-        row.Set("toplam", fees.toplam);
-        row.Set("odenen", fees.odenen);
-        row.Set("kalan", fees.kalan);
-        row.Set("iskonto", fees.iskonto);
-        row.Set("ustsertop", fees.ustsertop);
-        row.Set("sonis", app().Globals().gUserName);
-        row.Set("gelsay", 1);
-        if (common::Val(app().Globals().WebSettings[1]) == 1) row.Set("webdurum", "E");
-        row.Update();
-
-        // Visits of the same device, numbered by arrival date.
-        const std::string serial = common::Trimmed(Text1.Text());
-        const std::string model = common::Trimmed(Combo2.Text());
-        if (!serial.empty() && !model.empty()) {
-            db::Recordset visits = mainDb.OpenRecordset(
-                "SELECT Kayitno,gelsay FROM Kayit WHERE SeriNo='" + db::SqlText(serial) +
-                "' AND Model='" + db::SqlText(model) + "' Order By Geltar;");
-            if (visits.RecordCount() > 1) {
-                int n = 1;
-                for (visits.MoveFirst(); !visits.Eof(); visits.MoveNext()) {
-                    visits.Edit();
-                    visits.Set("gelsay", n++);
-                    visits.Update();
-                }
-            }
-        }
-        tx.Commit();
+        WriteRecordRow(returnSpare);
     } catch (const db::DbError& e) {
         ShowFailure("KAYDETME HATASI", e.Number(), e.Description());
         return;
     }
-
     if (returnSpare)
         MsgBox("MÜŞTERİYE VERİLEN YEDEK CİHAZI ALMAYI UNUTMAYIN", forms::vbInformation);
-
     frmkont.SetText("KAYDET");
     txtdurum.SetText(common::Trimmed(Combo8.Text()));
+    HandOverSavedRecord();
+}
 
+intake::ServiceRecordRow Form7::CollectRecordRow() const {
+    intake::ServiceRecordRow row;
+    SavePlainFields(*this, row);
+    row.arrivalDate = StoredDate(Text21.Text());
+    if (common::IsDate(Text49.Text())) row.arrivalTime = Text49.Text();
+    if (Option1.Value()) {
+        row.serviceDate = "";
+        row.serviceTime = "";
+        row.serviceRegion = "";
+        row.onSite = false;
+    }
+    if (Option2.Value()) {
+        if (common::IsDate(Text5.Text())) row.serviceDate = StoredDate(Text5.Text());
+        row.serviceTime = Text4.Text();
+        row.serviceRegion = common::Trimmed(Combo12.Text());
+        row.onSite = true;
+    }
+    row.invoiceDate = DateOrNull(Text24.Text());
+    if (C30.Checked()) row.warranty = "YG";
+    if (C31.Checked()) row.warranty = "SG";
+    if (C32.Checked()) row.warranty = "NG";
+    row.approval = common::Trimmed(Text60.Text());
+    row.repairEnd = DateOrNull(Text36.Text());
+    row.delivered = DateOrNull(Text35.Text());
+    row.sentOut = DateOrNull(Text42.Text());
+    row.cameBack = DateOrNull(Text43.Text());
+    row.partop = fees.partop;
+    row.iscilik = fees.iscilik;
+    row.nakliye = fees.nakliye;
+    row.artespit = fees.artespit;
+    row.kdv = fees.kdv;
+    row.toplam = fees.toplam;
+    row.odenen = fees.odenen;
+    row.kalan = fees.kalan;
+    row.iskonto = fees.iskonto;
+    row.ustsertop = fees.ustsertop;
+    row.lastChangedBy = app().Globals().gUserName;
+    row.visit = 1;
+    row.webPending = common::Val(program::Values(app()).WebSettings[1]) == 1;
+    return row;
+}
+
+void Form7::WriteRecordRow(bool returnSpare) {
+    db::Transaction tx(mainDb);
+    if (returnSpare) {
+        db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                                   RecordNumber().Text() + "';");
+        if (!spare.Eof()) {
+            spare.Edit();
+            spare.Set("ycdurum", "SERVİSTE");
+            spare.Set("yckayno", "");
+            spare.Update();
+        }
+    }
+    intake::SaveServiceRecord(mainDb, RecordNumber(), CollectRecordRow());
+    // Visits of the same device, numbered by arrival date.
+    const std::string serial = common::Trimmed(Text1.Text());
+    const std::string model = common::Trimmed(Combo2.Text());
+    if (!serial.empty() && !model.empty()) intake::NumberVisits(mainDb, serial, model);
+    tx.Commit();
+}
+
+void Form7::HandOverSavedRecord() {
     auto& g = app().Globals();
     auto& sms = g.SmsContext;
     sms.gSmsStatus.clear();
     sms.gSmsTemplateText.clear();
     try {
-        if (common::Val(g.SmsSettings[10]) > 0 && CharCount(Text34.Text()) == 10) {
+        if (common::Val(program::Values(app()).SmsSettings[10]) > 0 &&
+            CharCount(Text34.Text()) == 10) {
             db::Recordset templ =
                 mainDb.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
                                      db::SqlText(common::Trimmed(Combo8.Text())) + "';");
@@ -289,22 +297,20 @@ void Form7::WriteRecord() {
             }
             if (!sms.gSmsTemplateText.empty() && !sms.gSmsStatus.empty()) {
                 Data2 = db::Database(g.gSmsDbPath);
-                const bool sent =
-                    !Data2
-                         .OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" + number +
-                                        " AND smsdurum = '" + db::SqlText(sms.gSmsStatus) + "';")
-                         .Eof();
+                const bool sent = !Data2
+                                       .OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" +
+                                                      RecordNumber().Text() + " AND smsdurum = '" +
+                                                      db::SqlText(sms.gSmsStatus) + "';")
+                                       .Eof();
                 if (!sent) {
                     sms.gSmsSerialNo = common::Trimmed(Text1.Text());
                     sms.gSmsCustomer = common::Trimmed(Text2.Text());
                     sms.gSmsBrand = common::Trimmed(Combo3.Text());
                     sms.gSmsModel = common::Trimmed(Combo2.Text());
-                    sms.gSmsRecordNo = common::Trimmed(Text12.Text());
+                    sms.gSmsRecordNo = RecordNumber().Text();
                     sms.gSmsFee = common::Trimmed(M6.FormattedText());
-                    WindowRequest r;
-                    r.window = "frm_oto_sms";
-                    r.fields = {{"txtform", "7"}, {"Text3", Text34.Text()}};
-                    if (ShowWindow(r))
+                    if (program::OpenScreen(app(), "frm_oto_sms",
+                                            program::CallerHandOver{*this, "7", Text34.Text()}))
                         SetEnabled(false);
                     else
                         TimerSms.SetEnabled(true);  // as if the window had closed at once

@@ -3,6 +3,7 @@
 // row and the record's yedekver flag at once, without waiting for the record's save.
 
 #include "common/Utf8.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -11,25 +12,12 @@
 
 namespace kavorin::record {
 
-namespace {
-
-void WriteSpareFlag(const db::Database& db, const std::string& recordNo, bool lent) {
-    db::Recordset row = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno=" + recordNo + ";");
-    if (row.Eof()) return;
-    row.Edit();
-    row.Set("yedekver", lent);
-    row.Update();
-}
-
-}  // namespace
-
 void Form7::ApplySpareDeviceHandover() {
     Timer7.SetEnabled(false);
     const bool lend = Text13.Text() == "K";
     if (!lend && Text13.Text() != "S") return;
-    const std::string recordNo(common::TrimBlanks(Text12.Text()));
-    // A record number that is not a number never reaches SQL.
-    if (recordNo.empty() || recordNo.find_first_not_of("0123456789") != std::string::npos) return;
+    if (!RecordNumber().IsSet()) return;
+    const std::string recordNo = RecordNumber().Text();
 
     auto showNoneLent = [this] {
         for (forms::TextBox* t : {&Text14, &Text15, &Text16, &txtyedek}) t->SetText("");
@@ -55,7 +43,7 @@ void Form7::ApplySpareDeviceHandover() {
             showNoneLent();
             record_ledgers::ReturnSpareDevice(mainDb, recordNo);
         }
-        WriteSpareFlag(mainDb, recordNo, lend);
+        intake::WriteSpareLent(mainDb, RecordNumber(), lend);
         tx.Commit();
     } catch (const db::DbError& e) {
         ShowFailure("KAYDETME HATASI", e.Number(), e.Description());

@@ -2,92 +2,91 @@
 
 #include "record/RecordFields.h"
 
-#include <string_view>
+#include <string>
 #include <type_traits>
 #include <variant>
 
 #include "common/Utf8.h"
-#include "platform/db/Recordset.h"
+#include "intake/ServiceRecord.h"
 #include "record/Form7.h"
 
 namespace kavorin::record {
 
 namespace {
 
-// A text or combo box shows a text column (stored trimmed); a check box a yes/no column.
-using FieldControl =
-    std::variant<forms::TextBox Form7::*, forms::ComboBox Form7::*, forms::CheckBox Form7::*>;
+using intake::ServiceRecordRow;
+using Row = ServiceRecordRow;
 
-struct RecordField {
-    FieldControl control;
-    std::string_view column;
+// A text or combo box shows a text field (saved trimmed); a check box a yes/no field.
+struct TextField {
+    std::variant<forms::TextBox Form7::*, forms::ComboBox Form7::*> control;
+    std::string Row::*field;
 };
+struct FlagField {
+    forms::CheckBox Form7::*control;
+    bool Row::*field;
+};
+using RecordField = std::variant<TextField, FlagField>;
 
 // In the order the loader fills them. Dates, times, the on-site service, the warranty code, the
 // approval kind, the fees and the spare-device tick are handled by the loader and the save.
-constexpr RecordField kPlainFields[] = {
-    {&Form7::Combo1, "Gelyer"},
-    {&Form7::Text26, "yedekalan1"},
-    {&Form7::Text22, "kargoirsaliye"},
-    {&Form7::Text17, "caseno"},
-    {&Form7::C3, "gsnormalservis"},
-    {&Form7::Check4, "gskargo"},
-    {&Form7::Text2, "adsoy"},
-    {&Form7::Text32, "Evtel"},
-    {&Form7::Text34, "Ceptel"},
-    {&Form7::Text37, "istel"},
-    {&Form7::Text6, "Adres"},
-    {&Form7::Text39, "email"},
-    {&Form7::Text11, "mustcno"},
-    {&Form7::Check3, "krt"},
-    {&Form7::Text1, "SeriNo"},
-    {&Form7::Combo3, "Marka"},
-    {&Form7::Combo2, "Model"},
-    {&Form7::Combo4, "kategori"},
-    {&Form7::Text23, "takipno"},
-    {&Form7::Combo5, "teslimsekli"},
-    {&Form7::Combo6, "satan"},
-    {&Form7::Text47, "yedekalan2"},
-    {&Form7::Text8, "Sikayet"},
-    {&Form7::C13, "durumyeni"},  // C13 before C14: ticking one clears the other
-    {&Form7::C14, "durumeski"},
-    {&Form7::C15, "durumkur"},
-    {&Form7::Text25, "fhasar"},
-    {&Form7::Text20, "gaksesuar"},
-    {&Form7::Text10, "Yapislem"},
-    {&Form7::Combo8, "Durumu"},
-    {&Form7::Combo9, "Teknisyen"},
-    {&Form7::Combo10, "Gonyer"},
-    {&Form7::Combo11, "onarbilgi"},
+const RecordField kPlainFields[] = {
+    TextField{&Form7::Combo1, &Row::dealer},
+    TextField{&Form7::Text26, &Row::cargoCompany},
+    TextField{&Form7::Text22, &Row::cargoTrackingNo},
+    TextField{&Form7::Text17, &Row::caseNo},
+    FlagField{&Form7::C3, &Row::normalService},
+    FlagField{&Form7::Check4, &Row::byCargo},
+    TextField{&Form7::Text2, &Row::customer},
+    TextField{&Form7::Text32, &Row::phone},
+    TextField{&Form7::Text34, &Row::mobile},
+    TextField{&Form7::Text37, &Row::fax},
+    TextField{&Form7::Text6, &Row::address},
+    TextField{&Form7::Text39, &Row::email},
+    TextField{&Form7::Text11, &Row::identityNo},
+    FlagField{&Form7::Check3, &Row::backUpData},
+    TextField{&Form7::Text1, &Row::serialNo},
+    TextField{&Form7::Combo3, &Row::brand},
+    TextField{&Form7::Combo2, &Row::model},
+    TextField{&Form7::Combo4, &Row::deviceType},
+    TextField{&Form7::Text23, &Row::trackingNo},
+    TextField{&Form7::Combo5, &Row::deliveryWay},
+    TextField{&Form7::Combo6, &Row::seller},
+    TextField{&Form7::Text47, &Row::outgoingCargo},
+    TextField{&Form7::Text8, &Row::complaint},
+    FlagField{&Form7::C13, &Row::newDevice},  // C13 before C14: ticking one clears the other
+    FlagField{&Form7::C14, &Row::oldDevice},
+    FlagField{&Form7::C15, &Row::tampered},
+    TextField{&Form7::Text25, &Row::damage},
+    TextField{&Form7::Text20, &Row::accessories},
+    TextField{&Form7::Text10, &Row::workDone},
+    TextField{&Form7::Combo8, &Row::status},
+    TextField{&Form7::Combo9, &Row::technician},
+    TextField{&Form7::Combo10, &Row::outsideService},
+    TextField{&Form7::Combo11, &Row::repairResult},
 };
 
 }  // namespace
 
-void LoadPlainFields(Form7& form, const db::Recordset& row) {
+void LoadPlainFields(Form7& form, const ServiceRecordRow& row) {
     for (const RecordField& f : kPlainFields) {
-        std::visit(
-            [&](auto member) {
-                auto& control = form.*member;
-                if constexpr (std::is_same_v<decltype(member), forms::CheckBox Form7::*>)
-                    control.SetValue(row.Bool(f.column) ? forms::vbChecked : forms::vbUnchecked);
-                else
-                    control.SetText(row.Text(f.column));
-            },
-            f.control);
+        if (const auto* text = std::get_if<TextField>(&f))
+            std::visit([&](auto member) { (form.*member).SetText(row.*text->field); },
+                       text->control);
+        else if (const auto* flag = std::get_if<FlagField>(&f))
+            (form.*flag->control)
+                .SetValue(row.*flag->field ? forms::vbChecked : forms::vbUnchecked);
     }
 }
 
-void SavePlainFields(const Form7& form, db::Recordset& row) {
+void SavePlainFields(const Form7& form, ServiceRecordRow& row) {
     for (const RecordField& f : kPlainFields) {
-        std::visit(
-            [&](auto member) {
-                const auto& control = form.*member;
-                if constexpr (std::is_same_v<decltype(member), forms::CheckBox Form7::*>)
-                    row.Set(f.column, control.Checked());
-                else
-                    row.Set(f.column, common::Trimmed(control.Text()));
-            },
-            f.control);
+        if (const auto* text = std::get_if<TextField>(&f))
+            std::visit(
+                [&](auto member) { row.*text->field = common::Trimmed((form.*member).Text()); },
+                text->control);
+        else if (const auto* flag = std::get_if<FlagField>(&f))
+            row.*flag->field = (form.*flag->control).Checked();
     }
 }
 

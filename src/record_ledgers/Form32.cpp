@@ -5,8 +5,11 @@
 #include "common/GridExportRun.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
-#include "record_ledgers/Form33.h"
-#include "shell/Form8.h"
+#include "platform/forms/Design.h"
+#include "program/HandOver.h"
+#include "program/MainScreen.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
 
 namespace kavorin::record_ledgers {
 
@@ -16,31 +19,27 @@ constexpr int kClientWidth = 12000;
 constexpr int kClientHeight = 6900;
 constexpr int kBandHeight = 870;
 
-constexpr std::array<SpareColumn, 6> kListColumns{{
+constexpr forms::GridColumn kListColumns[] = {
     {"", 0, -1},
     {"MARKA", 2200, forms::flexAlignLeftCenter},
     {"MODEL", 2300, forms::flexAlignLeftCenter},
     {"SERİ NO", 2800, forms::flexAlignCenterCenter},
     {"DURUMU", 2000, forms::flexAlignCenterCenter},
     {"SERVİS KAYIT NO", 2000, forms::flexAlignCenterCenter},
-}};
+};
 
 }  // namespace
 
 Form32::Form32(forms::App& app) : SpareGridScreen(app, "Form32", kListColumns) {
-    SetCaption("Yedek Cihaz İşlemleri");
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
-    SetClientSize(kClientWidth, kClientHeight);
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "Yedek Cihaz İşlemleri", kClientWidth,
+                     kClientHeight);
     PlaceBand(kClientWidth, kBandHeight, 2900);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Command1, &Command20})
-        c->SetContainer(Frame6);
-    Command1.SetCaption(" YENİ YEDEK CİHAZ EKLE");
-    Command20.SetCaption(" EXCEL DOSYA");
-    Command2.SetCaption("ÇIKIŞ");
-    Command1.Move(6300, 250, 2500, 450);
-    Command20.Move(8900, 250, 1600, 450);
-    Command2.Move(10600, 250, 1280, 450);
-    Grid1.Move(60, kBandHeight + 60, kClientWidth - 120, kClientHeight - kBandHeight - 120);
+    forms::LayOut({
+        {Command1, " YENİ YEDEK CİHAZ EKLE", 6300, 250, 2500, 450, &Frame6},
+        {Command20, " EXCEL DOSYA", 8900, 250, 1600, 450, &Frame6},
+        {Command2, "ÇIKIŞ", 10600, 250, 1280, 450, &Frame6},
+        {Grid1, "", 60, kBandHeight + 60, kClientWidth - 120, kClientHeight - kBandHeight - 120},
+    });
     Grid1.SetToolTipText("  YEDEK CİHAZ BİLGİSİNİ GÜNCELLEMEK İÇİN KAYDIN ÜZERİNE ÇİFT TIKLAYIN  ");
 
     Command1.Click = [this] { Command1_Click(); };
@@ -61,7 +60,7 @@ void Form32::Form_Load() {
 
 bool Form32::Form_Unload() {
     ReleaseData();
-    app().Screen<shell::Form8>().Show();
+    program::ShowMainScreen(app());
     return false;
 }
 
@@ -84,19 +83,20 @@ void Form32::Grid1_DblClick() {
 }
 
 void Form32::OpenCard(const std::string& key) {
-    Form33& card = app().Screen<Form33>();
-    card.Text8.SetText(key);
-    card.Show();
-    SetEnabled(false);
+    if (program::OpenScreen(app(), "Form33", SpareCardHandOver{*this, key})) SetEnabled(false);
+}
+
+void Form32::SpareListChanged() {
+    Timer2.SetEnabled(true);
 }
 
 void Form32::Command20_Click() {
-    const auto& f8 = app().Screen<shell::Form8>();
+    const program::ProgramValues& values = program::Values(app());
     SetMousePointer(forms::vbHourglass);
-    if (common::OptionOn(f8.txtkontrol.Text(), 10))
+    if (values.OptionOn(program::Option::ExcelExport))
         common::GridToExcel(app(), Grid1, 0, 1);
     else
-        common::GridToCsv(app(), Grid1, 0, 1, f8.txtayrac.Text());
+        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
     SetMousePointer(forms::MousePointer::Default);
 }
 

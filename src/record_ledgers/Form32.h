@@ -6,14 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "record_ledgers/LedgerHandOvers.h"
 #include "record_ledgers/SpareGridScreen.h"
 
 namespace kavorin::record_ledgers {
 
-class Form32 : public SpareGridScreen {
+class Form32 : public SpareGridScreen, public SpareCardOpener {
   public:
     explicit Form32(forms::App& app);
     ~Form32() override;
+
+    // The card saved or deleted a device: the list reloads (Timer2).
+    void SpareListChanged() override;
 
     void Form_Load() override;
     bool Form_Unload() override;

@@ -9,18 +9,16 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
-#include "record_ledgers/Form32.h"
+#include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
 #include "record_ledgers/SpareDevices.h"
-#include "shell/Form8.h"
-#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
 namespace {
 
-constexpr int kFrameWidth = 3000;
-constexpr int kFrameHeight = 720;
 constexpr int kMaxBrandModel = 20;
 constexpr forms::Color kStateBack = forms::vbBlue;
 
@@ -36,16 +34,19 @@ constexpr std::string_view kDeleteFailureTitle = "SİLME HATASI";
 }  // namespace
 
 Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
-    SetClientSize(2 * kFrameWidth + 360, 2 * kFrameHeight + 1020);
-
-    const std::array<SpareCardBox, 4> card{
-        {{Frame1, Combo3}, {Frame2, Combo2}, {Frame3, Text1}, {Frame4, Label1}}};
-    PlaceSpareCard(card, 120, 120, kFrameWidth, kFrameHeight);
-    const int right = 240 + kFrameWidth;
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "", 6360, 2460);
+    forms::LayOut({
+        {Frame1, "Marka", 120, 120, 3000, 720},
+        {Combo3, "", 120, 270, 2760, 330, &Frame1},
+        {Frame2, "Model", 3240, 120, 3000, 720},
+        {Combo2, "", 120, 270, 2760, 330, &Frame2},
+        {Frame3, "Seri No", 120, 960, 3000, 720},
+        {Text1, "", 120, 270, 2760, 330, &Frame3},
+        {Frame4, "Durumu", 3240, 960, 3000, 720},
+        {Label1, "", 120, 270, 2760, 330, &Frame4},
+        {Command14, "YEDEK CİHAZI SİL", 120, 1860, 3000, 480},
+        {Command1, "", 3240, 1860, 3000, 480},
+    });
     for (forms::ComboBox* c : {&Combo3, &Combo2}) c->SetSorted(true);
     Text1.SetMaxLength(25);
     Text1.SetAlignment(forms::Align::Center);
@@ -54,11 +55,7 @@ Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
     Label1.SetForeColor(forms::vbWhite);
     Label1.SetFontBold(true);
 
-    const int buttonsTop = 2 * kFrameHeight + 420;
-    Command14.SetCaption("YEDEK CİHAZI SİL");
-    Command14.Move(120, buttonsTop, kFrameWidth, 480);
     Command14.SetVisible(false);
-    Command1.Move(right, buttonsTop, kFrameWidth, 480);
     for (forms::TextBox* t : {&Text8, &Text2}) t->SetVisible(false);
 
     // Brand, model, serial number, save: Enter leads from field to field.
@@ -80,22 +77,26 @@ Form33::~Form33() = default;
 
 void Form33::Form_Load() {
     try {
-        Data1 = shell::OpenMainDb(app());
+        Data1 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
         // Without the database the card cannot load a device; it still opens and closes.
     }
     Combo3.Clear();
     Combo2.Clear();
     Combo3.AddItem("");
-    const auto& brands = app().Screen<shell::Form8>().Combo2;
-    for (int i = 0; i < brands.ListCount(); ++i) Combo3.AddItem(brands.List(i));
+    program::Values(app()).brands.CopyTo(Combo3);
     Timer2.SetEnabled(true);
+}
+
+void Form33::TakeHandOver(const SpareCardHandOver& handOver) {
+    handOver_ = handOver;
+    Text8.SetText(handOver.key);
 }
 
 bool Form33::Form_Unload() {
     Data2.reset();
     Data1 = db::Database();
-    if (auto* list = app().IfLoaded<Form32>()) list->SetEnabled(true);
+    handOver_.opener.Enable();
     return false;
 }
 
@@ -256,7 +257,7 @@ void Form33::Command14_Click() {
 }
 
 void Form33::Finish() {
-    if (auto* list = app().IfLoaded<Form32>()) list->Timer2.SetEnabled(true);
+    if (SpareCardOpener* list = handOver_.opener.get()) list->SpareListChanged();
     Unload();
 }
 

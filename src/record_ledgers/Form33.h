@@ -1,7 +1,8 @@
 #pragma once
 // The spare-device card: one spare device added, changed or deleted. Opened by the spare-device
-// list `Form32` with the device's key in `Text8` ("0" for a new device); after a save or a
-// deletion it asks the list to reload, and whenever it closes it enables the list again.
+// list `Form32` with the device's key (SpareCardHandOver; it goes into `Text8`, "0" for a new
+// device); after a save or a deletion it asks the list to reload, and whenever it closes it
+// enables the list again.
 //
 // Before it writes, the card reads the device's row again, so a lending or a return made
 // meanwhile is neither overwritten nor deleted.
@@ -12,14 +13,16 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::record_ledgers {
 
-class Form33 : public forms::Form {
+class Form33 : public forms::Form, public program::TakesHandOver<SpareCardHandOver> {
   public:
     explicit Form33(forms::App& app);
     ~Form33() override;
 
+    void TakeHandOver(const SpareCardHandOver& handOver) override;
     void Form_Load() override;
     bool Form_Unload() override;
 
@@ -60,6 +63,8 @@ class Form33 : public forms::Form {
     // Asks the list to reload and closes.
     void Finish();
     void ShowFailure(const std::string& title, int number, const std::string& description);
+
+    SpareCardHandOver handOver_;
 };
 
 }  // namespace kavorin::record_ledgers

@@ -8,10 +8,7 @@ namespace kavorin::record_ledgers {
 
 class Form34 : public SpareLendDialog {
   public:
-    explicit Form34(forms::App& app);
-
-  protected:
-    void HandBack(const SparePick* pick) override;
+    explicit Form34(forms::App& app) : SpareLendDialog(app, "Form34") {}
 };
 
 }  // namespace kavorin::record_ledgers

@@ -9,10 +9,11 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
-#include "record/Form7.h"
+#include "platform/forms/Design.h"
+#include "platform/forms/GridColumns.h"
+#include "program/MainDatabase.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/UsedParts.h"
-#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -22,12 +23,7 @@ constexpr const char* kSelect =
     "SELECT TOP 200 parcaid,parcakodu,parcaadi,paradet,paralfiyat,parbayifiyat,parsatfiyat,"
     "parkutu FROM Parca WHERE ";
 
-struct Column {
-    const char* header;
-    int width;
-    int align;
-};
-constexpr std::array<Column, 8> kColumns{{
+constexpr forms::GridColumn kColumns[] = {
     {"", 0, forms::flexAlignLeftCenter},
     {"PARÇA KODU", 2000, forms::flexAlignLeftCenter},
     {"PARÇA ADI", 5000, forms::flexAlignLeftCenter},
@@ -36,7 +32,7 @@ constexpr std::array<Column, 8> kColumns{{
     {"BAYİ F.", 1000, forms::flexAlignCenterCenter},
     {"SATIŞ F.", 1000, forms::flexAlignCenterCenter},
     {"ÇEKMECE", 1000, forms::flexAlignCenterCenter},
-}};
+};
 
 double CellAmount(const forms::FlexGrid& grid, int row, int col) {
     return common::ReadRegional(grid.TextMatrix(row, col)).value_or(0);
@@ -61,33 +57,21 @@ Form37::Form37(forms::App& app) : forms::Form(app, "Form37") {
 Form37::~Form37() = default;
 
 void Form37::LayOut() {
-    SetCaption("Parça Ekle");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::Manual);
-    SetClientSize(12560, 6420);
-
-    struct Field {
-        forms::Label& label;
-        const char* caption;
-        forms::TextBox& box;
-        int left;
-        int width;
-    };
-    for (const Field& f : {Field{lblText20, "Parça Kodu Ara", Text20, 120, 2300},
-                           {lblText21, "Parça Adı Ara", Text21, 2540, 4200},
-                           {lblText22, "Çekmece Ara", Text22, 6860, 1500},
-                           {lblText7, "Adet", Text7, 8480, 800}}) {
-        f.label.SetCaption(f.caption);
-        f.label.Move(f.left, 120, f.width, 255);
-        f.box.Move(f.left, 390, f.width, 330);
-    }
+    forms::SetWindow(*this, forms::WindowKind::Dialog, "Parça Ekle", 12560, 6420);
+    forms::LayOut({
+        {lblText20, "Parça Kodu Ara", 120, 120, 2300, 255},
+        {Text20, "", 120, 390, 2300, 330},
+        {lblText21, "Parça Adı Ara", 2540, 120, 4200, 255},
+        {Text21, "", 2540, 390, 4200, 330},
+        {lblText22, "Çekmece Ara", 6860, 120, 1500, 255},
+        {Text22, "", 6860, 390, 1500, 330},
+        {lblText7, "Adet", 8480, 120, 800, 255},
+        {Text7, "", 8480, 390, 800, 330},
+        {Command2, "KAPAT", 10940, 300, 1500, 420},
+        {Grid1, "", 120, 900, 12320, 5400},
+    });
     Text7.SetAlignment(forms::Align::Center);
     Text7.SetMaxLength(3);
-    Command2.SetCaption("KAPAT");
-    Command2.Move(10940, 300, 1500, 420);
-    Grid1.Move(120, 900, 12320, 5400);
     Grid1.SetFixedCols(0);
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
     Grid1.SetFont({"Verdana", 8.25, true});
@@ -98,22 +82,21 @@ void Form37::LayOut() {
 
 void Form37::Form_Load() {
     try {
-        Data2 = shell::OpenMainDb(app());
+        Data2 = program::OpenMainDb(app());
         Data1.SetDatabase(Data2);
     } catch (const db::DbError& e) {
         ShowFailure(*this, {}, e.Number(), e.Description());
     }
     Data1.SetRecordSource(kDefaultQuery);
     RunQuery();
-    for (std::size_t c = 0; c < kColumns.size(); ++c)
-        Grid1.SetColWidth(static_cast<int>(c), kColumns[c].width);
+    forms::SetColumnWidths(Grid1, kColumns);
     SetHeaders();
     Text7.SetText("1");
 }
 
 bool Form37::Form_Unload() {
     Timer1.SetEnabled(false);
-    if (auto* record = app().IfLoaded<record::Form7>()) record->SetEnabled(true);
+    handOver_.record.Enable();
     return false;
 }
 
@@ -123,15 +106,10 @@ void Form37::MouseWheel(int keys, int rotation, int x, int y) {
 
 void Form37::RunQuery() {
     forms::RunGridQuery(Grid1, Data1);
-    if (Grid1.Cols() < static_cast<int>(kColumns.size()))
-        Grid1.SetCols(static_cast<int>(kColumns.size()));
 }
 
 void Form37::SetHeaders() {
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        Grid1.SetTextMatrix(0, static_cast<int>(c), kColumns[c].header);
-        Grid1.SetColAlignment(static_cast<int>(c), kColumns[c].align);
-    }
+    forms::SetColumnHeaders(Grid1, kColumns);
 }
 
 // Each search box builds the whole query from its own text alone.
@@ -179,12 +157,12 @@ void Form37::Timer1_Timer() {
 
 void Form37::Grid1_DblClick() {
     if (Grid1.Rows() < 2) return;
-    auto* record = app().IfLoaded<record::Form7>();
+    RecordSide* record = handOver_.record.get();
     if (record == nullptr) return;
     const int row = Grid1.Row();
     // A row without a key (an empty list cell) is no part: nothing reaches the database.
     const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
-    if (key.empty() || key.find_first_not_of("0123456789") != std::string::npos) return;
+    if (!common::AllDigits(key)) return;
 
     int quantity = LeadingQuantity(Text7.Text());
     if (quantity == 0) {
@@ -199,9 +177,9 @@ void Form37::Grid1_DblClick() {
     use.quantity = quantity;
     use.purchasePrice = CellAmount(Grid1, row, 4);
     use.price =
-        ChargedPrice(record->Combo1.Text(), CellAmount(Grid1, row, 6), CellAmount(Grid1, row, 5));
-    use.recordNo = common::Trimmed(record->Text12.Text());
-    use.warranted = record->C30.Checked() || record->C31.Checked();
+        ChargedPrice(record->DealerName(), CellAmount(Grid1, row, 6), CellAmount(Grid1, row, 5));
+    use.recordNo = handOver_.number.Text();
+    use.warranted = record->Warranted();
     use.user = app().Globals().gUserName;
     use.today = TodayText(app());
 
@@ -214,7 +192,7 @@ void Form37::Grid1_DblClick() {
         ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
         return;
     }
-    record->Timer3.SetEnabled(true);
+    record->UsedPartsChanged();
     Unload();
 }
 

@@ -9,14 +9,17 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
+#include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::record_ledgers {
 
-class Form37 : public forms::Form {
+class Form37 : public forms::Form, public program::TakesHandOver<RecordSideHandOver> {
   public:
     explicit Form37(forms::App& app);
     ~Form37() override;
 
+    // The record the parts are used on.
+    void TakeHandOver(const RecordSideHandOver& handOver) override { handOver_ = handOver; }
     void Form_Load() override;
     bool Form_Unload() override;
     void MouseWheel(int keys, int rotation, int x, int y) override;
@@ -61,6 +64,7 @@ class Form37 : public forms::Form {
                   const char* emptyOrder);
 
     std::shared_ptr<forms::GridSource> source_;
+    RecordSideHandOver handOver_;
 };
 
 }  // namespace kavorin::record_ledgers

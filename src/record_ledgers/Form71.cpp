@@ -11,37 +11,29 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/forms/DataGridSource.h"
-#include "record/Form7.h"
+#include "platform/forms/Design.h"
+#include "platform/forms/GridColumns.h"
+#include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
 #include "record_ledgers/LedgerSupport.h"
-#include "shell/Form8.h"
-#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
 namespace {
 
-struct Column {
-    const char* header;
-    int width;
-    int align;
-};
-constexpr std::array<Column, 7> kColumns{{
-    {"HAR.NO", 0, forms::flexAlignLeftCenter},
-    {"HAR.KODU", 0, forms::flexAlignLeftCenter},
-    {"KAYIT NO", 0, forms::flexAlignLeftCenter},
+constexpr forms::GridColumn kColumns[] = {
+    {"HAR.NO", 0},
+    {"HAR.KODU", 0},
+    {"KAYIT NO", 0},
     {"TARİH", 1200, forms::flexAlignCenterCenter},
     {"SAAT", 1000, forms::flexAlignCenterCenter},
     {"KULLANICI", 2200, forms::flexAlignCenterCenter},
     {"AÇIKLAMA", 6000, forms::flexAlignLeftCenter},
-}};
+};
 
 // Notes are the only entries a user deletes here; the other kinds are the audit trail of deleted
 // payments and records.
 constexpr std::string_view kNoteCode = "OPH";
-
-bool AllDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -70,30 +62,22 @@ Form71::Form71(forms::App& app) : forms::Form(app, "Form71") {
 Form71::~Form71() = default;
 
 void Form71::LayOut() {
-    SetCaption("Operasyonel Bilgiler - Hareketler");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::Manual);
-    SetClientSize(11100, 4980);
-
-    lblCombo1.SetCaption(" AÇIKLAMA");
-    lblCombo1.Move(120, 120, 6000, 255);
-    Combo1.Move(120, 390, 6000, 330);
+    forms::SetWindow(*this, forms::WindowKind::Dialog, "Operasyonel Bilgiler - Hareketler", 11100,
+                     4980);
+    forms::LayOut({
+        {lblCombo1, " AÇIKLAMA", 120, 120, 6000, 255},
+        {Combo1, "", 120, 390, 6000, 330},
+        {lblDT1, " TARİH", 6240, 120, 1500, 255},
+        {DT1, "", 6240, 390, 1500, 330},
+        {lblDT2, " SAAT", 7860, 120, 1200, 255},
+        {DT2, "", 7860, 390, 1200, 330},
+        {Command1, "KAYDET", 9180, 120, 1800, 360},
+        {Command2, "KAPAT", 9180, 540, 1800, 360},
+        {Grid1, "", 120, 1020, 10860, 3840},
+    });
     Combo1.SetSorted(true);
     Combo1.SetMaxLength(kNoteLength);
-    lblDT1.SetCaption(" TARİH");
-    lblDT1.Move(6240, 120, 1500, 255);
-    DT1.Move(6240, 390, 1500, 330);
-    lblDT2.SetCaption(" SAAT");
-    lblDT2.Move(7860, 120, 1200, 255);
-    DT2.Move(7860, 390, 1200, 330);
-    Command1.SetCaption("KAYDET");
-    Command1.Move(9180, 120, 1800, 360);
-    Command2.SetCaption("KAPAT");
-    Command2.Move(9180, 540, 1800, 360);
     for (forms::TextBox* t : {&Text4, &Text5, &Text6}) t->SetVisible(false);
-    Grid1.Move(120, 1020, 10860, 3840);
     Grid1.SetFixedCols(0);
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
     for (int i = 0; auto* c : std::array<forms::Control*, 6>{&Combo1, &DT1, &DT2, &Command1,
@@ -101,25 +85,14 @@ void Form71::LayOut() {
         c->SetTabIndex(i++);
 }
 
-std::string Form71::RecordText() const {
-    auto* record = app().IfLoaded<record::Form7>();
-    return record ? common::Trimmed(record->Text12.Text()) : std::string();
-}
-
-std::string Form71::RecordKey() const {
-    const std::string text = RecordText();
-    return AllDigits(text) ? text : std::to_string(std::llround(common::Val(text)));
-}
-
 void Form71::Form_Load() {
     try {
-        Data1.SetDatabase(shell::OpenMainDb(app()));
+        Data1.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError& e) {
         ShowFailure(*this, {}, e.Number(), e.Description());
     }
     RefreshList();
-    for (std::size_t c = 0; c < kColumns.size(); ++c)
-        Grid1.SetColWidth(static_cast<int>(c), kColumns[c].width);
+    forms::SetColumnWidths(Grid1, kColumns);
     FillPhrases();
     DT1.SetValue(app().Now().DateOnly());
     DT2.SetValue(app().Now());
@@ -127,31 +100,27 @@ void Form71::Form_Load() {
     SetNoteColumnWidth();
 }
 
+void Form71::TakeHandOver(const RecordSideHandOver& handOver) {
+    handOver_ = handOver;
+    RefreshList();
+}
+
 bool Form71::Form_Unload() {
-    if (auto* record = app().IfLoaded<record::Form7>()) record->SetEnabled(true);
+    handOver_.record.Enable();
     return false;
 }
 
 void Form71::FillPhrases() {
-    forms::ComboBox& phrases = app().Screen<shell::Form8>().Combo15;
-    for (int i = 0; i < phrases.ListCount(); ++i) {
-        phrases.SetListIndex(i);
-        Combo1.AddItem(phrases.Text());
-    }
+    program::Values(app()).notePhrases.CopyTo(Combo1);
 }
 
 void Form71::RefreshList() {
     Data1.SetRecordSource(
         "SELECT opharno,opharkod,opharkayno,ophartarih,opharsaat,opharuser,opharack FROM oprhar "
         "WHERE opharkayno=" +
-        RecordKey() + ";");
+        handOver_.number.Text() + ";");
     forms::RunGridQuery(Grid1, Data1);
-    if (Grid1.Cols() < static_cast<int>(kColumns.size()))
-        Grid1.SetCols(static_cast<int>(kColumns.size()));
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        Grid1.SetTextMatrix(0, static_cast<int>(c), kColumns[c].header);
-        if (c >= 3) Grid1.SetColAlignment(static_cast<int>(c), kColumns[c].align);
-    }
+    forms::SetColumnHeaders(Grid1, kColumns);
     SetNoteColumnWidth();
 }
 
@@ -189,7 +158,7 @@ void Form71::Command1_Click() {
             const std::string text = common::Trimmed(piece->Text());
             if (text.empty()) continue;
             log.AddNew();
-            log.Set("opharkayno", static_cast<long long>(std::llround(common::Val(RecordText()))));
+            log.Set("opharkayno", handOver_.number.Value());
             log.SetDate("ophartarih", TodayText(app()));
             log.Set("opharsaat", NowTimeText(app()));
             log.Set("opharuser", app().Globals().gUserName);
@@ -230,7 +199,7 @@ void Form71::Grid1_DblClick() {
         forms::vbYes)
         return;
     const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
-    if (AllDigits(key)) {
+    if (common::AllDigits(key)) {
         try {
             db::Recordset entry =
                 Data1.database().OpenRecordset("SELECT * FROM oprhar WHERE opharno=" + key + ";");

@@ -10,6 +10,7 @@
 
 #include "platform/db/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::record_ledgers {
 
@@ -17,11 +18,13 @@ namespace kavorin::record_ledgers {
 // stands, leading blanks included; what lies beyond the 150th character is not in any piece.
 std::array<std::string, 3> SplitNote(std::string_view note);
 
-class Form71 : public forms::Form {
+class Form71 : public forms::Form, public program::TakesHandOver<RecordSideHandOver> {
   public:
     explicit Form71(forms::App& app);
     ~Form71() override;
 
+    // The record whose log is listed.
+    void TakeHandOver(const RecordSideHandOver& handOver) override;
     void Form_Load() override;
     bool Form_Unload() override;
 
@@ -54,10 +57,9 @@ class Form71 : public forms::Form {
     void RefreshList();
     void SetNoteColumnWidth();
     void FillPhrases();
-    std::string RecordText() const;
-    std::string RecordKey() const;
 
     std::shared_ptr<forms::GridSource> source_;
+    RecordSideHandOver handOver_;
 };
 
 }  // namespace kavorin::record_ledgers

@@ -10,27 +10,24 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/DataGridSource.h"
-#include "record/Form7.h"
+#include "platform/forms/Design.h"
+#include "platform/forms/GridColumns.h"
+#include "program/MainDatabase.h"
 #include "record_ledgers/LedgerSupport.h"
-#include "shell/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
 namespace {
 
-struct Column {
-    const char* header;
-    int width;
-};
-constexpr std::array<Column, 9> kColumns{{{"", 0},
+constexpr forms::GridColumn kColumns[] = {{"", 0},
                                           {"", 0},
                                           {"ÖDEME GİRİŞİNİ YAPAN", 3000},
-                                          {"ÖDEME TARİHİ", 2000},
-                                          {"ÖDENEN TUTAR", 2000},
-                                          {"ÖDEME ŞEKLİ", 2450},
+                                          {"ÖDEME TARİHİ", 2000, forms::flexAlignCenterCenter},
+                                          {"ÖDENEN TUTAR", 2000, forms::flexAlignCenterCenter},
+                                          {"ÖDEME ŞEKLİ", 2450, forms::flexAlignCenterCenter},
                                           {"", 0},
                                           {"", 0},
-                                          {"", 0}}};
+                                          {"", 0}};
 
 struct PaymentKind {
     const char* code;
@@ -55,10 +52,6 @@ double TextNumber(std::string_view text) {
     return common::ReadRegional(text).value_or(0);
 }
 
-bool AllDigits(std::string_view s) {
-    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 }  // namespace
 
 Form72::Form72(forms::App& app) : forms::Form(app, "Form72") {
@@ -76,65 +69,32 @@ Form72::Form72(forms::App& app) : forms::Form(app, "Form72") {
 Form72::~Form72() = default;
 
 void Form72::LayOut() {
-    SetCaption(kNormal.caption);
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::Manual);
-    SetClientSize(10080, 5100);
-
-    Frame1.SetCaption("Ödeme Tarihi");
-    Frame1.Move(120, 120, 1900, 780);
-    DT1.Place(Frame1, 120, 330, 1660, 330);
-
-    Frame2.SetCaption("Ödeme Şekli");
-    Frame2.Move(2140, 120, 3820, 780);
-    struct Option {
-        forms::OptionButton& button;
-        const char* caption;
-        int left;
-        int width;
-    };
-    for (const Option& o : {Option{Option1, "Nakit", 120, 1000},
-                            {Option2, "Kredi Kartı", 1200, 1400},
-                            {Option3, "Banka", 2680, 1020}}) {
-        o.button.SetContainer(Frame2);
-        o.button.SetCaption(o.caption);
-        o.button.Move(o.left, 340, o.width, 300);
-    }
-
-    Frame3.SetCaption("Ödenen Tutar");
-    Frame3.Move(6080, 120, 1780, 780);
-    M2.Place(Frame3, 120, 330, 1540, 330);
+    forms::SetWindow(*this, forms::WindowKind::Dialog, kNormal.caption, 10080, 5100);
+    forms::LayOut({
+        {Frame1, "Ödeme Tarihi", 120, 120, 1900, 780},
+        {DT1, "", 120, 330, 1660, 330, &Frame1},
+        {Frame2, "Ödeme Şekli", 2140, 120, 3820, 780},
+        {Option1, "Nakit", 120, 340, 1000, 300, &Frame2},
+        {Option2, "Kredi Kartı", 1200, 340, 1400, 300, &Frame2},
+        {Option3, "Banka", 2680, 340, 1020, 300, &Frame2},
+        {Frame3, "Ödenen Tutar", 6080, 120, 1780, 780},
+        {M2, "", 120, 330, 1540, 330, &Frame3},
+        {Command21, "ÖDEMEYİ KAYDET", 7980, 120, 1980, 360},
+        {Command11, "CARİ HESABA KAYDET", 7980, 540, 1980, 360},
+        {Frame4, "", 120, 1000, 7740, 720},
+        {lblLabel1, "TOPLAM ÜCRET", 120, 180, 2400, 240, &Frame4},
+        {Label1, "", 120, 420, 2400, 255, &Frame4},
+        {lblLabel2, "ÖDENEN", 2660, 180, 2400, 240, &Frame4},
+        {Label2, "", 2660, 420, 2400, 255, &Frame4},
+        {lblLabel3, "KALAN", 5200, 180, 2400, 240, &Frame4},
+        {Label3, "", 5200, 420, 2400, 255, &Frame4},
+        {Command2, "KAPAT", 7980, 1180, 1980, 420},
+        {Grid1, "", 120, 1840, 9840, 3140},
+    });
     M2.SetAlignment(forms::Align::Right);
-
-    Command21.SetCaption("ÖDEMEYİ KAYDET");
-    Command21.Move(7980, 120, 1980, 360);
-    Command11.SetCaption("CARİ HESABA KAYDET");
-    Command11.Move(7980, 540, 1980, 360);
-
-    Frame4.Move(120, 1000, 7740, 720);
-    struct Figure {
-        forms::Label& title;
-        const char* caption;
-        forms::Label& value;
-        int left;
-    };
-    for (const Figure& f : {Figure{lblLabel1, "TOPLAM ÜCRET", Label1, 120},
-                            {lblLabel2, "ÖDENEN", Label2, 2660},
-                            {lblLabel3, "KALAN", Label3, 5200}}) {
-        f.title.SetContainer(Frame4);
-        f.title.SetCaption(f.caption);
-        f.title.Move(f.left, 180, 2400, 240);
-        f.title.SetAlignment(forms::Align::Center);
-        f.value.Place(Frame4, f.left, 420, 2400, 255);
-        f.value.SetAlignment(forms::Align::Center);
-        f.value.SetFontBold(true);
-    }
-    Command2.SetCaption("KAPAT");
-    Command2.Move(7980, 1180, 1980, 420);
-
-    Grid1.Move(120, 1840, 9840, 3140);
+    for (forms::Label* l : {&lblLabel1, &lblLabel2, &lblLabel3, &Label1, &Label2, &Label3})
+        l->SetAlignment(forms::Align::Center);
+    for (forms::Label* l : {&Label1, &Label2, &Label3}) l->SetFontBold(true);
     Grid1.SetFixedCols(0);
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);
     Grid1.SetToolTipText(" ÖDEME GİRİŞİNİ SİLMEK İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN ");
@@ -144,41 +104,14 @@ void Form72::LayOut() {
         c->SetTabIndex(i++);
 }
 
-std::string Form72::RecordKey() const {
-    auto* record = app().IfLoaded<record::Form7>();
-    const std::string text = record ? common::Trimmed(record->Text12.Text()) : std::string();
-    // The number as typed; anything else is joined as the number it begins with.
-    return AllDigits(text) ? text : std::to_string(std::llround(common::Val(text)));
-}
-
 void Form72::Form_Load() {
     auto& g = app().Globals();
     M2.SetFormat(g.gMoneyFormat);
     try {
-        Data1.SetDatabase(shell::OpenMainDb(app()));
-        Data1.SetRecordSource(
-            "SELECT kasaid,kasakayno,kasauser,kasatarih,kasatutar,kasaodeme,kasaislem,kasaturu,"
-            "kasabilgi FROM Kasa WHERE kasakayno =" +
-            RecordKey() + " ORDER BY kasaid;");
-        Data1.Refresh();
+        Data1.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
-        Grid1.SetRows(1);
     }
-    auto* record = app().IfLoaded<record::Form7>();
-    SetCaption(record && !record->Option1.Value() ? kOnSite.caption : kNormal.caption);
-
-    if (Grid1.Cols() < static_cast<int>(kColumns.size()))
-        Grid1.SetCols(static_cast<int>(kColumns.size()));
-    for (std::size_t c = 0; c < kColumns.size(); ++c) {
-        Grid1.SetColWidth(static_cast<int>(c), kColumns[c].width);
-        Grid1.SetTextMatrix(0, static_cast<int>(c), kColumns[c].header);
-    }
-    for (int r = 1; r < Grid1.Rows(); ++r) {
-        for (const PaymentKind& k : kKinds)
-            if (Grid1.TextMatrix(r, 5) == k.code) Grid1.SetTextMatrix(r, 5, k.word);
-    }
-    for (int c = 3; c <= 5; ++c) Grid1.SetColAlignment(c, forms::flexAlignCenterCenter);
-
+    ListPayments();
     Option1.SetValue(true);
     DT1.SetValue(app().Now().DateOnly());
     Command21.SetEnabled(g.HasRight(55));
@@ -186,18 +119,43 @@ void Form72::Form_Load() {
     Timer1.SetEnabled(true);
 }
 
+void Form72::TakeHandOver(const RecordSideHandOver& handOver) {
+    handOver_ = handOver;
+    const RecordSide* record = handOver.record.get();
+    SetCaption(record && !record->NormalService() ? kOnSite.caption : kNormal.caption);
+    ListPayments();
+}
+
+void Form72::ListPayments() {
+    try {
+        Data1.SetRecordSource(
+            "SELECT kasaid,kasakayno,kasauser,kasatarih,kasatutar,kasaodeme,kasaislem,kasaturu,"
+            "kasabilgi FROM Kasa WHERE kasakayno =" +
+            handOver_.number.Text() + " ORDER BY kasaid;");
+        Data1.Refresh();
+    } catch (const db::DbError&) {
+        Grid1.SetRows(1);
+    }
+    forms::SetColumnWidths(Grid1, kColumns);
+    forms::SetColumnHeaders(Grid1, kColumns);
+    for (int r = 1; r < Grid1.Rows(); ++r) {
+        for (const PaymentKind& k : kKinds)
+            if (Grid1.TextMatrix(r, 5) == k.code) Grid1.SetTextMatrix(r, 5, k.word);
+    }
+}
+
 bool Form72::Form_Unload() {
     Timer1.SetEnabled(false);
-    if (auto* record = app().IfLoaded<record::Form7>()) record->SetEnabled(true);
+    handOver_.record.Enable();
     return false;
 }
 
 void Form72::Timer1_Timer() {
-    auto* record = app().IfLoaded<record::Form7>();
-    if (record != nullptr) {
-        const std::string& totalText = record->M6.Text();
-        const std::string& paidText = record->M7.Text();
-        const std::string& remainingText = record->M8.Text();
+    if (const RecordSide* record = handOver_.record.get()) {
+        const RecordSide::PaymentTexts figures = record->Payments();
+        const std::string& totalText = figures.total;
+        const std::string& paidText = figures.paid;
+        const std::string& remainingText = figures.remaining;
         const double total = TextNumber(totalText);
         const double paid = TextNumber(paidText);
         Label1.SetCaption(total == 0 ? std::string("0") : totalText);
@@ -220,7 +178,7 @@ void Form72::M2_KeyPress(int& keyAscii) {
 }
 
 void Form72::StartRecompute() {
-    if (auto* record = app().IfLoaded<record::Form7>()) record->Timer6.SetEnabled(true);
+    if (RecordSide* record = handOver_.record.get()) record->PaymentsChanged();
 }
 
 void Form72::Command21_Click() {
@@ -229,16 +187,16 @@ void Form72::Command21_Click() {
         MsgBox("Ödenen Tutarı Belirtmediniz", forms::vbExclamation);
         return;
     }
-    auto* record = app().IfLoaded<record::Form7>();
+    const RecordSide* record = handOver_.record.get();
     if (record == nullptr) return;
-    const ServiceKind& kind = record->Option1.Value() ? kNormal : kOnSite;
+    const ServiceKind& kind = record->NormalService() ? kNormal : kOnSite;
     const char* code = Option2.Value() ? "K" : Option3.Value() ? "B" : "P";
     const auto day = common::FromForms(DT1.Value());
-    const std::string recordText = common::Trimmed(record->Text12.Text());
+    const std::string recordText = handOver_.number.Text();
     try {
         db::Recordset rows = Data1.database().OpenRecordset(Data1.RecordSource());
         rows.AddNew();
-        rows.Set("kasakayno", static_cast<long long>(std::llround(common::Val(recordText))));
+        rows.Set("kasakayno", handOver_.number.Value());
         rows.SetDate("kasatarih", day ? common::DateText(day->date) : TodayText(app()));
         rows.Set("kasatutar", amount);
         rows.Set("kasauser", app().Globals().gUserName);
@@ -270,7 +228,7 @@ void Form72::Grid1_DblClick() {
     if (MsgBox("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
         return;
     const std::string key = common::Trimmed(Grid1.TextMatrix(Grid1.Row(), 0));
-    if (AllDigits(key)) {
+    if (common::AllDigits(key)) {
         try {
             db::Recordset row =
                 Data1.database().OpenRecordset("SELECT * FROM Kasa WHERE kasaid =" + key + ";");

@@ -1,7 +1,7 @@
 #pragma once
 // The payments of the service record open on the record screen: takes a payment into the cash
 // book (`Kasa`), lists the record's cash-book rows and deletes one. After each change it asks
-// the record screen to sum the payments again (its `Timer6`) and closes.
+// the record screen to sum the payments again and closes.
 
 #include <memory>
 #include <string>
@@ -9,14 +9,17 @@
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
+#include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::record_ledgers {
 
-class Form72 : public forms::Form {
+class Form72 : public forms::Form, public program::TakesHandOver<RecordSideHandOver> {
   public:
     explicit Form72(forms::App& app);
     ~Form72() override;
 
+    // The record whose payments are listed and taken.
+    void TakeHandOver(const RecordSideHandOver& handOver) override;
     void Form_Load() override;
     bool Form_Unload() override;
 
@@ -52,12 +55,13 @@ class Form72 : public forms::Form {
 
   private:
     void LayOut();
-    // The record number of the record screen as the queries join it.
-    std::string RecordKey() const;
-    // Switches on the record screen's payment recompute.
+    // Lists the cash-book rows of the record.
+    void ListPayments();
+    // Asks the record screen to sum the payments again.
     void StartRecompute();
 
     std::shared_ptr<forms::GridSource> source_;
+    RecordSideHandOver handOver_;
 };
 
 }  // namespace kavorin::record_ledgers

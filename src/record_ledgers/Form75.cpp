@@ -1,31 +1,26 @@
 #include "record_ledgers/Form75.h"
 
-#include <array>
-
-#include "record_ledgers/OpenerScreen.h"
+#include "platform/forms/Design.h"
 #include "record_ledgers/SpareDevices.h"
 
 namespace kavorin::record_ledgers {
 
-namespace {
-constexpr int kFieldWidth = 3000;
-constexpr int kFieldHeight = 720;
-}  // namespace
-
 Form75::Form75(forms::App& app) : forms::Form(app, "Form75") {
-    SetCaption("Yedek Cihaz Bilgisi");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::Manual);
-    SetClientSize(2 * kFieldWidth + 600, 2 * kFieldHeight + 1140);
-
-    Frame5.Move(120, 60, 2 * kFieldWidth + 360, 2 * kFieldHeight + 420);
+    forms::SetWindow(*this, forms::WindowKind::Dialog, "Yedek Cihaz Bilgisi", 6600, 2580);
+    forms::LayOut({
+        {Frame5, "", 120, 60, 6360, 1860},
+        {Frame1, "Marka", 120, 240, 3000, 720, &Frame5},
+        {Text4, "", 120, 270, 2760, 330, &Frame1},
+        {Frame2, "Model", 3240, 240, 3000, 720, &Frame5},
+        {Text5, "", 120, 270, 2760, 330, &Frame2},
+        {Frame3, "Seri No", 120, 1020, 3000, 720, &Frame5},
+        {Text6, "", 120, 270, 2760, 330, &Frame3},
+        {Frame4, "Durumu", 3240, 1020, 3000, 720, &Frame5},
+        {Label1, "", 120, 270, 2760, 330, &Frame4},
+        {Command14, "  YEDEK CİHAZI İPTAL ET", 240, 2040, 3000, 480},
+        {Command3, "KAPAT", 3240, 2040, 3000, 480},
+    });
     Frame5.SetEnabled(false);
-    const std::array<SpareCardBox, 4> card{
-        {{Frame1, Text4}, {Frame2, Text5}, {Frame3, Text6}, {Frame4, Label1}}};
-    PlaceSpareCard(card, 240, 60, kFieldWidth, kFieldHeight, &Frame5);
-    const int right = 240 + kFieldWidth;
     for (forms::TextBox* t : {&Text4, &Text5, &Text6}) {
         t->SetMaxLength(25);
         t->SetAlignment(forms::Align::Center);
@@ -35,33 +30,28 @@ Form75::Form75(forms::App& app) : forms::Form(app, "Form75") {
     Label1.SetForeColor(forms::vbWhite);
     Label1.SetFontBold(true);
 
-    const int buttonsTop = Frame5.Top() + Frame5.Height() + 120;
-    Command14.SetCaption("  YEDEK CİHAZI İPTAL ET");
-    Command14.Move(240, buttonsTop, kFieldWidth, 480);
-    Command3.SetCaption("KAPAT");
-    Command3.Move(right, buttonsTop, kFieldWidth, 480);
-
     Command14.Click = [this] { Command14_Click(); };
     Command3.Click = [this] { Command3_Click(); };
 }
 
 void Form75::Form_Load() {
-    const OpenerScreen record(app(), "Form7");
-    Text4.SetText(record.Text("Text14"));
-    Text5.SetText(record.Text("Text15"));
-    Text6.SetText(record.Text("Text16"));
     Label1.SetCaption(kWithCustomer);
 }
 
+void Form75::TakeHandOver(const SpareInfoHandOver& handOver) {
+    handOver_ = handOver;
+    Text4.SetText(handOver.device.brand);
+    Text5.SetText(handOver.device.model);
+    Text6.SetText(handOver.device.serial);
+}
+
 bool Form75::Form_Unload() {
-    OpenerScreen(app(), "Form7").Enable();
+    handOver_.opener.Enable();
     return false;
 }
 
 void Form75::Command14_Click() {
-    const OpenerScreen record(app(), "Form7");
-    record.SetText("Text13", "S");
-    record.StartTimer("Timer7");
+    if (SpareInfoOpener* opener = handOver_.opener.get()) opener->CancelSpareLending();
     Unload();
 }
 

@@ -1,15 +1,18 @@
 #pragma once
 // The record screen's spare-device information ("Yedek Cihaz Bilgisi"): the device lent with the
-// record, and the cancellation of the lending, which the record screen's `Timer7` carries out.
+// record, and the cancellation of the lending, which the record screen carries out
+// (SpareInfoHandOver).
 
 #include "platform/forms/Forms.h"
+#include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::record_ledgers {
 
-class Form75 : public forms::Form {
+class Form75 : public forms::Form, public program::TakesHandOver<SpareInfoHandOver> {
   public:
     explicit Form75(forms::App& app);
 
+    void TakeHandOver(const SpareInfoHandOver& handOver) override;
     void Form_Load() override;
     bool Form_Unload() override;
     void Command14_Click();  // "  YEDEK CİHAZI İPTAL ET"
@@ -26,6 +29,9 @@ class Form75 : public forms::Form {
     forms::Label Label1{*this, "Label1"};  // state
     forms::CommandButton Command14{*this, "Command14"};
     forms::CommandButton Command3{*this, "Command3"};
+
+  private:
+    SpareInfoHandOver handOver_;
 };
 
 }  // namespace kavorin::record_ledgers

@@ -8,10 +8,7 @@ namespace kavorin::record_ledgers {
 
 class Form76 : public SpareLendDialog {
   public:
-    explicit Form76(forms::App& app);
-
-  protected:
-    void HandBack(const SparePick* pick) override;
+    explicit Form76(forms::App& app) : SpareLendDialog(app, "Form76") {}
 };
 
 }  // namespace kavorin::record_ledgers

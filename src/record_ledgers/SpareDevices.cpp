@@ -9,7 +9,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Controls.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record_ledgers {
 
@@ -51,22 +50,6 @@ bool ReadsAsKey(std::string_view text) {
     return common::Val(text) > 0;
 }
 
-void SetSpareColumnWidths(forms::FlexGrid& grid, std::span<const SpareColumn> columns) {
-    if (grid.Cols() < static_cast<int>(columns.size()))
-        grid.SetCols(static_cast<int>(columns.size()));
-    for (int c = 0; c < static_cast<int>(columns.size()); ++c)
-        grid.SetColWidth(c, columns[static_cast<std::size_t>(c)].width);
-}
-
-void DecorateSpareColumns(forms::FlexGrid& grid, std::span<const SpareColumn> columns) {
-    if (grid.Rows() < 1) return;
-    for (int c = 0; c < static_cast<int>(columns.size()) && c < grid.Cols(); ++c) {
-        const SpareColumn& col = columns[static_cast<std::size_t>(c)];
-        if (!col.header.empty()) grid.SetTextMatrix(0, c, col.header);
-        if (col.align >= 0) grid.SetColAlignment(c, col.align);
-    }
-}
-
 LendOutcome LendSpareDevice(const db::Database& db, long long ycid, std::string_view recordNo) {
     db::Recordset rs(db, "SELECT * FROM yedekcihaz WHERE ycid=" + std::to_string(ycid) + ";");
     if (rs.Eof()) return LendOutcome::Missing;
@@ -88,19 +71,6 @@ bool ReturnSpareDevice(const db::Database& db, std::string_view recordNo) {
     rs.Set("yckayno", std::string());
     rs.Update();
     return true;
-}
-
-void PlaceSpareCard(std::span<const SpareCardBox, 4> boxes, int top, int rowGap, int width,
-                    int height, forms::Frame* container) {
-    static constexpr std::array<const char*, 4> kCaptions{"Marka", "Model", "Seri No", "Durumu"};
-    const int right = 240 + width;
-    for (std::size_t i = 0; i < boxes.size(); ++i) {
-        const SpareCardBox& b = boxes[i];
-        if (container) b.frame.SetContainer(*container);
-        b.frame.SetCaption(kCaptions[i]);
-        b.frame.Move(i % 2 == 0 ? 120 : right, i < 2 ? top : top + height + rowGap, width, height);
-        b.field.Place(b.frame, 120, 270, width - 240, 330);
-    }
 }
 
 }  // namespace kavorin::record_ledgers

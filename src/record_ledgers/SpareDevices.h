@@ -1,19 +1,13 @@
 #pragma once
 // The spare (loaner) devices of table `yedekcihaz`: their state words, the query texts of the
-// screens that list them, the grid columns, and the two writes that lend a device under a
-// service record and take it back.
+// screens that list them, and the two writes that lend a device under a service record and take
+// it back.
 
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "platform/forms/FlexGrid.h"
 #include "record_ledgers/LedgerSupport.h"
 
-namespace kavorin::forms {
-class App;
-class Frame;
-}  // namespace kavorin::forms
 namespace kavorin::db {
 class Database;
 }
@@ -38,28 +32,6 @@ std::string FreeSpareQuery(SpareFilter filter, std::string_view search);
 // A hidden key field read as the leading number of its text; the key when it is above 0.
 long long KeyOf(std::string_view text);
 bool ReadsAsKey(std::string_view text);
-
-// One grid column: header (empty: the bound field name stays), width in twips, alignment
-// (-1: none set).
-struct SpareColumn {
-    std::string_view header;
-    int width;
-    int align;
-};
-// Sets the widths (once, at opening).
-void SetSpareColumnWidths(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
-// Writes the header texts and alignments (after every fill).
-void DecorateSpareColumns(forms::FlexGrid& grid, std::span<const SpareColumn> columns);
-
-// A spare device's card: four captioned frames two by two, "Marka" and "Model" above, "Seri No"
-// and "Durumu" below, each holding its field. The upper row stands at `top`, the lower one
-// `rowGap` under it; every frame is `width` x `height`. With a container the frames go into it.
-struct SpareCardBox {
-    forms::Frame& frame;
-    forms::Control& field;
-};
-void PlaceSpareCard(std::span<const SpareCardBox, 4> boxes, int top, int rowGap, int width,
-                    int height, forms::Frame* container = nullptr);
 
 // Lends the device with key `ycid` under the record: it must still be free when it is written.
 enum class LendOutcome {

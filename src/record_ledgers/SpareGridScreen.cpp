@@ -5,7 +5,8 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
-#include "shell/MainDatabase.h"
+#include "platform/forms/Design.h"
+#include "program/MainDatabase.h"
 
 namespace kavorin::record_ledgers {
 
@@ -14,16 +15,10 @@ constexpr forms::Color kSearchBack = 0x00E0E0E0;
 }  // namespace
 
 SpareGridScreen::SpareGridScreen(forms::App& app, std::string name,
-                                 std::span<const SpareColumn> columns)
+                                 std::span<const forms::GridColumn> columns)
     : forms::Form(app, std::move(name)), columns_(columns) {
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-
     Frame6.SetBorder(false);
     Frame6.SetBackColor(forms::vbWhite);
-    Label2.SetCaption("Cihaz Seri No Ara");
-    Label3.SetCaption("Cihaz Marka Ara");
     for (forms::Label* l : {&Label2, &Label3}) {
         l->SetForeColor(forms::vbBlue);
         l->SetBackColor(forms::vbWhite);
@@ -53,27 +48,27 @@ SpareGridScreen::SpareGridScreen(forms::App& app, std::string name,
 SpareGridScreen::~SpareGridScreen() = default;
 
 void SpareGridScreen::PlaceBand(int clientWidth, int bandHeight, int boxWidth) {
-    Frame6.Move(0, 0, clientWidth, bandHeight);
-    for (forms::Control* c :
-         std::initializer_list<forms::Control*>{&Label2, &Text10, &Label3, &Text8, &Command2})
-        c->SetContainer(Frame6);
-    Label2.Move(120, 100, boxWidth, 240);
-    Text10.Move(120, 370, boxWidth, 360);
-    Label3.Move(240 + boxWidth, 100, boxWidth, 240);
-    Text8.Move(240 + boxWidth, 370, boxWidth, 360);
+    forms::LayOut({
+        {Frame6, "", 0, 0, clientWidth, bandHeight},
+        {Label2, "Cihaz Seri No Ara", 120, 100, boxWidth, 240, &Frame6},
+        {Text10, "", 120, 370, boxWidth, 360, &Frame6},
+        {Label3, "Cihaz Marka Ara", 240 + boxWidth, 100, boxWidth, 240, &Frame6},
+        {Text8, "", 240 + boxWidth, 370, boxWidth, 360, &Frame6},
+    });
+    Command2.SetContainer(Frame6);
 }
 
 void SpareGridScreen::Form_Load() {
     try {
-        Data2.SetDatabase(shell::OpenMainDb(app()));
+        Data2.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
         // Without the database the list stays empty; the window still opens and closes.
     }
     Data2.SetRecordSource(Query(SpareFilter::None, {}));
     Grid1.SetRedraw(false);
     RunQuery();
-    SetSpareColumnWidths(Grid1, columns_);
-    DecorateSpareColumns(Grid1, columns_);
+    forms::SetColumnWidths(Grid1, columns_);
+    forms::SetColumnHeaders(Grid1, columns_);
     Grid1.SetRedraw(true);
 }
 
@@ -103,7 +98,7 @@ void SpareGridScreen::Timer1_Timer() {
 void SpareGridScreen::Reload() {
     Grid1.SetRedraw(false);
     RunQuery();
-    DecorateSpareColumns(Grid1, columns_);
+    forms::SetColumnHeaders(Grid1, columns_);
     Grid1.SetRedraw(true);
 }
 

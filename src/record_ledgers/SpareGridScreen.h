@@ -12,13 +12,14 @@
 
 #include "platform/db/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/GridColumns.h"
 #include "record_ledgers/SpareDevices.h"
 
 namespace kavorin::record_ledgers {
 
 class SpareGridScreen : public forms::Form {
   public:
-    SpareGridScreen(forms::App& app, std::string name, std::span<const SpareColumn> columns);
+    SpareGridScreen(forms::App& app, std::string name, std::span<const forms::GridColumn> columns);
     ~SpareGridScreen() override;
 
     void Form_Load() override;
@@ -58,7 +59,7 @@ class SpareGridScreen : public forms::Form {
   private:
     void FilterChanged(SpareFilter filter, const forms::TextBox& box);
 
-    std::span<const SpareColumn> columns_;
+    std::span<const forms::GridColumn> columns_;
     std::shared_ptr<forms::GridSource> source_;
 };
 

@@ -1,4 +1,5 @@
 #include "record_ledgers/SpareLendDialog.h"
+#include "platform/forms/Design.h"
 
 #include <array>
 
@@ -7,33 +8,30 @@ namespace kavorin::record_ledgers {
 namespace {
 
 // The window's outer size.
-constexpr int kWidth = 9330;
-constexpr int kHeight = 5085;
+// The window is 9330 x 5085 twips with its border and title.
+constexpr int kWidth = 9330 - 2 * forms::kWindowBorder;
+constexpr int kHeight = 5085 - 2 * forms::kWindowBorder - forms::kWindowTitle;
 constexpr int kBandHeight = 870;
 
-constexpr std::array<SpareColumn, 6> kLendColumns{{
+constexpr forms::GridColumn kLendColumns[] = {
     {"", 0, -1},
     {"MARKA", 2800, forms::flexAlignLeftCenter},
     {"MODEL", 2800, forms::flexAlignLeftCenter},
     {"SERİ NO", 2950, forms::flexAlignCenterCenter},
     {"DURUMU", 0, forms::flexAlignCenterCenter},
     {"SERVİS KAYIT NO", 0, forms::flexAlignCenterCenter},
-}};
+};
 
 }  // namespace
 
 SpareLendDialog::SpareLendDialog(forms::App& app, std::string name)
     : SpareGridScreen(app, std::move(name), kLendColumns) {
-    SetCaption("Yedek Cihaz Ver");
-    SetStartUpPosition(forms::StartPosition::Manual);
-    SetWidth(kWidth);
-    SetHeight(kHeight);
-    const int w = ScaleWidth();
-    const int h = ScaleHeight();
-    PlaceBand(w, kBandHeight, 2900);
-    Command2.SetCaption("KAPAT");
-    Command2.Move(w - 1700, 250, 1560, 450);
-    Grid1.Move(60, kBandHeight + 60, w - 120, h - kBandHeight - 120);
+    forms::SetWindow(*this, forms::WindowKind::Dialog, "Yedek Cihaz Ver", kWidth, kHeight);
+    PlaceBand(kWidth, kBandHeight, 2900);
+    forms::LayOut({
+        {Command2, "KAPAT", kWidth - 1700, 250, 1560, 450, &Frame6},
+        {Grid1, "", 60, kBandHeight + 60, kWidth - 120, kHeight - kBandHeight - 120},
+    });
     Grid1.SetToolTipText("  VERİLECEK YEDEK CİHAZIN ÜZERİNE ÇİFT TIKLAYIN  ");
     for (forms::TextBox* t : {&Text2, &Text3, &Text4, &Text5}) t->SetVisible(false);
 }
@@ -58,6 +56,11 @@ void SpareLendDialog::Grid1_DblClick() {
     Text4.SetText(Grid1.TextMatrix(row, 2));
     Text5.SetText(Grid1.TextMatrix(row, 3));
     Unload();
+}
+
+void SpareLendDialog::HandBack(const SparePick* pick) {
+    if (SpareLendOpener* opener = handOver_.opener.get()) opener->SparePicked(pick);
+    handOver_.opener.Enable();
 }
 
 bool SpareLendDialog::Form_Unload() {

@@ -1,66 +1,42 @@
 #include "record_ledgers/frmgelresim.h"
+#include "platform/forms/Design.h"
 
 #include <string>
 
 #include "common/Utf8.h"
 #include "platform/files/FileSystem.h"
-#include "platform/forms/ControlOf.h"
 #include "record_ledgers/FileDialogs.h"
 
 namespace kavorin::record_ledgers {
 
 namespace {
 
-constexpr std::string_view kIntakeScreen = "Form1";
 constexpr std::string_view kFirstText = "Resim - Video - Belge Dosyası Yükle";
 constexpr std::string_view kQueuedText = " Dosyası Kaydedildi";
-
-constexpr int kMargin = 120;
-constexpr int kGap = 120;
-constexpr int kPictureWidth = 13110;
-constexpr int kPictureHeight = 7410;
-constexpr int kButtonTop = kMargin + kPictureHeight + kGap;
-constexpr int kButtonHeight = 720;
-constexpr int kButtonWidth = 2400;
-
-// The intake screen's queue, when the intake screen is loaded.
-forms::FlexGrid* IntakeQueue(forms::App& app) {
-    return forms::ControlIn<forms::FlexGrid>(app.FindForm(kIntakeScreen), "Grid1");
-}
 
 }  // namespace
 
 frmgelresim::frmgelresim(forms::App& app) : forms::Form(app, "frmgelresim") {
-    SetCaption("Cihaza Ait Resim - Video - Belge Dosyası Yükle");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
-    SetClientSize(kPictureWidth + 2 * kMargin, kButtonTop + kButtonHeight + kMargin);
-
-    resimkutu1.Move(kMargin, kMargin, kPictureWidth, kPictureHeight);
+    forms::SetWindow(*this, forms::WindowKind::Fixed,
+                     "Cihaza Ait Resim - Video - Belge Dosyası Yükle", 13350, 8490);
+    forms::LayOut({
+        {resimkutu1, "", 120, 120, 13110, 7410},
+        // The message line stands in the middle of the picture area.
+        {Label1, kFirstText, 420, 3615, 12510, 420},
+        // The buttons: choosing and queuing on the left, closing on the right.
+        {Command1, "DOSYA YÜKLE", 120, 7650, 2400, 720},
+        {Command3, " DOSYA KAYDET", 2640, 7650, 2400, 720},
+        {Command2, "EKRANI KAPAT", 10830, 7650, 2400, 720},
+        {Text1, "", 0, 0, 1200, 300},
+    });
     resimkutu1.SetStretch(true);
     resimkutu1.SetBorder(true);
-
-    // The message line stands in the middle of the picture area.
-    Label1.Move(kMargin + 300, kMargin + (kPictureHeight - 420) / 2, kPictureWidth - 600, 420);
     Label1.SetFont({"Verdana", 12, true, false, false});
     Label1.SetForeColor(forms::vbBlue);
     Label1.SetTransparent(true);
     Label1.SetAlignment(forms::Align::Center);
     Label1.SetAllowOverlap(true);
-    Label1.SetCaption(kFirstText);
-
-    // The buttons: choosing and queuing on the left, closing on the right.
-    Command1.SetCaption("DOSYA YÜKLE");
-    Command1.Move(kMargin, kButtonTop, kButtonWidth, kButtonHeight);
-    Command3.SetCaption(" DOSYA KAYDET");
-    Command3.Move(kMargin + kButtonWidth + kGap, kButtonTop, kButtonWidth, kButtonHeight);
     Command3.SetEnabled(false);
-    Command2.SetCaption("EKRANI KAPAT");
-    Command2.Move(kMargin + kPictureWidth - kButtonWidth, kButtonTop, kButtonWidth, kButtonHeight);
-
-    Text1.Move(0, 0, 1200, 300);
     Text1.SetVisible(false);
     Text1.SetEnabled(false);
 
@@ -82,7 +58,7 @@ void frmgelresim::Form_Load() {
 }
 
 bool frmgelresim::Form_Unload() {
-    if (forms::Form* intake = app().FindForm(kIntakeScreen)) intake->SetEnabled(true);
+    handOver_.opener.Enable();
     return false;
 }
 
@@ -101,7 +77,7 @@ void frmgelresim::Command3_Click() {
     const std::string path = Text1.Text();
     if (!Fso().FileExists(path)) return;
     const std::string name = FileNamePart(path);
-    if (forms::FlexGrid* queue = IntakeQueue(app())) {
+    if (forms::FlexGrid* queue = handOver_.queue.get()) {
         queue->SetRows(queue->Rows() + 1);
         const int r = queue->Rows() - 1;
         queue->SetTextMatrix(r, 0, "R");

@@ -1,12 +1,13 @@
 #pragma once
 // The intake's file dialog: the user chooses files one at a time, sees a preview of pictures
 // and queues each file in the intake screen's hidden queue (its grid Grid1: "R", the full path
-// and the name tail "_" index name). The intake save copies the queued files into the pictures
-// folder under the new record's number; this dialog copies nothing.
+// and the name tail "_" index name; IntakeFilesHandOver). The intake save copies the queued files
+// into the pictures folder under the new record's number; this dialog copies nothing.
 
 #include <memory>
 
 #include "platform/forms/Forms.h"
+#include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::files {
 class FileSystem;
@@ -14,11 +15,12 @@ class FileSystem;
 
 namespace kavorin::record_ledgers {
 
-class frmgelresim : public forms::Form {
+class frmgelresim : public forms::Form, public program::TakesHandOver<IntakeFilesHandOver> {
   public:
     explicit frmgelresim(forms::App& app);
     ~frmgelresim() override;
 
+    void TakeHandOver(const IntakeFilesHandOver& handOver) override { handOver_ = handOver; }
     void Form_Load() override;
     bool Form_Unload() override;
 
@@ -40,6 +42,7 @@ class frmgelresim : public forms::Form {
 
     std::unique_ptr<files::FileSystem> ownFso_;
     files::FileSystem* fso_ = nullptr;
+    IntakeFilesHandOver handOver_;
 };
 
 }  // namespace kavorin::record_ledgers

@@ -1,4 +1,5 @@
 #include "record_ledgers/frmresim.h"
+#include "platform/forms/Design.h"
 
 #include <cmath>
 
@@ -6,7 +7,6 @@
 #include "common/Utf8.h"
 #include "platform/PlatformError.h"
 #include "platform/files/FileSystem.h"
-#include "platform/forms/ControlOf.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
 #include "record_ledgers/FileDialogs.h"
@@ -15,7 +15,6 @@ namespace kavorin::record_ledgers {
 
 namespace {
 
-constexpr std::string_view kRecordScreen = "Form7";
 constexpr std::string_view kCompleted = "TAMAMLANDI";
 constexpr std::string_view kNoFiles = "Cihaza Ait Dosya Bulunamadı";
 constexpr std::string_view kDeleteQuestion = "CİHAZA AİT BU DOSYA SİLİNSİNMİ ?\n";
@@ -27,8 +26,6 @@ constexpr int kCompletedFilesRight = 43;
 // Window geometry (twips).
 constexpr int kClientWidth = 13620;
 constexpr int kClientHeight = 8880;
-constexpr int kMargin = 120;
-constexpr int kGap = 120;
 constexpr int kButtonTop = 8040;
 constexpr int kButtonHeight = 720;
 
@@ -70,59 +67,46 @@ std::string RecordFileList::Selected() const {
 // ---- frmresim ----
 
 frmresim::frmresim(forms::App& app) : forms::Form(app, "frmresim") {
-    SetCaption("Cihaza Ait Resim - Video - Belge Dosyaları");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
-    SetClientSize(kClientWidth, kClientHeight);
-
-    resimkutu1.Move(kMargin, kMargin, kClientWidth - 2 * kMargin, kButtonTop - kMargin - kGap);
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "Cihaza Ait Resim - Video - Belge Dosyaları",
+                     kClientWidth, kClientHeight);
+    // clang-format off
+    forms::LayOut({
+        {resimkutu1, "", 120, 120, 13380, 7800},
+        // The message stands in the middle of the picture area, over the (hidden) picture.
+        {Label1, "", 720, 3820, 12180, 400},
+        {Command8, "SİL", 120, kButtonTop, 1080, kButtonHeight},
+        {Command1, "DOSYA YÜKLE", 1320, kButtonTop, 1740, kButtonHeight},
+        {Command3, "DOSYA KAYDET", 3180, kButtonTop, 1740, kButtonHeight},
+        {Command4, "<", 5040, kButtonTop, 600, kButtonHeight},
+        {Label2, "0", 5760, 8250, 900, 300},
+        {Command5, ">", 6780, kButtonTop, 600, kButtonHeight},
+        {Command7, "FARKLI KAYDET", 7500, kButtonTop, 1860, kButtonHeight},
+        {Command6, "DOSYAYI ÇALIŞTIR", 9480, kButtonTop, 2160, kButtonHeight},
+        {Command2, "EKRANI KAPAT", 11760, kButtonTop, 1740, kButtonHeight},
+    });
+    // clang-format on
     resimkutu1.SetStretch(true);
     resimkutu1.SetBorder(true);
-
-    // The message stands in the middle of the picture area, over the (hidden) picture.
-    Label1.Move(kMargin + 600, kMargin + (resimkutu1.Height() - 400) / 2, resimkutu1.Width() - 1200,
-                400);
     Label1.SetFont({"Verdana", 12, true, false, false});
     Label1.SetForeColor(forms::vbBlue);
     Label1.SetTransparent(true);
     Label1.SetAlignment(forms::Align::Center);
     Label1.SetAllowOverlap(true);
     Label1.SetVisible(false);
-
-    struct ButtonSpec {
-        forms::CommandButton& button;
-        const char* caption;
-        const char* tip;
-        int width;
+    const std::pair<forms::CommandButton*, const char*> tips[] = {
+        {&Command8, " DOSYAYI SİL "},
+        {&Command1, " CİHAZA AİT DOSYA YÜKLE "},
+        {&Command3, " BU DOSYAYI KAYDET "},
+        {&Command4, " ÖNCEKİ DOSYA "},
+        {&Command5, " SONRAKİ DOSYA "},
+        {&Command7, " BU DOSYAYI FARKLI KAYDET "},
+        {&Command6, " DOSYAYI BİLGİSAYARDA AÇ "},
+        {&Command2, " EKRANI KAPAT "},
     };
-    const ButtonSpec buttons[] = {
-        {Command8, "SİL", " DOSYAYI SİL ", 1080},
-        {Command1, "DOSYA YÜKLE", " CİHAZA AİT DOSYA YÜKLE ", 1740},
-        {Command3, "DOSYA KAYDET", " BU DOSYAYI KAYDET ", 1740},
-        {Command4, "<", " ÖNCEKİ DOSYA ", 600},
-        {Command5, ">", " SONRAKİ DOSYA ", 600},
-        {Command7, "FARKLI KAYDET", " BU DOSYAYI FARKLI KAYDET ", 1860},
-        {Command6, "DOSYAYI ÇALIŞTIR", " DOSYAYI BİLGİSAYARDA AÇ ", 2160},
-        {Command2, "EKRANI KAPAT", " EKRANI KAPAT ", 1740},
-    };
-    constexpr int kPositionWidth = 900;
-    int x = kMargin;
-    for (const ButtonSpec& b : buttons) {
-        b.button.SetCaption(b.caption);
-        b.button.SetToolTipText(b.tip);
-        b.button.Move(x, kButtonTop, b.width, kButtonHeight);
-        x += b.width + kGap;
-        if (&b.button == &Command4) {
-            Label2.Move(x, kButtonTop + (kButtonHeight - 300) / 2, kPositionWidth, 300);
-            x += kPositionWidth + kGap;
-        }
-    }
+    for (const auto& [button, tip] : tips) button->SetToolTipText(tip);
     Command3.SetEnabled(false);
     Label2.SetAlignment(forms::Align::Center);
     Label2.SetFont({"Verdana", 9.75, true, false, false});
-    Label2.SetCaption("0");
 
     for (forms::TextBox* t :
          {&Text1, &Text2, &Text3, &Text4, &Text5, &Text6, &Text7, &Text8, &Text12}) {
@@ -153,23 +137,24 @@ files::FileSystem& frmresim::Fso() {
 
 void frmresim::Form_Load() {
     Fso();
-    std::string status;
-    const forms::Form* record = app().FindForm(kRecordScreen);
-    if (const auto* no = forms::ControlIn<const forms::TextBox>(record, "Text12"))
-        recordNo_ = no->Text();
-    if (const auto* st = forms::ControlIn<const forms::ComboBox>(record, "Combo8"))
-        status = st->Text();
     ReadList();
-    if (status == kCompleted && RightWithheld(app().Globals().gUserRights, kCompletedFilesRight)) {
+    Timer1.SetEnabled(true);
+}
+
+void frmresim::TakeHandOver(const RecordFilesHandOver& handOver) {
+    handOver_ = handOver;
+    recordNo_ = handOver.number.Text();
+    ReadList();
+    if (handOver.status == kCompleted &&
+        RightWithheld(app().Globals().gUserRights, kCompletedFilesRight)) {
         Command1.SetEnabled(false);
         Command3.SetEnabled(false);
         Command8.SetEnabled(false);
     }
-    Timer1.SetEnabled(true);
 }
 
 bool frmresim::Form_Unload() {
-    if (forms::Form* record = app().FindForm(kRecordScreen)) record->SetEnabled(true);
+    handOver_.opener.Enable();
     return false;
 }
 
@@ -232,7 +217,8 @@ void frmresim::Text5_Change() {
 }
 
 void frmresim::Command3_Click() {
-    if (!Fso().FileExists(Text5.Text())) return;
+    // A file is added under a record only.
+    if (!handOver_.number.IsSet() || !Fso().FileExists(Text5.Text())) return;
     // Only the chosen file's own name is used, so the copy stays in the pictures folder.
     const auto target =
         FileInFolder(app().Globals().gPicturesDir, recordNo_ + "_" + FileNamePart(Text5.Text()));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/forms/Forms.h"
+#include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::files {
 class FileSystem;
@@ -33,11 +34,13 @@ class RecordFileList {
     int selected_ = -1;
 };
 
-class frmresim : public forms::Form {
+class frmresim : public forms::Form, public program::TakesHandOver<RecordFilesHandOver> {
   public:
     explicit frmresim(forms::App& app);
     ~frmresim() override;
 
+    // The record whose files are shown.
+    void TakeHandOver(const RecordFilesHandOver& handOver) override;
     void Form_Load() override;
     bool Form_Unload() override;
 
@@ -93,6 +96,7 @@ class frmresim : public forms::Form {
     files::FileSystem* fso_ = nullptr;
     RecordFileList file1_;
     std::string recordNo_;
+    RecordFilesHandOver handOver_;
 };
 
 }  // namespace kavorin::record_ledgers

@@ -8,11 +8,13 @@
 #include "common/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/Design.h"
 #include "platform/regional/Regional.h"
+#include "program/MainDatabase.h"
+#include "program/Settings.h"
 #include "shell/Form90.h"
 #include "shell/MainRoutes.h"
 #include "shell/PrinterFile.h"
-#include "shell/Settings.h"
 
 namespace kavorin::shell {
 
@@ -55,9 +57,6 @@ Form8::Form8(forms::App& app) : forms::Form(app, "Form8") {
             c->SetContainer(FrameCache);
         }
     }
-    for (forms::ComboBox* list : {&Combo1, &Combo2, &Combo3, &Combo5, &Combo6, &Combo7, &Combo11,
-                                  &Combo13, &Combo14, &Combo15, &Combo16, &Combo30})
-        list->SetSorted(true);
     LayOut();
 
     Text8.Change = [this] { Text8_Change(); };
@@ -73,46 +72,33 @@ Form8::Form8(forms::App& app) : forms::Form(app, "Form8") {
 Form8::~Form8() = default;
 
 void Form8::LayOut() {
-    SetClientSize(kClientWidth, kClientHeight);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
-    FrameCache.Move(0, 0, 4000, 3000);
-
-    // Top row: the work buttons.
-    const std::pair<forms::CommandButton*, const char*> top[] = {{&Command1, "CİHAZ KAYIT"},
-                                                                 {&Command2, "CİHAZ SORGULA"},
-                                                                 {&Command3, "ÜCRET BİLDİR"},
-                                                                 {&Command5, "SERVİSTEKİ CİHAZLAR"},
-                                                                 {&Command6, "TESLİMAT ALANI"}};
-    int left = 240;
-    for (const auto& [button, caption] : top) {
-        button->SetCaption(caption);
-        button->Move(left, 240, 2500, 700);
-        left += 2700;
-    }
-    // Left: the two counted buttons with a second line.
-    Command10.SetCaption("DIŞ SERVİS");
+    forms::SetWindow(*this, forms::WindowKind::Main, "", kClientWidth, kClientHeight);
+    // clang-format off
+    forms::LayOut({
+        {FrameCache, "", 0, 0, 4000, 3000},
+        // Top row: the work buttons.
+        {Command1, "CİHAZ KAYIT", 240, 240, 2500, 700},
+        {Command2, "CİHAZ SORGULA", 2940, 240, 2500, 700},
+        {Command3, "ÜCRET BİLDİR", 5640, 240, 2500, 700},
+        {Command5, "SERVİSTEKİ CİHAZLAR", 8340, 240, 2500, 700},
+        {Command6, "TESLİMAT ALANI", 11040, 240, 2500, 700},
+        // Left: the two counted buttons with a second line.
+        {Command10, "DIŞ SERVİS", 240, 1200, 2500, 900},
+        {Command11, "TAMAMLANMAYAN", 240, 2280, 2500, 900},
+        // Right: the counts by status, then the total.
+        {Command13, "Teknik Serviste - 0", 10040, 1200, 3520, 500},
+        {Command17, "Parça Bekleyen Cihaz - 0", 10040, 1800, 3520, 500},
+        {Command18, "0 - Ücret Bildirilecek Cihaz", 10040, 2400, 3520, 500},
+        {Command16, "0 - Onay Bekleyen", 10040, 3000, 3520, 500},
+        {Command12, "0 - Onay Verilen Cihaz", 10040, 3600, 3520, 500},
+        {Command15, "Servisine Gönderilen Cihaz - 0", 10040, 4200, 3520, 500},
+        {Command14, "0 - Teslim Edilecek Cihaz", 10040, 4800, 3520, 500},
+        {Command19, "Servis Genel Toplam Cihaz - 0", 10040, 5520, 3520, 500},
+        {StatusBar1, "", 0, kClientHeight - 330, kClientWidth, 330},
+    });
+    // clang-format on
     Command10.SetToolTipText(" BEKLEYEN DIŞ SERVİSLER ");
-    Command10.Move(240, 1200, 2500, 900);
-    Command11.SetCaption("TAMAMLANMAYAN");
     Command11.SetToolTipText(" TAMAMLANMAYAN CİHAZLAR ");
-    Command11.Move(240, 2280, 2500, 900);
-    // Right: the counts by status, then the total.
-    const std::pair<forms::CommandButton*, const char*> counts[] = {
-        {&Command13, "Teknik Serviste - 0"},
-        {&Command17, "Parça Bekleyen Cihaz - 0"},
-        {&Command18, "0 - Ücret Bildirilecek Cihaz"},
-        {&Command16, "0 - Onay Bekleyen"},
-        {&Command12, "0 - Onay Verilen Cihaz"},
-        {&Command15, "Servisine Gönderilen Cihaz - 0"},
-        {&Command14, "0 - Teslim Edilecek Cihaz"}};
-    int top2 = 1200;
-    for (const auto& [button, caption] : counts) {
-        button->SetCaption(caption);
-        button->Move(10040, top2, 3520, 500);
-        top2 += 600;
-    }
-    Command19.SetCaption("Servis Genel Toplam Cihaz - 0");
-    Command19.Move(10040, top2 + 120, 3520, 500);
 
     // The busy banner over the middle of the screen.
     forms::FontInfo banner;
@@ -126,9 +112,8 @@ void Form8::LayOut() {
     Label1.SetAutoSize(true);
     Label1.SetAllowOverlap(true);
     Label1.SetVisible(false);
+    // Placed after its font and size rule, as an auto-sized label must be.
     Label1.Move(4000, 3000, 4000, 300);
-
-    StatusBar1.Move(0, kClientHeight - 330, kClientWidth, 330);
 }
 
 void Form8::WireRoutes() {
@@ -142,9 +127,8 @@ void Form8::WireRoutes() {
 
 void Form8::OpenRoute(const Route& route) {
     // The screen is opened only for a user who holds its right, whatever reached this entry.
-    if (!route.open || !MayUse(route.name)) return;
-    route.open(app(), route);
-    if (route.main == MainScreen::Hides) Hide();
+    if (!MayUse(route.name)) return;
+    if (shell::OpenRoute(app(), route) && route.main == shell::MainScreen::Hides) Hide();
 }
 
 void Form8::Form_Load() {
@@ -172,7 +156,6 @@ void Form8::Form_Load() {
     }
     // 5. From here on a failure leaves the step and the load goes on.
     Text9.SetText("11");
-    Text1.SetText(g.gMainDbPath);
     try {
         std::error_code ec;
         if (std::filesystem::is_regular_file(g.gLogoPath, ec)) {
@@ -223,13 +206,21 @@ void Form8::Timer2_Timer() {
     Timer17.SetEnabled(true);
 }
 
-std::string Form8::MainDatabasePath() const {
-    return common::Trimmed(Text1.Text());
+void Form8::RecountSoon() {
+    Text9.SetText("11");
+}
+
+void Form8::ReloadValues() {
+    Timer2.SetEnabled(true);
+}
+
+void Form8::SavePrinterNamesSoon() {
+    Timer20.SetEnabled(true);
 }
 
 bool Form8::OpenData1() {
     try {
-        Data1.SetDatabase(db::Database(MainDatabasePath()));
+        Data1.SetDatabase(program::OpenMainDb(app()));
         return true;
     } catch (const std::exception&) {
         Data1.SetDatabase(db::Database());
@@ -262,7 +253,7 @@ std::optional<std::string> Form8::FirstValue(std::string_view sql) {
     }
 }
 
-std::string Form8::KomboDoldur(forms::ComboBox& kdObj, std::string_view kdSqlStr,
+std::string Form8::KomboDoldur(program::PickList& kdObj, std::string_view kdSqlStr,
                                std::string_view kdAlanStr) {
     std::string last;
     try {
@@ -273,7 +264,7 @@ std::string Form8::KomboDoldur(forms::ComboBox& kdObj, std::string_view kdSqlStr
         if (col < 0) return last;
         for (int row = 0; row < result.RowCount(); ++row) {
             last = result.Cell(row, col);
-            if (!last.empty()) kdObj.AddItem(last);
+            if (!last.empty()) kdObj.Add(last);
         }
     } catch (const std::exception&) {
     }
@@ -281,74 +272,84 @@ std::string Form8::KomboDoldur(forms::ComboBox& kdObj, std::string_view kdSqlStr
 }
 
 void Form8::LoadCache() {
-    auto& g = app().Globals();
+    program::ProgramValues& v = program::Values(app());
     // 2. Empty the lists.
-    for (forms::ComboBox* list :
-         {&Combo1, &Combo2, &Combo3, &Combo5, &Combo6, &Combo7, &Combo10, &Combo11, &Combo12,
-          &Combo13, &Combo14, &Combo15, &Combo16, &Combo30})
+    for (program::PickList* list :
+         {&v.dealers, &v.brands, &v.users, &v.sellerFirms, &v.technicians, &v.outsideServices,
+          &v.repairResults, &v.deviceTypes, &v.statuses, &v.expenseTypes, &v.incomeTypes,
+          &v.notePhrases, &v.onSiteRegions, &v.smsTemplates})
         list->Clear();
     // 3. Values that stand while the load runs.
-    txtayrac.SetText(";");
-    txtisgunu.SetText("15");
-    txtkdvoran.SetText("18");
-    txtkdvdurum.SetText("DHL");
-    txtvarkateg.SetText("GENEL");
-    txtkontrol.SetText("1111111111");
+    v.csvSeparator = ";";
+    v.warningDays = "15";
+    v.vatRate = "18";
+    v.vatMode = "DHL";
+    v.defaultDeviceType = "GENEL";
+    v.optionFlags = "1111111111";
     // 4, 5.
     OpenData1();
     SetBanner(kLoadingBanner);
     // 6. User names.
-    KomboDoldur(Combo3, "SELECT * FROM tbluser;", "usradsoy");
+    KomboDoldur(v.users, "SELECT * FROM tbluser;", "usradsoy");
     // 7, 8.
-    KomboDoldur(Combo30, "SELECT * FROM tblsmssablon;", "sblad");
-    Combo1.AddItem("MÜŞTERİ");
-    KomboDoldur(Combo1, "SELECT * FROM musteri WHERE mstrkod='S';", "mstrunvan");
+    KomboDoldur(v.smsTemplates, "SELECT * FROM tblsmssablon;", "sblad");
+    v.dealers.Add("MÜŞTERİ");
+    KomboDoldur(v.dealers, "SELECT * FROM musteri WHERE mstrkod='S';", "mstrunvan");
     // 9. Pick-lists.
-    const std::pair<forms::ComboBox*, std::string_view> lists[] = {
-        {&Combo6, ListCode::Technicians},     {&Combo2, ListCode::Brands},
-        {&Combo7, ListCode::OutsideServices}, {&Combo10, ListCode::RepairResults},
-        {&Combo11, ListCode::DeviceTypes},    {&Combo5, ListCode::SellerFirms},
-        {&Combo14, ListCode::IncomeTypes},    {&Combo13, ListCode::ExpenseTypes}};
-    for (const auto& [list, code] : lists) KomboDoldur(*list, SettingQuery(code), "gentan");
+    const std::pair<program::PickList*, std::string_view> lists[] = {
+        {&v.technicians, program::ListCode::Technicians},
+        {&v.brands, program::ListCode::Brands},
+        {&v.outsideServices, program::ListCode::OutsideServices},
+        {&v.repairResults, program::ListCode::RepairResults},
+        {&v.deviceTypes, program::ListCode::DeviceTypes},
+        {&v.sellerFirms, program::ListCode::SellerFirms},
+        {&v.incomeTypes, program::ListCode::IncomeTypes},
+        {&v.expenseTypes, program::ListCode::ExpenseTypes}};
+    for (const auto& [list, code] : lists)
+        KomboDoldur(*list, program::SettingQuery(code), "gentan");
     // 10. The status list.
-    for (std::string_view status : kFixedStatuses) Combo12.AddItem(status);
-    KomboDoldur(Combo12, kUserStatusQuery, "gentan");
-    Combo12.AddItem(kLastStatus);
+    for (std::string_view status : program::kFixedStatuses) v.statuses.Add(status);
+    KomboDoldur(v.statuses, program::kUserStatusQuery, "gentan");
+    v.statuses.Add(program::kLastStatus);
     // 11.
-    KomboDoldur(Combo15, SettingQuery(ListCode::NotePhrases), "gentan");
-    KomboDoldur(Combo16, SettingQuery(ListCode::OnSiteRegions), "gentan");
-    // 12. Single settings: a missing row leaves the box empty.
-    const std::pair<forms::TextBox*, std::string_view> singles[] = {
-        {&txtkdvdurum, SettingKey::VatMode},           {&txtkontrol, SettingKey::OptionFlags},
-        {&txtayrac, SettingKey::CsvSeparator},         {&txtisgunu, SettingKey::WarningDays},
-        {&txtvarkateg, SettingKey::DefaultDeviceType}, {&txtkdvoran, SettingKey::VatRate},
-        {&txtfrmkodu, SettingKey::WebCompanyCode}};
-    for (const auto& [box, key] : singles) box->SetText(TextDoldur(SettingQuery(key), "gentan"));
+    KomboDoldur(v.notePhrases, program::SettingQuery(program::ListCode::NotePhrases), "gentan");
+    KomboDoldur(v.onSiteRegions, program::SettingQuery(program::ListCode::OnSiteRegions), "gentan");
+    // 12. Single settings: a missing row leaves the value empty.
+    const std::pair<std::string*, std::string_view> singles[] = {
+        {&v.vatMode, program::SettingKey::VatMode},
+        {&v.optionFlags, program::SettingKey::OptionFlags},
+        {&v.csvSeparator, program::SettingKey::CsvSeparator},
+        {&v.warningDays, program::SettingKey::WarningDays},
+        {&v.defaultDeviceType, program::SettingKey::DefaultDeviceType},
+        {&v.vatRate, program::SettingKey::VatRate},
+        {&v.webCompanyCode, program::SettingKey::WebCompanyCode}};
+    for (const auto& [value, key] : singles)
+        *value = TextDoldur(program::SettingQuery(key), "gentan");
     // 13. Settings arrays, one query per element; the layouts of the part labels, the invoice
     // and the letterhead forms too, so a saved layout prints after a restart.
     const auto load = [this](auto& array, auto keyOf) {
         for (std::size_t i = 1; i <= array.size(); ++i)
-            array[i] = TextDoldur(SettingQuery(keyOf(static_cast<int>(i))), "gentan");
+            array[i] = TextDoldur(program::SettingQuery(keyOf(static_cast<int>(i))), "gentan");
     };
-    load(g.WebSettings, [](int i) { return NumberedKey(600, i); });
-    load(g.ServiceFormSettings, [](int i) { return NumberedKey(100, i); });
-    load(g.ServiceLabelSettings, [](int i) { return FamilyKey("SBE_", i); });
-    load(g.SmsSettings, [](int i) { return FamilyKey("SMS_AYR_", i); });
-    load(g.PartLabelSettings, [](int i) { return FamilyKey("PBE_", i); });
-    load(g.InvoiceX, [](int i) { return FamilyKey("FAT_YAN_", i); });
-    load(g.InvoiceY, [](int i) { return FamilyKey("FAT_UST_", i); });
-    load(g.InvoiceGeneral, [](int i) { return FamilyKey("FAT_GEN_", i); });
-    for (std::size_t brand = 1; brand <= g.Letterhead.size(); ++brand) {
+    load(v.WebSettings, [](int i) { return program::NumberedKey(600, i); });
+    load(v.ServiceFormSettings, [](int i) { return program::NumberedKey(100, i); });
+    load(v.ServiceLabelSettings, [](int i) { return program::FamilyKey("SBE_", i); });
+    load(v.SmsSettings, [](int i) { return program::FamilyKey("SMS_AYR_", i); });
+    load(v.PartLabelSettings, [](int i) { return program::FamilyKey("PBE_", i); });
+    load(v.InvoiceX, [](int i) { return program::FamilyKey("FAT_YAN_", i); });
+    load(v.InvoiceY, [](int i) { return program::FamilyKey("FAT_UST_", i); });
+    load(v.InvoiceGeneral, [](int i) { return program::FamilyKey("FAT_GEN_", i); });
+    for (std::size_t brand = 1; brand <= v.Letterhead.size(); ++brand) {
         const std::string prefix = "ASF" + std::to_string(brand) + "_";
-        forms::LetterheadLayout& layout = g.Letterhead[brand];
-        load(layout.X, [&](int i) { return FamilyKey(prefix + "YAN_", i); });
-        load(layout.Y, [&](int i) { return FamilyKey(prefix + "UST_", i); });
-        load(layout.General, [&](int i) { return FamilyKey(prefix + "GEN_", i); });
+        program::LetterheadLayout& layout = v.Letterhead[brand];
+        load(layout.X, [&](int i) { return program::FamilyKey(prefix + "YAN_", i); });
+        load(layout.Y, [&](int i) { return program::FamilyKey(prefix + "UST_", i); });
+        load(layout.General, [&](int i) { return program::FamilyKey(prefix + "GEN_", i); });
     }
     // 14. Status bar.
     StatusBar1.SetPanelText(1, ShortDate(app().Now()));
-    StatusBar1.SetPanelText(2, g.ServiceFormSettings[22]);
-    StatusBar1.SetPanelText(3, g.gUserName);
+    StatusBar1.SetPanelText(2, v.ServiceFormSettings[22]);
+    StatusBar1.SetPanelText(3, app().Globals().gUserName);
     // 15. Printers of the user.
     ReadPrinterFields();
 }
@@ -357,15 +358,15 @@ void Form8::ReadPrinterFields() {
     const auto& g = app().Globals();
     PrinterNames names;
     if (!g.gFilesDir.empty()) names = ReadPrinterFile(PrinterFilePath(g.gFilesDir, g.gUserName));
-    forms::TextBox* fields[] = {&barprntxt, &serprntxt, &fatprntxt, &irsprntxt, &asfprntxt};
-    for (std::size_t i = 0; i < names.size(); ++i) fields[i]->SetText(names[i]);
+    program::PrinterNames& printers = program::Values(app()).printers;
+    printers = {names[0], names[1], names[2], names[3], names[4]};
 }
 
 void Form8::WritePrinterFields() {
     const auto& g = app().Globals();
     if (g.gFilesDir.empty()) return;
-    const PrinterNames names = {barprntxt.Text(), serprntxt.Text(), fatprntxt.Text(),
-                                irsprntxt.Text(), asfprntxt.Text()};
+    const program::PrinterNames& p = program::Values(app()).printers;
+    const PrinterNames names = {p.labels, p.serviceForm, p.invoice, p.waybill, p.letterhead};
     WritePrinterFile(PrinterFilePath(g.gFilesDir, g.gUserName), names);
 }
 

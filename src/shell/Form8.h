@@ -1,6 +1,7 @@
 #pragma once
-// The main screen: the hub that opens every top-level screen, and the program-wide cache of
-// settings, pick-lists and printer names in hidden controls that every other screen reads.
+// The main screen: the hub that opens every top-level screen, the status counts, and the cache
+// load that fills the program-wide values (program/ProgramValues.h) which every other screen
+// reads.
 
 #include <optional>
 #include <string>
@@ -9,12 +10,14 @@
 
 #include "platform/db/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "program/MainScreen.h"
+#include "program/ProgramValues.h"
 
 namespace kavorin::shell {
 
 struct Route;
 
-class Form8 : public forms::Form {
+class Form8 : public forms::Form, public program::MainScreen {
   public:
     explicit Form8(forms::App& app);
     ~Form8() override;
@@ -22,21 +25,23 @@ class Form8 : public forms::Form {
     void Form_Load() override;
     bool Form_Unload() override;
 
+    // What other screens ask of the main screen.
+    void RecountSoon() override;           // Text9 "11": a count at the next tick
+    void ReloadValues() override;          // Timer2: the cache load
+    void SavePrinterNamesSoon() override;  // Timer20: the printer file a second later
+
     // The value of a field in the first row of a query; "" when there is no row, the value is
     // Null or the query fails.
     std::string TextDoldur(std::string_view tdSqlStr, std::string_view tdAlanStr);
-    // Adds every non-empty value of a field of a query to a list, in the order of the result;
-    // returns the last value read.
-    std::string KomboDoldur(forms::ComboBox& kdObj, std::string_view kdSqlStr,
+    // Adds every non-empty value of a field of a query to a pick-list, in the order of the
+    // result; returns the last value read.
+    std::string KomboDoldur(program::PickList& kdObj, std::string_view kdSqlStr,
                             std::string_view kdAlanStr);
 
     // The busy banner: a text shows it with the hourglass pointer, an empty text hides it.
     void SetBanner(std::string_view text) { Label1.SetCaption(text); }
     // Opens what a menu entry or button opens (the main screen's dispatch table).
     void OpenRoute(const Route& route);
-
-    // The main database path: `Text1` without blanks at either end.
-    std::string MainDatabasePath() const;
 
     // Handlers.
     void Text8_Change();
@@ -59,41 +64,11 @@ class Form8 : public forms::Form {
     // The data control of the cache load and the status count.
     db::DataControl Data1;
 
-    // Hidden cache: values.
+    // Hidden working fields of the start chain and the status count.
     forms::Frame FrameCache{*this, "FrameCache"};
-    forms::TextBox Text1{*this, "Text1"};  // main database path
-    forms::TextBox txtkdvdurum{*this, "txtkdvdurum"};
-    forms::TextBox txtkontrol{*this, "txtkontrol"};
-    forms::TextBox txtayrac{*this, "txtayrac"};
-    forms::TextBox txtisgunu{*this, "txtisgunu"};
-    forms::TextBox txtvarkateg{*this, "txtvarkateg"};
-    forms::TextBox txtkdvoran{*this, "txtkdvoran"};
-    forms::TextBox txtfrmkodu{*this, "txtfrmkodu"};
-    forms::TextBox barprntxt{*this, "barprntxt"};
-    forms::TextBox serprntxt{*this, "serprntxt"};
-    forms::TextBox fatprntxt{*this, "fatprntxt"};
-    forms::TextBox irsprntxt{*this, "irsprntxt"};
-    forms::TextBox asfprntxt{*this, "asfprntxt"};
     forms::TextBox Text8{*this, "Text8"};    // its change starts the start chain
     forms::TextBox Text9{*this, "Text9"};    // tick counter of the status count
     forms::TextBox Text10{*this, "Text10"};  // Jet date literal of the overdue cut-off
-    forms::TextBox Text30{*this, "Text30"};  // highest record number
-
-    // Hidden cache: lists.
-    forms::DropDownList Combo1{*this, "Combo1"};    // "MÜŞTERİ" and the dealers
-    forms::DropDownList Combo2{*this, "Combo2"};    // brands
-    forms::DropDownList Combo3{*this, "Combo3"};    // user names
-    forms::DropDownList Combo5{*this, "Combo5"};    // seller firms
-    forms::DropDownList Combo6{*this, "Combo6"};    // technicians
-    forms::DropDownList Combo7{*this, "Combo7"};    // outside service centres
-    forms::DropDownList Combo10{*this, "Combo10"};  // repair results (load order)
-    forms::DropDownList Combo11{*this, "Combo11"};  // device types
-    forms::DropDownList Combo12{*this, "Combo12"};  // status list (load order)
-    forms::DropDownList Combo13{*this, "Combo13"};  // expense types
-    forms::DropDownList Combo14{*this, "Combo14"};  // income types
-    forms::DropDownList Combo15{*this, "Combo15"};  // operational note phrases
-    forms::DropDownList Combo16{*this, "Combo16"};  // on-site service regions
-    forms::DropDownList Combo30{*this, "Combo30"};  // SMS template names
 
     // The busy banner.
     forms::Label Label1{*this, "Label1"};
@@ -190,7 +165,7 @@ class Form8 : public forms::Form {
     void LayOut();
     void WireRoutes();
     void PlaceBanner();
-    // Opens Data1 on the database of Text1 (trimmed); false when it cannot be opened.
+    // Opens Data1 on the main database; false when it cannot be opened.
     bool OpenData1();
     // The first field of the first row of a query ("" for no row or Null); nothing when the
     // query fails.

@@ -71,7 +71,9 @@ void Form8::Timer15_Timer() {
 
 void Form8::CountStatuses() {
     counting_ = true;
-    Text10.SetText(common::WorkingDaysBack(txtisgunu.Text(), txtkontrol.Text(), Day(app().Now())));
+    const program::ProgramValues& values = program::Values(app());
+    Text10.SetText(
+        common::WorkingDaysBack(values.warningDays, values.optionFlags, Day(app().Now())));
     SetBanner(" Adetler Güncelleniyor. Lütfen Bekleyin. ");
     for (const Count& count : kCounts) {
         std::string sql(count.query);
@@ -84,7 +86,7 @@ void Form8::CountStatuses() {
                                std::string(count.after));
     }
     if (const auto highest = FirstValue("SELECT MAX(Kayitno) FROM Kayit"))
-        Text30.SetText(CountText(*highest));
+        program::Values(app()).highestRecordNo = CountText(*highest);
     Text9.SetText("0");
     SetBanner("");
     counting_ = false;

@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/files/FileSystem.h"
+#include "platform/forms/Design.h"
 #include "shell/Form8.h"
 
 namespace kavorin::shell {
@@ -44,78 +45,57 @@ Form90::Form90(forms::App& app) : forms::Form(app, "Form90") {
 Form90::~Form90() = default;
 
 void Form90::LayOut() {
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
-
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "", kPanelWidth, kPanelHeight);
+    // clang-format off
+    forms::LayOut({
+        // Sign-in.
+        {Frame1, "", 0, 0, kPanelWidth, kPanelHeight},
+        {lblbaslik, "KULLANICI GİRİŞİ", 600, 360, 7200, 400, &Frame1},
+        {lblkullanici, "KULLANICI ADI", 1200, 1260, 2000, 300, &Frame1},
+        {Combo1, "", 3300, 1200, 3900, 360, &Frame1},
+        {lblsifre, "ŞİFRE", 1200, 1980, 2000, 300, &Frame1},
+        {Text1, "", 3300, 1860, 3900, 480, &Frame1},
+        {Label9, "TANIMSIZ KULLANICI GİRİŞİ", 1200, 2700, 6000, 300, &Frame1},
+        // The first manager.
+        {Frame2, "", 0, 0, kPanelWidth, kPanelHeight},
+        {lblyonbaslik, "YÖNETİCİ TANIMLAMA", 600, 240, 7200, 400, &Frame2},
+        {lblyonbilgi, "Kayıtlı Kullanıcı Bulunamadı. Yönetici Adını ve Şifresini Girin.",
+         600, 720, 7200, 300, &Frame2},
+        {lblyonad, "YÖNETİCİ ADI", 1200, 1320, 2000, 300, &Frame2},
+        {txtyonad, "", 3300, 1260, 3900, 400, &Frame2},
+        {lblyonsifre, "ŞİFRE", 1200, 1860, 2000, 300, &Frame2},
+        {txtyonsifre, "", 3300, 1800, 3900, 400, &Frame2},
+        {lblyonsifre2, "ŞİFRE (TEKRAR)", 1200, 2400, 2000, 300, &Frame2},
+        {txtyonsifre2, "", 3300, 2340, 3900, 400, &Frame2},
+        {cmdyonkaydet, "KAYDET VE GİRİŞ YAP", 4200, 3000, 3000, 500, &Frame2},
+    });
+    // clang-format on
     for (forms::PictureBox* panel : {&Frame1, &Frame2}) {
         panel->SetBorder(false);
-        panel->Move(0, 0, kPanelWidth, kPanelHeight);
         panel->SetAllowOverlap(true);  // the two panels are shown by turns
         panel->SetTabStop(false);      // Tab goes round the boxes, not into the panel itself
     }
-
-    lblbaslik.SetContainer(Frame1);
-    lblbaslik.SetCaption("KULLANICI GİRİŞİ");
-    lblbaslik.SetFont(Verdana(12));
-    lblbaslik.SetAlignment(forms::Align::Center);
-    lblbaslik.Move(600, 360, 7200, 400);
-    lblkullanici.SetContainer(Frame1);
-    lblkullanici.SetCaption("KULLANICI ADI");
-    lblkullanici.SetFont(Verdana(9.75));
-    lblkullanici.Move(1200, 1260, 2000, 300);
-    Combo1.SetContainer(Frame1);
-    Combo1.SetFont(Verdana(9.75));
-    Combo1.Move(3300, 1200, 3900, 360);
-    lblsifre.SetContainer(Frame1);
-    lblsifre.SetCaption("ŞİFRE");
-    lblsifre.SetFont(Verdana(9.75));
-    lblsifre.Move(1200, 1980, 2000, 300);
-    Text1.SetContainer(Frame1);
+    for (forms::Label* title : {&lblbaslik, &lblyonbaslik}) {
+        title->SetFont(Verdana(12));
+        title->SetAlignment(forms::Align::Center);
+    }
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &lblkullanici, &Combo1, &lblsifre, &lblyonad, &txtyonad, &lblyonsifre, &txtyonsifre,
+             &lblyonsifre2, &txtyonsifre2})
+        c->SetFont(Verdana(9.75));
     Text1.SetPasswordChar("*");
     Text1.SetFont(Verdana(15.75));
     Text1.SetToolTipText("  ŞİFRENİZİ GİRDİKTEN SONRA ENTER TUŞUNA BASIN  ");
-    Text1.Move(3300, 1860, 3900, 480);
-    Label9.SetContainer(Frame1);
-    Label9.SetCaption("TANIMSIZ KULLANICI GİRİŞİ");
     Label9.SetForeColor(forms::vbRed);
     Label9.SetTransparent(true);
     Label9.SetFont(Verdana(8.25));
     Label9.SetAlignment(forms::Align::Center);
-    Label9.Move(1200, 2700, 6000, 300);
     Label9.SetVisible(false);
-
-    lblyonbaslik.SetContainer(Frame2);
-    lblyonbaslik.SetCaption("YÖNETİCİ TANIMLAMA");
-    lblyonbaslik.SetFont(Verdana(12));
-    lblyonbaslik.SetAlignment(forms::Align::Center);
-    lblyonbaslik.Move(600, 240, 7200, 400);
-    lblyonbilgi.SetContainer(Frame2);
-    lblyonbilgi.SetCaption("Kayıtlı Kullanıcı Bulunamadı. Yönetici Adını ve Şifresini Girin.");
     lblyonbilgi.SetFont(Verdana(8.25, false));
     lblyonbilgi.SetAlignment(forms::Align::Center);
-    lblyonbilgi.Move(600, 720, 7200, 300);
-    const std::pair<forms::Label*, const char*> captions[] = {
-        {&lblyonad, "YÖNETİCİ ADI"}, {&lblyonsifre, "ŞİFRE"}, {&lblyonsifre2, "ŞİFRE (TEKRAR)"}};
-    forms::TextBox* boxes[] = {&txtyonad, &txtyonsifre, &txtyonsifre2};
-    int top = 1260;
-    for (int i = 0; i < 3; ++i) {
-        captions[i].first->SetContainer(Frame2);
-        captions[i].first->SetCaption(captions[i].second);
-        captions[i].first->SetFont(Verdana(9.75));
-        captions[i].first->Move(1200, top + 60, 2000, 300);
-        boxes[i]->SetContainer(Frame2);
-        boxes[i]->SetFont(Verdana(9.75));
-        boxes[i]->Move(3300, top, 3900, 400);
-        top += 540;
-    }
     txtyonad.SetMaxLength(20);
     txtyonsifre.SetPasswordChar("*");
     txtyonsifre2.SetPasswordChar("*");
-    cmdyonkaydet.SetContainer(Frame2);
-    cmdyonkaydet.SetCaption("KAYDET VE GİRİŞ YAP");
-    cmdyonkaydet.Move(4200, 3000, 3000, 500);
 }
 
 void Form90::Form_Load() {
@@ -158,7 +138,7 @@ void Form90::Form_Load() {
 void Form90::ShowSignIn() {
     std::vector<std::string> names;
     try {
-        names = ActiveUserNames(db::Database(app().Globals().gMainDbPath));
+        names = program::ActiveUserNames(db::Database(app().Globals().gMainDbPath));
     } catch (const db::DbError&) {
     }
     forms::PictureBox& panel = names.empty() ? Frame2 : Frame1;
@@ -181,9 +161,10 @@ void Form90::Combo1_Click() {
 void Form90::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
     keyAscii = 0;
-    std::optional<SignedInUser> user;
+    std::optional<program::SignedInUser> user;
     try {
-        user = CheckSignIn(db::Database(app().Globals().gMainDbPath), Combo1.Text(), Text1.Text());
+        user = program::CheckSignIn(db::Database(app().Globals().gMainDbPath), Combo1.Text(),
+                                    Text1.Text());
     } catch (const std::exception&) {
     }
     Text1.SetText("");
@@ -229,9 +210,10 @@ void Form90::cmdyonkaydet_Click() {
         txtyonsifre2.SetFocus();
         return;
     }
-    const std::string rights = ManagerRights();
+    const std::string rights = program::ManagerRights();
     try {
-        CreateUser(db::Database(app().Globals().gMainDbPath), name, txtyonsifre.Text(), rights);
+        program::CreateUser(db::Database(app().Globals().gMainDbPath), name, txtyonsifre.Text(),
+                            rights);
     } catch (const db::DbError& e) {
         MsgBox(
             "Hata No  : " + std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",
@@ -240,10 +222,10 @@ void Form90::cmdyonkaydet_Click() {
     }
     txtyonsifre.SetText("");
     txtyonsifre2.SetText("");
-    SignInAs(SignedInUser{name, rights});
+    SignInAs(program::SignedInUser{name, rights});
 }
 
-void Form90::SignInAs(SignedInUser user) {
+void Form90::SignInAs(program::SignedInUser user) {
     signedIn_ = std::move(user);
     app().Screen<Form8>().Show();
 }

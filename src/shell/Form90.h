@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "platform/forms/Forms.h"
-#include "shell/UserStore.h"
+#include "program/UserStore.h"
 
 namespace kavorin::files {
 class FileSystem;
@@ -30,7 +30,7 @@ class Form90 : public forms::Form {
     void ManagerBox_KeyPress(forms::TextBox& box, int& keyAscii);
 
     // The user of the last right sign-in; the main screen takes the name and rights when it loads.
-    const std::optional<SignedInUser>& SignedIn() const { return signedIn_; }
+    const std::optional<program::SignedInUser>& SignedIn() const { return signedIn_; }
 
     // The sign-in panel.
     forms::PictureBox Frame1{*this, "Frame1"};
@@ -57,10 +57,10 @@ class Form90 : public forms::Form {
   private:
     void LayOut();
     void ShowSignIn();
-    void SignInAs(SignedInUser user);
+    void SignInAs(program::SignedInUser user);
 
     std::unique_ptr<files::FileSystem> fso_;
-    std::optional<SignedInUser> signedIn_;
+    std::optional<program::SignedInUser> signedIn_;
 };
 
 }  // namespace kavorin::shell

@@ -4,12 +4,9 @@
 #include <array>
 #include <filesystem>
 
-#include "intake/Form1.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
-#include "record_ledgers/Form32.h"
-#include "shell/frmhak.h"
-#include "shell/frmlogosec.h"
+#include "program/CommonHandOvers.h"
 
 namespace kavorin::shell {
 
@@ -21,67 +18,67 @@ constexpr MainScreen S = MainScreen::Stays;
 // clang-format off
 constexpr std::array kRoutes = {
     // Menu entries.
-    Route{"cihkay",          &Show<intake::Form1>, S},
-    Route{"tesonar",         nullptr, H},  // Form9, device search
-    Route{"smsrap",          nullptr, H},  // frmsmsrapor
-    Route{"grafrap",         nullptr, H},  // Form62
-    Route{"gsonrap",         nullptr, H},  // Form144
-    Route{"dserrap",         nullptr, H},  // Form146
-    Route{"sergelcih",       nullptr, H},  // Form151
-    Route{"detsorrap",       nullptr, H},  // Form145
-    Route{"silkayrap",       nullptr, H},  // Form150
-    Route{"kasrap",          nullptr, H},  // Form39
-    Route{"kasgelyap",       nullptr, S},  // Form170
-    Route{"kasgidyap",       nullptr, S},  // Form17
-    Route{"carrap",          nullptr, H},  // Form18
-    Route{"chodegir",        nullptr, H},  // Form23
-    Route{"chesodeme",       nullptr, H},  // Form43
-    Route{"mnfirmacari",     nullptr, H},  // firmacarifrm1
-    Route{"fatpargir",       nullptr, S},  // Form206
-    Route{"stokparsat",      nullptr, S},  // Form207
-    Route{"parislem",        nullptr, S},  // Form20
-    Route{"parhareket",      nullptr, H},  // Form3
-    Route{"grnttakip",       nullptr, H},  // Form208
-    Route{"pargirrapor",     nullptr, H},  // Form205
-    Route{"sabmusayar",      nullptr, H},  // Form26
-    Route{"mnfatyaz",        nullptr, S},  // faturafrm2
-    Route{"birsmsgonder",    nullptr, S},  // frm_tek_sms
-    Route{"toplusmsmusteri", nullptr, H},  // Form148
-    Route{"toplusmscihaz",   nullptr, H},  // Form147
-    Route{"mnparetktyaz",    nullptr, S},  // frm_par_bar_yaz
-    Route{"yedcihayar",      &Show<record_ledgers::Form32>, H},
-    Route{"webdbol",         nullptr, H},  // frmwebayar
-    Route{"sifdeg",          nullptr, H},  // Form16
-    Route{"genayartan",      nullptr, H},  // Form240
-    Route{"genayarsec",      nullptr, H},  // Form241
-    Route{"mnkulayar",       nullptr, H},  // Form92
-    Route{"paretktayar",     nullptr, H},  // frm_par_bar_ayar
-    Route{"seretktayar",     nullptr, H},  // frm_ser_bar_ayar
-    Route{"serformayar",     nullptr, H},  // frmsersoz
-    Route{"fatyazayar",      nullptr, H},  // faturafrm1
-    Route{"antserform2",     nullptr, S},  // asfayar2
-    Route{"antserform1",     nullptr, S},  // asfayar1
-    Route{"antserform3",     nullptr, S},  // asfayar3
-    Route{"mnlogosec",       &Show<frmlogosec>, H},
-    Route{"smsayar",         nullptr, H},  // frmsmsayar
-    Route{"uzbacal",         &StartSupportProgram, S},
-    Route{"proghak",         &Show<frmhak>, H},
+    Route{"cihkay", "Form1", S},
+    Route{"tesonar", "Form9", H},
+    Route{"smsrap", "frmsmsrapor", H},
+    Route{"grafrap", "Form62", H},
+    Route{"gsonrap", "Form144", H},
+    Route{"dserrap", "Form146", H},
+    Route{"sergelcih", "Form151", H},
+    Route{"detsorrap", "Form145", H},
+    Route{"silkayrap", "Form150", H},
+    Route{"kasrap", "Form39", H},
+    Route{"kasgelyap", "Form170", S},
+    Route{"kasgidyap", "Form17", S},
+    Route{"carrap", "Form18", H},
+    Route{"chodegir", "Form23", H},
+    Route{"chesodeme", "Form43", H},
+    Route{"mnfirmacari", "firmacarifrm1", H},
+    Route{"fatpargir", "Form206", S},
+    Route{"stokparsat", "Form207", S},
+    Route{"parislem", "Form20", S},
+    Route{"parhareket", "Form3", H},
+    Route{"grnttakip", "Form208", H},
+    Route{"pargirrapor", "Form205", H},
+    Route{"sabmusayar", "Form26", H},
+    Route{"mnfatyaz", "faturafrm2", S},
+    Route{"birsmsgonder", "frm_tek_sms", S},
+    Route{"toplusmsmusteri", "Form148", H},
+    Route{"toplusmscihaz", "Form147", H},
+    Route{"mnparetktyaz", "frm_par_bar_yaz", S},
+    Route{"yedcihayar", "Form32", H},
+    Route{"webdbol", "frmwebayar", H},
+    Route{"sifdeg", "Form16", H},
+    Route{"genayartan", "Form240", H},
+    Route{"genayarsec", "Form241", H},
+    Route{"mnkulayar", "Form92", H},
+    Route{"paretktayar", "frm_par_bar_ayar", H},
+    Route{"seretktayar", "frm_ser_bar_ayar", H},
+    Route{"serformayar", "frmsersoz", H},
+    Route{"fatyazayar", "faturafrm1", H},
+    Route{"antserform2", "asfayar2", S},
+    Route{"antserform1", "asfayar1", S},
+    Route{"antserform3", "asfayar3", S},
+    Route{"mnlogosec", "frmlogosec", H},
+    Route{"smsayar", "frmsmsayar", H},
+    Route{"uzbacal",         "", S, {}, {}, &StartSupportProgram},
+    Route{"proghak", "frmhak", H},
     // Buttons.
-    Route{"Command1",  &Show<intake::Form1>, S},
-    Route{"Command2",  nullptr, H},  // Form9
-    Route{"Command3",  nullptr, H, "ÜCRET BİLDİRİLECEK CİHAZLAR", "ÜCRET BİLDİRİLECEK"},  // Form14
-    Route{"Command5",  nullptr, H},  // Form13
-    Route{"Command6",  nullptr, H},  // Form140
-    Route{"Command10", nullptr, H},  // Form146
-    Route{"Command11", nullptr, H},  // Form142
-    Route{"Command12", nullptr, H, "ONAY VERİLEN CİHAZLAR", "ONAY VERİLDİ"},  // Form143
-    Route{"Command13", nullptr, H, "TEKNİK SERVİSTEKİ CİHAZLAR", "TEKNİK SERVİSTE"},  // Form14
-    Route{"Command14", nullptr, H},  // Form140
-    Route{"Command15", nullptr, H},  // Form141
-    Route{"Command16", nullptr, H, "ONAY BEKLEYEN CİHAZLAR", "ONAY BEKLİYOR"},  // Form143
-    Route{"Command17", nullptr, H, "PARÇA BEKLEYEN CİHAZLAR", "PARÇA BEKLİYOR"},  // Form14
-    Route{"Command18", nullptr, H, "ÜCRET BİLDİRİLECEK CİHAZLAR", "ÜCRET BİLDİRİLECEK"},  // Form14
-    Route{"Command19", nullptr, H},  // Form13
+    Route{"Command1", "Form1", S},
+    Route{"Command2", "Form9", H},
+    Route{"Command3", "Form14", H, "ÜCRET BİLDİRİLECEK CİHAZLAR", "ÜCRET BİLDİRİLECEK"},
+    Route{"Command5", "Form13", H},
+    Route{"Command6", "Form140", H},
+    Route{"Command10", "Form146", H},
+    Route{"Command11", "Form142", H},
+    Route{"Command12", "Form143", H, "ONAY VERİLEN CİHAZLAR", "ONAY VERİLDİ"},
+    Route{"Command13", "Form14", H, "TEKNİK SERVİSTEKİ CİHAZLAR", "TEKNİK SERVİSTE"},
+    Route{"Command14", "Form140", H},
+    Route{"Command15", "Form141", H},
+    Route{"Command16", "Form143", H, "ONAY BEKLEYEN CİHAZLAR", "ONAY BEKLİYOR"},
+    Route{"Command17", "Form14", H, "PARÇA BEKLEYEN CİHAZLAR", "PARÇA BEKLİYOR"},
+    Route{"Command18", "Form14", H, "ÜCRET BİLDİRİLECEK CİHAZLAR", "ÜCRET BİLDİRİLECEK"},
+    Route{"Command19", "Form13", H},
 };
 // clang-format on
 
@@ -100,6 +97,19 @@ void StartSupportProgram(forms::App& app, const Route&) {
         return;
     }
     if (auto* shell = app.FindService<ShellService>()) shell->Start(program);  // failure ignored
+}
+
+bool OpenRoute(forms::App& app, const Route& route) {
+    if (route.action) {
+        route.action(app, route);
+        return true;
+    }
+    if (!route.title.empty())
+        return program::OpenScreen(app, route.screen,
+                                   program::StatusListHandOver{std::string(route.title),
+                                                               std::string(route.status)}) !=
+               nullptr;
+    return program::OpenScreen(app, route.screen) != nullptr;
 }
 
 std::span<const Route> MainRoutes() {

@@ -1,10 +1,10 @@
 #pragma once
-// What each menu entry and button of the main screen opens: one table, name -> opener and
-// whether the main screen hides while the screen is open.
+// What each menu entry and button of the main screen opens: one table, entry -> the screen it
+// opens by its registered name and whether the main screen hides while the screen is open.
 //
-// To wire a screen in, give its row an opener in MainRoutes.cpp (and include its header there):
-//     {"tesonar", &Show<reports::Form9>, MainScreen::Hides},
-// A row without an opener stays in the menu and does nothing.
+// The rows name every screen already: a screen opens as soon as it is built and registered in
+// the table of screens (Screens.cpp). A row whose screen is not built yet does nothing. A
+// one-status list gets its title and status (program::StatusListHandOver) before it is shown.
 
 #include <span>
 #include <string_view>
@@ -16,31 +16,22 @@ namespace kavorin::shell {
 enum class MainScreen { Hides, Stays };
 
 struct Route;
-using Opener = void (*)(forms::App& app, const Route& route);
+// What a row does that opens no screen (starting a program).
+using Action = void (*)(forms::App& app, const Route& route);
 
 struct Route {
-    std::string_view name;  // menu entry or button of the main screen
-    Opener open;            // nullptr: the screen is not wired in yet
+    std::string_view name;    // menu entry or button of the main screen
+    std::string_view screen;  // the registered name of the screen it opens
     MainScreen main;
-    // Written into the list's title (`Label55`) and status (`Text33`) before it is shown.
+    // The title and status of a one-status list ("": none).
     std::string_view title = {};
     std::string_view status = {};
+    Action action = nullptr;  // instead of a screen
 };
 
-// Shows a screen (never modally); a screen already open comes to the front.
-template <class F>
-void Show(forms::App& app, const Route&) {
-    app.Screen<F>().Show();
-}
-
-// Shows a one-status list after writing its title and status, so its first query uses them.
-template <class F>
-void ShowStatusList(forms::App& app, const Route& route) {
-    F& list = app.Screen<F>();
-    list.Label55.SetCaption(route.title);
-    list.Text33.SetText(route.status);
-    list.Show();
-}
+// Opens the row's screen (never modally; a screen already open comes to the front) or runs its
+// action; false when the screen is not built yet.
+bool OpenRoute(forms::App& app, const Route& route);
 
 // Starts the remote-support program `gSupportExePath` when it exists and may be run; otherwise
 // says it is missing.

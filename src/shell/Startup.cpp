@@ -11,6 +11,7 @@
 #include "platform/shell/Shell.h"
 #include "platform/sms/SmsService.h"
 #include "shell/Form90.h"
+#include "shell/Screens.h"
 
 namespace kavorin::shell {
 
@@ -27,6 +28,7 @@ void InstallServices(forms::App& app, std::unique_ptr<print::Printer> printer) {
 
 void ShowStartScreen(forms::App& app, const std::filesystem::path& programDir) {
     app.Globals().gProgramDir = programDir.string();
+    RegisterScreens(app);
     Form90& start = app.Screen<Form90>();
     if (!app.QuitRequested()) start.Show();
 }

@@ -24,7 +24,8 @@ namespace kavorin::shell {
 // HTTP, the regional settings and the program's SMS client.
 void InstallServices(forms::App& app, std::unique_ptr<print::Printer> printer);
 
-// Sets the program folder (the executable's folder) and shows the start-up window `Form90`.
+// Sets the program folder (the executable's folder), registers every screen of the program
+// (Screens.h) and shows the start-up window `Form90`.
 // When the main database is missing the window says so and the program ends
 // (app.QuitRequested()).
 void ShowStartScreen(forms::App& app, const std::filesystem::path& programDir);

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "platform/forms/Design.h"
 #include "platform/shell/Shell.h"
 #include "shell/Form8.h"
 
@@ -103,15 +104,15 @@ void DrawFadedText(forms::PictureBox& box, const std::string& text, int x, int y
 }
 
 frmhak::frmhak(forms::App& app) : forms::Form(app, "frmhak") {
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "", 11985, 5715);
     SetBackColor(forms::vbWhite);
-    SetClientSize(11985, 5715);
     SetPicture(AboutPicture());
+    forms::LayOut({
+        {PicShow, "", 5340, 2460, 6495, 3135},
+        {WebLabel, "", 300, 5100, 4485, 450},
+        {MailLabel, "", 240, 4440, 4065, 450},
+    });
 
-    PicShow.Move(5340, 2460, 6495, 3135);
     PicShow.SetBorder(false);
     PicShow.SetBackColor(forms::Rgb(252, 175, 3));
     PicShow.SetScaleMode(forms::ScaleMode::Pixels);
@@ -119,9 +120,7 @@ frmhak::frmhak(forms::App& app) : forms::Form(app, "frmhak") {
     PicShow.SetFont({"Tahoma", 9.75, true, false, false});
 
     for (forms::Label* area : {&WebLabel, &MailLabel}) area->SetTransparent(true);
-    WebLabel.Move(300, 5100, 4485, 450);
     WebLabel.SetToolTipText(" " + std::string(kMakerWebAddress) + " ");
-    MailLabel.Move(240, 4440, 4065, 450);
     MailLabel.SetToolTipText(" " + std::string(kMakerMailAddress) + " ");
 
     PicShow.Click = [this] { PicShow_Click(); };

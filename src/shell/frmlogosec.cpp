@@ -6,6 +6,7 @@
 
 #include "platform/PlatformError.h"
 #include "platform/files/FileSystem.h"
+#include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/Form8.h"
 
@@ -30,17 +31,16 @@ forms::Picture PictureFromFile(const std::string& path) {
 }  // namespace
 
 frmlogosec::frmlogosec(forms::App& app) : forms::Form(app, "frmlogosec") {
-    SetCaption("Ana Ekran Logo Seçimi");
-    SetBorderStyle(forms::BorderStyle::FixedSingle);
-    SetMinButton(false);
-    SetMaxButton(false);
-    SetStartUpPosition(forms::StartPosition::CenterScreen);
     // Design size; the load takes the main screen's size.
-    SetClientSize(12000, 7800);
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "Ana Ekran Logo Seçimi", 12000, 7800);
+    forms::LayOut({
+        {StatusBar1, "", 0, 7455, 12000, 345},
+        {Label1, "", 6000, 6555, 0, 240},
+        {Text2, "", 120, 120, 4000, 315},
+        {Text1, "", 120, 480, 4000, 315},
+        {logoresim1, "", 120, 840, 4000, 2000},
+    });
 
-    StatusBar1.Move(0, 7455, 12000, 345);
-
-    Label1.Move(6000, 6555, 0, 240);
     Label1.SetFont({"Verdana", 9.75, true, false, true});
     Label1.SetForeColor(forms::vbBlue);
     Label1.SetTransparent(true);
@@ -48,15 +48,12 @@ frmlogosec::frmlogosec(forms::App& app) : forms::Form(app, "frmlogosec") {
     Label1.SetAutoSize(true);
     Label1.SetVisible(false);
 
-    Text2.Move(120, 120, 4000, 315);
     Text2.SetText(kHintText);
     Text2.SetVisible(false);
 
-    Text1.Move(120, 480, 4000, 315);
     Text1.SetVisible(false);
     Text1.SetEnabled(false);
 
-    logoresim1.Move(120, 840, 4000, 2000);
     logoresim1.SetStretch(true);
     logoresim1.SetPicture(MakerLogoPicture());
     logoresim1.SetVisible(false);

@@ -192,15 +192,13 @@ TEST(Globals, StartCleanPerApplicationAndCountFromOne) {
     ScreenTestKit kit;
     auto& g = kit.app.Globals();
     EXPECT_EQ(g.gMoneyFormat, "0.00");
-    g.ServiceLabelSettings[60] = "12";
-    g.Letterhead[3].X[25] = "5";
-    EXPECT_THROW(g.SmsSettings[21], std::out_of_range);
+    g.gUserName = "AHMET";
     g.gUserRights = std::string(59, '0') + "1";
     EXPECT_TRUE(g.HasRight(60));
     EXPECT_FALSE(g.HasRight(1));
     EXPECT_FALSE(g.HasRight(81));
     ScreenTestKit other;
-    EXPECT_EQ(other.app.Globals().ServiceLabelSettings[60], "");
+    EXPECT_EQ(other.app.Globals().gUserName, "");
 }
 
 }  // namespace

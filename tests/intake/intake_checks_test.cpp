@@ -17,7 +17,7 @@ class IntakeChecks : public IntakeFixture, public ::testing::WithParamInterface<
 
 TEST_P(IntakeChecks, RefusesWithItsMessageOrSaves) {
     const CheckCase& c = GetParam();
-    f8->txtkontrol.SetText(c.flags);
+    values.optionFlags = c.flags;
     Form1& f = Open();
     FillValid();
     c.change(f);

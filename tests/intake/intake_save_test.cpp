@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                               {{"SeriNo", "SNOC1"}, {"gelsay", "1"}}},
                       RowCase{"TicksDatesFeeAndWeb",
                               [](IntakeFixture& t, Form1& f) {
-                                  t.kit.app.Globals().WebSettings[1] = "1";
+                                  t.values.WebSettings[1] = "1";
                                   f.C31.SetValue(forms::vbChecked);
                                   for (auto* c : {&f.C13, &f.C15, &f.Check3})
                                       c->SetValue(forms::vbChecked);
@@ -142,6 +142,7 @@ void SaveDevice(IntakeFixture& t, Form1& f, const char* serial, const char* mode
     f.Text8.SetText("ARIZA");
     t.kit.Click(f.Command1);
     ASSERT_EQ(t.kit.PendingMessages(), 0u) << t.kit.PopMessage()->text;
+    t.ClosePrintDialog();
     t.kit.Advance(100);
 }
 
@@ -168,6 +169,7 @@ TEST_F(IntakeFixture, NewBrandModelAndSellerAreAddedOnce) {
         f.Combo6.SetText("YENİ FİRMA");
         kit.Click(f.Command1);
         ASSERT_EQ(kit.PendingMessages(), 0u);
+        ClosePrintDialog();
         kit.Advance(100);
     }
     // An on-site intake without brand, model and seller adds nothing.
@@ -196,7 +198,7 @@ TEST_F(IntakeFixture, TypedQuotesReachTheDatabaseAsText) {
     EXPECT_EQ(Field("SELECT * FROM Kayit;", "SeriNo"), "S'1");
 }
 
-TEST_F(IntakeFixture, ShowsTheNewNumberAndResetsWithoutAPrintDialog) {
+TEST_F(IntakeFixture, ShowsTheNewNumberAndResetsWhenThePrintDialogCloses) {
     folder.Exec("INSERT INTO Kayit (Kayitno, SeriNo, Model) VALUES (41, 'SN123', '32X100');");
     Form1& f = Open();
     FillValid();
@@ -207,7 +209,11 @@ TEST_F(IntakeFixture, ShowsTheNewNumberAndResetsWithoutAPrintDialog) {
     EXPECT_FALSE(f.Command1.Enabled());
     EXPECT_EQ(f.Label27.Caption(), "2");
     EXPECT_EQ(f.Text33.Text(), "5321112233");
-    // No print dialog in this build: the screen goes on as if it had closed.
+    // The print dialog is open over the screen; its closing enables it and starts the reset.
+    EXPECT_FALSE(f.Enabled());
+    kit.Advance(100);
+    EXPECT_EQ(f.Label14.Caption(), "42");
+    ClosePrintDialog();
     EXPECT_TRUE(f.Enabled());
     kit.Advance(100);
     EXPECT_EQ(f.Label14.Caption(), "000000");
@@ -325,7 +331,7 @@ TEST_F(IntakeFixture, QueuedFilesAreCopiedUnderTheRecordNumber) {
 class IntakeHandOver : public IntakeFixture {
   protected:
     void SetUpSms(bool alreadySent) {
-        kit.app.Globals().SmsSettings[10] = "1";
+        values.SmsSettings[10] = "1";
         folder.Exec(
             "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TEKNİK SERVİSTE', "
             "'Sayın [MUSTERI] cihazınız alındı');");
@@ -347,8 +353,8 @@ TEST_F(IntakeHandOver, DueSmsOpensTheSmsWindowWithItsContext) {
     auto* sms = kit.app.IfLoaded<FakeDialog<13>>();
     ASSERT_TRUE(sms);
     EXPECT_TRUE(sms->Visible());
-    EXPECT_EQ(sms->txtform.Text(), "1");
-    EXPECT_EQ(sms->Text3.Text(), "5321112233");
+    EXPECT_EQ(sms->Taken<program::CallerHandOver>()->callerCode, "1");
+    EXPECT_EQ(sms->Taken<program::CallerHandOver>()->gsm, "5321112233");
     EXPECT_FALSE(kit.app.IsLoaded<FakeDialog<7>>());
     EXPECT_FALSE(f.Enabled());
     const auto& ctx = kit.app.Globals().SmsContext;
@@ -367,7 +373,7 @@ TEST_F(IntakeHandOver, DueSmsOpensTheSmsWindowWithItsContext) {
     kit.Advance(100);
     auto* print = kit.app.IfLoaded<FakeDialog<7>>();
     ASSERT_TRUE(print);
-    EXPECT_EQ(print->txtsec.Text(), "1");
+    EXPECT_EQ(print->Taken<service_print::PrintHandOver>()->callerCode, "1");
     EXPECT_EQ(print->Top(), f.Top() + 5800);
     EXPECT_EQ(print->Left(), f.Left() + 6800);
     EXPECT_FALSE(f.Enabled());
@@ -385,7 +391,7 @@ TEST_F(IntakeHandOver, SentSmsOrShortMobileGoesStraightToPrint) {
         EXPECT_FALSE(kit.app.IsLoaded<FakeDialog<13>>());
         auto* print = kit.app.IfLoaded<FakeDialog<7>>();
         ASSERT_TRUE(print);
-        EXPECT_EQ(print->txtsec.Text(), "1");
+        EXPECT_EQ(print->Taken<service_print::PrintHandOver>()->callerCode, "1");
         EXPECT_FALSE(f.Enabled());
         print->Unload();
         f.Unload();

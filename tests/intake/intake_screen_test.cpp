@@ -33,8 +33,8 @@ TEST_F(IntakeFixture, ListsAreCopiedFromTheMainScreenOnceEachReset) {
               (std::vector<std::string>{"ARI TİCARET", "MÜŞTERİ", "YILDIZ ELEKTRONİK"}));
     EXPECT_EQ(Items(f.Combo3), (std::vector<std::string>{"", "ARÇELİK", "VESTAL"}));
     // Unsorted lists keep the main screen's order.
-    EXPECT_EQ(Items(f.Combo4), Items(f8->Combo11));
-    EXPECT_EQ(Items(f.Combo6), Items(f8->Combo5));
+    EXPECT_EQ(Items(f.Combo4), values.deviceTypes.Items());
+    EXPECT_EQ(Items(f.Combo6), values.sellerFirms.Items());
     EXPECT_EQ(f.Combo4.ListCount(), 3);
     EXPECT_EQ(Items(f.Combo9), (std::vector<std::string>{"ALİ", "MEHMET"}));
     EXPECT_EQ(Items(f.Combo8), (std::vector<std::string>{"ÇANKAYA", "MERKEZ"}));
@@ -43,7 +43,7 @@ TEST_F(IntakeFixture, ListsAreCopiedFromTheMainScreenOnceEachReset) {
 }
 
 TEST_F(IntakeFixture, FixedDeviceTypeIsAddedAndShownAfterEachReset) {
-    f8->txtkontrol.SetText("0010000000");
+    values.optionFlags = "0010000000";
     Form1& f = Open();
     EXPECT_FALSE(f.Combo4.Enabled());
     EXPECT_EQ(f.Combo4.Text(), "TELEVİZYON");
@@ -189,24 +189,27 @@ TEST_F(IntakeFixture, PickingABrandListsItsModels) {
     EXPECT_EQ(Items(f.Combo2), (std::vector<std::string>{"BOŞ"}));
 }
 
+using Fake = FakeDialog<1>;
+
 struct OpenCase {
     const char* dialog;
     std::function<forms::Control&(Form1&)> button;
     int top, left;
-    std::vector<std::pair<const char*, const char*>> written;
+    // What the dialog was handed.
+    std::function<void(const Fake&, Form1&)> handedOver;
 };
 
 class IntakeDialogOpening : public IntakeFixture, public ::testing::WithParamInterface<OpenCase> {};
 
-TEST_P(IntakeDialogOpening, WritesPlacesShowsAndDisables) {
+TEST_P(IntakeDialogOpening, HandsOverPlacesShowsAndDisables) {
     const OpenCase& c = GetParam();
-    Register<FakeDialog<1>>(c.dialog);
+    Register<Fake>(c.dialog);
     Form1& f = Open();
     f.Move(300, 200);
     f.Combo3.SetText("VESTAL ");
     f.Text24.SetText("05.01.2024");
     kit.Click(c.button(f));
-    auto* d = kit.app.IfLoaded<FakeDialog<1>>();
+    auto* d = kit.app.IfLoaded<Fake>();
     ASSERT_TRUE(d);
     EXPECT_TRUE(d->Visible());
     EXPECT_FALSE(f.Enabled());
@@ -214,94 +217,108 @@ TEST_P(IntakeDialogOpening, WritesPlacesShowsAndDisables) {
         EXPECT_EQ(d->Top(), 200 + c.top);
         EXPECT_EQ(d->Left(), 300 + c.left);
     }
-    for (const auto& [field, text] : c.written)
-        EXPECT_EQ(static_cast<forms::TextBox*>(d->FindControl(field))->Text(), text) << field;
+    c.handedOver(*d, f);
+}
+
+// A finder handed the intake screen and its list `pick` (and `model` for the brand finder).
+auto Finder(forms::ComboBox Form1::*pick, forms::ComboBox Form1::*model = nullptr,
+            std::string brand = {}) {
+    return [=](const Fake& d, Form1& f) {
+        const auto& h = d.Taken<FinderHandOver>();
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->opener.get(), &f);
+        EXPECT_EQ(h->pick.get(), &(f.*pick));
+        EXPECT_EQ(h->model.get(), model ? &(f.*model) : nullptr);
+        EXPECT_EQ(h->brand, brand);
+    };
+}
+
+auto Phrases(forms::TextBox Form1::*text) {
+    return [=](const Fake& d, Form1& f) {
+        const auto& h = d.Taken<PhraseHandOver>();
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->opener.get(), &f);
+        EXPECT_EQ(h->text.get(), &(f.*text));
+    };
+}
+
+void Cargo(const Fake& d, Form1& f) {
+    const auto& h = d.Taken<CargoHandOver>();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->opener.get(), &f);
+    EXPECT_EQ(h->company.get(), &f.Text26);
+    EXPECT_EQ(h->trackingNo.get(), &f.Text22);
+}
+
+auto Calendar(forms::TextBox Form1::*date) {
+    return [=](const Fake& d, Form1& f) {
+        const auto& h = d.Taken<CalendarHandOver>();
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->opener.get(), &f);
+        EXPECT_EQ(h->date.get(), &(f.*date));
+    };
+}
+
+void Caller(const Fake& d, Form1& f) {
+    const auto& h = d.Taken<program::CallerHandOver>();
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->opener.get(), &f);
+    EXPECT_EQ(h->callerCode, "1");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, IntakeDialogOpening,
     ::testing::Values(
-        OpenCase{"frm_cihturu_bul",
-                 [](Form1& f) -> forms::Control& { return f.Command60; },
-                 1200,
-                 150,
-                 {{"Text1", "1"}}},
-        OpenCase{"frm_marka_bul",
-                 [](Form1& f) -> forms::Control& { return f.Command61; },
-                 1200,
-                 3000,
-                 {{"Text1", "1"}}},
-        OpenCase{"frm_model_bul",
-                 [](Form1& f) -> forms::Control& { return f.Command62; },
-                 1200,
-                 5500,
-                 {{"Text1", "1"}, {"Text2", "VESTAL "}}},
-        OpenCase{"frm_satfirma_bul",
-                 [](Form1& f) -> forms::Control& { return f.Command63; },
-                 1200,
-                 5500,
-                 {{"Text1", "1"}}},
-        OpenCase{"frm_sikayet_ekle",
-                 [](Form1& f) -> forms::Control& { return f.Command41; },
-                 650,
-                 7200,
-                 {}},
-        OpenCase{"frm_aksesuar_ekle",
-                 [](Form1& f) -> forms::Control& { return f.Command20; },
-                 1800,
-                 1800,
-                 {}},
-        OpenCase{"frm_hasar_ekle",
-                 [](Form1& f) -> forms::Control& { return f.Command30; },
-                 1800,
-                 9500,
-                 {}},
-        OpenCase{"frmkargobilgi",
-                 [](Form1& f) -> forms::Control& { return f.Check4; },
-                 700,
-                 6900,
-                 {{"Text3", "1"}}},
-        OpenCase{"frmkargobilgi",
-                 [](Form1& f) -> forms::Control& { return f.Command42; },
-                 700,
-                 6900,
-                 {{"Text3", "1"}}},
-        OpenCase{"Form34", [](Form1& f) -> forms::Control& { return f.Check2; }, 2000, 6300, {}},
-        OpenCase{"Form65",
-                 [](Form1& f) -> forms::Control& { return f.Command13; },
-                 500,
-                 12400,
-                 {{"Text1", "121"}}},
-        OpenCase{"Form65",
-                 [](Form1& f) -> forms::Control& { return f.Command12; },
-                 3500,
-                 200,
-                 {{"Text1", "124"}}},
-        OpenCase{"Form54",
-                 [](Form1& f) -> forms::Control& { return f.Command5; },
-                 -1,
-                 0,
-                 {{"txtform", "1"}}},
-        OpenCase{"Form55",
-                 [](Form1& f) -> forms::Control& { return f.Command6; },
-                 -1,
-                 0,
-                 {{"txtform", "1"}}},
-        OpenCase{
-            "frmgelresim", [](Form1& f) -> forms::Control& { return f.Command40; }, -1, 0, {}}));
+        OpenCase{"frm_cihturu_bul", [](Form1& f) -> forms::Control& { return f.Command60; }, 1200,
+                 150, Finder(&Form1::Combo4)},
+        OpenCase{"frm_marka_bul", [](Form1& f) -> forms::Control& { return f.Command61; }, 1200,
+                 3000, Finder(&Form1::Combo3, &Form1::Combo2)},
+        OpenCase{"frm_model_bul", [](Form1& f) -> forms::Control& { return f.Command62; }, 1200,
+                 5500, Finder(&Form1::Combo2, nullptr, "VESTAL ")},
+        OpenCase{"frm_satfirma_bul", [](Form1& f) -> forms::Control& { return f.Command63; }, 1200,
+                 5500, Finder(&Form1::Combo6)},
+        OpenCase{"frm_sikayet_ekle", [](Form1& f) -> forms::Control& { return f.Command41; }, 650,
+                 7200, Phrases(&Form1::Text8)},
+        OpenCase{"frm_aksesuar_ekle", [](Form1& f) -> forms::Control& { return f.Command20; }, 1800,
+                 1800, Phrases(&Form1::Text20)},
+        OpenCase{"frm_hasar_ekle", [](Form1& f) -> forms::Control& { return f.Command30; }, 1800,
+                 9500, Phrases(&Form1::Text25)},
+        OpenCase{"frmkargobilgi", [](Form1& f) -> forms::Control& { return f.Check4; }, 700, 6900,
+                 Cargo},
+        OpenCase{"frmkargobilgi", [](Form1& f) -> forms::Control& { return f.Command42; }, 700,
+                 6900, Cargo},
+        OpenCase{"Form34", [](Form1& f) -> forms::Control& { return f.Check2; }, 2000, 6300,
+                 [](const Fake& d, Form1& f) {
+                     const auto& h = d.Taken<record_ledgers::SpareLendHandOver>();
+                     ASSERT_TRUE(h);
+                     EXPECT_EQ(h->opener.get(), &f);
+                 }},
+        OpenCase{"Form65", [](Form1& f) -> forms::Control& { return f.Command13; }, 500, 12400,
+                 Calendar(&Form1::Text21)},
+        OpenCase{"Form65", [](Form1& f) -> forms::Control& { return f.Command12; }, 3500, 200,
+                 Calendar(&Form1::Text24)},
+        OpenCase{"Form54", [](Form1& f) -> forms::Control& { return f.Command5; }, -1, 0, Caller},
+        OpenCase{"Form55", [](Form1& f) -> forms::Control& { return f.Command6; }, -1, 0, Caller},
+        OpenCase{"frmgelresim", [](Form1& f) -> forms::Control& { return f.Command40; }, -1, 0,
+                 [](const Fake& d, Form1& f) {
+                     const auto& h = d.Taken<record_ledgers::IntakeFilesHandOver>();
+                     ASSERT_TRUE(h);
+                     EXPECT_EQ(h->opener.get(), &f);
+                     EXPECT_EQ(h->queue.get(), &f.Grid1);
+                 }}));
 
 TEST_F(IntakeFixture, CalendarStartsOnTheFieldsDateOrToday) {
     Register<FakeDialog<65>>("Form65");
     Form1& f = Open();
     f.Text24.SetText("05.01.2024");
     kit.Click(f.Command12);
-    EXPECT_EQ(kit.app.IfLoaded<FakeDialog<65>>()->Calendar1.Value(),
+    EXPECT_EQ(kit.app.IfLoaded<FakeDialog<65>>()->Taken<CalendarHandOver>()->start,
               forms::DateTime::Date(2024, 1, 5));
     kit.app.IfLoaded<FakeDialog<65>>()->Unload();
     f.SetEnabled(true);
     f.Text24.SetText("abc");
     kit.Click(f.Command12);
-    EXPECT_EQ(kit.app.IfLoaded<FakeDialog<65>>()->Calendar1.Value(),
+    EXPECT_EQ(kit.app.IfLoaded<FakeDialog<65>>()->Taken<CalendarHandOver>()->start,
               forms::DateTime::Date(2024, 3, 15));
 }
 

@@ -4,42 +4,44 @@
 #include <string>
 
 #include "intake/Form1.h"
-#include "intake/IntakeDialogs.h"
+#include "intake/PickHandOvers.h"
+#include "program/CommonHandOvers.h"
+#include "program/ProgramValues.h"
+#include "program/ScreenRegistry.h"
+#include "service_print/PrintHandOver.h"
 #include "shell/Form8.h"
+#include "shell/Screens.h"
+#include "support/FakeDialog.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
 
 namespace kavorin::intake::testing {
 
-// A stand-in for a dialog built elsewhere: the hidden fields the intake screen writes.
+// A stand-in for any dialog the intake screen opens: it keeps the hand-over it was given.
 template <int N>
-class FakeDialog : public forms::Form {
-  public:
-    explicit FakeDialog(forms::App& app) : forms::Form(app, "Fake" + std::to_string(N)) {}
-    forms::TextBox Text1{*this, "Text1"};
-    forms::TextBox Text2{*this, "Text2"};
-    forms::TextBox Text3{*this, "Text3"};
-    forms::TextBox txtform{*this, "txtform"};
-    forms::TextBox txtsec{*this, "txtsec"};
-    forms::MonthView Calendar1{*this, "Calendar1"};
-};
+using FakeDialog =
+    kavorin::testing::FakeDialog<N, FinderHandOver, PhraseHandOver, CargoHandOver, CalendarHandOver,
+                                 record_ledgers::SpareLendHandOver,
+                                 record_ledgers::IntakeFilesHandOver, program::CallerHandOver,
+                                 service_print::PrintHandOver>;
 
 class IntakeFixture : public ::testing::Test {
   public:
     void SetUp() override {
         folder.Install(kit.app);
         kavorin::testing::ProgramFolder::SignIn(kit.app, "AHMET");
+        shell::RegisterScreens(kit.app);
         f8 = &kit.app.Screen<shell::Form8>();
-        f8->SetCaption("Kavorin Teknik Servis");
-        f8->txtkontrol.SetText(flags);
-        f8->txtvarkateg.SetText("TELEVİZYON");
-        for (const char* d : {"YILDIZ ELEKTRONİK", "MÜŞTERİ", "ARI TİCARET"}) f8->Combo1.AddItem(d);
-        for (const char* b : {"VESTAL", "ARÇELİK"}) f8->Combo2.AddItem(b);
-        for (const char* s : {"TEKNOSA", "MEDIA"}) f8->Combo5.AddItem(s);
-        for (const char* t : {"MEHMET", "ALİ"}) f8->Combo6.AddItem(t);
+        kit.app.Globals().gAppTitle = "Kavorin Teknik Servis";
+        values.optionFlags = flags;
+        values.defaultDeviceType = "TELEVİZYON";
+        for (const char* d : {"YILDIZ ELEKTRONİK", "MÜŞTERİ", "ARI TİCARET"}) values.dealers.Add(d);
+        for (const char* b : {"VESTAL", "ARÇELİK"}) values.brands.Add(b);
+        for (const char* s : {"TEKNOSA", "MEDIA"}) values.sellerFirms.Add(s);
+        for (const char* t : {"MEHMET", "ALİ"}) values.technicians.Add(t);
         for (const char* k : {"TELEVİZYON", "ÇAMAŞIR MAKİNESİ", "BUZDOLABI"})
-            f8->Combo11.AddItem(k);
-        for (const char* r : {"MERKEZ", "ÇANKAYA"}) f8->Combo16.AddItem(r);
+            values.deviceTypes.Add(k);
+        for (const char* r : {"MERKEZ", "ÇANKAYA"}) values.onSiteRegions.Add(r);
     }
 
     // Opens the screen and lets its reset fill the lists.
@@ -66,14 +68,22 @@ class IntakeFixture : public ::testing::Test {
     }
     long Count(const std::string& sql) { return folder.Main().OpenRecordset(sql).RecordCount(); }
 
+    // Closes the print dialog that a save opened, as its "EKRANI KAPAT" does.
+    void ClosePrintDialog() {
+        if (forms::Form* print = program::ScreenRegistry::Of(kit.app).IfLoaded(kit.app, "frmformyaz"))
+            print->Unload();
+        kit.app.ProcessPending();
+    }
+
     template <class D>
     void Register(const char* name) {
-        RegisterScreen<D>(DialogOpeners::Of(kit.app), name);
+        kavorin::testing::RegisterFake<D>(kit.app, name);
     }
 
     std::string flags = "1000000000";
     forms::testing::ScreenTestKit kit;
     kavorin::testing::ProgramFolder folder;
+    program::ProgramValues& values = program::Values(kit.app);
     shell::Form8* f8 = nullptr;
     Form1* f1 = nullptr;
 };

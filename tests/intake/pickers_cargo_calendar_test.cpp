@@ -14,7 +14,7 @@ namespace kavorin::intake::pickers_test {
 namespace {
 
 forms::TextBox& CargoField(PickerFixture& fx, const std::string& code, PickField f) {
-    return *PickerTargets::Of(fx.app()).Text(fx.app(), code, f);
+    return fx.BoxOf(code, f);
 }
 
 TEST(PickersCargo, CopiesInAfterAQuarterSecondAndWritesBackOnClosing) {
@@ -108,7 +108,7 @@ TEST(PickersCalendar, ADayClickWritesTheCodesFieldOnlyAndEnablesItsOpener) {
         PickerFixture fx;
         forms::TextBox& field = c.field(fx);
         field.SetText("1/2/2023 10:00");
-        auto& cal = fx.OpenWith<Form65>(c.code, c.opener(fx));
+        auto& cal = fx.OpenCalendar(c.opener(fx), fx.DateField(c.code));
         EXPECT_EQ(cal.Calendar1.Value(), forms::DateTime::Date(2024, 3, 15)) << "opens on today";
         fx.kit.ExpectCleanLayout(cal);
 
@@ -124,7 +124,7 @@ TEST(PickersCalendar, ADayClickWritesTheCodesFieldOnlyAndEnablesItsOpener) {
 
 TEST(PickersCalendar, IsABorderlessWindowWithoutCaptionOrTaskBarButton) {
     PickerFixture fx;
-    auto& cal = fx.OpenWith<Form65>("75", fx.record);
+    auto& cal = fx.OpenCalendar(fx.record, fx.DateField("75"));
     EXPECT_EQ(cal.BorderStyle(), forms::BorderStyle::None);
     EXPECT_EQ(cal.Caption(), "");
     EXPECT_FALSE(cal.ShowInTaskbar());
@@ -133,19 +133,13 @@ TEST(PickersCalendar, IsABorderlessWindowWithoutCaptionOrTaskBarButton) {
 TEST(PickersCalendar, EscapeAndMonthChangesWriteNothing) {
     PickerFixture fx;
     fx.record.Text35.SetText("01.01.2024");
-    auto& cal = fx.OpenWith<Form65>("735", fx.record);
+    auto& cal = fx.OpenCalendar(fx.record, fx.DateField("735"));
     cal.Calendar1.SetValue(forms::DateTime::Date(2024, 4, 15));  // the month moved
     EXPECT_TRUE(fx.app().IsLoaded<Form65>());
     fx.kit.Key(cal.Calendar1, U'\x1b');
     EXPECT_FALSE(fx.app().IsLoaded<Form65>());
     EXPECT_EQ(fx.record.Text35.Text(), "01.01.2024");
     EXPECT_TRUE(fx.record.Enabled());
-}
-
-TEST(PickersCalendar, CodesAreComparedAsText) {
-    EXPECT_EQ(FindCalendarTarget("75")->opener, "7");
-    EXPECT_FALSE(FindCalendarTarget("075").has_value());
-    EXPECT_FALSE(FindCalendarTarget("12").has_value());
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ void PickSecondModel(PickerFixture& fx, const std::string& code) {
 }
 
 forms::ComboBox& CallerCombo(PickerFixture& fx, const std::string& code, PickField f) {
-    return *PickerTargets::Of(fx.app()).Combo(fx.app(), code, f);
+    return fx.ListOf(code, f);
 }
 
 TEST(PickersFinders, PickWritesTheCallersFieldClosesAndEnablesTheCaller) {

@@ -4,9 +4,12 @@
 
 #include <string>
 
-#include "intake/PickerTargets.h"
+#include "intake/FinderDialog.h"
+#include "intake/Form65.h"
+#include "intake/PhrasePicker.h"
+#include "intake/PickHandOvers.h"
+#include "intake/frmkargobilgi.h"
 #include "platform/forms/Forms.h"
-#include "shell/Form8.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
 
@@ -20,19 +23,6 @@ class IntakeCaller : public forms::Form {
         Text8.SetMaxLength(200);
         Text20.SetMaxLength(100);
         Text25.SetMaxLength(100);
-        auto& t = PickerTargets::Of(app);
-        t.SetScreen("1", ScreenOf<IntakeCaller>());
-        t.SetCombo("1", PickField::DeviceType, FieldOf(&IntakeCaller::Combo4));
-        t.SetCombo("1", PickField::Brand, FieldOf(&IntakeCaller::Combo3));
-        t.SetCombo("1", PickField::Model, FieldOf(&IntakeCaller::Combo2));
-        t.SetCombo("1", PickField::SellerFirm, FieldOf(&IntakeCaller::Combo6));
-        t.SetText("1", PickField::CargoCompany, FieldOf(&IntakeCaller::Text26));
-        t.SetText("1", PickField::CargoTrackingNo, FieldOf(&IntakeCaller::Text22));
-        t.SetText("1", PickField::Complaint, FieldOf(&IntakeCaller::Text8));
-        t.SetText("1", PickField::Accessories, FieldOf(&IntakeCaller::Text20));
-        t.SetText("1", PickField::Damage, FieldOf(&IntakeCaller::Text25));
-        t.SetText("121", PickField::Date, FieldOf(&IntakeCaller::Text21));
-        t.SetText("124", PickField::Date, FieldOf(&IntakeCaller::Text24));
     }
     forms::ComboBox Combo2{*this, "Combo2"};
     forms::ComboBox Combo3{*this, "Combo3"};
@@ -49,22 +39,7 @@ class IntakeCaller : public forms::Form {
 
 class RecordCaller : public forms::Form {
   public:
-    explicit RecordCaller(forms::App& app) : forms::Form(app, "Form7") {
-        Text10.SetMaxLength(250);
-        auto& t = PickerTargets::Of(app);
-        t.SetScreen("7", ScreenOf<RecordCaller>());
-        t.SetCombo("7", PickField::DeviceType, FieldOf(&RecordCaller::Combo4));
-        t.SetCombo("7", PickField::Brand, FieldOf(&RecordCaller::Combo3));
-        t.SetCombo("7", PickField::Model, FieldOf(&RecordCaller::Combo2));
-        t.SetText("7", PickField::CargoCompany, FieldOf(&RecordCaller::Text26));
-        t.SetText("7", PickField::CargoTrackingNo, FieldOf(&RecordCaller::Text22));
-        t.SetText("7", PickField::WorkDone, FieldOf(&RecordCaller::Text10));
-        t.SetText("75", PickField::Date, FieldOf(&RecordCaller::Text5));
-        t.SetText("721", PickField::Date, FieldOf(&RecordCaller::Text21));
-        t.SetText("724", PickField::Date, FieldOf(&RecordCaller::Text24));
-        t.SetText("736", PickField::Date, FieldOf(&RecordCaller::Text36));
-        t.SetText("735", PickField::Date, FieldOf(&RecordCaller::Text35));
-    }
+    explicit RecordCaller(forms::App& app) : forms::Form(app, "Form7") { Text10.SetMaxLength(250); }
     forms::ComboBox Combo2{*this, "Combo2"};
     forms::ComboBox Combo3{*this, "Combo3"};
     forms::ComboBox Combo4{*this, "Combo4"};
@@ -80,17 +55,26 @@ class RecordCaller : public forms::Form {
 
 class OutsideServiceCaller : public forms::Form {
   public:
-    explicit OutsideServiceCaller(forms::App& app) : forms::Form(app, "Form79") {
-        auto& t = PickerTargets::Of(app);
-        t.SetScreen("79", ScreenOf<OutsideServiceCaller>());
-        t.SetText("792", PickField::Date, FieldOf(&OutsideServiceCaller::Text42));
-        t.SetText("793", PickField::Date, FieldOf(&OutsideServiceCaller::Text43));
-    }
+    explicit OutsideServiceCaller(forms::App& app) : forms::Form(app, "Form79") {}
     forms::TextBox Text42{*this, "Text42"};
     forms::TextBox Text43{*this, "Text43"};
 };
 
-// A program folder with the main screen's database path, and the three callers shown.
+// The fields of the callers that the dialogs fill, by caller ("1" intake, "7" record screen).
+enum class PickField {
+    DeviceType,
+    Brand,
+    Model,
+    SellerFirm,
+    CargoCompany,
+    CargoTrackingNo,
+    Complaint,
+    Accessories,
+    Damage,
+    WorkDone,
+};
+
+// A program folder with the main database, and the three callers shown.
 struct PickerFixture {
     ScreenTestKit kit;
     testing::ProgramFolder folder;
@@ -112,23 +96,96 @@ struct PickerFixture {
         return outside;
     }
 
-    // Opens a dialog as its callers do: first reference (the load), the code into the hidden
-    // box, show, disable the caller.
+    program::FieldRef<forms::ComboBox> List(const std::string& code, PickField f) {
+        if (code == "7") {
+            switch (f) {
+                case PickField::DeviceType:
+                    return {record, &RecordCaller::Combo4};
+                case PickField::Brand:
+                    return {record, &RecordCaller::Combo3};
+                case PickField::Model:
+                    return {record, &RecordCaller::Combo2};
+                default:
+                    return {};
+            }
+        }
+        switch (f) {
+            case PickField::DeviceType:
+                return {intake, &IntakeCaller::Combo4};
+            case PickField::Brand:
+                return {intake, &IntakeCaller::Combo3};
+            case PickField::Model:
+                return {intake, &IntakeCaller::Combo2};
+            case PickField::SellerFirm:
+                return {intake, &IntakeCaller::Combo6};
+            default:
+                return {};
+        }
+    }
+    program::FieldRef<forms::TextBox> Box(const std::string& code, PickField f) {
+        if (code == "7") {
+            switch (f) {
+                case PickField::CargoCompany:
+                    return {record, &RecordCaller::Text26};
+                case PickField::CargoTrackingNo:
+                    return {record, &RecordCaller::Text22};
+                case PickField::WorkDone:
+                    return {record, &RecordCaller::Text10};
+                default:
+                    return {};
+            }
+        }
+        switch (f) {
+            case PickField::CargoCompany:
+                return {intake, &IntakeCaller::Text26};
+            case PickField::CargoTrackingNo:
+                return {intake, &IntakeCaller::Text22};
+            case PickField::Complaint:
+                return {intake, &IntakeCaller::Text8};
+            case PickField::Accessories:
+                return {intake, &IntakeCaller::Text20};
+            case PickField::Damage:
+                return {intake, &IntakeCaller::Text25};
+            default:
+                return {};
+        }
+    }
+    // The date field of a calendar code of the program ("121" the intake screen's Text21, ...).
+    program::FieldRef<forms::TextBox> DateField(const std::string& code) {
+        if (code == "121") return {intake, &IntakeCaller::Text21};
+        if (code == "124") return {intake, &IntakeCaller::Text24};
+        if (code == "75") return {record, &RecordCaller::Text5};
+        if (code == "721") return {record, &RecordCaller::Text21};
+        if (code == "724") return {record, &RecordCaller::Text24};
+        if (code == "736") return {record, &RecordCaller::Text36};
+        if (code == "735") return {record, &RecordCaller::Text35};
+        if (code == "792") return {outside, &OutsideServiceCaller::Text42};
+        return {outside, &OutsideServiceCaller::Text43};
+    }
+    forms::ComboBox& ListOf(const std::string& code, PickField f) { return *List(code, f).get(); }
+    forms::TextBox& BoxOf(const std::string& code, PickField f) { return *Box(code, f).get(); }
+
+    // Opens a dialog as its callers do: the hand-over with the caller's fields, show, disable
+    // the caller.
     template <class D>
     D& OpenWith(const std::string& code, forms::Form& caller) {
         D& d = kit.app.Screen<D>();
-        if constexpr (requires(D & x) { x.Text3; })
-            d.Text3.SetText(code);  // the cargo dialog
-        else
-            d.Text1.SetText(code);
+        d.TakeHandOver(HandOver<D>(code, caller));
         d.Show();
         caller.SetEnabled(false);
         kit.app.ProcessPending();
         return d;
     }
+    // A phrase picker over the box its caller gives it.
     template <class D>
     D& OpenPicker(forms::Form& caller) {
-        D& d = kit.app.Screen<D>();
+        const std::string code = &caller == &intake ? "1" : "7";
+        return OpenWith<D>(code, caller);
+    }
+    // The calendar over the date field of a caller.
+    Form65& OpenCalendar(forms::Form& caller, program::FieldRef<forms::TextBox> date) {
+        Form65& d = kit.app.Screen<Form65>();
+        d.TakeHandOver({caller, date, kit.app.Now().DateOnly()});
         d.Show();
         caller.SetEnabled(false);
         kit.app.ProcessPending();
@@ -142,10 +199,34 @@ struct PickerFixture {
     }
 
   private:
+    template <class D>
+    auto HandOver(const std::string& code, forms::Form& caller) {
+        if constexpr (std::is_same_v<D, frmkargobilgi>) {
+            return CargoHandOver{caller, Box(code, PickField::CargoCompany),
+                                 Box(code, PickField::CargoTrackingNo)};
+        } else if constexpr (std::is_same_v<D, frm_cihturu_bul>) {
+            return FinderHandOver{caller, List(code, PickField::DeviceType)};
+        } else if constexpr (std::is_same_v<D, frm_marka_bul>) {
+            return FinderHandOver{caller, List(code, PickField::Brand),
+                                  List(code, PickField::Model)};
+        } else if constexpr (std::is_same_v<D, frm_model_bul>) {
+            return FinderHandOver{caller, List(code, PickField::Model)};
+        } else if constexpr (std::is_same_v<D, frm_satfirma_bul>) {
+            return FinderHandOver{caller, List(code, PickField::SellerFirm)};
+        } else if constexpr (std::is_same_v<D, frm_sikayet_ekle>) {
+            return PhraseHandOver{caller, Box(code, PickField::Complaint)};
+        } else if constexpr (std::is_same_v<D, frm_aksesuar_ekle>) {
+            return PhraseHandOver{caller, Box(code, PickField::Accessories)};
+        } else if constexpr (std::is_same_v<D, frm_hasar_ekle>) {
+            return PhraseHandOver{caller, Box(code, PickField::Damage)};
+        } else {
+            static_assert(std::is_same_v<D, frm_yapislem_ekle>);
+            return PhraseHandOver{caller, Box(code, PickField::WorkDone)};
+        }
+    }
+
     static ScreenTestKit& Prepare(ScreenTestKit& kit, testing::ProgramFolder& folder) {
         folder.Install(kit.app);
-        auto& f8 = kit.app.Screen<shell::Form8>();
-        f8.Text1.SetText("  " + folder.MainDbPath().string() + " ");
         return kit;
     }
 };

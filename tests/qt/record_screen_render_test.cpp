@@ -5,10 +5,12 @@
 #include <filesystem>
 
 #include "platform/qt/ScreenRender.h"
+#include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record/Form74.h"
 #include "record/OpenRecordScreen.h"
 #include "shell/Form8.h"
+#include "shell/Screens.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
 
@@ -20,11 +22,13 @@ TEST(RecordScreens, RenderWithoutLayoutProblems) {
     kavorin::testing::ProgramFolder folder;
     folder.Install(kit.app);
     kavorin::testing::ProgramFolder::SignIn(kit.app, "AHMET");
-    auto& f8 = kit.app.Screen<shell::Form8>();
+    shell::RegisterScreens(kit.app);
+    kit.app.Screen<shell::Form8>();
+    auto& values = program::Values(kit.app);
     for (const char* s : {"TEKNİK SERVİSTE", "ONARIMI YAPILIYOR", "TESLİM EDİLECEK"})
-        f8.Combo12.AddItem(s);
-    f8.txtkontrol.SetText("1000000000");
-    f8.txtisgunu.SetText("15");
+        values.statuses.Add(s);
+    values.optionFlags = "1000000000";
+    values.warningDays = "15";
     folder.Exec(
         "INSERT INTO Kayit (Durumu, Teslimalan, sonis, gelsay, Geltar, Gelsaat, Gelyer, adsoy, "
         "Ceptel, Adres, kategori, Marka, Model, SeriNo, Sikayet, garantibilgi, Teknisyen, "
@@ -32,7 +36,7 @@ TEST(RecordScreens, RenderWithoutLayoutProblems) {
         "'AHMET', 2, '2024-03-14', '09:00', 'MÜŞTERİ', 'ALİ VELİ', '5321234567', "
         "'ATATÜRK CAD. NO 5 KADIKÖY', 'TELEVİZYON', 'ARÇELİK', 'A100', 'SN1', 'GÖRÜNTÜ YOK', "
         "'NG', 'AHMET', 'ANAKART ONARILDI', 120, 300, 420, '2');");
-    record::OpenRecordScreen(kit.app, "1", "13");
+    record::OpenRecordScreen(kit.app, program::RecordNumber(1), "13");
     kit.app.ProcessPending();
     kit.Advance(800);
     auto* f = kit.app.IfLoaded<record::Form7>();

@@ -8,7 +8,6 @@
 
 #include "platform/forms/Forms.h"
 #include "record/Form53.h"
-#include "shell/Form8.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
 
@@ -17,10 +16,14 @@ namespace {
 
 using forms::testing::ScreenTestKit;
 
-// The record screen's fields that the window reads and writes.
-class RecordScreen : public forms::Form {
+// The record screen's fields that the window reads, and what it does with a picked visit.
+class RecordScreen : public forms::Form, public VisitOpener {
   public:
     explicit RecordScreen(forms::App& app) : forms::Form(app, "Form7") {}
+    void OpenVisit(program::RecordNumber visit) override {
+        Text12.SetText(visit.Text());
+        Timer1.SetEnabled(true);
+    }
     forms::TextBox Text1{*this, "Text1"};
     forms::ComboBox Combo2{*this, "Combo2"};
     forms::TextBox Text12{*this, "Text12"};
@@ -55,7 +58,6 @@ struct EarlierVisits : ::testing::Test {
     EarlierVisits() {
         folder.Install(kit.app);
         testing::ProgramFolder::SignIn(kit.app, "AHMET");
-        kit.app.Screen<shell::Form8>();
         // Three visits of one device (one under another brand), entered out of date order, and
         // devices that differ in the serial number or the model only.
         folder.Exec(
@@ -77,6 +79,7 @@ struct EarlierVisits : ::testing::Test {
         screen->SetEnabled(false);
         Form53& w = kit.app.Screen<Form53>();
         w.Move(1550, 6650);
+        w.TakeHandOver({*screen, screen->Text1.Text(), screen->Combo2.Text()});
         w.Show();
         kit.app.ProcessPending();
         return w;
@@ -147,7 +150,7 @@ TEST_F(EarlierVisits, AnEmptyListIgnoresDoubleClicks) {
 }
 
 TEST_F(EarlierVisits, AMissingDatabaseShowsTheFailureAndAnEmptyList) {
-    kit.app.Screen<shell::Form8>().Text1.SetText((folder.Dir() / "Data" / "YOK.mdb").string());
+    kit.app.Globals().gMainDbPath = (folder.Dir() / "Data" / "YOK.mdb").string();
     Form53& w = Open("SN100", "X-200");
     const auto msg = kit.PopMessage();
     ASSERT_TRUE(msg);

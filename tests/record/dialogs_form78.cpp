@@ -32,6 +32,7 @@ struct ApprovalDialog : ::testing::Test {
     Form78& Open(const std::string& kind) {
         screen.Text60.SetText(kind);
         Form78& d = kit.app.Screen<Form78>();
+        d.TakeHandOver({screen, {screen, &RecordScreen::Text60}});
         d.Show();
         screen.SetEnabled(false);
         kit.app.ProcessPending();

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "intake/PickHandOvers.h"
 #include "platform/forms/Forms.h"
+#include "program/ProgramValues.h"
 #include "record/Form79.h"
-#include "shell/Form8.h"
+#include "support/FakeDialog.h"
 #include "support/ScreenTestKit.h"
 
 namespace kavorin::record {
@@ -33,15 +35,19 @@ struct OutsideServiceDialog : ::testing::Test {
     RecordScreen& screen = kit.Open<RecordScreen>();
 
     OutsideServiceDialog() {
-        auto& centres = kit.app.Screen<shell::Form8>().Combo7;
-        for (const char* c : {"YETKİLİ SERVİS", "ANKA ELEKTRONİK", "BORA TEKNİK"})
-            centres.AddItem(c);
+        auto& centres = program::Values(kit.app).outsideServices;
+        for (const char* c : {"YETKİLİ SERVİS", "ANKA ELEKTRONİK", "BORA TEKNİK"}) centres.Add(c);
     }
 
     // Opens the dialog as the record screen's "BİLGİ" does.
     Form79& Open() {
         Form79& d = kit.app.Screen<Form79>();
         d.Move(5300, 9500);
+        d.TakeHandOver({screen,
+                        {screen, &RecordScreen::Combo10},
+                        {screen, &RecordScreen::Text42},
+                        {screen, &RecordScreen::Text43},
+                        {screen, &RecordScreen::M10}});
         d.Show();
         screen.SetEnabled(false);
         kit.app.ProcessPending();
@@ -155,19 +161,22 @@ TEST_F(OutsideServiceDialog, ClosingCopiesEverythingBack) {
 }
 
 TEST_F(OutsideServiceDialog, CalendarButtonsHandOverToTheCalendar) {
-    std::optional<CalendarRequest> asked;
-    kit.app.SetService<OutsideServiceCalendar>(std::make_unique<OutsideServiceCalendar>(
-        OutsideServiceCalendar{[&](forms::App&, const CalendarRequest& r) { asked = r; }}));
+    using Calendar = kavorin::testing::FakeDialog<65, intake::CalendarHandOver>;
+    kavorin::testing::RegisterFake<Calendar>(kit.app, "Form65");
     screen.Text42.SetText("");
     screen.Text43.SetText("07.02.2024");
     Form79& d = Open();
 
     kit.Click(d.Command24);
+    Calendar* calendar = kit.app.IfLoaded<Calendar>();
+    ASSERT_TRUE(calendar);
+    auto asked = calendar->Taken<intake::CalendarHandOver>();
     ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->code, "792");
-    EXPECT_EQ(asked->top, d.Top() + 1000);
-    EXPECT_EQ(asked->left, d.Left() + 100);
-    EXPECT_EQ(asked->date, forms::DateTime::Date(2024, 3, 15));
+    EXPECT_EQ(asked->date.get(), &d.Text42);
+    EXPECT_EQ(asked->opener.get(), &d);
+    EXPECT_EQ(calendar->Top(), d.Top() + 1000);
+    EXPECT_EQ(calendar->Left(), d.Left() + 100);
+    EXPECT_EQ(asked->start, forms::DateTime::Date(2024, 3, 15));
     EXPECT_FALSE(d.Enabled());
 
     // The calendar writes the day into the dialog's own field and enables the dialog; the
@@ -176,12 +185,12 @@ TEST_F(OutsideServiceDialog, CalendarButtonsHandOverToTheCalendar) {
     d.SetEnabled(true);
     EXPECT_EQ(screen.Text42.Text(), "");
 
-    asked.reset();
     kit.Click(d.Command23);
+    asked = calendar->Taken<intake::CalendarHandOver>();
     ASSERT_TRUE(asked);
-    EXPECT_EQ(asked->code, "793");
-    EXPECT_EQ(asked->left, d.Left() + 2000);
-    EXPECT_EQ(asked->date, forms::DateTime::Date(2024, 2, 7));
+    EXPECT_EQ(asked->date.get(), &d.Text43);
+    EXPECT_EQ(calendar->Left(), d.Left() + 2000);
+    EXPECT_EQ(asked->start, forms::DateTime::Date(2024, 2, 7));
     d.SetEnabled(true);
 
     kit.Click(d.Command2);
@@ -189,6 +198,7 @@ TEST_F(OutsideServiceDialog, CalendarButtonsHandOverToTheCalendar) {
 }
 
 TEST_F(OutsideServiceDialog, WithoutACalendarTheDialogStaysUsable) {
+    program::ScreenRegistry::Of(kit.app).Register("Form65", {});  // not built
     Form79& d = Open();
     kit.Click(d.Command24);
     EXPECT_TRUE(d.Enabled());

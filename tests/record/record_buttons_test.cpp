@@ -62,8 +62,8 @@ TEST_F(RecordTest, ModelPickerNeedsABrand) {
     f.Combo3.SetText("VESTEL");
     kit.Click(f.Command62);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].Field("Text1"), "7");
-    EXPECT_EQ(opened[0].Field("Text2"), "VESTEL");
+    EXPECT_EQ(opened[0].field, &f.Combo2);
+    EXPECT_EQ(opened[0].brand, "VESTEL");
     EXPECT_EQ(opened[0].left - f.Left(), 5000);
     EXPECT_FALSE(f.Enabled());
 }
@@ -73,26 +73,26 @@ TEST_F(RecordTest, CalendarsStartAtTheirField) {
     Form7& f = Open(AddRecord("Onarbittar='2024-03-02', Geltar='2024-03-01'"));
     struct Case {
         forms::CommandButton& button;
-        const char* code;
+        forms::TextBox& field;
         const char* start;
     };
     f.Text24.SetText("bilinmiyor");
-    for (const Case& c : {Case{f.Command5, "736", "02.03.2024"},
-                          {f.Command6, "735", "15.03.2024"},
-                          {f.Command12, "724", "15.03.2024"},
-                          {f.Command13, "721", "01.03.2024"}}) {
+    for (const Case& c : {Case{f.Command5, f.Text36, "02.03.2024"},
+                          {f.Command6, f.Text35, "15.03.2024"},
+                          {f.Command12, f.Text24, "15.03.2024"},
+                          {f.Command13, f.Text21, "01.03.2024"}}) {
         f.SetEnabled(true);
         kit.Click(c.button);
         ASSERT_FALSE(opened.empty());
-        EXPECT_EQ(opened.back().Field("Text1"), c.code);
-        EXPECT_EQ(opened.back().Field("Calendar1"), c.start) << c.code;
+        EXPECT_EQ(opened.back().field, &c.field);
+        EXPECT_EQ(opened.back().calendarStart, c.start) << c.field.Name();
         EXPECT_FALSE(f.Enabled());
     }
     // The arrival calendar starts at today for a date written in nine characters or fewer.
     f.SetEnabled(true);
     f.Text21.SetText("1.3.2024");
     kit.Click(f.Command13);
-    EXPECT_EQ(opened.back().Field("Calendar1"), "15.03.2024");
+    EXPECT_EQ(opened.back().calendarStart, "15.03.2024");
 }
 
 TEST_F(RecordTest, ManualSmsTakesWhatTheScreenShows) {
@@ -105,7 +105,7 @@ TEST_F(RecordTest, ManualSmsTakesWhatTheScreenShows) {
     EXPECT_EQ(sms.gSmsStatus, "TEKNİK SERVİSTE");
     EXPECT_EQ(sms.gSmsFee, "80,00");  // as the money box shows it
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].Field("Text3"), "0 532 123 45 67");
+    EXPECT_EQ(opened[0].gsm, "0 532 123 45 67");
     EXPECT_EQ(opened[0].top - f.Top(), 1400);
 }
 
@@ -114,7 +114,7 @@ TEST_F(RecordTest, DeliveryDatePickedInTheCalendar) {
     kit.Click(f.Command6);
     auto* calendar = kit.app.IfLoaded<intake::Form65>();
     ASSERT_TRUE(calendar);
-    EXPECT_EQ(calendar->Text1.Text(), "735");
+    EXPECT_EQ(calendar->Calendar1.Value(), forms::DateTime::Date(2024, 3, 15));
     EXPECT_EQ(calendar->Top() - f.Top(), 6500);
     EXPECT_FALSE(f.Enabled());
     calendar->Calendar1.UserClickDate(forms::DateTime::Date(2024, 3, 16));
@@ -138,7 +138,6 @@ TEST_F(RecordTest, CargoDialogWritesBack) {
     kit.Click(f.Check4);
     auto* cargo = kit.app.IfLoaded<intake::frmkargobilgi>();
     ASSERT_TRUE(cargo);
-    EXPECT_EQ(cargo->Text3.Text(), "7");
     kit.Advance(250);
     EXPECT_EQ(cargo->Text1.Text(), "MNG");
     cargo->Text2.SetText("88");
@@ -161,11 +160,9 @@ TEST_F(RecordTest, EmailDoubleClickStartsAMail) {
 
 TEST_F(RecordTest, MissingWindowLeavesTheScreenUsable) {
     Form7& f = Open(AddRecord());
-    // The print dialog and the manual SMS window are not in this build.
-    for (forms::CommandButton* b : {&f.Command30, &f.Command50}) {
-        kit.Click(*b);
-        EXPECT_TRUE(f.Enabled()) << b->Name();
-    }
+    // The manual SMS window is not in this build.
+    kit.Click(f.Command50);
+    EXPECT_TRUE(f.Enabled());
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(RecordCallers, TableOfCodes) {
 }
 
 TEST_F(RecordTest, ChangedStatusAsksBeforeClosing) {
-    kit.app.Screen<shell::Form8>().txtkontrol.SetText("1000001000");
+    values.optionFlags = "1000001000";
     auto& list = kit.app.Screen<Lister<4>>();
     list.Show();
     Form7& f = Open(AddRecord());

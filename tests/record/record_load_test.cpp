@@ -80,7 +80,7 @@ TEST_F(RecordTest, TechnicianRestrictedToOwnRecords) {
 }
 
 TEST_F(RecordTest, FixedDeviceTypeWithoutOption1) {
-    kit.app.Screen<shell::Form8>().txtkontrol.SetText("0000000000");
+    values.optionFlags = "0000000000";
     Form7& f = Open(AddRecord());
     EXPECT_EQ(f.Combo4.Text(), "GENEL");
     EXPECT_FALSE(f.Combo4.Enabled());
@@ -131,7 +131,7 @@ TEST_F(RecordTest, NullsAndCodesLoad) {
 }
 
 TEST_F(RecordTest, MissingRecordClosesTheScreen) {
-    OpenRecordScreen(kit.app, "99", "13");
+    OpenRecordScreen(kit.app, program::RecordNumber(99), "13");
     kit.app.ProcessPending();
     kit.Advance(5);
     EXPECT_EQ(NextMessage(), "99 NOLU KAYIT BULUNAMADI");

@@ -24,7 +24,7 @@ class SaveCheck : public RecordTest, public ::testing::WithParamInterface<CheckC
 
 TEST_P(SaveCheck, RefusesWithItsMessage) {
     const CheckCase& c = GetParam();
-    kit.app.Screen<shell::Form8>().txtkontrol.SetText(c.flags);
+    values.optionFlags = c.flags;
     const int no = AddRecord("sonis='ESKİ'" + (c.stored.empty() ? "" : ", " + c.stored));
     Form7& f = Open(no);
     if (c.act) c.act(f);
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
-    kit.app.Screen<shell::Form8>().txtkontrol.SetText("1001000000");
+    values.optionFlags = "1001000000";
     const int no = AddRecord(std::string(kComplete) + ", toplam=106.2, odenen=100.1, kalan=6.1");
     Form7& f = Open(no);
     kit.Click(f.Command1);
@@ -172,7 +172,7 @@ TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
 }
 
 TEST_F(RecordTest, PaymentRuleOpensPaymentsOnlyWithTheRight) {
-    kit.app.Screen<shell::Form8>().txtkontrol.SetText("1001000000");
+    values.optionFlags = "1001000000";
     RecordWindow("Form72");
     const std::string stored = std::string(kComplete) + ", toplam=100, odenen=0, kalan=0";
     Form7& f = Open(AddRecord(stored));
@@ -191,7 +191,7 @@ TEST_F(RecordTest, PaymentRuleOpensPaymentsOnlyWithTheRight) {
 }
 
 TEST_F(RecordTest, SaveWritesTheRow) {
-    kit.app.Globals().WebSettings[1] = "1";
+    values.WebSettings[1] = "1";
     const int no =
         AddRecord("caseno='K1', yedekalan2='YURTİÇİ 55', webdurum='H', sataltar='2023-01-05'");
     Form7& f = Open(no);
@@ -289,7 +289,7 @@ TEST_F(RecordTest, CompletedRecordTakesBackTheSpareDevice) {
 }
 
 TEST_F(RecordTest, AutomaticSmsOnceUntilLogged) {
-    kit.app.Globals().SmsSettings[10] = "1";
+    values.SmsSettings[10] = "1";
     RecordWindow("frm_oto_sms");
     folder.Exec(
         "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TAMAMLANDI', 'Cihazınız hazır');");
@@ -297,8 +297,8 @@ TEST_F(RecordTest, AutomaticSmsOnceUntilLogged) {
     Form7& f = Open(no);
     kit.Click(f.Command1);
     ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].Field("txtform"), "7");
-    EXPECT_EQ(opened[0].Field("Text3"), "5321234567");
+    EXPECT_EQ(opened[0].callerCode, "7");
+    EXPECT_EQ(opened[0].gsm, "5321234567");
     const auto& sms = kit.app.Globals().SmsContext;
     EXPECT_EQ(sms.gSmsStatus, "TAMAMLANDI");
     EXPECT_EQ(sms.gSmsTemplateText, "Cihazınız hazır");
@@ -319,7 +319,7 @@ TEST_F(RecordTest, AutomaticSmsOnceUntilLogged) {
 }
 
 TEST_F(RecordTest, SavingAgainAfterAFailureWritesTheSameRow) {
-    kit.app.Globals().SmsSettings[10] = "1";
+    values.SmsSettings[10] = "1";
     kit.app.Globals().gSmsDbPath = (folder.Dir() / "Data" / "YOK.MDB").string();
     folder.Exec("INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('ONARIMI YAPILIYOR', 'X');");
     const int earlier = AddRecord("Geltar='2024-03-01', adsoy='ESKİ GELİŞ'");
@@ -338,7 +338,7 @@ TEST_F(RecordTest, SavingAgainAfterAFailureWritesTheSameRow) {
 }
 
 TEST_F(RecordTest, MissingSmsWindowStillClosesTheScreen) {
-    kit.app.Globals().SmsSettings[10] = "1";
+    values.SmsSettings[10] = "1";
     folder.Exec("INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TEKNİK SERVİSTE', 'Geldi');");
     Form7& f = Open(AddRecord());
     kit.Click(f.Command1);

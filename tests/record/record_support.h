@@ -7,11 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "common/Dates.h"
+#include "intake/PickHandOvers.h"
 #include "platform/db/Recordset.h"
+#include "program/CommonHandOvers.h"
+#include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record/OpenRecordScreen.h"
-#include "record/RecordWindows.h"
 #include "shell/Form8.h"
+#include "shell/Screens.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
 
@@ -20,30 +24,89 @@ namespace kavorin::record::testing {
 using forms::testing::ScreenTestKit;
 using kavorin::testing::ProgramFolder;
 
+// A window the record screen opened, as a test sees it.
+struct OpenedWindow {
+    std::string window;
+    int top = 0;
+    int left = 0;
+    std::string brand;          // a model finder's brand
+    std::string callerCode;     // the caller code of a dialog that serves several screens
+    std::string gsm;            // the SMS windows' mobile number
+    std::string calendarStart;  // the calendar's first day
+    const forms::Control* field = nullptr;  // the record screen's field the dialog fills
+};
+
+// Stands in for every window a test records: it notes each hand-over with the window's name.
+class WindowRecorder : public forms::Form,
+                       public program::TakesHandOver<intake::FinderHandOver>,
+                       public program::TakesHandOver<intake::CalendarHandOver>,
+                       public program::TakesHandOver<intake::CargoHandOver>,
+                       public program::TakesHandOver<program::CallerHandOver>,
+                       public program::TakesHandOver<ApprovalHandOver>,
+                       public program::TakesHandOver<OutsideServiceHandOver>,
+                       public program::TakesHandOver<record_ledgers::SpareLendHandOver>,
+                       public program::TakesHandOver<record_ledgers::RecordSideHandOver> {
+  public:
+    explicit WindowRecorder(forms::App& app) : forms::Form(app, "WindowRecorder") {}
+
+    void TakeHandOver(const intake::FinderHandOver& h) override {
+        OpenedWindow& w = Note();
+        w.brand = h.brand;
+        w.field = h.pick.get();
+    }
+    void TakeHandOver(const intake::CalendarHandOver& h) override {
+        OpenedWindow& w = Note();
+        const auto day = common::FromForms(h.start);
+        w.calendarStart = day ? common::DateText(day->date) : std::string();
+        w.field = h.date.get();
+    }
+    void TakeHandOver(const intake::CargoHandOver&) override { Note(); }
+    void TakeHandOver(const program::CallerHandOver& h) override {
+        OpenedWindow& w = Note();
+        w.callerCode = h.callerCode;
+        w.gsm = h.gsm;
+    }
+    void TakeHandOver(const ApprovalHandOver& h) override { Note().field = h.kind.get(); }
+    void TakeHandOver(const OutsideServiceHandOver&) override { Note(); }
+    void TakeHandOver(const record_ledgers::SpareLendHandOver&) override { Note(); }
+    void TakeHandOver(const record_ledgers::RecordSideHandOver&) override { Note(); }
+
+    std::vector<OpenedWindow>* opened = nullptr;
+    std::string window;  // the name it was loaded under last
+
+  private:
+    // One entry per opening: the loader names the window, the opener places it, then hands over.
+    OpenedWindow& Note() {
+        opened->push_back({window, Top(), Left()});
+        return opened->back();
+    }
+};
+
 class RecordTest : public ::testing::Test {
   protected:
     RecordTest() {
         folder.Install(kit.app);
         ProgramFolder::SignIn(kit.app, "AHMET");
-        auto& f8 = kit.app.Screen<shell::Form8>();
+        shell::RegisterScreens(kit.app);
+        kit.app.Screen<shell::Form8>();
         for (const char* s : {"TEKNİK SERVİSTE", "ONARIMI YAPILIYOR", "PARÇA BEKLİYOR",
                               "SERVİSİNE GÖNDERİLDİ", "ÜCRET BİLDİRİLECEK", "ONAY BEKLİYOR",
                               "ONAY VERİLDİ", "DIŞ SERVİS YAPILACAK", "TESLİM EDİLECEK"})
-            f8.Combo12.AddItem(s);
-        f8.Combo1.AddItem("MÜŞTERİ");
-        f8.Combo1.AddItem("YILDIZ ELEKTRONİK");
-        f8.Combo2.AddItem("ARÇELİK");
-        f8.Combo2.AddItem("VESTEL");
-        f8.Combo11.AddItem("TELEVİZYON");
-        f8.Combo5.AddItem("TEKNOSA");
-        f8.Combo6.AddItem("AHMET");
-        f8.Combo6.AddItem("MEHMET");
-        f8.Combo7.AddItem("MERKEZ SERVİS");
-        f8.Combo10.AddItem("ONARILDI");
-        f8.Combo16.AddItem("MERKEZ");
-        f8.txtkontrol.SetText("1000000000");
-        f8.txtvarkateg.SetText("GENEL");
-        f8.txtisgunu.SetText("15");
+            values.statuses.Add(s);
+        values.dealers.Add("MÜŞTERİ");
+        values.dealers.Add("YILDIZ ELEKTRONİK");
+        values.brands.Add("ARÇELİK");
+        values.brands.Add("VESTEL");
+        values.deviceTypes.Add("TELEVİZYON");
+        values.sellerFirms.Add("TEKNOSA");
+        values.technicians.Add("AHMET");
+        values.technicians.Add("MEHMET");
+        values.outsideServices.Add("MERKEZ SERVİS");
+        values.repairResults.Add("ONARILDI");
+        values.onSiteRegions.Add("MERKEZ");
+        values.optionFlags = "1000000000";
+        values.defaultDeviceType = "GENEL";
+        values.warningDays = "15";
     }
 
     // A service record as intake leaves it, changed by `set` (an SQL SET list); its number.
@@ -64,7 +127,7 @@ class RecordTest : public ::testing::Test {
 
     // Opens the record screen as a list would and lets the loader and the used-parts step run.
     Form7& Open(int no, const std::string& caller = "13") {
-        OpenRecordScreen(kit.app, std::to_string(no), caller);
+        OpenRecordScreen(kit.app, program::RecordNumber(no), caller);
         kit.app.ProcessPending();
         kit.Advance(5);
         return *kit.app.IfLoaded<Form7>();
@@ -75,10 +138,15 @@ class RecordTest : public ::testing::Test {
                                            std::to_string(no));
     }
 
-    // Records every window the record screen opens.
+    // Records every opening of the window, in place of the window.
     void RecordWindow(const std::string& window) {
-        RecordWindowsOf(kit.app).Register(
-            window, [this](forms::App&, const WindowRequest& r) { opened.push_back(r); });
+        program::ScreenRegistry::Of(kit.app).Register(
+            window, [this, window](forms::App& app) -> forms::Form& {
+                auto& recorder = app.Screen<WindowRecorder>();
+                recorder.opened = &opened;
+                recorder.window = window;
+                return recorder;
+            });
     }
 
     std::string NextMessage() {
@@ -88,7 +156,8 @@ class RecordTest : public ::testing::Test {
 
     ScreenTestKit kit;
     ProgramFolder folder;
-    std::vector<WindowRequest> opened;
+    program::ProgramValues& values = program::Values(kit.app);
+    std::vector<OpenedWindow> opened;
 };
 
 }  // namespace kavorin::record::testing

@@ -7,7 +7,9 @@ namespace kavorin::record::testing {
 namespace {
 
 TEST_F(RecordTest, IntakeRecordWorkedOnAndDelivered) {
-    intake::IntakeRow in;
+    intake::ServiceRecordRow in;
+    in.status = intake::kStatusInWorkshop;
+    in.warranty = intake::WarrantyCode(intake::Warranty::NoWarranty);
     in.arrivalDate = "2024-03-11";
     in.arrivalTime = "09:15";
     in.customer = "ZEYNEP KAYA";
@@ -18,12 +20,8 @@ TEST_F(RecordTest, IntakeRecordWorkedOnAndDelivered) {
     in.deviceType = "TELEVİZYON";
     in.complaint = "SES YOK";
     in.dealer = "MÜŞTERİ";
-    in.user = "AHMET";
-    db::Recordset add = folder.Main().OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
-    add.AddNew();
-    intake::WriteIntakeRow(add, in);
-    add.Update();
-    const int no = static_cast<int>(add.LastKey());
+    in.addedBy = in.lastChangedBy = "AHMET";
+    const int no = static_cast<int>(intake::AddServiceRecord(folder.Main(), in).Value());
 
     Form7& f = Open(no);
     EXPECT_EQ(f.Combo8.Text(), "TEKNİK SERVİSTE");

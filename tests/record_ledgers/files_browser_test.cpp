@@ -17,7 +17,10 @@ struct Browser : FilesFixture {
         record.Text12.SetText(recordNo);
         record.Combo8.SetText(status);
         record.SetEnabled(false);
-        auto& f = kit.Open<frmresim>();
+        auto& f = kit.app.Screen<frmresim>();
+        f.TakeHandOver({record, program::RecordNumber::FromText(recordNo), record.Combo8.Text()});
+        f.Show();
+        kit.app.ProcessPending();
         kit.Advance(100);
         return f;
     }

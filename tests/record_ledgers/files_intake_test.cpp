@@ -12,7 +12,11 @@ struct IntakeFiles : FilesFixture {
         auto& intake = kit.app.Screen<IntakeScreenStandIn>();
         intake.Show();
         intake.SetEnabled(false);
-        return kit.Open<frmgelresim>();
+        auto& f = kit.app.Screen<frmgelresim>();
+        f.TakeHandOver({intake, {intake, &IntakeScreenStandIn::Grid1}});
+        f.Show();
+        kit.app.ProcessPending();
+        return f;
     }
     void Choose(frmgelresim& f, const std::string& path) {
         kit.dialogs.AnswerFile(path);

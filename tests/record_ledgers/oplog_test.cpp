@@ -1,9 +1,9 @@
 // The operational log of a record: notes cut into entries, the note box's length, the list and
 // who may delete what.
 
+#include "program/ProgramValues.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/ledgers_support.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record_ledgers::testing {
 namespace {
@@ -60,7 +60,7 @@ TEST_F(OplogTest, SavingANoteWritesOneEntryPerPiece) {
         {a50 + std::string(50, ' ') + "C", {a50, "C"}},
         {a50 + a50 + std::string(20, 'C'), {a50, a50, std::string(20, 'C')}},
     };
-    kit.app.Screen<shell::Form8>().Combo15.AddItem("PARÇA SİPARİŞ EDİLDİ");
+    values.notePhrases.Add("PARÇA SİPARİŞ EDİLDİ");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.note);
         folder.Exec("DELETE FROM oprhar;");

@@ -5,14 +5,12 @@
 #include "record_ledgers/Fees.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/ledgers_support.h"
-#include "shell/Form8.h"
 
 namespace kavorin::record_ledgers::testing {
 namespace {
 
 class FeesTest : public LedgerTest {
   protected:
-    shell::Form8& f8() { return kit.app.Screen<shell::Form8>(); }
     void AddPayment(int no, double amount) {
         folder.Exec(
             "INSERT INTO Kasa (kasakayno, kasatarih, kasauser, kasatutar, kasaodeme, "
@@ -48,8 +46,8 @@ TEST_F(FeesTest, VatAndTotalInBothModes) {
     Form7& f = Open(AddRecord());
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.mode) + " " + c.rate + " " + c.parts + "/" + c.labour);
-        f8().txtkdvdurum.SetText(c.mode);
-        f8().txtkdvoran.SetText(c.rate);
+        values.vatMode = c.mode;
+        values.vatRate = c.rate;
         f.M1.SetText(c.parts);
         f.M2.SetText(c.labour);
         f.M9.SetText(c.discount);
@@ -61,7 +59,7 @@ TEST_F(FeesTest, VatAndTotalInBothModes) {
         kit.Advance(1);
         EXPECT_EQ(f.M5.Text(), c.vat);
         EXPECT_EQ(f.M6.Text(), c.total);
-        if (common::Val(c.rate) == 0) EXPECT_EQ(f8().txtkdvoran.Text(), "18");
+        if (common::Val(c.rate) == 0) EXPECT_EQ(values.vatRate, "18");
     }
     // The VAT of a box is read as its money format shows it.
     EXPECT_DOUBLE_EQ(BoxAmount("15,2542372881356"), 15.25);
@@ -76,8 +74,8 @@ TEST(FeeMath, VatIncludedOrAdded) {
 
 TEST_F(FeesTest, TotalTypedByHandStandsUntilNextFeeKey) {
     Form7& f = Open(AddRecord());
-    f8().txtkdvdurum.SetText("HRC");
-    f8().txtkdvoran.SetText("18");
+    values.vatMode = "HRC";
+    values.vatRate = "18";
     f.M6.SetText("");
     kit.Type(f.M6, "250");
     kit.Advance(5);

@@ -15,13 +15,31 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class RecordStandIn : public forms::Form {
+// The record screen as the spare-device dialogs see it: the pick goes into its spare-device
+// fields and its Timer7 lends it; the cancellation marks "S" and starts Timer7.
+class RecordStandIn : public forms::Form, public SpareLendOpener, public SpareInfoOpener {
   public:
     explicit RecordStandIn(forms::App& app) : forms::Form(app, "Form7") {
         Timer7.OnTimer = [this] {
             Timer7.SetEnabled(false);
             ++handovers;
         };
+    }
+    void SparePicked(const SparePick* pick) override {
+        if (!pick) {
+            Check2.SetValue(forms::vbUnchecked);
+            return;
+        }
+        Text13.SetText("K");
+        txtyedek.SetText(pick->ycid);
+        Text14.SetText(pick->brand);
+        Text15.SetText(pick->model);
+        Text16.SetText(pick->serial);
+        Timer7.SetEnabled(true);
+    }
+    void CancelSpareLending() override {
+        Text13.SetText("S");
+        Timer7.SetEnabled(true);
     }
     forms::CheckBox Check2{*this, "Check2"};
     forms::TextBox Text13{*this, "Text13"};
@@ -33,7 +51,8 @@ class RecordStandIn : public forms::Form {
     int handovers = 0;
 };
 
-class IntakeStandIn : public forms::Form {
+// The intake screen as the lend dialog sees it: the pick's key and description are kept.
+class IntakeStandIn : public forms::Form, public SpareLendOpener {
   public:
     explicit IntakeStandIn(forms::App& app) : forms::Form(app, "Form1") {
         Check2.Click = [this] {
@@ -42,6 +61,14 @@ class IntakeStandIn : public forms::Form {
             Label6.SetCaption("");
             Label6.SetVisible(false);
         };
+    }
+    void SparePicked(const SparePick* pick) override {
+        if (!pick) {
+            Check2.SetValue(forms::vbUnchecked);
+            return;
+        }
+        txtyedek.SetText(pick->ycid);
+        Label6.SetCaption(" " + pick->brand + " - " + pick->model + " / " + pick->serial + " ");
     }
     forms::CheckBox Check2{*this, "Check2"};
     forms::TextBox txtyedek{*this, "txtyedek"};
@@ -66,7 +93,22 @@ class LendTest : public SpareTest {
     Dialog& OpenOver() {
         auto& opener = kit.Open<Opener>();
         opener.SetEnabled(false);
-        return kit.Open<Dialog>();
+        Dialog& d = kit.app.Screen<Dialog>();
+        d.TakeHandOver({opener});
+        d.Show();
+        kit.app.ProcessPending();
+        return d;
+    }
+
+    // The information dialog over the record screen, with the device the screen shows.
+    Form75& OpenInfo(RecordStandIn& record) {
+        Form75& d = kit.app.Screen<Form75>();
+        d.TakeHandOver({record,
+                        {record.txtyedek.Text(), record.Text14.Text(), record.Text15.Text(),
+                         record.Text16.Text()}});
+        d.Show();
+        kit.app.ProcessPending();
+        return d;
     }
 
   protected:
@@ -193,7 +235,7 @@ TEST_F(LendTest, InformationDialogShowsTheDeviceAndCancelsTheLending) {
     record.Text15.SetText("X1");
     record.Text16.SetText("123");
     record.SetEnabled(false);
-    auto& info = kit.Open<Form75>();
+    auto& info = OpenInfo(record);
     EXPECT_EQ(info.Caption(), "Yedek Cihaz Bilgisi");
     EXPECT_EQ(info.Text4.Text() + "|" + info.Text5.Text() + "|" + info.Text6.Text(), "ABC|X1|123");
     EXPECT_EQ(info.Label1.Caption(), "MÜŞTERİDE");
@@ -207,7 +249,7 @@ TEST_F(LendTest, InformationDialogShowsTheDeviceAndCancelsTheLending) {
     EXPECT_EQ(record.handovers, 0);
 
     record.SetEnabled(false);
-    auto& again = kit.Open<Form75>();
+    auto& again = OpenInfo(record);
     kit.Click(again.Command14);
     EXPECT_EQ(kit.PendingMessages(), 0u);  // no question
     EXPECT_FALSE(kit.app.IsLoaded<Form75>());

@@ -23,7 +23,7 @@ class SpareListTest : public SpareTest {
         auto& f8 = kit.app.Screen<shell::Form8>();
         f8.Show();
         const shell::Route* route = shell::FindRoute("yedcihayar");
-        route->open(kit.app, *route);
+        shell::OpenRoute(kit.app, *route);
         f8.Hide();
         kit.app.ProcessPending();
         return *kit.app.IfLoaded<Form32>();

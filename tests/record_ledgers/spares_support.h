@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "platform/db/Recordset.h"
+#include "program/ProgramValues.h"
 #include "shell/Form8.h"
+#include "shell/Screens.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
 
@@ -39,13 +41,15 @@ class SpareTest : public ::testing::Test {
               MakeDialogs()) {
         folder.Install(kit.app);
         ProgramFolder::SignIn(kit.app, "AHMET");
+        shell::RegisterScreens(kit.app);
         auto& f8 = kit.app.Screen<shell::Form8>();
         f8.Timer10.SetEnabled(false);  // no start-up chain in these tests
-        f8.Text1.SetText(" " + folder.MainDbPath().string() + " ");
-        f8.Combo2.AddItem("ARÇELİK");
-        f8.Combo2.AddItem("SAMSUNG");
-        f8.Combo2.AddItem("VESTEL");
-        f8.txtkontrol.SetText("0000000000");
+        kit.app.Globals().gMainDbPath = " " + folder.MainDbPath().string() + " ";
+        auto& values = program::Values(kit.app);
+        values.brands.Add("ARÇELİK");
+        values.brands.Add("SAMSUNG");
+        values.brands.Add("VESTEL");
+        values.optionFlags = "0000000000";
     }
 
     // A spare device; its key.

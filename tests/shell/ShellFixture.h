@@ -4,7 +4,8 @@
 #include <string>
 
 #include "platform/db/Database.h"
-#include "shell/UserStore.h"
+#include "program/UserStore.h"
+#include "shell/Screens.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
 
@@ -17,11 +18,12 @@ struct ShellFixture {
     ShellFixture() {
         folder.Install(kit.app);
         kit.app.Globals().gProgramDir = folder.Dir().string();
+        RegisterScreens(kit.app);
     }
     db::Database Db() const { return db::Database(folder.MainDbPath()); }
     void AddUser(const std::string& name, const std::string& password, const std::string& rights,
                  bool active = true) const {
-        CreateUser(Db(), name, password, rights);
+        program::CreateUser(Db(), name, password, rights);
         if (!active) folder.Exec("UPDATE tbluser SET usraktif=0 WHERE usradsoy='" + name + "';");
     }
 };

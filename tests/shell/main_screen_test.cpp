@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "platform/shell/Shell.h"
+#include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/MainRoutes.h"
-#include "shell/Settings.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
 #include "shell/frmlogosec.h"
@@ -21,6 +23,10 @@ using forms::MsgIcon;
 using testing::ShellFixture;
 namespace fs = std::filesystem;
 
+program::ProgramValues& Values(ShellFixture& t) {
+    return program::Values(t.kit.app);
+}
+
 std::vector<std::string> Items(const forms::ComboBox& c) {
     std::vector<std::string> out;
     for (int i = 0; i < c.ListCount(); ++i) out.push_back(c.List(i));
@@ -28,7 +34,7 @@ std::vector<std::string> Items(const forms::ComboBox& c) {
 }
 
 // Signs in through the start-up window and runs the start chain to its end.
-Form8& StartAndSignIn(ShellFixture& t, const std::string& rights = ManagerRights()) {
+Form8& StartAndSignIn(ShellFixture& t, const std::string& rights = program::ManagerRights()) {
     t.AddUser("AHMET", "pw", rights);
     ShowStartScreen(t.kit.app, t.folder.Dir());
     auto& f90 = *t.kit.app.IfLoaded<Form90>();
@@ -41,7 +47,7 @@ Form8& StartAndSignIn(ShellFixture& t, const std::string& rights = ManagerRights
 
 TEST(MainScreen, StartChainClosesTheStartWindowLoadsTheCacheAndEnablesAfterTheFirstCount) {
     ShellFixture t;
-    t.AddUser("AHMET", "pw", ManagerRights());
+    t.AddUser("AHMET", "pw", program::ManagerRights());
     t.folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3', 'VESTEL');");
     ShowStartScreen(t.kit.app, t.folder.Dir());
     auto& f90 = *t.kit.app.IfLoaded<Form90>();
@@ -54,7 +60,7 @@ TEST(MainScreen, StartChainClosesTheStartWindowLoadsTheCacheAndEnablesAfterTheFi
     EXPECT_FALSE(f.Enabled());
     EXPECT_EQ(f.Caption(), "Kavorin");
     EXPECT_EQ(f.Text9.Text(), "11");
-    EXPECT_EQ(fs::path(f.Text1.Text()), t.folder.MainDbPath());
+    EXPECT_EQ(fs::path(program::MainDbPath(t.kit.app)), t.folder.MainDbPath());
 
     t.kit.Advance(99);
     EXPECT_TRUE(t.kit.app.IsLoaded<Form90>());
@@ -63,12 +69,12 @@ TEST(MainScreen, StartChainClosesTheStartWindowLoadsTheCacheAndEnablesAfterTheFi
     EXPECT_TRUE(f.Label1.Visible());
     EXPECT_EQ(f.Label1.Caption(), " Veriler Yükleniyor. Lütfen Bekleyin. ");
     EXPECT_EQ(f.MousePointer(), forms::vbHourglass);
-    EXPECT_EQ(f.Combo2.ListCount(), 0);
+    EXPECT_EQ(static_cast<int>(Values(t).brands.size()), 0);
 
     t.kit.Advance(249);
-    EXPECT_EQ(f.Combo2.ListCount(), 0);
+    EXPECT_EQ(static_cast<int>(Values(t).brands.size()), 0);
     t.kit.Advance(1);  // Timer2: the cache load
-    EXPECT_EQ(Items(f.Combo2), std::vector<std::string>{"VESTEL"});
+    EXPECT_EQ(Values(t).brands.Items(), std::vector<std::string>{"VESTEL"});
     EXPECT_FALSE(f.Label1.Visible());
     EXPECT_EQ(f.MousePointer(), forms::vbDefault);
     EXPECT_FALSE(f.Enabled());
@@ -77,11 +83,11 @@ TEST(MainScreen, StartChainClosesTheStartWindowLoadsTheCacheAndEnablesAfterTheFi
     EXPECT_TRUE(f.fatpargir.Visible());
     EXPECT_FALSE(f.Enabled());
     EXPECT_EQ(f.Command13.Caption(), "Teknik Serviste - 0");  // the stored caption, no count yet
-    EXPECT_EQ(f.Text30.Text(), "");
+    EXPECT_EQ(Values(t).highestRecordNo, "");
 
     t.kit.Advance(100);  // Timer15: the first count
     EXPECT_TRUE(f.Enabled());
-    EXPECT_EQ(f.Text30.Text(), "0");
+    EXPECT_EQ(Values(t).highestRecordNo, "0");
     EXPECT_EQ(f.Text9.Text(), "1");
     EXPECT_EQ(f.StatusBar1.PanelCount(), 3);
     EXPECT_EQ(f.StatusBar1.GetPanel(1).text, "15.03.2024");
@@ -106,29 +112,32 @@ TEST(MainScreen, CacheLoadSortsListsKeepsLoadOrderWhereAskedAndSkipsEmptyValues)
         INSERT INTO tblsmssablon (sblad) VALUES ('TESLİM EDİLECEK'), ('ONAY BEKLİYOR');
     )");
     auto& f = StartAndSignIn(t);
-    const auto& g = t.kit.app.Globals();
+    const auto& g = Values(t);
 
-    EXPECT_EQ(Items(f.Combo1), (std::vector<std::string>{"ABC ELEKTRONİK", "ÇAĞRI BAYİ", "MÜŞTERİ",
-                                                         "ZEYNEP TİCARET"}));
-    EXPECT_EQ(Items(f.Combo2), (std::vector<std::string>{"ARÇELİK", "BEKO", "VESTEL"}));
-    EXPECT_EQ(Items(f.Combo10), (std::vector<std::string>{"ONARILDI", "DEĞİŞİM", "İADE"}));
-    EXPECT_EQ(Items(f.Combo12),
+    EXPECT_EQ(Values(t).dealers.Items(), (std::vector<std::string>{"ABC ELEKTRONİK", "ÇAĞRI BAYİ",
+                                                                   "MÜŞTERİ", "ZEYNEP TİCARET"}));
+    EXPECT_EQ(Values(t).brands.Items(), (std::vector<std::string>{"ARÇELİK", "BEKO", "VESTEL"}));
+    EXPECT_EQ(Values(t).repairResults.Items(),
+              (std::vector<std::string>{"ONARILDI", "DEĞİŞİM", "İADE"}));
+    EXPECT_EQ(Values(t).statuses.Items(),
               (std::vector<std::string>{
                   "TEKNİK SERVİSTE", "ONARIMI YAPILIYOR", "PARÇA BEKLİYOR", "SERVİSİNE GÖNDERİLDİ",
                   "ÜCRET BİLDİRİLECEK", "ONAY BEKLİYOR", "ONAY VERİLDİ", "DIŞ SERVİS YAPILACAK",
                   "AA İLK DURUM", "TEKNİK SERVİSTE", "ZZ SON DURUM", "TESLİM EDİLECEK"}));
-    EXPECT_EQ(Items(f.Combo30), (std::vector<std::string>{"ONAY BEKLİYOR", "TESLİM EDİLECEK"}));
-    EXPECT_EQ(Items(f.Combo3), std::vector<std::string>{"AHMET"});
-    EXPECT_EQ(f.Combo6.ListCount(), 0);
+    EXPECT_EQ(Values(t).smsTemplates.Items(),
+              (std::vector<std::string>{"ONAY BEKLİYOR", "TESLİM EDİLECEK"}));
+    EXPECT_EQ(Values(t).users.Items(), std::vector<std::string>{"AHMET"});
+    EXPECT_EQ(static_cast<int>(Values(t).technicians.size()), 0);
 
     // Single settings: a missing or Null row leaves the box empty.
-    EXPECT_EQ(f.txtkontrol.Text(), "10000100");
-    EXPECT_EQ(f.txtisgunu.Text(), "7");
-    EXPECT_EQ(f.txtfrmkodu.Text(), "F-12");
-    for (const forms::TextBox* empty : {&f.txtayrac, &f.txtkdvdurum, &f.txtvarkateg, &f.txtkdvoran})
-        EXPECT_EQ(empty->Text(), "") << empty->Name();
-    EXPECT_FALSE(OptionIsOn(f.txtkontrol.Text(), Option::ExcelExport));
-    EXPECT_TRUE(OptionIsOn(f.txtkontrol.Text(), Option::SaturdayIsWorkingDay));
+    EXPECT_EQ(Values(t).optionFlags, "10000100");
+    EXPECT_EQ(Values(t).warningDays, "7");
+    EXPECT_EQ(Values(t).webCompanyCode, "F-12");
+    for (const std::string* empty : {&Values(t).csvSeparator, &Values(t).vatMode,
+                                     &Values(t).defaultDeviceType, &Values(t).vatRate})
+        EXPECT_EQ(*empty, "");
+    EXPECT_FALSE(program::OptionIsOn(Values(t).optionFlags, program::Option::ExcelExport));
+    EXPECT_TRUE(program::OptionIsOn(Values(t).optionFlags, program::Option::SaturdayIsWorkingDay));
 
     // Settings arrays, the layouts of labels, invoices and letterheads included.
     EXPECT_EQ(g.ServiceFormSettings[22], "ÖRNEK SERVİS LTD");
@@ -150,9 +159,10 @@ TEST(MainScreen, CacheLoadSortsListsKeepsLoadOrderWhereAskedAndSkipsEmptyValues)
     t.folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3', 'ALTUS'), ('93', ',');");
     f.Timer2.SetEnabled(true);
     t.kit.Advance(250);
-    EXPECT_EQ(Items(f.Combo2), (std::vector<std::string>{"ALTUS", "ARÇELİK", "BEKO", "VESTEL"}));
-    EXPECT_EQ(f.Combo1.ListCount(), 4);
-    EXPECT_EQ(f.txtayrac.Text(), ",");
+    EXPECT_EQ(Values(t).brands.Items(),
+              (std::vector<std::string>{"ALTUS", "ARÇELİK", "BEKO", "VESTEL"}));
+    EXPECT_EQ(static_cast<int>(Values(t).dealers.size()), 4);
+    EXPECT_EQ(Values(t).csvSeparator, ",");
 }
 
 TEST(MainScreen, TextDoldurAndKomboDoldurGiveNothingForFailingQueries) {
@@ -161,13 +171,13 @@ TEST(MainScreen, TextDoldurAndKomboDoldurGiveNothingForFailingQueries) {
     auto& f = StartAndSignIn(t);
     EXPECT_EQ(f.TextDoldur("SELECT * FROM yoktablo;", "gentan"), "");
     EXPECT_EQ(f.TextDoldur("SELECT * FROM tblgeneltan WHERE genkod='2';", "GENTAN"), "ALİ");
-    forms::ComboBox& list = f.Combo16;
+    program::PickList& list = Values(t).onSiteRegions;
     list.Clear();
     EXPECT_EQ(f.KomboDoldur(list, "SELECT * FROM yoktablo;", "gentan"), "");
-    EXPECT_EQ(list.ListCount(), 0);
+    EXPECT_EQ(list.size(), 0u);
     EXPECT_EQ(f.KomboDoldur(list, "SELECT * FROM tblgeneltan WHERE genkod='2';", "gentan"), "VELİ");
     EXPECT_EQ(f.KomboDoldur(list, "SELECT * FROM tblgeneltan WHERE genkod='2';", "gentan"), "VELİ");
-    EXPECT_EQ(list.ListCount(), 4);  // not emptied first
+    EXPECT_EQ(list.size(), 4u);  // not emptied first
 }
 
 TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
@@ -199,7 +209,7 @@ TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
           Case{&f.Command16, "2 - Onay Bekleyen"}, Case{&f.Command17, "Parça Bekleyen Cihaz - 1"},
           Case{&f.Command18, "0 - Ücret Bildirilecek Cihaz"}})
         EXPECT_EQ(c.button->Caption(), c.caption) << c.button->Name();
-    EXPECT_EQ(f.Text30.Text(), "57");
+    EXPECT_EQ(Values(t).highestRecordNo, "57");
 
     // Ten ticks raise the counter without counting; the eleventh counts again.
     t.folder.Exec("INSERT INTO Kayit (Kayitno, Durumu) VALUES (58, 'ONAY BEKLİYOR');");
@@ -208,7 +218,7 @@ TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
     EXPECT_EQ(f.Command16.Caption(), "2 - Onay Bekleyen");
     t.kit.Advance(5000);
     EXPECT_EQ(f.Command16.Caption(), "3 - Onay Bekleyen");
-    EXPECT_EQ(f.Text30.Text(), "58");
+    EXPECT_EQ(Values(t).highestRecordNo, "58");
     EXPECT_EQ(f.Text9.Text(), "1");
 
     // A screen asks for a count at the next tick.

@@ -6,9 +6,10 @@
 #include <string>
 
 #include "platform/db/Recordset.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
 #include "shell/Form8.h"
 #include "shell/PrinterFile.h"
-#include "shell/Settings.h"
 #include "shell/ShellFixture.h"
 
 namespace kavorin::shell {
@@ -25,31 +26,31 @@ std::string Bytes(const fs::path& p) {
 TEST(Settings, SaveAddsAMissingRowAndEditsTheFirstOne) {
     ShellFixture t;
     const auto db = t.Db();
-    SaveSetting(db, "93", "  |  ");
-    EXPECT_EQ(ReadSetting(db, "93"), "|");
+    program::SaveSetting(db, "93", "  |  ");
+    EXPECT_EQ(program::ReadSetting(db, "93"), "|");
     t.folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('93', 'ikinci');");
-    SaveSetting(db, "93", ";");
+    program::SaveSetting(db, "93", ";");
     auto rs = db.OpenRecordset("SELECT * FROM tblgeneltan WHERE genkod='93' ORDER BY genid;");
     EXPECT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.Text("gentan"), ";");
     rs.MoveNext();
     EXPECT_EQ(rs.Text("gentan"), "ikinci");
-    EXPECT_EQ(ReadSetting(db, "93"), ";");
+    EXPECT_EQ(program::ReadSetting(db, "93"), ";");
     // A key holding a quote stays one key.
-    SaveSetting(db, "X'1", "v");
-    EXPECT_EQ(ReadSetting(db, "X'1"), "v");
-    EXPECT_EQ(ReadSetting(db, "X"), "");
+    program::SaveSetting(db, "X'1", "v");
+    EXPECT_EQ(program::ReadSetting(db, "X'1"), "v");
+    EXPECT_EQ(program::ReadSetting(db, "X"), "");
 }
 
 TEST(Settings, OptionFlagsAndKeys) {
-    EXPECT_TRUE(OptionIsOn("1111111111", 10));
-    EXPECT_FALSE(OptionIsOn("11111", 6));         // beyond the end: off
-    EXPECT_FALSE(OptionIsOn("11111 2111", 6));    // anything but "1": off
-    EXPECT_TRUE(OptionIsOn("000000000011", 11));  // read by position
-    EXPECT_FALSE(OptionIsOn("1", 0));
-    EXPECT_EQ(FamilyKey("ASF2_GEN_", 25), "ASF2_GEN_25");
-    EXPECT_EQ(NumberedKey(600, 1), "601");
-    EXPECT_EQ(SettingQuery("92"), "SELECT * FROM tblgeneltan WHERE genkod='92';");
+    EXPECT_TRUE(program::OptionIsOn("1111111111", 10));
+    EXPECT_FALSE(program::OptionIsOn("11111", 6));         // beyond the end: off
+    EXPECT_FALSE(program::OptionIsOn("11111 2111", 6));    // anything but "1": off
+    EXPECT_TRUE(program::OptionIsOn("000000000011", 11));  // read by position
+    EXPECT_FALSE(program::OptionIsOn("1", 0));
+    EXPECT_EQ(program::FamilyKey("ASF2_GEN_", 25), "ASF2_GEN_25");
+    EXPECT_EQ(program::NumberedKey(600, 1), "601");
+    EXPECT_EQ(program::SettingQuery("92"), "SELECT * FROM tblgeneltan WHERE genkod='92';");
 }
 
 TEST(PrinterFile, RoundTripKeepsFiveFixedFields) {
@@ -97,12 +98,13 @@ TEST(PrinterFile, MainScreenReadsAtLoadAndWritesOneSecondAfterTimer20) {
     auto& f = t.kit.app.Screen<Form8>();
     f.Show();
     t.kit.Advance(450);
-    EXPECT_EQ(f.barprntxt.Text(), "L");
-    EXPECT_EQ(f.irsprntxt.Text(), "W");
-    EXPECT_EQ(f.asfprntxt.Text(), "A");
+    program::PrinterNames& printers = program::Values(t.kit.app).printers;
+    EXPECT_EQ(printers.labels, "L");
+    EXPECT_EQ(printers.waybill, "W");
+    EXPECT_EQ(printers.letterhead, "A");
 
-    f.fatprntxt.SetText("Fatura Yazıcısı");
-    f.Timer20.SetEnabled(true);
+    printers.invoice = "Fatura Yazıcısı";
+    f.SavePrinterNamesSoon();
     t.kit.Advance(999);
     EXPECT_EQ(ReadPrinterFile(file)[2], "F");
     t.kit.Advance(1);

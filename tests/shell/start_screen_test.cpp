@@ -4,11 +4,11 @@
 
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
+#include "program/UserStore.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
-#include "shell/UserStore.h"
 
 namespace kavorin::shell {
 namespace {
@@ -55,8 +55,8 @@ TEST(StartScreen, CreatesTheFoldersAndEndsWithoutTheMainDatabase) {
 
 TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {
     ShellFixture t;
-    t.AddUser("AHMET", "a1", ManagerRights());
-    t.AddUser("ESKİ", "e1", ManagerRights(), /*active=*/false);
+    t.AddUser("AHMET", "a1", program::ManagerRights());
+    t.AddUser("ESKİ", "e1", program::ManagerRights(), /*active=*/false);
     t.AddUser("BURCU", "b1", std::string(80, '0'));
 
     ShowStartScreen(t.kit.app, t.folder.Dir());
@@ -77,7 +77,7 @@ TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {
 
 TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainScreen) {
     ShellFixture t;
-    t.AddUser("AHMET", "gizli", ManagerRights());
+    t.AddUser("AHMET", "gizli", program::ManagerRights());
     ShowStartScreen(t.kit.app, t.folder.Dir());
     auto& f = *t.kit.app.IfLoaded<Form90>();
 
@@ -105,15 +105,15 @@ TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainSc
     ASSERT_NE(main, nullptr);
     EXPECT_TRUE(main->Visible());
     EXPECT_EQ(t.kit.app.Globals().gUserName, "AHMET");
-    EXPECT_EQ(t.kit.app.Globals().gUserRights, ManagerRights());
+    EXPECT_EQ(t.kit.app.Globals().gUserRights, program::ManagerRights());
 }
 
 TEST(StartScreen, TheOnlyUserIsChosenAlreadyAndThePasswordBoxHasTheFocus) {
     for (const bool two : {false, true}) {
         SCOPED_TRACE(two ? "two users" : "one user");
         ShellFixture t;
-        t.AddUser("AHMET", "gizli", ManagerRights());
-        if (two) t.AddUser("BURCU", "b1", ManagerRights());
+        t.AddUser("AHMET", "gizli", program::ManagerRights());
+        if (two) t.AddUser("BURCU", "b1", program::ManagerRights());
         ShowStartScreen(t.kit.app, t.folder.Dir());
         auto& f = *t.kit.app.IfLoaded<Form90>();
         EXPECT_EQ(f.Combo1.Text(), two ? "" : "AHMET");
@@ -146,7 +146,7 @@ TEST(StartScreen, EnterMovesThroughTheFirstManagersBoxesAndSavesFromTheLast) {
 
 TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) {
     ShellFixture t;
-    t.AddUser("ESKİ", "e1", ManagerRights(), /*active=*/false);
+    t.AddUser("ESKİ", "e1", program::ManagerRights(), /*active=*/false);
     ShowStartScreen(t.kit.app, t.folder.Dir());
     auto& f = *t.kit.app.IfLoaded<Form90>();
     ASSERT_TRUE(f.Frame2.Visible());
@@ -184,8 +184,8 @@ TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) 
     const std::string hash = rs.Value("usrsifre").StoredText();
     EXPECT_EQ(hash.find("Çok-Gizli1"), std::string::npos);
     EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u);
-    EXPECT_TRUE(VerifyPassword(hash, "Çok-Gizli1"));
-    EXPECT_FALSE(VerifyPassword(hash, "çok-gizli1"));
+    EXPECT_TRUE(program::VerifyPassword(hash, "Çok-Gizli1"));
+    EXPECT_FALSE(program::VerifyPassword(hash, "çok-gizli1"));
     EXPECT_EQ(rs.Text("usryetki"), std::string(60, '1') + std::string(20, '0'));
     EXPECT_TRUE(rs.Bool("usraktif"));
 

@@ -307,219 +307,282 @@ std::string PlainNumberText(double value) {
     return out;
 }
 
-JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
-    std::vector<Token> toks = Tokenize(jet);
-    // Drop the trailing ';' and blanks around it.
-    while (!toks.empty() && (toks.back().kind == Tok::Space ||
-                             (toks.back().kind == Tok::Symbol && toks.back().text == ";")))
-        toks.pop_back();
+namespace {
 
-    // Indices of the significant tokens, for looking around a token.
-    std::vector<std::size_t> sig;
-    for (std::size_t i = 0; i < toks.size(); ++i)
-        if (toks[i].kind != Tok::Space) sig.push_back(i);
-    const auto at = [&](std::size_t k) -> const Token* {
-        return k < sig.size() ? &toks[sig[k]] : nullptr;
-    };
-    const auto word = [&](std::size_t k, std::string_view w) {
-        const Token* t = at(k);
+// The tokens of a statement, the blanks left out, looked at by their position k among the
+// significant ones.
+class Tokens {
+  public:
+    explicit Tokens(std::string_view jet) : toks_(Tokenize(jet)) {
+        // Drop the trailing ';' and blanks around it.
+        while (!toks_.empty() && (toks_.back().kind == Tok::Space ||
+                                  (toks_.back().kind == Tok::Symbol && toks_.back().text == ";")))
+            toks_.pop_back();
+        for (std::size_t i = 0; i < toks_.size(); ++i)
+            if (toks_[i].kind != Tok::Space) sig_.push_back(i);
+    }
+
+    const std::vector<Token>& All() const { return toks_; }
+    std::size_t Count() const { return sig_.size(); }
+    // The index in All() of the significant token k.
+    std::size_t IndexOf(std::size_t k) const { return sig_[k]; }
+    const Token* At(std::size_t k) const { return k < sig_.size() ? &toks_[sig_[k]] : nullptr; }
+    bool Word(std::size_t k, std::string_view w) const {
+        const Token* t = At(k);
         return t && t->kind == Tok::Word && EqualsNoCase(t->text, w);
-    };
-    const auto sym = [&](std::size_t k, std::string_view s) {
-        const Token* t = at(k);
+    }
+    bool Sym(std::size_t k, std::string_view s) const {
+        const Token* t = At(k);
         return t && t->kind == Tok::Symbol && t->text == s;
-    };
+    }
 
-    JetTranslation result;
-    std::string& out = result.sql;
-    out.reserve(jet.size() + 32);
+  private:
+    std::vector<Token> toks_;
+    std::vector<std::size_t> sig_;
+};
 
-    std::vector<char> skip(sig.size(), 0);
-    std::string limit;
-    bool isSelect = word(0, "select");
-    bool plain = isSelect;
+// What the translation needs to know of the statement as a whole.
+struct Shape {
+    bool isSelect = false;
+    bool plain = false;  // rows can be written back
+    bool oneTable = false;
+    std::size_t fromK = std::string::npos;  // the top-level FROM
+    std::string limit;                      // the n of TOP n
+    std::vector<char> skip;                 // significant tokens left out (TOP n)
+};
+
+// DISTINCT and TOP n after SELECT.
+void ReadSelectHead(const Tokens& t, Shape& shape) {
+    shape.skip.assign(t.Count(), 0);
+    shape.isSelect = t.Word(0, "select");
+    shape.plain = shape.isSelect;
     std::size_t k0 = 1;
-    if (word(k0, "distinct") || word(k0, "distinctrow")) {
-        plain = false;
+    if (t.Word(k0, "distinct") || t.Word(k0, "distinctrow")) {
+        shape.plain = false;
         ++k0;
     }
-    if (isSelect && word(k0, "top") && at(k0 + 1) && at(k0 + 1)->kind == Tok::Number) {
-        limit = std::string(at(k0 + 1)->text);
-        skip[k0] = skip[k0 + 1] = 1;
-        if (word(k0 + 2, "percent")) Fail("TOP PERCENT desteklenmiyor");
+    if (shape.isSelect && t.Word(k0, "top") && t.At(k0 + 1) && t.At(k0 + 1)->kind == Tok::Number) {
+        shape.limit = std::string(t.At(k0 + 1)->text);
+        shape.skip[k0] = shape.skip[k0 + 1] = 1;
+        if (t.Word(k0 + 2, "percent")) Fail("TOP PERCENT desteklenmiyor");
     }
+}
 
-    // Find the top-level FROM and the shape of the statement.
-    std::size_t fromK = std::string::npos;
+// The top-level FROM, the table after it, and whether the SELECT stays plain.
+void ReadFromClause(const Tokens& t, Shape& shape, JetTranslation& result) {
     int depth = 0;
-    for (std::size_t k = 0; k < sig.size(); ++k) {
-        const Token& t = *at(k);
-        if (t.kind == Tok::Symbol && t.text == "(") ++depth;
-        if (t.kind == Tok::Symbol && t.text == ")") --depth;
-        if (depth != 0 || t.kind != Tok::Word) continue;
-        if (fromK == std::string::npos) {
-            if (EqualsNoCase(t.text, "from"))
-                fromK = k;
-            else if (IsOneOf(t.text, kAggregates) && sym(k + 1, "("))
-                plain = false;
-        } else if (EqualsNoCase(t.text, "group") || EqualsNoCase(t.text, "union") ||
-                   EqualsNoCase(t.text, "join") || EqualsNoCase(t.text, "having")) {
-            plain = false;
+    for (std::size_t k = 0; k < t.Count(); ++k) {
+        const Token& tok = *t.At(k);
+        if (tok.kind == Tok::Symbol && tok.text == "(") ++depth;
+        if (tok.kind == Tok::Symbol && tok.text == ")") --depth;
+        if (depth != 0 || tok.kind != Tok::Word) continue;
+        if (shape.fromK == std::string::npos) {
+            if (EqualsNoCase(tok.text, "from"))
+                shape.fromK = k;
+            else if (IsOneOf(tok.text, kAggregates) && t.Sym(k + 1, "("))
+                shape.plain = false;
+        } else if (EqualsNoCase(tok.text, "group") || EqualsNoCase(tok.text, "union") ||
+                   EqualsNoCase(tok.text, "join") || EqualsNoCase(tok.text, "having")) {
+            shape.plain = false;
         }
     }
-    if (fromK == std::string::npos || !at(fromK + 1) || !IsColumnWord(*at(fromK + 1))) {
-        plain = false;
+    const std::size_t fromK = shape.fromK;
+    if (fromK == std::string::npos || !t.At(fromK + 1) || !IsColumnWord(*t.At(fromK + 1))) {
+        shape.plain = false;
+        return;
+    }
+    const Token* after = t.At(fromK + 2);
+    if (after && !(after->kind == Tok::Word &&
+                   (EqualsNoCase(after->text, "where") || EqualsNoCase(after->text, "order"))))
+        shape.plain = false;
+    std::string_view name = t.At(fromK + 1)->text;
+    if (t.At(fromK + 1)->kind == Tok::Bracket) name = name.substr(1, name.size() - 2);
+    result.table = std::string(name);
+}
+
+// One SELECT on one table: every plain column name is a column of that table.
+bool IsOneTableSelect(const Tokens& t, const Shape& shape, const JetTranslation& result) {
+    if (!shape.isSelect || result.table.empty() || t.At(shape.fromK + 1)->kind != Tok::Word)
+        return false;
+    const Token* after = t.At(shape.fromK + 2);
+    if (after && !(after->kind == Tok::Word &&
+                   (EqualsNoCase(after->text, "where") || EqualsNoCase(after->text, "order") ||
+                    EqualsNoCase(after->text, "group"))))
+        return false;
+    for (std::size_t k = 1; k < t.Count(); ++k)
+        if (t.Word(k, "select")) return false;
+    return true;
+}
+
+// SELECT Count(col) FROM t WHERE col <> 'x' (or = 'x'), the counts of a status, in a form that
+// runs on the index; nothing for any other statement.
+std::optional<std::string> StatusCount(const Tokens& t, const Shape& shape,
+                                       const std::function<ColumnFacts(std::string_view)>& facts) {
+    if (!(shape.oneTable && shape.fromK == 5 && t.Count() == 11 && t.Word(1, "count") &&
+          t.Sym(2, "(") && t.Sym(4, ")") && t.Word(7, "where") && t.At(8)->kind == Tok::Word &&
+          IsColumnWord(*t.At(8)) && (t.Sym(9, "<>") || t.Sym(9, "=")) && LiteralText(t.At(10)) &&
+          (t.Sym(3, "*") ||
+           (t.At(3)->kind == Tok::Word && EqualsNoCase(t.At(3)->text, t.At(8)->text)))))
+        return std::nullopt;
+    const std::string_view name(
+        t.At(1)->text.data(),
+        static_cast<std::size_t>(t.At(4)->text.data() + 1 - t.At(1)->text.data()));
+    const std::string table(t.At(6)->text), column(t.At(8)->text);
+    const std::string value = Quoted(*LiteralText(t.At(10)));
+    const std::string alias = " AS " + QuoteName(name);
+    if (t.Sym(9, "=")) {
+        // Only rows with a value pass the condition: Count(col) is Count(*).
+        return "SELECT COUNT(*)" + alias + " FROM " + table + " WHERE " + column + " = " + value;
+    }
+    if (!facts(column).indexed) return std::nullopt;
+    // A value either equals 'x' or differs from it: the rows less the Null ones less the equal
+    // ones, each counted on the index instead of comparing every entry.
+    const std::string count = "(SELECT COUNT(*) FROM " + table;
+    return "SELECT " + count + ") - " + count + " WHERE " + column + " IS NULL) - " + count +
+           " WHERE " + column + " = " + value + ")" + alias;
+}
+
+// col LIKE 'AB*' standing alone as a condition, on a TRNOCASE column: the LIKE and a range.
+std::optional<std::string> LikeWithRange(
+    const Tokens& t, std::size_t kk, const std::function<ColumnFacts(std::string_view)>& facts) {
+    const Token& col = *t.At(kk);
+    if (col.kind != Tok::Word || !IsColumnWord(col) || !t.Word(kk + 1, "like") || kk == 0)
+        return std::nullopt;
+    const auto pattern = LiteralText(t.At(kk + 2));
+    if (!pattern) return std::nullopt;
+    const bool alone = (t.Word(kk - 1, "where") || t.Word(kk - 1, "and") || t.Word(kk - 1, "or") ||
+                        t.Word(kk - 1, "not") || t.Sym(kk - 1, "(")) &&
+                       (!t.At(kk + 3) || t.Word(kk + 3, "and") || t.Word(kk + 3, "or") ||
+                        t.Word(kk + 3, "order") || t.Word(kk + 3, "group") || t.Sym(kk + 3, ")"));
+    if (!alone) return std::nullopt;
+    const auto range = JetLikePrefixRange(*pattern);
+    if (!range || !facts(col.text).turkishText) return std::nullopt;
+    const std::string c(col.text);
+    return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + c + " >= " + Quoted(range->low) +
+           " AND " + c + " < " + Quoted(range->high) + ")";
+}
+
+// A Jet "text" literal as an SQL 'text' literal.
+void WriteDoubleQuoted(std::string_view text, std::string& out) {
+    out += '\'';
+    for (std::size_t j = 1; j + 1 < text.size(); ++j) {
+        const char c = text[j];
+        if (c == '"') ++j;  // "" inside the literal
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    out += '\'';
+}
+
+// Writes the translation of the word at significant position kk (token index i); moves i and k
+// past the tokens it takes along.
+void WriteWord(const Tokens& t, std::size_t kk, std::size_t& i, std::size_t& k,
+               const std::function<ColumnFacts(std::string_view)>& facts, std::string& out) {
+    const Token& tok = *t.At(kk);
+    if (auto like = LikeWithRange(t, kk, facts)) {
+        out += *like;
+        i = t.IndexOf(kk + 2);
+        k = kk + 3;
+    } else if (EqualsNoCase(tok.text, "true") && !t.Sym(kk - 1, ".")) {
+        out += '1';
+    } else if (EqualsNoCase(tok.text, "false") && !t.Sym(kk - 1, ".")) {
+        out += '0';
+    } else if (IsColumnWord(tok) && t.Sym(kk + 1, "-") && t.At(kk + 2) &&
+               IsColumnWord(*t.At(kk + 2)) && !t.Sym(kk + 3, "(") && !t.Sym(kk + 3, ".") &&
+               !(t.At(kk + 3) && IsArithmetic(*t.At(kk + 3))) &&
+               !(kk > 0 && IsArithmetic(*t.At(kk - 1)))) {
+        // A column minus a column: days between two dates, else the difference.
+        out += "JETMINUS(";
+        out += tok.text;
+        out += ',';
+        out += t.At(kk + 2)->text;
+        out += ')';
+        // Skip up to and including the second operand.
+        i = t.IndexOf(kk + 2);
+        k = kk + 3;
+    } else if (EqualsNoCase(tok.text, "distinct") && t.Sym(kk + 1, "(") && t.At(kk + 2) &&
+               IsColumnWord(*t.At(kk + 2)) && t.Sym(kk + 3, ")")) {
+        out += tok.text;
+        out += ' ';
+        out += t.At(kk + 2)->text;
+        i = t.IndexOf(kk + 3);
+        k = kk + 4;
     } else {
-        const Token* after = at(fromK + 2);
-        if (after && !(after->kind == Tok::Word &&
-                       (EqualsNoCase(after->text, "where") || EqualsNoCase(after->text, "order"))))
-            plain = false;
-        std::string_view name = at(fromK + 1)->text;
-        if (at(fromK + 1)->kind == Tok::Bracket) name = name.substr(1, name.size() - 2);
-        result.table = std::string(name);
+        out += tok.text;
     }
+}
 
-    // One SELECT on one table: every plain column name is a column of that table.
-    bool oneTable = isSelect && !result.table.empty() && at(fromK + 1)->kind == Tok::Word;
-    if (oneTable) {
-        const Token* after = at(fromK + 2);
-        oneTable = !after || (after->kind == Tok::Word && (EqualsNoCase(after->text, "where") ||
-                                                           EqualsNoCase(after->text, "order") ||
-                                                           EqualsNoCase(after->text, "group")));
-        for (std::size_t k = 1; oneTable && k < sig.size(); ++k)
-            if (word(k, "select")) oneTable = false;
-    }
-    const auto facts = [&](std::string_view column) {
-        return oneTable && columns ? columns(result.table, column) : ColumnFacts{};
-    };
-
-    // SELECT Count(col) FROM t WHERE col <> 'x' (or = 'x'), the counts of a status.
-    if (columns && oneTable && fromK == 5 && sig.size() == 11 && word(1, "count") && sym(2, "(") &&
-        sym(4, ")") && word(7, "where") && at(8)->kind == Tok::Word && IsColumnWord(*at(8)) &&
-        (sym(9, "<>") || sym(9, "=")) && LiteralText(at(10)) &&
-        (sym(3, "*") || (at(3)->kind == Tok::Word && EqualsNoCase(at(3)->text, at(8)->text)))) {
-        const std::string_view name(
-            at(1)->text.data(),
-            static_cast<std::size_t>(at(4)->text.data() + 1 - at(1)->text.data()));
-        const std::string table(at(6)->text), column(at(8)->text);
-        const std::string value = Quoted(*LiteralText(at(10)));
-        const std::string alias = " AS " + QuoteName(name);
-        if (sym(9, "=")) {
-            // Only rows with a value pass the condition: Count(col) is Count(*).
-            result.sql =
-                "SELECT COUNT(*)" + alias + " FROM " + table + " WHERE " + column + " = " + value;
-            return result;
-        }
-        if (facts(column).indexed) {
-            // A value either equals 'x' or differs from it: the rows less the Null ones less
-            // the equal ones, each counted on the index instead of comparing every entry.
-            const std::string count = "(SELECT COUNT(*) FROM " + table;
-            result.sql = "SELECT " + count + ") - " + count + " WHERE " + column + " IS NULL) - " +
-                         count + " WHERE " + column + " = " + value + ")" + alias;
-            return result;
-        }
-    }
-
-    // col LIKE 'AB*' standing alone as a condition, on a TRNOCASE column: the LIKE and a range.
-    const auto likeWithRange = [&](std::size_t kk) -> std::optional<std::string> {
-        const Token& col = *at(kk);
-        if (col.kind != Tok::Word || !IsColumnWord(col) || !word(kk + 1, "like") || kk == 0)
-            return std::nullopt;
-        const auto pattern = LiteralText(at(kk + 2));
-        if (!pattern) return std::nullopt;
-        const bool alone = (word(kk - 1, "where") || word(kk - 1, "and") || word(kk - 1, "or") ||
-                            word(kk - 1, "not") || sym(kk - 1, "(")) &&
-                           (!at(kk + 3) || word(kk + 3, "and") || word(kk + 3, "or") ||
-                            word(kk + 3, "order") || word(kk + 3, "group") || sym(kk + 3, ")"));
-        if (!alone) return std::nullopt;
-        const auto range = JetLikePrefixRange(*pattern);
-        if (!range || !facts(col.text).turkishText) return std::nullopt;
-        const std::string c(col.text);
-        return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + c + " >= " + Quoted(range->low) +
-               " AND " + c + " < " + Quoted(range->high) + ")";
-    };
-
+// Writes every token of the statement in its SQLite form.
+void WriteStatement(const Tokens& t, const Shape& shape,
+                    const std::function<ColumnFacts(std::string_view)>& facts,
+                    JetTranslation& result) {
+    std::string& out = result.sql;
+    const std::vector<Token>& toks = t.All();
     for (std::size_t i = 0, k = 0; i < toks.size(); ++i) {
-        const Token& t = toks[i];
-        if (t.kind == Tok::Space) {
-            out += t.text;
+        const Token& tok = toks[i];
+        if (tok.kind == Tok::Space) {
+            out += tok.text;
             continue;
         }
         const std::size_t kk = k++;
-        if (skip[kk]) {
+        if (shape.skip[kk]) {
             // Also drop the blank after a dropped token.
             if (i + 1 < toks.size() && toks[i + 1].kind == Tok::Space) ++i;
             continue;
         }
-        if (kk == fromK && plain) result.selectListEnd = out.size();
-        switch (t.kind) {
+        if (kk == shape.fromK && shape.plain) result.selectListEnd = out.size();
+        switch (tok.kind) {
             case Tok::Date: {
-                const auto iso = JetDateLiteralToIso(t.text.substr(1, t.text.size() - 2));
-                if (!iso) Fail("geçersiz tarih " + std::string(t.text));
+                const auto iso = JetDateLiteralToIso(tok.text.substr(1, tok.text.size() - 2));
+                if (!iso) Fail("geçersiz tarih " + std::string(tok.text));
                 out += '\'';
                 out += *iso;
                 out += '\'';
                 break;
             }
-            case Tok::DoubleText: {
-                out += '\'';
-                for (std::size_t j = 1; j + 1 < t.text.size(); ++j) {
-                    const char c = t.text[j];
-                    if (c == '"') ++j;  // "" inside the literal
-                    out += c;
-                    if (c == '\'') out += '\'';
-                }
-                out += '\'';
+            case Tok::DoubleText:
+                WriteDoubleQuoted(tok.text, out);
                 break;
-            }
-            case Tok::Word: {
-                if (auto like = likeWithRange(kk)) {
-                    out += *like;
-                    i = sig[kk + 2];
-                    k = kk + 3;
-                } else if (EqualsNoCase(t.text, "true") && !sym(kk - 1, ".")) {
-                    out += '1';
-                } else if (EqualsNoCase(t.text, "false") && !sym(kk - 1, ".")) {
-                    out += '0';
-                } else if (IsColumnWord(t) && sym(kk + 1, "-") && at(kk + 2) &&
-                           IsColumnWord(*at(kk + 2)) && !sym(kk + 3, "(") && !sym(kk + 3, ".") &&
-                           !(at(kk + 3) && IsArithmetic(*at(kk + 3))) &&
-                           !(kk > 0 && IsArithmetic(*at(kk - 1)))) {
-                    // A column minus a column: days between two dates, else the difference.
-                    out += "JETMINUS(";
-                    out += t.text;
-                    out += ',';
-                    out += at(kk + 2)->text;
-                    out += ')';
-                    // Skip up to and including the second operand.
-                    const std::size_t target = sig[kk + 2];
-                    while (i < target) ++i;
-                    k = kk + 3;
-                } else if (EqualsNoCase(t.text, "distinct") && sym(kk + 1, "(") && at(kk + 2) &&
-                           IsColumnWord(*at(kk + 2)) && sym(kk + 3, ")")) {
-                    out += t.text;
-                    out += ' ';
-                    out += at(kk + 2)->text;
-                    i = sig[kk + 3];
-                    k = kk + 4;
-                } else {
-                    out += t.text;
-                }
+            case Tok::Word:
+                WriteWord(t, kk, i, k, facts, out);
                 break;
-            }
             case Tok::Symbol:
-                out += t.text == "&" ? std::string_view("||") : t.text;
+                out += tok.text == "&" ? std::string_view("||") : tok.text;
                 break;
             default:
-                out += t.text;
+                out += tok.text;
         }
     }
     while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
-    if (!limit.empty()) {
+    if (!shape.limit.empty()) {
         out += " LIMIT ";
-        out += limit;
+        out += shape.limit;
     }
-    if (!plain) result.selectListEnd = std::string::npos;
+}
+
+}  // namespace
+
+JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
+    const Tokens t(jet);
+    JetTranslation result;
+    result.sql.reserve(jet.size() + 32);
+
+    Shape shape;
+    ReadSelectHead(t, shape);
+    ReadFromClause(t, shape, result);
+    shape.oneTable = IsOneTableSelect(t, shape, result);
+    const std::function<ColumnFacts(std::string_view)> facts = [&](std::string_view column) {
+        return shape.oneTable && columns ? columns(result.table, column) : ColumnFacts{};
+    };
+
+    if (columns) {
+        if (auto count = StatusCount(t, shape, facts)) {
+            result.sql = std::move(*count);
+            return result;
+        }
+    }
+    WriteStatement(t, shape, facts, result);
+    if (!shape.plain) result.selectListEnd = std::string::npos;
     return result;
 }
 

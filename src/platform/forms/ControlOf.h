@@ -1,6 +1,8 @@
 #pragma once
-// Another screen's control reached by the names of the screen and the control: for the dialogs
-// that write their result straight into the screen that opened them.
+// A loaded screen found by its name, and a control of a screen found by its name: for the screen
+// registry and for the names of the specification that must stay (a caller's query timer).
+// Screens hand values to each other through typed hand-overs (program/HandOver.h), never by
+// reaching into another screen's controls.
 
 #include <string_view>
 
@@ -20,12 +22,6 @@ inline Form* LoadedForm(const App& app, std::string_view form) {
 template <class C>
 C* ControlIn(const Form* form, std::string_view control) {
     return form ? dynamic_cast<C*>(form->FindControl(control)) : nullptr;
-}
-
-// The control of that name and type on the loaded screen of that name; nullptr otherwise.
-template <class C>
-C* ControlOf(const App& app, std::string_view form, std::string_view control) {
-    return ControlIn<C>(LoadedForm(app, form), control);
 }
 
 }  // namespace kavorin::forms

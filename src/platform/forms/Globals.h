@@ -1,6 +1,7 @@
 #pragma once
-// The program-wide values, owned by the application object (one per App, so every test starts
-// clean).
+// The program-wide values of the platform: the signed-in user, formats, title, paths and the SMS
+// context, owned by the application object (one per App, so every test starts clean). What the
+// main screen's cache load fills lives in program::ProgramValues.
 
 #include <array>
 #include <cstddef>
@@ -42,13 +43,6 @@ struct SmsContext {
     std::string gSmsGsm;
 };
 
-// The layout arrays of one letterhead brand.
-struct LetterheadLayout {
-    OneBased<std::string, 25> X;
-    OneBased<std::string, 25> Y;
-    OneBased<std::string, 25> General;
-};
-
 struct ProgramGlobals {
     std::string gUserName;
     std::string gUserRights;  // 80 characters
@@ -66,18 +60,6 @@ struct ProgramGlobals {
     std::string gBackupsDir;
     std::string gLogoPath;
     std::string gSupportExePath;
-
-    // Settings arrays (texts of tblgeneltan).
-    OneBased<std::string, 40> ServiceFormSettings;
-    OneBased<std::string, 60> ServiceLabelSettings;
-    OneBased<std::string, 20> SmsSettings;
-    OneBased<std::string, 20> WebSettings;
-    OneBased<std::string, 60> PartLabelSettings;
-    OneBased<std::string, 25> InvoiceX;
-    OneBased<std::string, 25> InvoiceY;
-    OneBased<std::string, 25> InvoiceGeneral;
-    // Letterhead layouts of the three brands: Letterhead[1] .. Letterhead[3].
-    OneBased<LetterheadLayout, 3> Letterhead;
 
     forms::SmsContext SmsContext;
 

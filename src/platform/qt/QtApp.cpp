@@ -9,18 +9,17 @@
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFrontend.h"
 #include "platform/qt/QtPrinter.h"
-#include "shell/Startup.h"
 
 namespace kavorin::qt {
 
-int runApplication(int argc, char** argv) {
+int runApplication(int argc, char** argv, const Program& program) {
     QApplication qapp(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);  // the screens decide when the program ends
     forms::App app(std::make_unique<forms::SystemClock>(), std::make_unique<QtDialogs>());
-    const std::string programDir = QCoreApplication::applicationDirPath().toStdString();
+    const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();
     QtFrontend frontend(app);
-    shell::InstallServices(app, MakeQtPrinter());
-    frontend.Dispatch([&app, &programDir] { shell::ShowStartScreen(app, programDir); });
+    program.installServices(app, MakeQtPrinter());
+    frontend.Dispatch([&app, &program, &programDir] { program.start(app, programDir); });
     if (app.QuitRequested() || app.LoadedForms().empty()) return 0;
     return QApplication::exec();
 }

@@ -1,0 +1,60 @@
+#include "service_print/SettingsStore.h"
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "program/MainDatabase.h"
+#include "program/Settings.h"
+
+namespace kavorin::service_print {
+
+std::string FormSettingKey(int i) {
+    return program::NumberedKey(100, i);
+}
+
+std::string LabelSettingKey(int i) {
+    return program::FamilyKey("SBE_", i);
+}
+
+std::vector<std::string> ReadSettings(const db::Database& db, int count,
+                                      const std::function<std::string(int)>& keyOf) {
+    std::vector<std::string> values;
+    values.reserve(static_cast<std::size_t>(count));
+    for (int i = 1; i <= count; ++i) values.push_back(program::ReadSetting(db, keyOf(i)));
+    return values;
+}
+
+void SaveSettings(const db::Database& db, const std::vector<std::string>& values,
+                  const std::function<std::string(int)>& keyOf) {
+    db::Transaction transaction(db);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const std::string key = keyOf(static_cast<int>(i) + 1);
+        db::Recordset rs = db.OpenRecordset(program::SettingQuery(key));
+        if (rs.Eof()) {
+            rs.AddNew();
+            rs.Set("genkod", key);
+        } else {
+            rs.Edit();
+        }
+        rs.Set("gentan", values[i]);
+        rs.Update();
+    }
+    transaction.Commit();
+}
+
+bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
+                    const std::function<std::string(int)>& keyOf) {
+    try {
+        SaveSettings(program::OpenMainDb(screen.app()), values, keyOf);
+        return true;
+    } catch (const db::DbError& e) {
+        screen.MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
+                      "KAYDETME HATASI");
+        return false;
+    }
+}
+
+}  // namespace kavorin::service_print

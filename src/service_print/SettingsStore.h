@@ -1,0 +1,38 @@
+#pragma once
+// The two key families of this folder in `tblgeneltan`: the service-form settings "101" to
+// "140" and the label layout "SBE_1" to "SBE_60". Each family is read row by row and saved as one
+// transaction, so a failed save writes nothing.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kavorin::db {
+class Database;
+}
+namespace kavorin::forms {
+class Form;
+}
+
+namespace kavorin::service_print {
+
+// Key of element i: "100 + i" of the service form, "SBE_" and i of the label.
+std::string FormSettingKey(int i);
+std::string LabelSettingKey(int i);
+
+// The values of elements 1 to count (index 0 is element 1); a missing row or Null reads "".
+std::vector<std::string> ReadSettings(const db::Database& db, int count,
+                                      const std::function<std::string(int)>& keyOf);
+
+// Saves values[0] as element 1 and so on, each exactly as given: the first row of the key is
+// edited, a missing one added. One transaction: throws db::DbError, and nothing is written, when
+// the database refuses a row.
+void SaveSettings(const db::Database& db, const std::vector<std::string>& values,
+                  const std::function<std::string(int)>& keyOf);
+
+// The save of a settings screen: the family saved in the main database; a failure is shown on
+// the screen with its number and description, titled "KAYDETME HATASI", and gives false.
+bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
+                    const std::function<std::string(int)>& keyOf);
+
+}  // namespace kavorin::service_print

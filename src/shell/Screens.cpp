@@ -1,0 +1,130 @@
+#include "shell/Screens.h"
+
+#include <array>
+
+#include "intake/FinderDialog.h"
+#include "intake/Form1.h"
+#include "intake/Form65.h"
+#include "intake/PhrasePicker.h"
+#include "intake/frmkargobilgi.h"
+#include "record/Form53.h"
+#include "record/Form7.h"
+#include "record/Form74.h"
+#include "record/Form78.h"
+#include "record/Form79.h"
+#include "record_ledgers/Form32.h"
+#include "record_ledgers/Form33.h"
+#include "record_ledgers/Form34.h"
+#include "record_ledgers/Form37.h"
+#include "record_ledgers/Form71.h"
+#include "record_ledgers/Form72.h"
+#include "record_ledgers/Form75.h"
+#include "record_ledgers/Form76.h"
+#include "record_ledgers/frmgelresim.h"
+#include "record_ledgers/frmresim.h"
+#include "service_print/frm_ser_bar_ayar.h"
+#include "service_print/frmformyaz.h"
+#include "service_print/frmsersoz.h"
+#include "shell/Form8.h"
+#include "shell/Form90.h"
+#include "shell/frmhak.h"
+#include "shell/frmlogosec.h"
+
+namespace kavorin::shell {
+
+namespace {
+
+using program::LoadScreen;
+
+// clang-format off
+constexpr std::array kScreens = {
+    // Start-up, main screen, About box and logo.
+    ScreenRow{"Form90",            &LoadScreen<Form90>},
+    ScreenRow{"Form8",             &LoadScreen<Form8>},
+    ScreenRow{"frmhak",            &LoadScreen<frmhak>},
+    ScreenRow{"frmlogosec",        &LoadScreen<frmlogosec>},
+    // Intake, finders, phrase pickers, cargo dialog and calendar.
+    ScreenRow{"Form1",             &LoadScreen<intake::Form1>},
+    ScreenRow{"frm_cihturu_bul",   &LoadScreen<intake::frm_cihturu_bul>},
+    ScreenRow{"frm_marka_bul",     &LoadScreen<intake::frm_marka_bul>},
+    ScreenRow{"frm_model_bul",     &LoadScreen<intake::frm_model_bul>},
+    ScreenRow{"frm_satfirma_bul",  &LoadScreen<intake::frm_satfirma_bul>},
+    ScreenRow{"frm_sikayet_ekle",  &LoadScreen<intake::frm_sikayet_ekle>},
+    ScreenRow{"frm_aksesuar_ekle", &LoadScreen<intake::frm_aksesuar_ekle>},
+    ScreenRow{"frm_hasar_ekle",    &LoadScreen<intake::frm_hasar_ekle>},
+    ScreenRow{"frm_yapislem_ekle", &LoadScreen<intake::frm_yapislem_ekle>},
+    ScreenRow{"frmkargobilgi",     &LoadScreen<intake::frmkargobilgi>},
+    ScreenRow{"Form65",            &LoadScreen<intake::Form65>},
+    // The record screen and its dialogs.
+    ScreenRow{"Form7",             &LoadScreen<record::Form7>},
+    ScreenRow{"Form74",            &LoadScreen<record::Form74>},
+    ScreenRow{"Form78",            &LoadScreen<record::Form78>},
+    ScreenRow{"Form79",            &LoadScreen<record::Form79>},
+    ScreenRow{"Form53",            &LoadScreen<record::Form53>},
+    // Parts, payments, notes, spare devices and files.
+    ScreenRow{"Form32",            &LoadScreen<record_ledgers::Form32>},
+    ScreenRow{"Form33",            &LoadScreen<record_ledgers::Form33>},
+    ScreenRow{"Form34",            &LoadScreen<record_ledgers::Form34>},
+    ScreenRow{"Form37",            &LoadScreen<record_ledgers::Form37>},
+    ScreenRow{"Form71",            &LoadScreen<record_ledgers::Form71>},
+    ScreenRow{"Form72",            &LoadScreen<record_ledgers::Form72>},
+    ScreenRow{"Form75",            &LoadScreen<record_ledgers::Form75>},
+    ScreenRow{"Form76",            &LoadScreen<record_ledgers::Form76>},
+    ScreenRow{"frmgelresim",       &LoadScreen<record_ledgers::frmgelresim>},
+    ScreenRow{"frmresim",          &LoadScreen<record_ledgers::frmresim>},
+    // Service form and label printing.
+    ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
+    ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
+    ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Still to be built.
+    ScreenRow{"Form3", nullptr},            ScreenRow{"Form9", nullptr},
+    ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
+    ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
+    ScreenRow{"Form18", nullptr},           ScreenRow{"Form20", nullptr},
+    ScreenRow{"Form23", nullptr},           ScreenRow{"Form26", nullptr},
+    ScreenRow{"Form27", nullptr},           ScreenRow{"Form39", nullptr},
+    ScreenRow{"Form43", nullptr},           ScreenRow{"Form54", nullptr},
+    ScreenRow{"Form55", nullptr},           ScreenRow{"Form62", nullptr},
+    ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
+    ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
+    ScreenRow{"Form143", nullptr},          ScreenRow{"Form144", nullptr},
+    ScreenRow{"Form145", nullptr},          ScreenRow{"Form146", nullptr},
+    ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
+    ScreenRow{"Form150", nullptr},          ScreenRow{"Form151", nullptr},
+    ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
+    ScreenRow{"Form201", nullptr},          ScreenRow{"Form202", nullptr},
+    ScreenRow{"Form203", nullptr},          ScreenRow{"Form204", nullptr},
+    ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
+    ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
+    ScreenRow{"Form209", nullptr},          ScreenRow{"Form210", nullptr},
+    ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
+    ScreenRow{"Form240", nullptr},          ScreenRow{"Form241", nullptr},
+    ScreenRow{"Form541", nullptr},          ScreenRow{"asfayar1", nullptr},
+    ScreenRow{"asfayar2", nullptr},         ScreenRow{"asfayar3", nullptr},
+    ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
+    ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
+    ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},
+    ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
+    ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
+    ScreenRow{"frm_oto_sms", nullptr},      ScreenRow{"frm_par_bar_ayar", nullptr},
+    ScreenRow{"frm_par_bar_yaz", nullptr},
+    ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},
+    ScreenRow{"frmsmsayar", nullptr},       ScreenRow{"frmsmsrapor", nullptr},
+    ScreenRow{"frmwebayar", nullptr},       ScreenRow{"frmwebkaydet", nullptr},
+};
+// clang-format on
+
+}  // namespace
+
+std::span<const ScreenRow> ProgramScreens() {
+    return kScreens;
+}
+
+void RegisterScreens(forms::App& app) {
+    auto& registry = program::ScreenRegistry::Of(app);
+    for (const ScreenRow& row : kScreens)
+        registry.Register(row.name, row.load ? program::ScreenRegistry::Loader(row.load)
+                                             : program::ScreenRegistry::Loader());
+}
+
+}  // namespace kavorin::shell
