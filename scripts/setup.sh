@@ -30,7 +30,7 @@ if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
   for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "scheduler is running" && break; sleep 0.1; done
 fi
 if lpstat -r 2>/dev/null | grep -q "scheduler is running" && ! lpstat -v KavorinPDF >/dev/null 2>&1; then
-  lpadmin -p KavorinPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null
+  lpadmin -p KavorinPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || true
 fi
 
 export CCACHE_DIR=${CCACHE_DIR:-$root/.ccache}
