@@ -7,6 +7,7 @@
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "lists/Form13.h"
 #include "record/Form53.h"
 #include "record/Form7.h"
 #include "record/Form74.h"
@@ -76,9 +77,11 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Device lists.
+    ScreenRow{"Form13",            &LoadScreen<lists::Form13>},
     // Still to be built.
     ScreenRow{"Form3", nullptr},            ScreenRow{"Form9", nullptr},
-    ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
+    ScreenRow{"Form14", nullptr},
     ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
     ScreenRow{"Form18", nullptr},           ScreenRow{"Form20", nullptr},
     ScreenRow{"Form23", nullptr},           ScreenRow{"Form26", nullptr},
