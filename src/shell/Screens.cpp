@@ -7,6 +7,8 @@
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "lists/Form145.h"
+#include "lists/Form9.h"
 #include "record/Form53.h"
 #include "record/Form7.h"
 #include "record/Form74.h"
@@ -85,6 +87,9 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Device search and the detailed query report.
+    ScreenRow{"Form9",             &LoadScreen<lists::Form9>},
+    ScreenRow{"Form145",           &LoadScreen<lists::Form145>},
     // Parts stock.
     ScreenRow{"Form20",            &LoadScreen<stock::Form20>},
     ScreenRow{"Form201",           &LoadScreen<stock::Form201>},
@@ -96,7 +101,6 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
     // Still to be built.
-    ScreenRow{"Form9", nullptr},
     ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
     ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
     ScreenRow{"Form18", nullptr},
@@ -107,7 +111,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
     ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
     ScreenRow{"Form143", nullptr},          ScreenRow{"Form144", nullptr},
-    ScreenRow{"Form145", nullptr},          ScreenRow{"Form146", nullptr},
+    ScreenRow{"Form146", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form150", nullptr},          ScreenRow{"Form151", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
