@@ -337,9 +337,12 @@ DetailChoices Form145::Choices() const {
 }
 
 void Form145::Command3_Click() {
-    Text1.SetText(DetailQuery(Choices()));
+    const DetailChoices choices = Choices();
+    Text1.SetText(DetailQuery(choices));
     Grid1.SetRedraw(false);
-    Data5.SetRecordSource(Text1.Text());
+    // The same records, with a month or a year asked as its range of days, which the index of
+    // the date field serves.
+    Data5.SetRecordSource(DetailQuery(choices, DateForm::Range));
     std::optional<db::DbError> failure;
     try {
         Data5.Refresh();
