@@ -22,6 +22,10 @@
 #include "record_ledgers/Form76.h"
 #include "record_ledgers/frmgelresim.h"
 #include "record_ledgers/frmresim.h"
+#include "reports/Form144.h"
+#include "reports/Form150.h"
+#include "reports/Form62.h"
+#include "reports/Form151.h"
 #include "service_print/frm_ser_bar_ayar.h"
 #include "service_print/frmformyaz.h"
 #include "service_print/frmsersoz.h"
@@ -76,6 +80,11 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Reports and statistics.
+    ScreenRow{"Form151",           &LoadScreen<reports::Form151>},
+    ScreenRow{"Form144",           &LoadScreen<reports::Form144>},
+    ScreenRow{"Form150",           &LoadScreen<reports::Form150>},
+    ScreenRow{"Form62",            &LoadScreen<reports::Form62>},
     // Still to be built.
     ScreenRow{"Form3", nullptr},            ScreenRow{"Form9", nullptr},
     ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
@@ -84,13 +93,12 @@ constexpr std::array kScreens = {
     ScreenRow{"Form23", nullptr},           ScreenRow{"Form26", nullptr},
     ScreenRow{"Form27", nullptr},           ScreenRow{"Form39", nullptr},
     ScreenRow{"Form43", nullptr},           ScreenRow{"Form54", nullptr},
-    ScreenRow{"Form55", nullptr},           ScreenRow{"Form62", nullptr},
+    ScreenRow{"Form55", nullptr},
     ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
     ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
-    ScreenRow{"Form143", nullptr},          ScreenRow{"Form144", nullptr},
+    ScreenRow{"Form143", nullptr},
     ScreenRow{"Form145", nullptr},          ScreenRow{"Form146", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
-    ScreenRow{"Form150", nullptr},          ScreenRow{"Form151", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form201", nullptr},          ScreenRow{"Form202", nullptr},
     ScreenRow{"Form203", nullptr},          ScreenRow{"Form204", nullptr},

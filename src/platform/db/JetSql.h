@@ -36,7 +36,10 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 //   the collation, so an index finds the candidates (the LIKE stays, and decides);
 // - `SELECT Count(col) FROM t WHERE col <> 'x'` on an indexed column counts as all rows less
 //   the Null and the 'x' ones, and Count(col) with `col = 'x'` as Count(*); the result column
-//   keeps its name.
+//   keeps its name;
+// - `YEAR(col) = y`, and `MONTH(col) = m AND YEAR(col) = y`, in a WHERE of conditions joined by
+//   AND alone, on an indexed date column also get the range of ISO texts they can hold
+//   ('2024-03-' to '2024-03.'), so the index finds the rows of one month or year.
 JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = {});
 
 // The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->
