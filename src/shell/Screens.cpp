@@ -25,6 +25,7 @@
 #include "service_print/frm_ser_bar_ayar.h"
 #include "service_print/frmformyaz.h"
 #include "service_print/frmsersoz.h"
+#include "settings/Form16.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -76,10 +77,12 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Password change, definitions, options and user rights.
+    ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
     // Still to be built.
     ScreenRow{"Form3", nullptr},            ScreenRow{"Form9", nullptr},
     ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
-    ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
+    ScreenRow{"Form17", nullptr},
     ScreenRow{"Form18", nullptr},           ScreenRow{"Form20", nullptr},
     ScreenRow{"Form23", nullptr},           ScreenRow{"Form26", nullptr},
     ScreenRow{"Form27", nullptr},           ScreenRow{"Form39", nullptr},
