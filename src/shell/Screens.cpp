@@ -40,6 +40,7 @@
 #include "service_print/frm_ser_bar_ayar.h"
 #include "service_print/frmformyaz.h"
 #include "service_print/frmsersoz.h"
+#include "settings/Form16.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -67,6 +68,8 @@ constexpr std::array kScreens = {
     ScreenRow{"Form8",             &LoadScreen<Form8>},
     ScreenRow{"frmhak",            &LoadScreen<frmhak>},
     ScreenRow{"frmlogosec",        &LoadScreen<frmlogosec>},
+    // Password change, definitions, options and user rights.
+    ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
     // Intake, finders, phrase pickers, cargo dialog and calendar.
     ScreenRow{"Form1",             &LoadScreen<intake::Form1>},
     ScreenRow{"frm_cihturu_bul",   &LoadScreen<intake::frm_cihturu_bul>},
@@ -131,7 +134,7 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
     // Still to be built.
     ScreenRow{"Form14", nullptr},
-    ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
+    ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
     ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
     ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
