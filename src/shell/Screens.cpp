@@ -7,6 +7,7 @@
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "letterhead/asfayar.h"
 #include "record/Form53.h"
 #include "record/Form7.h"
 #include "record/Form74.h"
@@ -76,6 +77,10 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Letterhead service forms.
+    ScreenRow{"asfayar1",          &LoadScreen<letterhead::asfayar1>},
+    ScreenRow{"asfayar2",          &LoadScreen<letterhead::asfayar2>},
+    ScreenRow{"asfayar3",          &LoadScreen<letterhead::asfayar3>},
     // Still to be built.
     ScreenRow{"Form3", nullptr},            ScreenRow{"Form9", nullptr},
     ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
@@ -99,8 +104,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form209", nullptr},          ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
     ScreenRow{"Form240", nullptr},          ScreenRow{"Form241", nullptr},
-    ScreenRow{"Form541", nullptr},          ScreenRow{"asfayar1", nullptr},
-    ScreenRow{"asfayar2", nullptr},         ScreenRow{"asfayar3", nullptr},
+    ScreenRow{"Form541", nullptr},
     ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
     ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
     ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},
