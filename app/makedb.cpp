@@ -1,5 +1,7 @@
-// Lays out a database file of the program folder: runs a schema script on a new file, and leaves
-// an existing file as it is (a working installation's data is never replaced).
+// Lays out a database file of the program folder: runs a schema script on a new file and then
+// the schema steps of that file, so a new file has the program's current version; an existing
+// file is left as it is (a working installation's data is never replaced; the program brings it
+// up to date when it starts).
 //   kavorin_makedb SCHEMA.sql TARGET
 #include <sqlite3.h>
 
@@ -7,6 +9,10 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SchemaSteps.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -40,6 +46,19 @@ int main(int argc, char** argv) {
     sqlite3_close(db);
     if (rc != SQLITE_OK) {
         std::cerr << "kavorin_makedb: " << schema << ": " << message << "\n";
+        std::filesystem::remove(partial);
+        return 1;
+    }
+    // The steps need the program's collation and functions: they run on a connection of the
+    // program's database layer.
+    try {
+        const kavorin::db::Database made(partial);
+        const bool sms = schema.filename() == "smsdata.sql";
+        kavorin::db::ApplySchemaSteps(
+            made, sms ? kavorin::db::SmsFileSteps() : kavorin::db::MainFileSteps());
+        made.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE);");
+    } catch (const kavorin::db::DbError& e) {
+        std::cerr << "kavorin_makedb: " << target << ": " << e.Description() << "\n";
         std::filesystem::remove(partial);
         return 1;
     }

@@ -4,6 +4,11 @@ PRAGMA journal_mode=WAL;
 -- Run once by the sqlite3 command-line tool on a new, empty file (scripts/setup.sh); the program
 -- itself never creates or alters a table.
 --
+-- This is version 0 of the file (PRAGMA user_version). The schema steps after it are the table
+-- in src/platform/db/SchemaSteps.cpp: kavorin_makedb runs them on a new file right after this
+-- script, and the program runs the missing ones on an existing file when it starts (after a
+-- copy into Yedekler). A change of the schema is a new step there, not an edit of this file.
+--
 -- Conventions:
 --   * A counter key is INTEGER PRIMARY KEY AUTOINCREMENT: the database numbers new rows and never
 --     reuses a number.

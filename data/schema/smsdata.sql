@@ -5,7 +5,8 @@ PRAGMA journal_mode=WAL;
 -- conventions are those of prodata.sql: counter keys AUTOINCREMENT, text columns with the Turkish
 -- case-insensitive collation TRNOCASE (created as NOCASE and renamed at the end, because the
 -- sqlite3 tool refuses an unknown collation in CREATE TABLE), dates and times as plain ISO text,
--- widths in the comments.
+-- widths in the comments. Version 0 of the file: its later schema steps are in
+-- src/platform/db/SchemaSteps.cpp, as for prodata.sql.
 
 -- SMS log: one row per message that the SMS service accepted; rows are only added. A row with a
 -- record number and a status name marks that status's automatic message as sent.

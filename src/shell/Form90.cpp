@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Design.h"
+#include "program/DataFiles.h"
 #include "shell/Form8.h"
 
 namespace kavorin::shell {
@@ -129,6 +130,12 @@ void Form90::Form_Load() {
     if (!fso_->FileExists(g.gMainDbPath)) {
         MsgBox("Bağlantı Kurulacak Veri Tabanı Dosyası Bulunamadı", forms::vbExclamation,
                "Veri Tabanı Bağlantı Hatası");
+        app().Quit();
+        return;
+    }
+    // The data files at the program's schema (a newer file is refused).
+    if (const auto problem = program::UpgradeDataFiles(g)) {
+        MsgBox(problem->text, forms::vbCritical, problem->title);
         app().Quit();
         return;
     }

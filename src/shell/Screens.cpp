@@ -8,6 +8,8 @@
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
 #include "letterhead/asfayar.h"
+#include "lists/Form145.h"
+#include "lists/Form9.h"
 #include "record/Form53.h"
 #include "record/Form7.h"
 #include "record/Form74.h"
@@ -81,8 +83,11 @@ constexpr std::array kScreens = {
     ScreenRow{"asfayar1",          &LoadScreen<letterhead::asfayar1>},
     ScreenRow{"asfayar2",          &LoadScreen<letterhead::asfayar2>},
     ScreenRow{"asfayar3",          &LoadScreen<letterhead::asfayar3>},
+    // Device search and the detailed query report.
+    ScreenRow{"Form9",             &LoadScreen<lists::Form9>},
+    ScreenRow{"Form145",           &LoadScreen<lists::Form145>},
     // Still to be built.
-    ScreenRow{"Form3", nullptr},            ScreenRow{"Form9", nullptr},
+    ScreenRow{"Form3", nullptr},
     ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
     ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
     ScreenRow{"Form18", nullptr},           ScreenRow{"Form20", nullptr},
@@ -93,7 +98,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
     ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
     ScreenRow{"Form143", nullptr},          ScreenRow{"Form144", nullptr},
-    ScreenRow{"Form145", nullptr},          ScreenRow{"Form146", nullptr},
+    ScreenRow{"Form146", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form150", nullptr},          ScreenRow{"Form151", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},

@@ -167,6 +167,27 @@ TEST_F(IndexedForms, SameRowsAsThePlainTranslation) {
     }
 }
 
+TEST_F(IndexedForms, ACountThatAPartialIndexHoldsStaysPlain) {
+    db.ExecuteScript(
+        "CREATE INDEX K_acik ON K (durum) WHERE \"durum\" <> 'TAMAMLANDI';"
+        "CREATE INDEX K_kod_x ON K (kod) WHERE kod <> 'x' AND id > 0;");
+    const struct {
+        const char* jet;
+        bool rewritten;
+    } cases[] = {
+        {"SELECT Count(durum) FROM K WHERE durum <> 'TAMAMLANDI';", false},
+        {"SELECT Count(durum) FROM K WHERE durum <> \"TAMAMLANDI\"", false},
+        {"SELECT Count(durum) FROM K WHERE durum <> 'tamamlandı'", true},  // not as written
+        {"SELECT Count(kod) FROM K WHERE kod <> 'x'", true},  // another condition
+    };
+    for (const auto& c : cases) {
+        auto rs = db.OpenRecordset(c.jet);
+        EXPECT_EQ(Rows(rs), PlainRows(c.jet)) << c.jet;
+        EXPECT_EQ(rs.TranslatedSql() != TranslateJet(c.jet).sql, c.rewritten)
+            << c.jet << " -> " << rs.TranslatedSql();
+    }
+}
+
 TEST_F(IndexedForms, PrefixLikeSearchesTheIndex) {
     auto rs = db.OpenRecordset("SELECT ad FROM K WHERE ad LIKE 'AB*'");
     const std::string plan = "EXPLAIN QUERY PLAN " + rs.TranslatedSql();

@@ -16,6 +16,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SchemaSteps.h"
 
 namespace kavorin::db {
 namespace {
@@ -57,6 +58,8 @@ class Fixture {
         sms = Database::Create(dir_ / "SMSDATA.MDB");
         main.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
         sms.ExecuteScript(ReadFile(SourceDir() / "data/schema/smsdata.sql"));
+        ApplySchemaSteps(main, MainFileSteps());
+        ApplySchemaSteps(sms, SmsFileSteps());
         if (HasTable(main, "Kayit")) FillKayit();
     }
     ~Fixture() {
@@ -163,7 +166,14 @@ TEST(CorpusRows, AsJetReturnsThem) {
         std::vector<std::string> got;
         for (auto rs = f.main.OpenRecordset(c.sql); !rs.Eof(); rs.MoveNext())
             got.push_back(rs.Text(0));
-        EXPECT_EQ(got, c.firstColumn) << c.sql;
+        // Without ORDER BY the rows come in the order of the index the engine reads: the same
+        // rows, in any order.
+        std::vector<std::string> expected = c.firstColumn;
+        if (std::string_view(c.sql).find("ORDER BY") == std::string_view::npos) {
+            std::sort(got.begin(), got.end());
+            std::sort(expected.begin(), expected.end());
+        }
+        EXPECT_EQ(got, expected) << c.sql;
     }
 }
 

@@ -53,6 +53,23 @@ TEST(StartScreen, CreatesTheFoldersAndEndsWithoutTheMainDatabase) {
     EXPECT_TRUE(t.kit.app.LoadedForms().empty());
 }
 
+TEST(StartScreen, EndsWithAMessageWhenADataFileIsNewerThanTheProgram) {
+    ShellFixture t;
+    t.folder.Exec("PRAGMA user_version = 999;");
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+
+    const auto msg = t.kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_TRUE(msg->text.starts_with("PRODATA.mdb dosyası bu programdan daha yeni bir sürümle "
+                                      "kullanılmış (dosyanın şema sürümü 999,"))
+        << msg->text;
+    EXPECT_EQ(msg->title, "Veri Tabanı Sürümü");
+    EXPECT_EQ(msg->icon, MsgIcon::Critical);
+    EXPECT_TRUE(t.kit.app.QuitRequested());
+    EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+}
+
 TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {
     ShellFixture t;
     t.AddUser("AHMET", "a1", program::ManagerRights());

@@ -18,6 +18,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
 
 namespace kavorin::testing {
@@ -32,11 +33,13 @@ class ProgramFolder {
             std::filesystem::create_directories(dir_ / sub);
         main_ = db::Database::Create(MainDbPath());
         main_.ExecuteScript(ReadSchema("prodata.sql"));
+        db::ApplySchemaSteps(main_, db::MainFileSteps());
         // Tests build their own settings; the rows a new installation starts with are checked
         // on the laid-out program folder.
         main_.ExecuteScript("DELETE FROM tblgeneltan;");
         sms_ = db::Database::Create(SmsDbPath());
         sms_.ExecuteScript(ReadSchema("smsdata.sql"));
+        db::ApplySchemaSteps(sms_, db::SmsFileSteps());
     }
     ~ProgramFolder() {
         main_.Close();

@@ -15,6 +15,7 @@ enum class DbErrorCode : int {
     ConversionError = 3421,    // a value does not fit the field (for example a bad date)
     NotOpen = 3420,            // the database is not open
     SyntaxError = 3075,        // the SQL text cannot be translated
+    UnknownFormat = 3343,      // a data file made by a newer version of the program
 };
 
 // A failure of the database layer: a number and a description, as a failure message shows

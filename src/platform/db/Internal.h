@@ -28,7 +28,11 @@ struct Connection {
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
-        if (db) sqlite3_close_v2(db);
+        if (!db) return;
+        // Lets the engine refresh the statistics its planner needs, as it advises at close; the
+        // limit keeps that to a sample of each index on a large file. A failure changes nothing.
+        sqlite3_exec(db, "PRAGMA analysis_limit=400; PRAGMA optimize;", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db);
     }
 };
 

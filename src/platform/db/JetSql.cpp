@@ -434,7 +434,12 @@ std::optional<std::string> StatusCount(const Tokens& t, const Shape& shape,
         // Only rows with a value pass the condition: Count(col) is Count(*).
         return "SELECT COUNT(*)" + alias + " FROM " + table + " WHERE " + column + " = " + value;
     }
-    if (!facts(column).indexed) return std::nullopt;
+    const ColumnFacts known = facts(column);
+    if (!known.indexed) return std::nullopt;
+    // A partial index of these very rows answers the plain form from its own entries.
+    const std::string literal = *LiteralText(t.At(10));
+    for (const std::string& v : known.notEqualIndexed)
+        if (v == literal) return std::nullopt;
     // A value either equals 'x' or differs from it: the rows less the Null ones less the equal
     // ones, each counted on the index instead of comparing every entry.
     const std::string count = "(SELECT COUNT(*) FROM " + table;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavorin::db {
 
@@ -23,6 +24,9 @@ struct JetTranslation {
 struct ColumnFacts {
     bool turkishText = false;  // a text column with the collation TRNOCASE
     bool indexed = false;      // the first column of an index
+    // The values 'x' for which a partial index of the table holds just the rows where
+    // `column <> 'x'`, written so: the engine reads that condition from the index alone.
+    std::vector<std::string> notEqualIndexed;
 };
 using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::string_view column)>;
 
@@ -35,8 +39,9 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 // - `col LIKE 'AB*'` on a TRNOCASE column also gets the range `col >= 'AB' AND col < 'AC'` of
 //   the collation, so an index finds the candidates (the LIKE stays, and decides);
 // - `SELECT Count(col) FROM t WHERE col <> 'x'` on an indexed column counts as all rows less
-//   the Null and the 'x' ones, and Count(col) with `col = 'x'` as Count(*); the result column
-//   keeps its name.
+//   the Null and the 'x' ones (unless a partial index holds the rows of `col <> 'x'` as
+//   written, which counts faster still), and Count(col) with `col = 'x'` as Count(*); the result
+//   column keeps its name.
 JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = {});
 
 // The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->

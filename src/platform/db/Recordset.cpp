@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,79 @@ bool HasTextAffinity(std::string_view type) {
             ContainsNoCase(type, "CLOB"));
 }
 
+// The condition of a partial index when it reads `column <> 'x'` (the name optionally in
+// quotes or brackets): x; nothing for any other condition.
+std::optional<std::string> NotEqualCondition(std::string_view where, std::string_view column) {
+    const auto skipBlanks = [&] {
+        while (!where.empty() && std::isspace(static_cast<unsigned char>(where.front())))
+            where.remove_prefix(1);
+    };
+    skipBlanks();
+    std::string_view name;
+    if (!where.empty() && (where.front() == '"' || where.front() == '[' || where.front() == '`')) {
+        const char close = where.front() == '[' ? ']' : where.front();
+        const auto end = where.find(close, 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        name = where.substr(1, end - 1);
+        where.remove_prefix(end + 1);
+    } else {
+        std::size_t n = 0;
+        while (n < where.size() && (std::isalnum(static_cast<unsigned char>(where[n])) ||
+                                    where[n] == '_' || static_cast<unsigned char>(where[n]) >= 0x80))
+            ++n;
+        name = where.substr(0, n);
+        where.remove_prefix(n);
+    }
+    if (!EqualsNoCase(name, column)) return std::nullopt;
+    skipBlanks();
+    if (where.substr(0, 2) != "<>") return std::nullopt;
+    where.remove_prefix(2);
+    skipBlanks();
+    if (where.empty() || where.front() != '\'') return std::nullopt;
+    std::string value;
+    std::size_t i = 1;
+    for (;; ++i) {
+        if (i >= where.size()) return std::nullopt;
+        if (where[i] == '\'') {
+            if (i + 1 < where.size() && where[i + 1] == '\'') {
+                value += '\'';
+                ++i;
+                continue;
+            }
+            break;
+        }
+        value += where[i];
+    }
+    where.remove_prefix(i + 1);
+    skipBlanks();
+    while (!where.empty() && where.front() == ';') where.remove_prefix(1);
+    skipBlanks();
+    if (!where.empty()) return std::nullopt;
+    return value;
+}
+
+// The values x of the partial indexes of a table that hold the rows of `column <> 'x'`.
+std::vector<std::string> NotEqualIndexes(sqlite3* db, const std::string& table,
+                                         const std::string& column) {
+    std::vector<std::string> values;
+    Stmt st(db,
+            "SELECT s.sql FROM pragma_index_list(?1) AS l JOIN sqlite_schema AS s "
+            "ON s.type = 'index' AND s.name = l.name WHERE l.partial = 1");
+    sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_STATIC);
+    while (st.Step()) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        if (!text) continue;
+        const std::string_view sql(text);
+        // The condition follows the last WHERE of the statement.
+        std::size_t at = std::string_view::npos;
+        for (std::size_t i = 0; i + 5 <= sql.size(); ++i)
+            if (EqualsNoCase(sql.substr(i, 5), "WHERE")) at = i;
+        if (at == std::string_view::npos) continue;
+        if (auto v = NotEqualCondition(sql.substr(at + 5), column)) values.push_back(*v);
+    }
+    return values;
+}
+
 // What the schema says of one column, for the translator.
 ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column) {
     ColumnFacts facts;
@@ -99,6 +173,7 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(st.get(), 1, t.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
     facts.indexed = st.Step();
+    if (facts.indexed) facts.notEqualIndexed = NotEqualIndexes(db, t, c);
     return facts;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+namespace kavorin::db {
+
+class Database;
+
+// The version of a data file's schema is kept in the file (PRAGMA user_version). A file made by
+// the set-up's SQL starts at version 0; step k of the file's table brings version k-1 to k, so
+// the last version is the number of steps. Adding a version means appending one step to the
+// table of that file (SchemaSteps.cpp); nothing else changes.
+using SchemaStep = std::string_view;  // SQLite statements, run on a connection of the program
+
+// The last version a table of steps brings a file to.
+inline int LastVersion(std::span<const SchemaStep> steps) {
+    return static_cast<int>(steps.size());
+}
+
+// The version stored in an open file.
+int SchemaVersion(const Database& db);
+
+// What bringing a file up to date did.
+struct SchemaUpgrade {
+    int from = 0;                  // the version the file had
+    int to = 0;                    // the version it has now
+    std::filesystem::path backup;  // the copy made before the first step; empty when none ran
+};
+
+// Brings an existing file to the last version: when it is older, copies it into `backupDir`
+// first (a consistent copy, named after the file, its old version and the time), then runs each
+// missing step with its version number in its own transaction, so a failing step leaves the
+// file at the version before it. A file newer than the steps is left alone and refused with a
+// DbError (DbErrorCode::UnknownFormat) whose description says so in words. Two copies of the
+// program starting together: the second finds the work done.
+SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> steps,
+                            const std::filesystem::path& backupDir);
+
+// Runs every missing step without a backup: for a file just made from the set-up's SQL (set-up
+// and tests).
+void ApplySchemaSteps(const Database& db, std::span<const SchemaStep> steps);
+
+}  // namespace kavorin::db

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <span>
+
+#include "platform/db/Schema.h"
+
+namespace kavorin::db {
+
+// The steps of the two data files after the set-up's SQL (data/schema/), in version order.
+std::span<const SchemaStep> MainFileSteps();  // Data/PRODATA.mdb
+std::span<const SchemaStep> SmsFileSteps();   // Data/SMSDATA.MDB
+
+}  // namespace kavorin::db

@@ -1,0 +1,25 @@
+#pragma once
+// The two data files at start: each brought to the program's schema before anything reads it.
+
+#include <optional>
+#include <string>
+
+namespace kavorin::forms {
+struct ProgramGlobals;
+}
+
+namespace kavorin::program {
+
+// Why the data files cannot be used, as a message box shows it.
+struct DataFileProblem {
+    std::string text;
+    std::string title;
+};
+
+// Brings Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB up to the program's schema, each
+// copied into the backups folder before its first step. Nothing when both are ready; else what
+// went wrong (a file newer than the program, a step that failed) for the start-up to show before
+// it ends the program.
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::ProgramGlobals& g);
+
+}  // namespace kavorin::program

@@ -1,0 +1,143 @@
+// Schema versions of the data files: older files brought up step by step after a backup, newer
+// ones refused, new files made at the current version.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "DbTestSupport.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SchemaSteps.h"
+
+namespace kavorin::db {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path SourceDir() {
+    const char* src = std::getenv("KAVORIN_SOURCE_DIR");
+    return src ? src : KAVORIN_SOURCE_DIR_FALLBACK;
+}
+
+std::string ReadFile(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+long Scalar(const Database& db, const std::string& jet) {
+    auto rs = db.OpenRecordset(jet);
+    return rs.Eof() ? -1 : static_cast<long>(rs.Integer(0));
+}
+
+bool HasIndex(const Database& db, const std::string& name) {
+    return Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE type = 'index' AND name = '" +
+                          name + "'") == 1;
+}
+
+class SchemaSteps : public test::TempDb {
+  protected:
+    fs::path Backups() const { return dir_ / "Yedekler"; }
+    std::vector<fs::path> BackupFiles() const {
+        std::vector<fs::path> out;
+        std::error_code ec;
+        for (const auto& e : fs::directory_iterator(Backups(), ec)) out.push_back(e.path());
+        return out;
+    }
+};
+
+TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
+    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    db.ExecuteScript(
+        "INSERT INTO Kayit (adsoy, Durumu, Geltar) VALUES ('IŞIK', 'TAMAMLANDI', '2024-01-02'),"
+        " ('Öz', 'TEKNİK SERVİSTE', '2024-01-03');");
+    ASSERT_EQ(SchemaVersion(db), 0);
+    const auto steps = MainFileSteps();
+
+    const SchemaUpgrade up = UpgradeSchema(db, steps, Backups());
+
+    EXPECT_EQ(up.from, 0);
+    EXPECT_EQ(up.to, LastVersion(steps));
+    EXPECT_EQ(SchemaVersion(db), LastVersion(steps));
+    EXPECT_TRUE(HasIndex(db, "Kayit_acik_Geltar_Durumu"));
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE Durumu <> 'TAMAMLANDI'"), 1);
+    // The copy: the file as it was, named after it and its version, in the backups folder.
+    ASSERT_EQ(BackupFiles(), std::vector<fs::path>{up.backup});
+    EXPECT_TRUE(up.backup.filename().string().starts_with("test_s0_"));
+    EXPECT_EQ(up.backup.extension(), ".db");
+    {
+        const Database copy(up.backup);
+        EXPECT_EQ(SchemaVersion(copy), 0);
+        EXPECT_EQ(Scalar(copy, "SELECT Count(*) FROM Kayit"), 2);
+        EXPECT_FALSE(HasIndex(copy, "Kayit_acik_Geltar_Durumu"));
+    }
+
+    // Up to date: nothing runs and no copy is made.
+    const SchemaUpgrade again = UpgradeSchema(db, steps, Backups());
+    EXPECT_EQ(again.from, again.to);
+    EXPECT_TRUE(again.backup.empty());
+    EXPECT_EQ(BackupFiles().size(), 1u);
+}
+
+TEST_F(SchemaSteps, AFileOfANewerProgramIsRefusedAndLeftAlone) {
+    db.ExecuteScript("CREATE TABLE t (x); PRAGMA user_version = 7;");
+    const std::array<SchemaStep, 2> steps = {"CREATE TABLE a (x);", "CREATE TABLE b (x);"};
+    try {
+        UpgradeSchema(db, steps, Backups());
+        FAIL() << "a newer file was accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::UnknownFormat));
+        EXPECT_EQ(e.Description(),
+                  "test.db dosyası bu programdan daha yeni bir sürümle kullanılmış (dosyanın "
+                  "şema sürümü 7, bu programınki 2). Dosyaya dokunulmadı; programın yeni "
+                  "sürümünü kurun.");
+    }
+    EXPECT_THROW(ApplySchemaSteps(db, steps), DbError);
+    EXPECT_EQ(SchemaVersion(db), 7);
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE name IN ('a', 'b')"), 0);
+    EXPECT_TRUE(BackupFiles().empty());
+}
+
+TEST_F(SchemaSteps, AFailingStepLeavesTheFileAtTheVersionBeforeIt) {
+    const std::array<SchemaStep, 3> steps = {"CREATE TABLE a (x);",
+                                             "CREATE TABLE b (x); INSERT INTO nowhere VALUES (1);",
+                                             "CREATE TABLE c (x);"};
+    EXPECT_THROW(UpgradeSchema(db, steps, Backups()), DbError);
+    EXPECT_EQ(SchemaVersion(db), 1);
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE name IN ('a', 'b', 'c')"), 1);
+    EXPECT_EQ(BackupFiles().size(), 1u);
+}
+
+TEST(SchemaOfNewFiles, TheSetUpMakesBothFilesAtTheCurrentVersion) {
+    const char* build = std::getenv("KAVORIN_BUILD_DIR");
+    if (!build) GTEST_SKIP() << "KAVORIN_BUILD_DIR is not set";
+    const fs::path dir =
+        fs::temp_directory_path() / ("kv_makedb_" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    struct Case {
+        const char* schema;
+        const char* file;
+        std::span<const SchemaStep> steps;
+    };
+    for (const Case& c : {Case{"prodata.sql", "PRODATA.mdb", MainFileSteps()},
+                          Case{"smsdata.sql", "SMSDATA.MDB", SmsFileSteps()}}) {
+        const std::string cmd = "\"" + (fs::path(build) / "kavorin_makedb").string() + "\" \"" +
+                                (SourceDir() / "data/schema" / c.schema).string() + "\" \"" +
+                                (dir / c.file).string() + "\"";
+        ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+        const Database made(dir / c.file);
+        EXPECT_EQ(SchemaVersion(made), LastVersion(c.steps)) << c.file;
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace kavorin::db
