@@ -1,5 +1,8 @@
 #include "record_ledgers/FileDialogs.h"
 
+#include <array>
+#include <fstream>
+
 #include "common/Text.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/App.h"
@@ -22,7 +25,72 @@ std::filesystem::path FolderKey(std::string_view folder) {
     return p;
 }
 
+namespace fs = std::filesystem;
+
+// The path as it really lies: symbolic links and ".." resolved as far as the path exists.
+fs::path RealPath(const fs::path& p) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(fs::absolute(p, ec), ec);
+    if (ec) real = fs::absolute(p, ec).lexically_normal();
+    return real;
+}
+
+bool Inside(const fs::path& p, const fs::path& folder) {
+    auto a = p.begin();
+    for (auto b = folder.begin(); b != folder.end(); ++b, ++a) {
+        if (b->empty()) continue;  // the empty step of a closing separator
+        if (a == p.end() || *a != *b) return false;
+    }
+    return true;
+}
+
+// Two paths name one existing file (hard links included).
+bool SameFile(const fs::path& a, const fs::path& b) {
+    std::error_code ec;
+    return fs::equivalent(a, b, ec) && !ec;
+}
+
+bool IsSqliteFile(const fs::path& p) {
+    constexpr std::string_view kHeader{"SQLite format 3\0", 16};
+    std::ifstream in(p, std::ios::binary);
+    std::array<char, 16> head{};
+    return in.read(head.data(), head.size()) &&
+           std::string_view(head.data(), head.size()) == kHeader;
+}
+
+// The database a journal belongs to: the name without its "-wal", "-shm" or "-journal".
+std::optional<fs::path> JournalOwner(const fs::path& p) {
+    const std::string name = p.filename().string();
+    for (std::string_view suffix : {"-wal", "-shm", "-journal"}) {
+        if (name.size() > suffix.size() && name.ends_with(suffix))
+            return p.parent_path() / name.substr(0, name.size() - suffix.size());
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+std::optional<CopyRefusal> RefusedCopyTarget(const forms::App& app, const fs::path& target) {
+    const auto& g = app.Globals();
+    const fs::path real = RealPath(target);
+    const fs::path program = RealPath(g.gProgramDir);
+    if (real.parent_path() == program || Inside(real, RealPath(program / "Data")) ||
+        Inside(real, RealPath(fs::path(g.gMainDbPath).parent_path())))
+        return CopyRefusal::ProgramFolder;
+    auto isDatabase = [&](const fs::path& file) {
+        const fs::path p = RealPath(file);
+        for (const std::string& db : {g.gMainDbPath, g.gSmsDbPath})
+            if (!db.empty() && (p == RealPath(db) || SameFile(p, db))) return true;
+        return IsSqliteFile(p);
+    };
+    if (isDatabase(real)) return CopyRefusal::DatabaseFile;
+    // A journal: both the name as chosen and the name the link leads to.
+    std::error_code ec;
+    for (const fs::path& p : {fs::absolute(target, ec).lexically_normal(), real})
+        if (const auto owner = JournalOwner(p); owner && isDatabase(*owner))
+            return CopyRefusal::DatabaseFile;
+    return std::nullopt;
+}
 
 std::string FileNamePart(std::string_view path) {
     const auto sep = LastSeparator(path);

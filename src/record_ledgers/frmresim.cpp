@@ -19,6 +19,7 @@ constexpr std::string_view kCompleted = "TAMAMLANDI";
 constexpr std::string_view kNoFiles = "Cihaza Ait Dosya Bulunamadı";
 constexpr std::string_view kDeleteQuestion = "CİHAZA AİT BU DOSYA SİLİNSİNMİ ?\n";
 constexpr std::string_view kNotIntoProgramFolder = "Program Klasörüne Dosya Kaydı Yapılamaz..";
+constexpr std::string_view kNotOverDatabase = "Veritabanı Dosyasının Üzerine Kayıt Yapılamaz..";
 constexpr std::string_view kSaveAsTitle = "Dosyayı Farklı Kaydet";
 // The right that lets a user add and delete files of a completed record.
 constexpr int kCompletedFilesRight = 43;
@@ -266,8 +267,11 @@ void frmresim::Command7_Click() {
         if (!chosen) return;
         Text7.SetText(std::filesystem::absolute(app().Globals().gProgramDir).string());
         Text8.SetText(FolderPart(*chosen));
-        if (SameFolder(Text8.Text(), Text7.Text())) {
-            MsgBox(kNotIntoProgramFolder, forms::vbExclamation);
+        // Neither the program folder, its Data folder nor any database file takes a copy,
+        // however the path is spelt.
+        if (const auto refusal = RefusedCopyTarget(app(), *chosen)) {
+            MsgBox(*refusal == CopyRefusal::DatabaseFile ? kNotOverDatabase : kNotIntoProgramFolder,
+                   forms::vbExclamation);
             return;
         }
         Fso().CopyFile(Text1.Text(), *chosen);

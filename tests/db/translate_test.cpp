@@ -107,8 +107,9 @@ TEST(PlainNumber, RegionalText) {
     for (const auto& [v, text] : cases) EXPECT_EQ(PlainNumberText(v), text) << v;
 }
 
-TEST(SqlTextQuoting, DoublesApostrophesOnly) {
+TEST(SqlTextQuoting, DoublesApostrophesAndDropsNul) {
     EXPECT_EQ(SqlText("ABC"), "ABC");
+    EXPECT_EQ(SqlText(std::string("A\0'B\0", 5)), "A''B");
     EXPECT_EQ(SqlText("O'NEIL"), "O''NEIL");
     EXPECT_EQ(SqlText("''"), "''''");
     EXPECT_EQ(SqlText("ŞEKER \"X\""), "ŞEKER \"X\"");

@@ -120,6 +120,7 @@ TEST_F(Clip, PasteKeepsTheKeyRulesOfEachField) {
         {"single line takes the first line", "txtSeri", "", 0, 0, 0, false, "ab\r\ncd\nef", "ab",
          2},
         {"control characters dropped", "txtSeri", "", 0, 0, 0, false, "a\tb", "ab", 2},
+        {"NUL dropped", "txtSeri", "", 0, 0, 0, false, std::string("a\0b\xC0\x80", 5), "ab", 2},
         {"multi-line keeps line breaks", "txtNot", "", 0, 0, 0, false, "ab\ncd\r\nef",
          "AB\r\nCD\r\nEF", 10},
         {"a line break counts two", "txtNot", "", 0, 0, 5, false, "ab\ncd", "AB\r\nC", 5},
@@ -221,7 +222,7 @@ TEST_F(Clip, TheEditPartOfAComboBoxCopiesCutsAndPastesTheSameWay) {
     cb.SetText("AB");
     cb.SetSelStart(2);
     f->changes.clear();
-    clip->SetText("çi\"dem\nX");
+    clip->SetText(std::string("çi\0\"dem\nX", 10));
     Act(cb.UserPaste());
     EXPECT_EQ(cb.Text(), "ABÇİDE");  // filtered, first line, MaxLength
     EXPECT_EQ(cb.SelStart(), 6);

@@ -234,18 +234,42 @@ TEST_F(Browser, OpeningFromAProgramFolderThatIsTheTemporaryFolderOpensTheFileIts
     EXPECT_FALSE(fs::exists(folder.Dir() / "57_a.jpg"));
 }
 
-TEST_F(Browser, SavingACopyElsewhereRefusesOnlyTheProgramFolderItself) {
+TEST_F(Browser, SavingACopyElsewhereRefusesTheProgramAndDataFoldersAndDatabaseFiles) {
     Picture("57_a.jpg");
     frmresim& f = Open();
+    const std::string intoProgram = "Program Klasörüne Dosya Kaydı Yapılamaz..";
+    const std::string overDatabase = "Veritabanı Dosyasının Üzerine Kayıt Yapılamaz..";
+    const fs::path data = folder.Dir() / "Data";
+    fs::create_directories(Outside());
+    // Other spellings of the same places: links to the Data folder and to the database, a
+    // hard link of it, and a database of another program with its journal.
+    fs::create_directory_symlink(data, Outside() / "veri");
+    fs::create_symlink(folder.MainDbPath(), Outside() / "kisayol.mdb");
+    fs::create_hard_link(folder.SmsDbPath(), Outside() / "sms.yedek");
+    {
+        db::Database other = db::Database::Create(Outside() / "baska.db");
+        other.ExecuteScript("CREATE TABLE t(a);");
+    }
+    const auto before = fs::file_size(folder.MainDbPath());
     const struct {
         fs::path target;
-        bool copied;
-    } cases[] = {{folder.Dir() / "kopya.jpg", false},
-                 {Outside() / "kopya.jpg", true},
-                 {folder.Dir() / "Raporlar" / "kopya.jpg", true}};
-    fs::create_directories(Outside());
+        std::string refusal;  // "" copied
+    } cases[] = {{folder.Dir() / "kopya.jpg", intoProgram},
+                 {Outside() / "kopya.jpg", ""},
+                 {folder.Dir() / "Raporlar" / "kopya.jpg", ""},
+                 {folder.MainDbPath(), intoProgram},
+                 {data / "kopya.jpg", intoProgram},
+                 {folder.Dir() / "Raporlar" / ".." / "Data" / "PRODATA.mdb-wal", intoProgram},
+                 {Outside() / "veri" / "PRODATA.mdb", intoProgram},
+                 {Outside() / "kisayol.mdb", intoProgram},  // it leads into Data
+                 {Outside() / "sms.yedek", overDatabase},
+                 {Outside() / "baska.db", overDatabase},
+                 {Outside() / "baska.db-wal", overDatabase},
+                 {Outside() / "baska.db-shm", overDatabase},
+                 {Outside() / "kisayol.mdb-journal", overDatabase}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target.string());
+        const bool existed = fs::exists(c.target);
         kit.dialogs.AnswerFile(c.target.string());
         kit.Click(f.Command7);
         const auto& call = kit.dialogs.FileCalls().back();
@@ -253,16 +277,18 @@ TEST_F(Browser, SavingACopyElsewhereRefusesOnlyTheProgramFolderItself) {
         EXPECT_EQ(call.request.title, "Dosyayı Farklı Kaydet");
         EXPECT_EQ(call.request.fileName, "57_a.jpg");
         EXPECT_EQ(call.request.filter, "*.JPG|*.JPG|");
-        EXPECT_EQ(fs::exists(c.target), c.copied);
-        if (c.copied) {
+        if (c.refusal.empty()) {
+            EXPECT_TRUE(fs::exists(c.target));
             EXPECT_EQ(kit.PendingMessages(), 0u);
         } else {
+            EXPECT_EQ(fs::exists(c.target), existed);
             auto m = kit.PopMessage();
             ASSERT_TRUE(m);
-            EXPECT_EQ(m->text, "Program Klasörüne Dosya Kaydı Yapılamaz..");
+            EXPECT_EQ(m->text, c.refusal);
             EXPECT_EQ(m->icon, forms::MsgIcon::Exclamation);
         }
     }
+    EXPECT_EQ(fs::file_size(folder.MainDbPath()), before);
     // A cancel copies nothing and shows nothing.
     kit.Click(f.Command7);
     EXPECT_EQ(kit.PendingMessages(), 0u);
