@@ -58,8 +58,8 @@ std::string DayText(const forms::DateTime& now, int days) {
 
 }  // namespace
 
-asfayar::asfayar(forms::App& app, LetterheadBrand brand)
-    : forms::Form(app, "asfayar" + std::to_string(static_cast<int>(brand))), brand_(brand) {
+asfayar::asfayar(forms::App& app, std::string name, LetterheadBrand brand)
+    : forms::Form(app, std::move(name)), brand_(brand) {
     forms::SetWindow(*this, forms::WindowKind::Fixed,
                      "Antetli Servis Formu Ayarları - " + std::string(letterhead::Brand(brand).name),
                      14325, 10230);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 #include "letterhead/LayoutSave.h"
 #include "letterhead/LetterheadBrands.h"
@@ -17,7 +18,7 @@ namespace kavorin::letterhead {
 
 class asfayar : public forms::Form {
   public:
-    asfayar(forms::App& app, LetterheadBrand brand);
+    asfayar(forms::App& app, std::string name, LetterheadBrand brand);
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -72,15 +73,15 @@ class asfayar : public forms::Form {
 
 class asfayar1 : public asfayar {
   public:
-    explicit asfayar1(forms::App& app) : asfayar(app, LetterheadBrand::Selvara) {}
+    explicit asfayar1(forms::App& app) : asfayar(app, "asfayar1", LetterheadBrand::Selvara) {}
 };
 class asfayar2 : public asfayar {
   public:
-    explicit asfayar2(forms::App& app) : asfayar(app, LetterheadBrand::Norvel) {}
+    explicit asfayar2(forms::App& app) : asfayar(app, "asfayar2", LetterheadBrand::Norvel) {}
 };
 class asfayar3 : public asfayar {
   public:
-    explicit asfayar3(forms::App& app) : asfayar(app, LetterheadBrand::Tovesk) {}
+    explicit asfayar3(forms::App& app) : asfayar(app, "asfayar3", LetterheadBrand::Tovesk) {}
 };
 
 }  // namespace kavorin::letterhead
