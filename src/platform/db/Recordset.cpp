@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
@@ -100,8 +101,9 @@ std::optional<std::string> NotEqualCondition(std::string_view where, std::string
         where.remove_prefix(end + 1);
     } else {
         std::size_t n = 0;
-        while (n < where.size() && (std::isalnum(static_cast<unsigned char>(where[n])) ||
-                                    where[n] == '_' || static_cast<unsigned char>(where[n]) >= 0x80))
+        while (n < where.size() &&
+               (std::isalnum(static_cast<unsigned char>(where[n])) || where[n] == '_' ||
+                static_cast<unsigned char>(where[n]) >= 0x80))
             ++n;
         name = where.substr(0, n);
         where.remove_prefix(n);
@@ -174,6 +176,12 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
     facts.indexed = st.Step();
     if (facts.indexed) facts.notEqualIndexed = NotEqualIndexes(db, t, c);
+    Stmt fts(db,
+             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    const std::string index = ContainsIndexName(t, c);
+    sqlite3_bind_text(fts.get(), 1, index.c_str(), -1, SQLITE_STATIC);
+    if (fts.Step())
+        facts.containsIndex = reinterpret_cast<const char*>(sqlite3_column_text(fts.get(), 0));
     return facts;
 }
 
@@ -262,6 +270,15 @@ struct RecordsetData {
     }
     std::string_view TextOf(const Cell& c) const {
         return {texts[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len};
+    }
+    // A stored cell as Text() shows it, straight from the cell without an intermediate Value.
+    std::string CellText(long row, std::size_t col) const {
+        const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
+        if (c.kind != db::Value::Kind::Text) return Get(row, col).Text();
+        const std::string_view s = TextOf(c);
+        if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
+            if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
+        return std::string(s);
     }
     db::Value Get(long row, std::size_t col) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
@@ -389,6 +406,17 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect)
     d_->Load(d_->tr.sql, false);
 }
 
+Recordset::Recordset(const Database& db, std::string_view jetSelect, ReadOnly)
+    : d_(std::make_unique<RecordsetData>()) {
+    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    d_->conn = db.connection();
+    sqlite3* handle = d_->conn->db;
+    d_->tr = TranslateJet(jetSelect, [handle](std::string_view table, std::string_view column) {
+        return LookUpColumn(handle, table, column);
+    });
+    d_->Load(d_->tr.sql, false);
+}
+
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
@@ -484,14 +512,14 @@ std::string Recordset::Text(int index) const {
     if (d_->mode != RecordsetData::Mode::None || index < 0 ||
         static_cast<std::size_t>(index) >= d_->ncols || !d_->OnRow())
         return Value(index).Text();  // the edit buffer, or the error
-    // Straight from the stored cell, without an intermediate Value.
-    const Cell& c = d_->At(d_->pos, static_cast<std::size_t>(index));
-    if (c.kind != db::Value::Kind::Text)
-        return d_->Get(d_->pos, static_cast<std::size_t>(index)).Text();
-    const std::string_view s = d_->TextOf(c);
-    if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
-        if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
-    return std::string(s);
+    return d_->CellText(d_->pos, static_cast<std::size_t>(index));
+}
+
+std::string Recordset::TextAt(long row, int index) const {
+    FieldName(index);  // checks the index
+    if (row < 0 || row >= d_->rows || d_->deleted[static_cast<std::size_t>(row)])
+        throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    return d_->CellText(row, static_cast<std::size_t>(index));
 }
 
 void Recordset::AddNew() {
