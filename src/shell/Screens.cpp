@@ -15,6 +15,7 @@
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "lists/Form13.h"
 #include "lists/Form145.h"
 #include "lists/Form9.h"
 #include "record/Form53.h"
@@ -98,9 +99,11 @@ constexpr std::array kScreens = {
     // Device search and the detailed query report.
     ScreenRow{"Form9",             &LoadScreen<lists::Form9>},
     ScreenRow{"Form145",           &LoadScreen<lists::Form145>},
+    // Device lists.
+    ScreenRow{"Form13",            &LoadScreen<lists::Form13>},
     // Still to be built.
     ScreenRow{"Form3", nullptr},
-    ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
+    ScreenRow{"Form14", nullptr},
     ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
     ScreenRow{"Form20", nullptr},
     ScreenRow{"Form39", nullptr},
