@@ -16,6 +16,12 @@
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
 #include "lists/Form13.h"
+#include "lists/Form14.h"
+#include "lists/Form140.h"
+#include "lists/Form141.h"
+#include "lists/Form142.h"
+#include "lists/Form143.h"
+#include "lists/Form146.h"
 #include "lists/Form145.h"
 #include "lists/Form9.h"
 #include "record/Form53.h"
@@ -101,17 +107,20 @@ constexpr std::array kScreens = {
     ScreenRow{"Form145",           &LoadScreen<lists::Form145>},
     // Device lists.
     ScreenRow{"Form13",            &LoadScreen<lists::Form13>},
+    ScreenRow{"Form14",            &LoadScreen<lists::Form14>},
+    ScreenRow{"Form140",           &LoadScreen<lists::Form140>},
+    ScreenRow{"Form141",           &LoadScreen<lists::Form141>},
+    ScreenRow{"Form142",           &LoadScreen<lists::Form142>},
+    ScreenRow{"Form143",           &LoadScreen<lists::Form143>},
+    ScreenRow{"Form146",           &LoadScreen<lists::Form146>},
     // Still to be built.
     ScreenRow{"Form3", nullptr},
-    ScreenRow{"Form14", nullptr},
     ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
     ScreenRow{"Form20", nullptr},
     ScreenRow{"Form39", nullptr},
     ScreenRow{"Form62", nullptr},
-    ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
-    ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
-    ScreenRow{"Form143", nullptr},          ScreenRow{"Form144", nullptr},
-    ScreenRow{"Form146", nullptr},
+    ScreenRow{"Form92", nullptr},
+    ScreenRow{"Form144", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form150", nullptr},          ScreenRow{"Form151", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},

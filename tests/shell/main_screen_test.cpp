@@ -339,7 +339,7 @@ TEST(MainScreen, EveryEntryAndButtonHasOneRouteAndUnwiredOnesDoNothing) {
     EXPECT_EQ(FindRoute("Command3")->title, FindRoute("Command18")->title);
 
     EXPECT_TRUE(t.kit.Choose(f.gsonrap));
-    EXPECT_TRUE(t.kit.Click(f.Command13));
+    EXPECT_TRUE(t.kit.Choose(f.grafrap));
     EXPECT_TRUE(f.Visible());
     EXPECT_EQ(t.kit.app.LoadedForms().size(), 1u);
 }
