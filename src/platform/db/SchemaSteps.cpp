@@ -9,12 +9,18 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 1> kMainFileSteps = {
+constexpr std::array<SchemaStep, 2> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
     "CREATE INDEX IF NOT EXISTS Kayit_acik_Geltar_Durumu ON Kayit (Geltar, Durumu)"
     " WHERE Durumu <> 'TAMAMLANDI';",
+    // 2: the device search's starts-with searches by model, tracking number, incoming cargo
+    //    number and national id read an index range instead of the whole table.
+    "CREATE INDEX IF NOT EXISTS Kayit_Model ON Kayit (Model);"
+    "CREATE INDEX IF NOT EXISTS Kayit_takipno ON Kayit (takipno);"
+    "CREATE INDEX IF NOT EXISTS Kayit_kargoirsaliye ON Kayit (kargoirsaliye);"
+    "CREATE INDEX IF NOT EXISTS Kayit_mustcno ON Kayit (mustcno);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
