@@ -17,6 +17,12 @@
 #include "intake/frmkargobilgi.h"
 #include "letterhead/asfayar.h"
 #include "lists/Form13.h"
+#include "lists/Form14.h"
+#include "lists/Form140.h"
+#include "lists/Form141.h"
+#include "lists/Form142.h"
+#include "lists/Form143.h"
+#include "lists/Form146.h"
 #include "lists/Form145.h"
 #include "lists/Form9.h"
 #include "record/Form53.h"
@@ -129,6 +135,12 @@ constexpr std::array kScreens = {
     ScreenRow{"Form145",           &LoadScreen<lists::Form145>},
     // Device lists.
     ScreenRow{"Form13",            &LoadScreen<lists::Form13>},
+    ScreenRow{"Form14",            &LoadScreen<lists::Form14>},
+    ScreenRow{"Form140",           &LoadScreen<lists::Form140>},
+    ScreenRow{"Form141",           &LoadScreen<lists::Form141>},
+    ScreenRow{"Form142",           &LoadScreen<lists::Form142>},
+    ScreenRow{"Form143",           &LoadScreen<lists::Form143>},
+    ScreenRow{"Form146",           &LoadScreen<lists::Form146>},
     // Parts stock.
     ScreenRow{"Form20",            &LoadScreen<stock::Form20>},
     ScreenRow{"Form201",           &LoadScreen<stock::Form201>},
@@ -140,13 +152,9 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
     // Still to be built.
-    ScreenRow{"Form14", nullptr},
     ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
-    ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
-    ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
-    ScreenRow{"Form143", nullptr},
-    ScreenRow{"Form146", nullptr},
+    ScreenRow{"Form92", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
