@@ -23,6 +23,7 @@ class FileSystem;
 namespace kavorin::intake {
 
 struct ServiceRecordRow;
+struct PartyFieldsHandOver;
 
 class Form1 : public forms::Form,
               public record_ledgers::SpareLendOpener,
@@ -202,6 +203,8 @@ class Form1 : public forms::Form,
         return true;
     }
     void OpenCalendar(forms::TextBox Form1::*field, int top, int left);
+    // The customer block that the dealer and customer finders fill.
+    PartyFieldsHandOver PartyFields();
     void OpenCargoDialog();
     void HandOverToSms();
     void HandOverToPrint();

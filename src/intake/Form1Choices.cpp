@@ -135,11 +135,25 @@ void Form1::Combo3_Click() {
     }
 }
 
+PartyFieldsHandOver Form1::PartyFields() {
+    return {*this,
+            std::string(kCallerCode),
+            {*this, &Form1::Combo1},
+            {*this, &Form1::Text2},
+            {*this, &Form1::Text6},
+            {*this, &Form1::Text33},
+            {*this, &Form1::Text32},
+            {*this, &Form1::Text34},
+            {*this, &Form1::Text12},
+            {*this, &Form1::Text13},
+            {*this, &Form1::Timer2}};
+}
+
 void Form1::Command5_Click() {
-    OpenDialog("Form54", program::CallerHandOver{*this, std::string(kCallerCode)}, std::nullopt);
+    OpenDialog("Form54", PartyFields(), std::nullopt);
 }
 void Form1::Command6_Click() {
-    OpenDialog("Form55", program::CallerHandOver{*this, std::string(kCallerCode)}, std::nullopt);
+    OpenDialog("Form55", PartyFields(), std::nullopt);
 }
 void Form1::Command40_Click() {
     OpenDialog("frmgelresim", record_ledgers::IntakeFilesHandOver{*this, {*this, &Form1::Grid1}},

@@ -311,7 +311,7 @@ void Form1::HandOverSavedRecord(program::RecordNumber record) {
                 ctx.gSmsTemplateText = tpl.Text("sblbilgi");
             }
             if (!ctx.gSmsStatus.empty() && !ctx.gSmsTemplateText.empty()) {
-                smsDb_ = db::Database(app().Globals().gSmsDbPath);
+                smsDb_ = program::OpenSmsDb(app());
                 db::Recordset sent =
                     smsDb_.OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" + record.Text() +
                                          " AND smsdurum = '" + db::SqlText(status) + "';");

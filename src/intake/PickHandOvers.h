@@ -40,6 +40,24 @@ struct CargoHandOver {
     program::FieldRef<forms::TextBox> trackingNo;
 };
 
+// The dealer and customer finders opened by the intake screen ("BAYİ BUL", "MÜŞTERİ BUL"): the
+// picked dealer's or customer's details are written into these fields, each one also when the
+// value is empty, then `focus` (the one-shot step that moves the focus on to the device fields)
+// is started. The dealer finder leaves `name` and `idNo` as they are.
+struct PartyFieldsHandOver {
+    program::ScreenRef<> opener;
+    std::string callerCode;  // "1"
+    program::FieldRef<forms::ComboBox> dealer;
+    program::FieldRef<forms::TextBox> name;
+    program::FieldRef<forms::TextBox> address;
+    program::FieldRef<forms::TextBox> gsm;
+    program::FieldRef<forms::TextBox> phone;
+    program::FieldRef<forms::TextBox> fax;
+    program::FieldRef<forms::TextBox> email;
+    program::FieldRef<forms::TextBox> idNo;
+    program::FieldRef<forms::Timer> focus;
+};
+
 // The calendar pop-up: opens on `start`; a click on a day writes the day in the short date form
 // into `date`.
 struct CalendarHandOver {

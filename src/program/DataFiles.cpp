@@ -1,6 +1,7 @@
 #include "program/DataFiles.h"
 
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <system_error>
 
@@ -9,18 +10,20 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
-#include "platform/forms/Globals.h"
+#include "platform/forms/App.h"
+#include "program/MainDatabase.h"
 
 namespace kavorin::program {
 namespace {
 
 constexpr const char* kTitle = "Veri Tabanı Sürümü";
 
-std::optional<DataFileProblem> Upgrade(const std::string& path,
+std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open,
+                                       const std::string& path,
                                        std::span<const db::SchemaStep> steps,
                                        const std::string& backupDir) {
     try {
-        db::UpgradeSchema(db::Database(path), steps, backupDir);
+        db::UpgradeSchema(open(), steps, backupDir);
         return std::nullopt;
     } catch (const db::DbError& e) {
         if (e.Number() == static_cast<int>(db::DbErrorCode::UnknownFormat))
@@ -36,14 +39,16 @@ std::optional<DataFileProblem> Upgrade(const std::string& path,
 
 }  // namespace
 
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::ProgramGlobals& g) {
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app) {
+    const auto& g = app.Globals();
     const std::string backups = common::Trimmed(g.gBackupsDir);
-    if (auto problem = Upgrade(common::Trimmed(g.gMainDbPath), db::MainFileSteps(), backups))
+    if (auto problem =
+            Upgrade([&] { return OpenMainDb(app); }, MainDbPath(app), db::MainFileSteps(), backups))
         return problem;
     const std::string sms = common::Trimmed(g.gSmsDbPath);
     std::error_code ec;
     if (!sms.empty() && std::filesystem::is_regular_file(sms, ec))
-        return Upgrade(sms, db::SmsFileSteps(), backups);
+        return Upgrade([&] { return OpenSmsDb(app); }, sms, db::SmsFileSteps(), backups);
     return std::nullopt;
 }
 

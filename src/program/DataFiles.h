@@ -5,7 +5,7 @@
 #include <string>
 
 namespace kavorin::forms {
-struct ProgramGlobals;
+class App;
 }
 
 namespace kavorin::program {
@@ -16,10 +16,11 @@ struct DataFileProblem {
     std::string title;
 };
 
-// Brings Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB up to the program's schema, each
+// Brings Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB up to the program's schema on the
+// program's connections (MainDatabase.h), each
 // copied into the backups folder before its first step. Nothing when both are ready; else what
 // went wrong (a file newer than the program, a step that failed) for the start-up to show before
 // it ends the program.
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::ProgramGlobals& g);
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app);
 
 }  // namespace kavorin::program

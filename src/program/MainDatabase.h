@@ -1,6 +1,6 @@
 #pragma once
-// The main database as every screen reaches it: the path the start-up set in the program-wide
-// values, read without blanks at either end.
+// The data files as every screen reaches them: the paths the start-up set in the program-wide
+// values (read without blanks at either end), each opened once for the whole program.
 
 #include <string>
 
@@ -15,7 +15,12 @@ namespace kavorin::program {
 // The main database path (`gMainDbPath` without blanks at either end).
 std::string MainDbPath(const forms::App& app);
 
-// The main database opened on that path (throws db::DbError when it cannot be opened).
+// The program's connection to the main database (throws db::DbError when it cannot be opened).
+// The first call opens it; every later call, from any screen, hands out the same connection
+// (one page cache, warm for the next query), which stays open until the program ends.
 db::Database OpenMainDb(const forms::App& app);
+
+// The same for the SMS database (`gSmsDbPath`).
+db::Database OpenSmsDb(const forms::App& app);
 
 }  // namespace kavorin::program

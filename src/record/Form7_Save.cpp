@@ -14,6 +14,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 #include "program/CommonHandOvers.h"
+#include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record/RecordFields.h"
@@ -313,7 +314,7 @@ void Form7::HandOverSavedRecord() {
                 sms.gSmsTemplateText = templ.Text("sblbilgi");
             }
             if (!sms.gSmsTemplateText.empty() && !sms.gSmsStatus.empty()) {
-                Data2 = db::Database(g.gSmsDbPath);
+                Data2 = program::OpenSmsDb(app());
                 const bool sent = !Data2
                                        .OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" +
                                                       RecordNumber().Text() + " AND smsdurum = '" +

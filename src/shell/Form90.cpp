@@ -10,6 +10,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Design.h"
 #include "program/DataFiles.h"
+#include "program/MainDatabase.h"
 #include "shell/Form8.h"
 
 namespace kavorin::shell {
@@ -134,7 +135,7 @@ void Form90::Form_Load() {
         return;
     }
     // The data files at the program's schema (a newer file is refused).
-    if (const auto problem = program::UpgradeDataFiles(g)) {
+    if (const auto problem = program::UpgradeDataFiles(app())) {
         MsgBox(problem->text, forms::vbCritical, problem->title);
         app().Quit();
         return;
@@ -145,7 +146,7 @@ void Form90::Form_Load() {
 void Form90::ShowSignIn() {
     std::vector<std::string> names;
     try {
-        names = program::ActiveUserNames(db::Database(app().Globals().gMainDbPath));
+        names = program::ActiveUserNames(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
     }
     forms::PictureBox& panel = names.empty() ? Frame2 : Frame1;
@@ -170,8 +171,7 @@ void Form90::Text1_KeyPress(int& keyAscii) {
     keyAscii = 0;
     std::optional<program::SignedInUser> user;
     try {
-        user = program::CheckSignIn(db::Database(app().Globals().gMainDbPath), Combo1.Text(),
-                                    Text1.Text());
+        user = program::CheckSignIn(program::OpenMainDb(app()), Combo1.Text(), Text1.Text());
     } catch (const std::exception&) {
     }
     Text1.SetText("");
@@ -219,8 +219,7 @@ void Form90::cmdyonkaydet_Click() {
     }
     const std::string rights = program::ManagerRights();
     try {
-        program::CreateUser(db::Database(app().Globals().gMainDbPath), name, txtyonsifre.Text(),
-                            rights);
+        program::CreateUser(program::OpenMainDb(app()), name, txtyonsifre.Text(), rights);
     } catch (const db::DbError& e) {
         MsgBox(
             "Hata No  : " + std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",

@@ -2,11 +2,20 @@
 
 #include <array>
 
+#include "dealers/Form18.h"
+#include "dealers/Form23.h"
+#include "dealers/Form26.h"
+#include "dealers/Form27.h"
+#include "dealers/Form43.h"
+#include "dealers/Form54.h"
+#include "dealers/Form541.h"
+#include "dealers/Form55.h"
 #include "intake/FinderDialog.h"
 #include "intake/Form1.h"
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "lists/Form13.h"
 #include "lists/Form145.h"
 #include "lists/Form9.h"
 #include "record/Form53.h"
@@ -78,18 +87,27 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Dealers, customers and dealer accounts.
+    ScreenRow{"Form18",            &LoadScreen<dealers::Form18>},
+    ScreenRow{"Form23",            &LoadScreen<dealers::Form23>},
+    ScreenRow{"Form26",            &LoadScreen<dealers::Form26>},
+    ScreenRow{"Form27",            &LoadScreen<dealers::Form27>},
+    ScreenRow{"Form43",            &LoadScreen<dealers::Form43>},
+    ScreenRow{"Form54",            &LoadScreen<dealers::Form54>},
+    ScreenRow{"Form541",           &LoadScreen<dealers::Form541>},
+    ScreenRow{"Form55",            &LoadScreen<dealers::Form55>},
     // Device search and the detailed query report.
     ScreenRow{"Form9",             &LoadScreen<lists::Form9>},
     ScreenRow{"Form145",           &LoadScreen<lists::Form145>},
+    // Device lists.
+    ScreenRow{"Form13",            &LoadScreen<lists::Form13>},
     // Still to be built.
     ScreenRow{"Form3", nullptr},
-    ScreenRow{"Form13", nullptr},           ScreenRow{"Form14", nullptr},
+    ScreenRow{"Form14", nullptr},
     ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
-    ScreenRow{"Form18", nullptr},           ScreenRow{"Form20", nullptr},
-    ScreenRow{"Form23", nullptr},           ScreenRow{"Form26", nullptr},
-    ScreenRow{"Form27", nullptr},           ScreenRow{"Form39", nullptr},
-    ScreenRow{"Form43", nullptr},           ScreenRow{"Form54", nullptr},
-    ScreenRow{"Form55", nullptr},           ScreenRow{"Form62", nullptr},
+    ScreenRow{"Form20", nullptr},
+    ScreenRow{"Form39", nullptr},
+    ScreenRow{"Form62", nullptr},
     ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
     ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
     ScreenRow{"Form143", nullptr},          ScreenRow{"Form144", nullptr},
@@ -104,7 +122,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form209", nullptr},          ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
     ScreenRow{"Form240", nullptr},          ScreenRow{"Form241", nullptr},
-    ScreenRow{"Form541", nullptr},          ScreenRow{"asfayar1", nullptr},
+    ScreenRow{"asfayar1", nullptr},
     ScreenRow{"asfayar2", nullptr},         ScreenRow{"asfayar3", nullptr},
     ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
     ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},

@@ -259,11 +259,21 @@ auto Calendar(forms::TextBox Form1::*date) {
     };
 }
 
-void Caller(const Fake& d, Form1& f) {
-    const auto& h = d.Taken<program::CallerHandOver>();
+// The dealer and customer finders get the customer block and the focus step.
+void PartyFields(const Fake& d, Form1& f) {
+    const auto& h = d.Taken<PartyFieldsHandOver>();
     ASSERT_TRUE(h);
     EXPECT_EQ(h->opener.get(), &f);
     EXPECT_EQ(h->callerCode, "1");
+    EXPECT_EQ(h->dealer.get(), &f.Combo1);
+    EXPECT_EQ(h->name.get(), &f.Text2);
+    EXPECT_EQ(h->address.get(), &f.Text6);
+    EXPECT_EQ(h->gsm.get(), &f.Text33);
+    EXPECT_EQ(h->phone.get(), &f.Text32);
+    EXPECT_EQ(h->fax.get(), &f.Text34);
+    EXPECT_EQ(h->email.get(), &f.Text12);
+    EXPECT_EQ(h->idNo.get(), &f.Text13);
+    EXPECT_EQ(h->focus.get(), &f.Timer2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -297,8 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
                  Calendar(&Form1::Text21)},
         OpenCase{"Form65", [](Form1& f) -> forms::Control& { return f.Command12; }, 3500, 200,
                  Calendar(&Form1::Text24)},
-        OpenCase{"Form54", [](Form1& f) -> forms::Control& { return f.Command5; }, -1, 0, Caller},
-        OpenCase{"Form55", [](Form1& f) -> forms::Control& { return f.Command6; }, -1, 0, Caller},
+        OpenCase{"Form54", [](Form1& f) -> forms::Control& { return f.Command5; }, -1, 0,
+                 PartyFields},
+        OpenCase{"Form55", [](Form1& f) -> forms::Control& { return f.Command6; }, -1, 0,
+                 PartyFields},
         OpenCase{"frmgelresim", [](Form1& f) -> forms::Control& { return f.Command40; }, -1, 0,
                  [](const Fake& d, Form1& f) {
                      const auto& h = d.Taken<record_ledgers::IntakeFilesHandOver>();

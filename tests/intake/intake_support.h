@@ -23,7 +23,7 @@ using FakeDialog =
     kavorin::testing::FakeDialog<N, FinderHandOver, PhraseHandOver, CargoHandOver, CalendarHandOver,
                                  record_ledgers::SpareLendHandOver,
                                  record_ledgers::IntakeFilesHandOver, program::CallerHandOver,
-                                 service_print::PrintHandOver>;
+                                 service_print::PrintHandOver, PartyFieldsHandOver>;
 
 class IntakeFixture : public ::testing::Test {
   public:
