@@ -54,17 +54,22 @@ constexpr std::array<Entry, 3> kWarranties{{
 constexpr std::array<std::string_view, 3> kServiceKinds{"", " AND gseveservis = True",
                                                         " AND gseveservis = False"};
 
-// The fragments of each date field: month, year, lower and upper bound.
+// The fragments of each date field: month, year, lower and upper bound, and the bound before
+// which a month or a year written as a range of days ends.
 struct DateFragments {
-    std::string_view month, year, lower, upper;
+    std::string_view month, year, lower, upper, before;
 };
 constexpr std::array<DateFragments, 5> kDateFields{{
-    {" AND MONTH(Geltar)=", " AND YEAR(Geltar)=", " AND Geltar >= ", " AND Geltar <= "},
+    {" AND MONTH(Geltar)=", " AND YEAR(Geltar)=", " AND Geltar >= ", " AND Geltar <= ",
+     " AND Geltar < "},
     {" AND MONTH(Onarbittar)=", " AND YEAR(Onarbittar)=", " AND Onarbittar >= ",
-     " AND Onarbittar <= "},
-    {" AND MONTH(Teslimtar)=", " AND YEAR(Teslimtar)=", " AND Teslimtar >= ", " AND Teslimtar <= "},
-    {" AND MONTH(Sergontar)=", " AND YEAR(Sergontar)=", " AND Sergontar >= ", " AND Sergontar <= "},
-    {" AND MONTH(Sergeltar)=", " AND YEAR(Sergeltar)=", " AND Sergeltar >= ", " AND Sergeltar <= "},
+     " AND Onarbittar <= ", " AND Onarbittar < "},
+    {" AND MONTH(Teslimtar)=", " AND YEAR(Teslimtar)=", " AND Teslimtar >= ", " AND Teslimtar <= ",
+     " AND Teslimtar < "},
+    {" AND MONTH(Sergontar)=", " AND YEAR(Sergontar)=", " AND Sergontar >= ", " AND Sergontar <= ",
+     " AND Sergontar < "},
+    {" AND MONTH(Sergeltar)=", " AND YEAR(Sergeltar)=", " AND Sergeltar >= ", " AND Sergeltar <= ",
+     " AND Sergeltar < "},
 }};
 
 // The sort list's entries in the order it offers them, and what each appends.
@@ -105,27 +110,51 @@ const std::string& Year(const std::string& year) {
     return year;
 }
 
-void AppendDateCondition(std::string& sql, const DetailChoices& c) {
+// The range of days from `first` up to, not including, `next`.
+void AppendRange(std::string& sql, const DateFragments& f, std::chrono::year_month_day first,
+                 std::chrono::year_month_day next) {
+    sql += f.lower;
+    sql += common::JetDate(first);
+    sql += f.before;
+    sql += common::JetDate(next);
+}
+
+void AppendDateCondition(std::string& sql, const DetailChoices& c, DateForm form) {
+    using namespace std::chrono;
     const DateFragments& f = kDateFields.at(static_cast<std::size_t>(c.dateField));
     switch (c.period) {
-        case DetailPeriod::Month:
+        case DetailPeriod::Month: {
             if (c.month < 1 || c.month > 12)
                 throw std::invalid_argument("no month: " + std::to_string(c.month));
+            const std::string& y = Year(c.monthYear);
+            if (form == DateForm::Range) {
+                const year_month first = year{std::stoi(y)} / month{c.month};
+                AppendRange(sql, f, first / 1, (first + months{1}) / 1);
+                break;
+            }
             sql += f.month;
             sql += std::to_string(c.month);
             sql += f.year;
-            sql += Year(c.monthYear);
+            sql += y;
             break;
+        }
         case DetailPeriod::Range:
             sql += f.lower;
             sql += common::JetDate(c.firstDay);
             sql += f.upper;
             sql += common::JetDate(c.lastDay);
             break;
-        case DetailPeriod::Year:
+        case DetailPeriod::Year: {
+            const std::string& y = Year(c.year);
+            if (form == DateForm::Range) {
+                const year first{std::stoi(y)};
+                AppendRange(sql, f, first / January / 1, (first + years{1}) / January / 1);
+                break;
+            }
             sql += f.year;
-            sql += Year(c.year);
+            sql += y;
             break;
+        }
     }
 }
 
@@ -135,7 +164,7 @@ std::span<const std::string_view> DetailSortOrders() {
     return kSortTexts;
 }
 
-std::string DetailQuery(const DetailChoices& c) {
+std::string DetailQuery(const DetailChoices& c, DateForm form) {
     std::string sql(kSelect);
     for (const ListFilter& filter : kListFilters) AppendList(sql, c, filter);
     for (const Entry& w : kWarranties)
@@ -145,7 +174,7 @@ std::string DetailQuery(const DetailChoices& c) {
         sql += kServiceKinds[static_cast<std::size_t>(c.serviceKind)];
     if (c.repeated) sql += " AND gelsay > 1";
     if (c.byCargo) sql += " AND gskargo = True";
-    AppendDateCondition(sql, c);
+    AppendDateCondition(sql, c, form);
     for (const Entry& order : kSortOrders)
         if (c.sort == order.text) return sql + std::string(order.appended);
     throw std::invalid_argument("no sort order \"" + c.sort + "\"");

@@ -48,8 +48,13 @@ struct DetailChoices {
 // The eleven sort orders, in the order the report's sort list offers them.
 std::span<const std::string_view> DetailSortOrders();
 
+// How a calendar month or year is written: as the month and year of the date field, or as the
+// range of its days (first day included, the first day after it not), which selects the same
+// records and lets the database read the date field's index instead of every record.
+enum class DateForm { Calendar, Range };
+
 // The whole SELECT text of the report. A sort text that is not one of the eleven orders raises
 // std::invalid_argument (the list offers no other).
-std::string DetailQuery(const DetailChoices& choices);
+std::string DetailQuery(const DetailChoices& choices, DateForm form = DateForm::Calendar);
 
 }  // namespace kavorin::lists

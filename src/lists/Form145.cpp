@@ -30,7 +30,7 @@ namespace {
 constexpr std::string_view kCallerCode = "145";
 constexpr int kReportRight = 4;
 constexpr int kClientWidth = 16800;
-constexpr int kClientHeight = 9900;
+constexpr int kClientHeight = 10200;
 constexpr std::string_view kGridTip = "  DETAYLI KAYIT BİLGİSİ İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN  ";
 constexpr std::string_view kFailureTitle = "SORGULAMA HATASI";
 constexpr std::string_view kNoRight = "Detaylı Sorgu Raporu İçin Yetkiniz Yok...";
@@ -89,29 +89,29 @@ Form145::Form145(forms::App& app) : forms::Form(app, "Form145") {
     forms::SetWindow(*this, forms::WindowKind::Fixed, "", kClientWidth, kClientHeight);
     // Filter lists: three rows of five places, each list under its label.
     constexpr int w = 2400, x1 = 120, x2 = 2640, x3 = 5160, x4 = 7680, x5 = 10200;
-    constexpr int r1 = 240, r2 = 880, r3 = 1520, box = 240;
+    constexpr int r1 = 360, r2 = 1000, r3 = 1640, box = 240;
     forms::LayOut({
-        {Frame1, "", 60, 0, kClientWidth - 120, 4380},
+        {Frame1, "", 60, 0, kClientWidth - 120, 4780},
         {Label55, "DETAYLI SORGU RAPORU", 120, 180, 6000, 360, &Frame1},
         {Label66, "Toplam 0 Kayıt Bulundu", 6300, 200, 4500, 330, &Frame1},
         {Command20, " EXCEL DOSYA", 11700, 120, 2300, 450, &Frame1},
         {Command2, "EKRANI KAPAT", 14200, 120, 2300, 450, &Frame1},
-        {Frame4, "SORGULAMA TARİHİ", 120, 660, 16440, 600, &Frame1},
-        {Op5, "Geliş Tarihi", 120, 260, 1800, 255, &Frame4},
-        {Op7, "Onarım Bitiş Tarihi", 2040, 260, 2400, 255, &Frame4},
-        {Op6, "Teslim Tarihi", 4560, 260, 1800, 255, &Frame4},
-        {Op8, "Servise Gönderildiği Tarih", 6480, 260, 3000, 255, &Frame4},
-        {Op9, "Servisten Geldiği Tarih", 9600, 260, 3000, 255, &Frame4},
-        {Frame13, "RAPOR TARİH ARALIĞI", 120, 1320, 16440, 660, &Frame1},
-        {Op2, "Aylık Rapor", 120, 300, 1600, 255, &Frame13},
-        {Combo9, "", 1760, 240, 1500, 330, &Frame13},
-        {Combo8, "", 3320, 240, 1000, 330, &Frame13},
-        {Op3, "Tarih Aralıklı Rapor", 4600, 300, 2300, 255, &Frame13},
-        {DT2, "", 6940, 240, 1500, 330, &Frame13},
-        {DT3, "", 8500, 240, 1500, 330, &Frame13},
-        {Op4, "Yıllık Rapor", 10300, 300, 1600, 255, &Frame13},
-        {Combo10, "", 11940, 240, 1000, 330, &Frame13},
-        {Frame2, "SORGULAMA SEÇENEKLERİ", 120, 2040, 16440, 2220, &Frame1},
+        {Frame4, "SORGULAMA TARİHİ", 120, 660, 16440, 720, &Frame1},
+        {Op5, "Geliş Tarihi", 120, 360, 1800, 255, &Frame4},
+        {Op7, "Onarım Bitiş Tarihi", 2040, 360, 2400, 255, &Frame4},
+        {Op6, "Teslim Tarihi", 4560, 360, 1800, 255, &Frame4},
+        {Op8, "Servise Gönderildiği Tarih", 6480, 360, 3000, 255, &Frame4},
+        {Op9, "Servisten Geldiği Tarih", 9600, 360, 3000, 255, &Frame4},
+        {Frame13, "RAPOR TARİH ARALIĞI", 120, 1440, 16440, 760, &Frame1},
+        {Op2, "Aylık Rapor", 120, 400, 1600, 255, &Frame13},
+        {Combo9, "", 1760, 340, 1500, 330, &Frame13},
+        {Combo8, "", 3320, 340, 1000, 330, &Frame13},
+        {Op3, "Tarih Aralıklı Rapor", 4600, 400, 2300, 255, &Frame13},
+        {DT2, "", 6940, 340, 1500, 330, &Frame13},
+        {DT3, "", 8500, 340, 1500, 330, &Frame13},
+        {Op4, "Yıllık Rapor", 10300, 400, 1600, 255, &Frame13},
+        {Combo10, "", 11940, 340, 1000, 330, &Frame13},
+        {Frame2, "SORGULAMA SEÇENEKLERİ", 120, 2260, 16440, 2400, &Frame1},
         {Label2, " GELDİĞİ YER - BAYİ ADI", x1, r1, x3 - x1 - 120, 240, &Frame2},
         {Combo2, "", x1, r1 + box, x3 - x1 - 120, 330, &Frame2},
         {Label5, " SERVİSTEKİ DURUMU", x3, r1, w, 240, &Frame2},
@@ -139,8 +139,8 @@ Form145::Form145(forms::App& app) : forms::Form(app, "Form145") {
         {Label15, " TESLİM ŞEKLİ", x5, r3, w, 240, &Frame2},
         {Combo15, "", x5, r3 + box, w, 330, &Frame2},
         {Command3, "RAPORU GÖSTER", 13200, r1 + box, 3000, r3 + box + 330 - r1 - box, &Frame2},
-        {Frame3, "", 60, 4440, kClientWidth - 120, kClientHeight - 4500},
-        {Grid1, "", 60, 200, kClientWidth - 240, kClientHeight - 4800, &Frame3},
+        {Frame3, "", 60, 4840, kClientWidth - 120, kClientHeight - 4900},
+        {Grid1, "", 60, 200, kClientWidth - 240, kClientHeight - 5200, &Frame3},
     });
     int tab = 0;
     for (forms::Control* c : std::initializer_list<forms::Control*>{
@@ -337,9 +337,12 @@ DetailChoices Form145::Choices() const {
 }
 
 void Form145::Command3_Click() {
-    Text1.SetText(DetailQuery(Choices()));
+    const DetailChoices choices = Choices();
+    Text1.SetText(DetailQuery(choices));
     Grid1.SetRedraw(false);
-    Data5.SetRecordSource(Text1.Text());
+    // The same records, with a month or a year asked as its range of days, which the index of
+    // the date field serves.
+    Data5.SetRecordSource(DetailQuery(choices, DateForm::Range));
     std::optional<db::DbError> failure;
     try {
         Data5.Refresh();

@@ -12,10 +12,12 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 #include "program/CommonHandOvers.h"
+#include "program/StockLedger.h"
 #include "record/Form7.h"
 #include "record/RecordText.h"
 #include "record/StatusWords.h"
 #include "record_ledgers/LedgerSupport.h"
+#include "record_ledgers/UsedParts.h"
 
 namespace kavorin::record {
 
@@ -197,38 +199,16 @@ void Form7::DeleteRecord() {
         }
 
         // The record's used parts go back to stock, each with its movement row.
-        db::Recordset parts = mainDb.OpenRecordset("SELECT * FROM raporlar WHERE rapkn='" +
-                                                   db::SqlText(recordText) + "';");
-        for (; !parts.Eof(); parts.MoveNext()) {
-            const double quantity = parts.Number("rapadet");
-            db::Recordset part = mainDb.OpenRecordset("SELECT * FROM Parca WHERE parcaid = " +
-                                                      std::to_string(parts.Integer("rapparno")));
-            double before = 0;
-            double after = 0;
-            if (!part.Eof()) {
-                before = part.Number("paradet");
-                after = before + quantity;
-                part.Edit();
-                part.Set("paradet", static_cast<long long>(std::llround(after)));
-                part.Update();
+        {
+            program::StockLedger ledger(mainDb, {today, g.gUserName});
+            db::Recordset parts = mainDb.OpenRecordset("SELECT * FROM raporlar WHERE rapkn='" +
+                                                       db::SqlText(recordText) + "';");
+            for (; !parts.Eof(); parts.MoveNext()) {
+                ledger.AddMovement(
+                    record_ledgers::ReturnMovement(ledger, parts, recordText, warranted));
+                parts.Delete();
             }
-            db::Recordset move = mainDb.OpenRecordset("SELECT * FROM parcahar WHERE pharid = 0 ;");
-            move.AddNew();
-            move.SetDate("phartarih", today);
-            move.Set("pharuser", g.gUserName);
-            move.Set("phartipi", "GIRIS");
-            move.Set("pharparkod", common::Trimmed(parts.Text("rapparkodu")));
-            move.Set("pharparad", common::Trimmed(parts.Text("rapac")));
-            move.Set("pharstokadet", before);
-            move.Set("pharadet", quantity);
-            move.Set("pharkalan", after);
-            move.Set("pharfatno", common::Trimmed(parts.Text("rapalfiyat")));
-            move.Set("pharcihazno", recordText);
-            move.Set("phargarcihaz", warranted);
-            move.Set("pharfiyat", parts.Number("rapucret"));
-            move.Set("phardetay", "CIHAZDAN PARCA SILINDI");
-            move.Update();
-            parts.Delete();
+            ledger.Commit();
         }
 
         // A spare device lent with the record is free again.

@@ -6,18 +6,10 @@
 #include "common/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/Transaction.h"
+#include "program/StockLedger.h"
 #include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::record_ledgers {
-
-namespace {
-
-db::Recordset FindPart(const db::Database& db, std::int64_t id) {
-    return db.OpenRecordset("SELECT * FROM Parca WHERE parcaid =" + std::to_string(id) + ";");
-}
-
-}  // namespace
 
 double ChargedPrice(std::string_view dealerText, double salePrice, double dealerPrice) {
     return common::AsciiUpper(dealerText) == "MUSTERI" ? salePrice : dealerPrice;
@@ -34,32 +26,16 @@ int LeadingQuantity(std::string_view text) {
 }
 
 UseResult UsePartOnRecord(const db::Database& db, const PartUse& use) {
-    db::Transaction tx(db);
-    db::Recordset part = FindPart(db, use.partId);
-    if (part.Eof()) return UseResult::PartMissing;
-    const std::int64_t before = part.Integer("paradet");
-    const std::int64_t after = before - use.quantity;
-    part.Edit();
-    part.Set("paradet", after);
-    part.Update();
-
-    db::Recordset move = db.OpenRecordset("SELECT * FROM parcahar WHERE pharid = 0 ;");
-    move.AddNew();
-    move.SetDate("phartarih", use.today);
-    move.Set("pharparkod", common::Trimmed(use.code));
-    move.Set("pharparad", common::Trimmed(use.name));
-    move.Set("pharstokadet", before);
-    move.Set("pharadet", use.quantity);
-    move.Set("pharkalan", after);
-    move.Set("pharcihazno", use.recordNo);
-    if (use.warranted) move.Set("phargarcihaz", true);
-    move.Set("pharfiyat", use.price);
-    move.Set("phardetay", "CIHAZA PARCA KULLANILDI");
-    move.Set("pharuser", use.user);
-    move.Set("pharfatno", "");
-    move.Set("pharkodu", "CIHAZ");
-    move.Set("phartipi", "CIKIS");
-    move.Update();
+    program::StockLedger ledger(db, {use.today, use.user});
+    const auto change = ledger.MoveCount(use.partId, -use.quantity);
+    if (!change) return UseResult::PartMissing;
+    program::StockMovement move = program::Movement(program::StockOperation::UseOnRecord, *change);
+    move.code = common::Trimmed(use.code);
+    move.name = common::Trimmed(use.name);
+    move.recordNo = use.recordNo;
+    move.warranted = use.warranted;
+    move.price = use.price;
+    ledger.AddMovement(move);
 
     db::Recordset used = db.OpenRecordset("SELECT * FROM raporlar WHERE rapkn='ABC';");
     used.AddNew();
@@ -71,50 +47,37 @@ UseResult UsePartOnRecord(const db::Database& db, const PartUse& use) {
     used.Set("rapalfiyat", use.purchasePrice);
     used.Set("rapparno", use.partId);
     used.Update();
-    tx.Commit();
+    ledger.Commit();
     return UseResult::Written;
 }
 
 ReturnResult ReturnUsedPart(const db::Database& db, const PartReturn& back) {
-    db::Transaction tx(db);
+    program::StockLedger ledger(db, {back.today, back.user});
     db::Recordset used = db.OpenRecordset(
         "SELECT * FROM raporlar WHERE raporid=" + std::to_string(back.usedPartId) + ";");
     if (used.Eof()) return ReturnResult::AlreadyGone;
-    const double quantity = used.Number("rapadet");
-
-    double before = 0;
-    double after = 0;
-    if (!used.IsNull("rapparno")) {
-        db::Recordset part = FindPart(db, used.Integer("rapparno"));
-        if (!part.Eof()) {
-            before = part.Number("paradet");
-            after = before + quantity;
-            part.Edit();
-            part.Set("paradet", static_cast<std::int64_t>(std::llround(after)));
-            part.Update();
-        }
-    }
-
-    db::Recordset move = db.OpenRecordset("SELECT * FROM parcahar WHERE pharid = 0 ;");
-    move.AddNew();
-    move.SetDate("phartarih", back.today);
-    move.Set("pharparkod", common::Trimmed(used.Text("rapparkodu")));
-    move.Set("pharparad", common::Trimmed(used.Text("rapac")));
-    move.Set("pharstokadet", before);
-    move.Set("pharadet", quantity);
-    move.Set("pharkalan", after);
-    move.Set("pharcihazno", back.recordNo);
-    if (back.warranted) move.Set("phargarcihaz", true);
-    move.Set("pharfiyat", used.Number("rapucret"));
-    move.Set("phardetay", "CIHAZDAN PARCA SILINDI");
-    move.Set("pharuser", back.user);
-    move.Set("pharfatno", "");
-    move.Set("phartipi", "GIRIS");
-    move.Update();
-
+    ledger.AddMovement(ReturnMovement(ledger, used, back.recordNo, back.warranted));
     used.Delete();
-    tx.Commit();
+    ledger.Commit();
     return ReturnResult::Written;
+}
+
+program::StockMovement ReturnMovement(program::StockLedger& ledger, const db::Recordset& used,
+                                      const std::string& recordNo, bool warranted) {
+    const std::int64_t quantity = used.Integer("rapadet");
+    // A part deleted from stock meanwhile keeps no count: the row records 0 before and after.
+    program::CountChange change{{}, {}, 0, quantity, 0};
+    if (!used.IsNull("rapparno")) {
+        if (auto moved = ledger.MoveCount(used.Integer("rapparno"), quantity)) change = *moved;
+    }
+    program::StockMovement move =
+        program::Movement(program::StockOperation::ReturnFromRecord, change);
+    move.code = common::Trimmed(used.Text("rapparkodu"));
+    move.name = common::Trimmed(used.Text("rapac"));
+    move.recordNo = recordNo;
+    move.warranted = warranted;
+    move.price = used.Number("rapucret");
+    return move;
 }
 
 }  // namespace kavorin::record_ledgers

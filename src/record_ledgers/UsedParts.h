@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "program/StockLedger.h"
+
 namespace kavorin::db {
 class Database;
-}
+class Recordset;
+}  // namespace kavorin::db
 
 namespace kavorin::record_ledgers {
 
@@ -58,5 +61,11 @@ enum class ReturnResult { Written, AlreadyGone };
 // workstation) writes nothing, so stock is never returned twice. Throws db::DbError after a
 // rollback.
 ReturnResult ReturnUsedPart(const db::Database& db, const PartReturn& back);
+
+// The return of one used-part row inside the ledger's transaction: the part's count raised by
+// the used quantity (kept when the part was deleted from stock), and the "GIRIS" movement row
+// to add. The invoice number stays empty: the used-part row holds none.
+program::StockMovement ReturnMovement(program::StockLedger& ledger, const db::Recordset& used,
+                                      const std::string& recordNo, bool warranted);
 
 }  // namespace kavorin::record_ledgers

@@ -9,13 +9,6 @@ namespace kavorin::service_print {
 
 namespace {
 
-constexpr PrinterTexts kLabelPrinterTexts{
-    "BARKOD ETİKETİNİN YAZDIRILACAĞI YAZICIYI BELİRTMELİSİNİZ..",
-    " ADLI BARKOD YAZICISI BULUNAMADI", "Hata No :", "YAZDIRMA HATASI"};
-constexpr PrinterTexts kTestLabelPrinterTexts{"BARKOD YAZICISINI BELİRTMEDİNİZ",
-                                              " ADLI YAZICI BULUNAMADI",
-                                              "Hata No :", "BARKOD ETİKETİ YAZDIRMA HATASI"};
-
 // Slice k (1 to 4) of the complaint: `width` characters from character (k - 1) * width + 1,
 // untrimmed; empty beyond the text and for a width below one.
 std::string ComplaintSlice(const std::u32string& complaint, double width, int k) {
@@ -65,21 +58,28 @@ LabelJob DeviceLabel(const LabelSettings& layout, const RecordCopy& r) {
     return job;
 }
 
-void DrawLabel(print::Printer& printer, const LabelJob& job) {
+void DrawLabelParts(print::Printer& printer, double fontSize, std::optional<bool> bold,
+                    std::span<const LabelRow> rows, std::span<const LabelBarcode> barcodes) {
     printer.SetScaleMode(print::ScaleMode::Millimeters);
-    printer.SetFontSize(job.fontSize);
-    if (job.bold) printer.SetFontBold(*job.bold);
-    for (const LabelRow& row : job.rows) {
+    printer.SetFontSize(fontSize);
+    if (bold) printer.SetFontBold(*bold);
+    for (const LabelRow& row : rows) {
         if (!(row.top > 0 && row.side > 0) || !row.text) continue;
         printer.SetCurrentX(row.side);
         printer.SetCurrentY(row.top);
         printer.Print(*row.text);
     }
-    if (const auto& code = job.barcode) {
-        double x = code->side;
-        common::PrintCode128(printer, x, code->top, code->barHeight, code->text, code->moduleWidth,
-                             job.fontSize, true);
+    for (const LabelBarcode& code : barcodes) {
+        double x = code.side;
+        common::PrintCode128(printer, x, code.top, code.barHeight, code.text, code.moduleWidth,
+                             fontSize, true);
     }
+}
+
+void DrawLabel(print::Printer& printer, const LabelJob& job) {
+    std::span<const LabelBarcode> barcodes;
+    if (job.barcode) barcodes = std::span<const LabelBarcode>(&*job.barcode, 1);
+    DrawLabelParts(printer, job.fontSize, job.bold, job.rows, barcodes);
 }
 
 PrintOutcome PrintDeviceLabel(print::Printer& printer, std::string_view printerName,

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/forms/Globals.h"
@@ -80,5 +81,19 @@ PrintOutcome PrintTestLabel(print::Printer& printer, std::string_view printerNam
 
 // Draws a label as one document; throws what the printer or the barcode throws.
 void DrawLabel(print::Printer& printer, const LabelJob& job);
+
+// The drawing that every barcode label shares (the device label, the part label): the scale in
+// millimetres, the font size of every text, the weight (kept when not given), each row with a
+// text and a place above 0 at its place, then each barcode with its text under it.
+void DrawLabelParts(print::Printer& printer, double fontSize, std::optional<bool> bold,
+                    std::span<const LabelRow> rows, std::span<const LabelBarcode> barcodes);
+
+// The printer messages of a label print and of a test label.
+inline constexpr PrinterTexts kLabelPrinterTexts{
+    "BARKOD ETİKETİNİN YAZDIRILACAĞI YAZICIYI BELİRTMELİSİNİZ..",
+    " ADLI BARKOD YAZICISI BULUNAMADI", "Hata No :", "YAZDIRMA HATASI"};
+inline constexpr PrinterTexts kTestLabelPrinterTexts{"BARKOD YAZICISINI BELİRTMEDİNİZ",
+                                                     " ADLI YAZICI BULUNAMADI",
+                                                     "Hata No :", "BARKOD ETİKETİ YAZDIRMA HATASI"};
 
 }  // namespace kavorin::service_print

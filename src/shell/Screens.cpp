@@ -40,6 +40,15 @@
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
 #include "shell/frmlogosec.h"
+#include "stock/Form20.h"
+#include "stock/Form209.h"
+#include "stock/Form3.h"
+#include "stock/Form201.h"
+#include "stock/Form202.h"
+#include "stock/Form203.h"
+#include "stock/Form204.h"
+#include "stock/frm_par_bar_ayar.h"
+#include "stock/frm_par_bar_yaz.h"
 
 namespace kavorin::shell {
 
@@ -101,11 +110,19 @@ constexpr std::array kScreens = {
     ScreenRow{"Form145",           &LoadScreen<lists::Form145>},
     // Device lists.
     ScreenRow{"Form13",            &LoadScreen<lists::Form13>},
+    // Parts stock.
+    ScreenRow{"Form20",            &LoadScreen<stock::Form20>},
+    ScreenRow{"Form201",           &LoadScreen<stock::Form201>},
+    ScreenRow{"Form202",           &LoadScreen<stock::Form202>},
+    ScreenRow{"Form203",           &LoadScreen<stock::Form203>},
+    ScreenRow{"Form204",           &LoadScreen<stock::Form204>},
+    ScreenRow{"Form209",           &LoadScreen<stock::Form209>},
+    ScreenRow{"Form3",             &LoadScreen<stock::Form3>},
+    ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
+    ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
     // Still to be built.
-    ScreenRow{"Form3", nullptr},
     ScreenRow{"Form14", nullptr},
     ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
-    ScreenRow{"Form20", nullptr},
     ScreenRow{"Form39", nullptr},
     ScreenRow{"Form62", nullptr},
     ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
@@ -115,11 +132,9 @@ constexpr std::array kScreens = {
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form150", nullptr},          ScreenRow{"Form151", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
-    ScreenRow{"Form201", nullptr},          ScreenRow{"Form202", nullptr},
-    ScreenRow{"Form203", nullptr},          ScreenRow{"Form204", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
-    ScreenRow{"Form209", nullptr},          ScreenRow{"Form210", nullptr},
+    ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
     ScreenRow{"Form240", nullptr},          ScreenRow{"Form241", nullptr},
     ScreenRow{"asfayar1", nullptr},
@@ -129,8 +144,7 @@ constexpr std::array kScreens = {
     ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},
     ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
-    ScreenRow{"frm_oto_sms", nullptr},      ScreenRow{"frm_par_bar_ayar", nullptr},
-    ScreenRow{"frm_par_bar_yaz", nullptr},
+    ScreenRow{"frm_oto_sms", nullptr},
     ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},
     ScreenRow{"frmsmsayar", nullptr},       ScreenRow{"frmsmsrapor", nullptr},
     ScreenRow{"frmwebayar", nullptr},       ScreenRow{"frmwebkaydet", nullptr},

@@ -115,6 +115,19 @@ TEST(DetailQuery, OneDateConditionOnTheChosenFieldInTheChosenForm) {
     }
 }
 
+TEST(DetailQuery, AMonthOrAYearCanBeWrittenAsItsRangeOfDays) {
+    DetailChoices c = Defaults();
+    c.month = 12;
+    EXPECT_EQ(DetailQuery(c, DateForm::Range),
+              kSelect + " AND Geltar >= #12/1/2024# AND Geltar < #1/1/2025# ORDER BY Geltar;");
+    c.period = DetailPeriod::Year;
+    c.dateField = DetailDateField::BackIn;
+    EXPECT_EQ(DetailQuery(c, DateForm::Range),
+              kSelect + " AND Sergeltar >= #1/1/2024# AND Sergeltar < #1/1/2025# ORDER BY Geltar;");
+    c.period = DetailPeriod::Range;
+    EXPECT_EQ(DetailQuery(c, DateForm::Range), DetailQuery(c));
+}
+
 TEST(DetailQuery, EachSortEntryAppendsItsOrder) {
     const std::pair<const char*, const char*> orders[] = {
         {"Geldiği Yere Göre", " ORDER BY Gelyer;"},

@@ -217,6 +217,40 @@ TEST_F(DetailReportTest, FiltersDateFormsAndFieldsSelectTheRightRecords) {
     }
 }
 
+TEST(DetailReportDates, TheRangeOfDaysSelectsTheSameRecordsAsTheMonthOrYear) {
+    ProgramFolder folder;
+    for (const char* day :
+         {"2024-02-29", "2024-03-01", "2024-03-15", "2024-03-31", "2024-03-31 23:59:59",
+          "2024-04-01", "2023-12-31", "2024-01-01", "2024-12-31", "2025-01-01"})
+        folder.Exec(std::string("INSERT INTO Kayit (Geltar, Onarbittar, Teslimtar, Sergontar, "
+                                "Sergeltar) VALUES ('") +
+                    day + "', '" + day + "', '" + day + "', '" + day + "', '" + day + "');");
+    folder.Exec("INSERT INTO Kayit (Geltar) VALUES (NULL);");
+    for (auto field :
+         {DetailDateField::Arrival, DetailDateField::RepairEnd, DetailDateField::Delivery,
+          DetailDateField::SentOut, DetailDateField::BackIn}) {
+        for (auto [period, month] :
+             {std::pair{DetailPeriod::Month, 3u}, std::pair{DetailPeriod::Month, 12u},
+              std::pair{DetailPeriod::Year, 1u}}) {
+            DetailChoices c;
+            c.dateField = field;
+            c.period = period;
+            c.month = month;
+            c.monthYear = c.year = "2024";
+            c.sort = "Kayıt Numarasına Göre";
+            auto rows = [&](DateForm form) {
+                std::vector<long long> found;
+                auto rs = folder.Main().OpenRecordset(DetailQuery(c, form));
+                for (; !rs.Eof(); rs.MoveNext()) found.push_back(rs.Integer(1));
+                return found;
+            };
+            const auto calendar = rows(DateForm::Calendar);
+            EXPECT_FALSE(calendar.empty());
+            EXPECT_EQ(rows(DateForm::Range), calendar) << DetailQuery(c, DateForm::Range);
+        }
+    }
+}
+
 TEST_F(DetailReportTest, ADoubleClickOpensTheRecordAndTheReportComesBackUnchanged) {
     Form145& f = Open();
     kit.DblClick(f.Grid1);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "platform/print/PrintDevice.h"
 #include "platform/print/RecordingPrinter.h"
 
 namespace kavorin::print {
@@ -164,6 +167,62 @@ TEST(RecordingPrinter, NoPrinterInstalledFailsWithThePrinterError) {
     } catch (const PrintError& error) {
         EXPECT_EQ(error.Number(), kPrinterErrorNumber);
     }
+}
+
+}  // namespace
+}  // namespace kavorin::print
+
+namespace kavorin::print {
+namespace {
+
+// A device that counts how often the system's printers are asked for.
+class CountingDevice : public PrintDevice {
+  public:
+    explicit CountingDevice(int& asked) : asked_(asked) {}
+    std::vector<std::string> InstalledPrinters() const override {
+        ++asked_;
+        return {"HP", "PDF"};
+    }
+    std::string DefaultPrinter() const override {
+        ++asked_;
+        return "PDF";
+    }
+    AreaSize PrintableArea(const PageSetup&) const override { return {100, 100}; }
+    double TextWidth(std::string_view, const FontState&, const PageSetup&) const override {
+        return 1;
+    }
+    double LineHeight(const FontState&, const PageSetup&) const override { return 1; }
+    void BeginDocument(const PageSetup&) override {}
+    void BeginSheet(const PageSetup&) override {}
+    void DrawText(double, double, std::string_view, const FontState&, const PageSetup&) override {}
+    void DrawLine(double, double, double, double, const PageSetup&) override {}
+    void FillBox(double, double, double, double, const PageSetup&) override {}
+    void EndDocument() override {}
+    void AbortDocument() override {}
+
+  private:
+    int& asked_;
+};
+
+TEST(DevicePrinter, AsksTheSystemForItsPrintersOnlyWhenOneIsNeeded) {
+    int asked = 0;
+    DevicePrinter printer(std::make_unique<CountingDevice>(asked));
+    printer.SetPaperSize(PaperSize::A5);
+    printer.SetFontSize(12);
+    EXPECT_EQ(asked, 0);
+    EXPECT_EQ(printer.DeviceName(), "PDF");  // the default, looked up once
+    EXPECT_EQ(printer.GetPaperSize(), PaperSize::A5);
+    EXPECT_EQ(printer.DeviceName(), "PDF");
+    EXPECT_EQ(asked, 1);
+
+    int asked2 = 0;
+    DevicePrinter other(std::make_unique<CountingDevice>(asked2));
+    other.SetPaperSize(PaperSize::A5);
+    EXPECT_TRUE(other.SelectPrinter("PDF"));  // the default again: its settings stay
+    EXPECT_EQ(other.GetPaperSize(), PaperSize::A5);
+    EXPECT_TRUE(other.SelectPrinter("HP"));
+    EXPECT_EQ(other.DeviceName(), "HP");
+    EXPECT_EQ(other.GetPaperSize(), PaperSize::A4);
 }
 
 }  // namespace

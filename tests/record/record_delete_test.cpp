@@ -70,7 +70,7 @@ TEST_F(RecordDelete, AskedThenEverythingGoesBack) {
     EXPECT_EQ(moves.Text("pharcihazno"), n);
     EXPECT_TRUE(moves.Bool("phargarcihaz"));
     EXPECT_DOUBLE_EQ(moves.Number("pharfiyat"), 15);
-    EXPECT_EQ(moves.Text("pharfatno"), "7,5");
+    EXPECT_EQ(moves.Text("pharfatno"), "");
     EXPECT_TRUE(moves.IsNull("pharkodu"));
     moves.MoveNext();
     // A part that no longer exists changes no part and records zero counts.

@@ -9,13 +9,19 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 2> kMainFileSteps = {
+constexpr std::array<SchemaStep, 3> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
     "CREATE INDEX IF NOT EXISTS Kayit_acik_Geltar_Durumu ON Kayit (Geltar, Durumu)"
     " WHERE Durumu <> 'TAMAMLANDI';",
-    // 2: a change counter on each service record, raised by the database with every write of a
+    // 2: the device search's starts-with searches by model, tracking number, incoming cargo
+    //    number and national id read an index range instead of the whole table.
+    "CREATE INDEX IF NOT EXISTS Kayit_Model ON Kayit (Model);"
+    "CREATE INDEX IF NOT EXISTS Kayit_takipno ON Kayit (takipno);"
+    "CREATE INDEX IF NOT EXISTS Kayit_kargoirsaliye ON Kayit (kargoirsaliye);"
+    "CREATE INDEX IF NOT EXISTS Kayit_mustcno ON Kayit (mustcno);",
+    // 3: a change counter on each service record, raised by the database with every write of a
     //    field a user edits, whoever writes it. The marks written in the background leave it
     //    alone: the web upload's sent flag (webdurum), the visit numbers (gelsay), the spare
     //    device flag (yedekver) and the paid and remaining amounts kept from the cash book

@@ -8,7 +8,13 @@ namespace {
 constexpr double kMinimumFontSize = 1.0;
 }  // namespace
 
-DevicePrinter::DevicePrinter(std::unique_ptr<PrintDevice> device) : device_(std::move(device)) {
+DevicePrinter::DevicePrinter(std::unique_ptr<PrintDevice> device) : device_(std::move(device)) {}
+
+void DevicePrinter::Ready() const {
+    // Asking the system for its default printer loads its print service: not before a program
+    // first prints, measures or names a printer.
+    if (defaultKnown_) return;
+    defaultKnown_ = true;
     setup_.printer = device_->DefaultPrinter();
 }
 
@@ -30,6 +36,7 @@ std::vector<std::string> DevicePrinter::PrinterNames() const {
 }
 
 bool DevicePrinter::SelectPrinter(std::string_view deviceName) {
+    Ready();
     if (!device_->HasPrinter(deviceName)) return false;
     if (deviceName == setup_.printer) return true;  // the same printer keeps its settings
     EndDoc();
@@ -46,9 +53,11 @@ void DevicePrinter::SetScaleMode(ScaleMode mode) {
 }
 
 double DevicePrinter::ScaleWidth() const {
+    Ready();
     return device_->PrintableArea(setup_).width;
 }
 double DevicePrinter::ScaleHeight() const {
+    Ready();
     return device_->PrintableArea(setup_).height;
 }
 
@@ -57,6 +66,7 @@ void DevicePrinter::SetFontSize(double points) {
 }
 
 void DevicePrinter::StartOutput() {
+    Ready();
     if (setup_.printer.empty()) {
         throw PrintError(kPrinterErrorNumber, "Yazıcı hatası: seçili yazıcı yok");
     }
@@ -78,10 +88,12 @@ void DevicePrinter::Print(std::string_view text) {
 }
 
 double DevicePrinter::TextWidth(std::string_view text) const {
+    Ready();
     return device_->TextWidth(text, font_, setup_);
 }
 
 double DevicePrinter::TextHeight(std::string_view) const {
+    Ready();
     return device_->LineHeight(font_, setup_);
 }
 

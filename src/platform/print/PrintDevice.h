@@ -59,7 +59,10 @@ class DevicePrinter : public Printer {
 
     std::vector<std::string> PrinterNames() const override;
     bool SelectPrinter(std::string_view deviceName) override;
-    std::string DeviceName() const override { return setup_.printer; }
+    std::string DeviceName() const override {
+        Ready();
+        return setup_.printer;
+    }
 
     void SetScaleMode(ScaleMode mode) override;
     ScaleMode GetScaleMode() const override { return setup_.scale; }
@@ -97,9 +100,12 @@ class DevicePrinter : public Printer {
 
   private:
     void StartOutput();
+    // Takes the system's default printer as the current one the first time one is needed.
+    void Ready() const;
 
     std::unique_ptr<PrintDevice> device_;
-    PageSetup setup_;
+    mutable PageSetup setup_;
+    mutable bool defaultKnown_ = false;
     FontState font_;
     double x_ = 0;
     double y_ = 0;

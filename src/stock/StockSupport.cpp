@@ -1,0 +1,46 @@
+#include "stock/StockSupport.h"
+
+#include <cmath>
+
+#include "common/EntryKeys.h"
+#include "common/Keys.h"
+#include "common/Numbers.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+
+namespace kavorin::stock {
+
+std::int64_t CountOf(std::string_view text) {
+    const double value = common::Val(text);
+    if (!std::isfinite(value) || std::fabs(value) > 1e15) return 0;
+    return static_cast<std::int64_t>(std::trunc(value));
+}
+
+double MoneyOf(std::string_view text) {
+    const auto value = common::ReadRegional(text);
+    if (!value) return 0;
+    return static_cast<double>(common::ToKurus(*value)) / 100.0;
+}
+
+void EnterMovesOn(forms::Form& form, int& keyAscii) {
+    if (keyAscii != common::kKeyEnter) return;
+    keyAscii = 0;
+    common::PressKey(form.app(), common::kVkTab);
+}
+
+void CountKeyPress(forms::Form& form, int& keyAscii) {
+    if (keyAscii == common::kKeyEnter) return EnterMovesOn(form, keyAscii);
+    const bool digit = keyAscii >= '0' && keyAscii <= '9';
+    if (!digit && keyAscii != common::kKeyBackspace) keyAscii = 0;
+}
+
+void UpperKeyPress(forms::Form& form, int& keyAscii) {
+    if (keyAscii == common::kKeyEnter) return EnterMovesOn(form, keyAscii);
+    keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
+}
+
+void ShowWriteFailure(forms::Form& form, int number, std::string_view description) {
+    form.MsgBox(forms::ErrorText(number, description), forms::vbExclamation, "KAYDETME HATASI");
+}
+
+}  // namespace kavorin::stock

@@ -1,0 +1,34 @@
+#pragma once
+// What the screens of the parts stock share: the readers of their count and money boxes, their
+// key rules and the failure message of a write.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kavorin::forms {
+class Form;
+class TextBox;
+}  // namespace kavorin::forms
+
+namespace kavorin::stock {
+
+// A count box's number: the whole number its text starts with (the leading-number rule cut to
+// a whole number); 0 for an empty box or one without a leading number.
+std::int64_t CountOf(std::string_view text);
+
+// A money box's amount: the number its text shows under the format "0.00" (read regionally,
+// rounded to kuruş); 0 for an empty text or one that is no number.
+double MoneyOf(std::string_view text);
+
+// Count boxes take the digits and Backspace; Enter is dropped and moves the focus on (Tab).
+void CountKeyPress(forms::Form& form, int& keyAscii);
+// Free-text boxes: Enter moves the focus on; every other key through the upper-case filter.
+void UpperKeyPress(forms::Form& form, int& keyAscii);
+// Enter alone moves the focus on; other keys are left as typed.
+void EnterMovesOn(forms::Form& form, int& keyAscii);
+
+// A write the database refused: its number and description, with the exclamation icon.
+void ShowWriteFailure(forms::Form& form, int number, std::string_view description);
+
+}  // namespace kavorin::stock

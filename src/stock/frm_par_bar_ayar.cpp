@@ -1,0 +1,267 @@
+#include "stock/frm_par_bar_ayar.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "common/EntryKeys.h"
+#include "common/Keys.h"
+#include "common/Numbers.h"
+#include "common/Utf8.h"
+#include "platform/forms/Design.h"
+#include "platform/print/Printer.h"
+#include "program/MainScreen.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
+#include "service_print/SampleBarcode.h"
+#include "service_print/SettingsStore.h"
+
+namespace kavorin::stock {
+
+namespace {
+
+namespace E = PartElement;
+
+constexpr int kBoxes = 60;
+constexpr int kSideBoxLeft = 1980;
+constexpr int kTopBoxLeft = 2820;
+constexpr int kPositionBoxWidth = 720;
+constexpr int kBoxHeight = 315;
+constexpr forms::Color kLightYellow = 0xC0FFFF;
+
+// The lines of the position table, the barcode first.
+constexpr std::array<const char*, 7> kRowCaptions = {
+    "Barkod",       "Başlık",    "Parça Kodu", "Parça Adı 1. Satır", "Parça Adı 2. Satır",
+    "Satış Fiyatı", "Çekmece No"};
+
+int Twips(double mm) {
+    return static_cast<int>(std::lround(mm * 1440.0 / 25.4));
+}
+
+bool Shown(int i) {
+    return (i >= E::BarHeight && i <= E::Header) ||
+           (i >= E::RowTop(1) && i <= E::RowTop(kPartLabelRows)) || i == E::BarcodeTop ||
+           (i >= E::RowSide(1) && i <= E::RowSide(kPartLabelRows)) || i == E::BarcodeSide;
+}
+
+std::string LabelKey(int i) {
+    return program::FamilyKey("PBE_", i);
+}
+
+}  // namespace
+
+frm_par_bar_ayar::frm_par_bar_ayar(forms::App& app) : forms::Form(app, "frm_par_bar_ayar") {
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "Parça Etiketi Yazdırma Ayarları", 13650,
+                     6345);
+    SetBackColor(0xE3DFE0);
+    forms::LayOut({
+        {Frame1, "", 60, 0, 13515, 975},
+        {Label20, "Barkod Yazıcı Seçimi", 120, 210, 5655, 255, &Frame1},
+        {Combo1, "", 120, 480, 5655, kBoxHeight, &Frame1},
+        {Command3, "TEST ETİKETİ YAZDIR", 6360, 240, 2775, 600, &Frame1},
+        {Command2, "EKRANI KAPAT", 11820, 240, 1575, 600, &Frame1},
+        {Frame23, "Etiket Ön İzleme", 60, 1080, 5835, 5175},
+        {Picture1, "", 120, 300, 5595, 4755, &Frame23},
+        {Frame18, "Etiket Eksen Ayarı", 6000, 1140, 3675, 5115},
+        {Label21, "YAN", kSideBoxLeft, 270, kPositionBoxWidth, 255, &Frame18},
+        {Label22, "ÜST", kTopBoxLeft, 270, kPositionBoxWidth, 255, &Frame18},
+        {Frame24, "Seçenekler", 9780, 1080, 3795, 5175},
+        {Label23, "Başlık ( Firma - Servis Adı )", 180, 285, 3465, 255, &Frame24},
+        {txtbar[E::Header], "", 180, 540, 3465, kBoxHeight, &Frame24},
+        {Option3, "Barkod Yazdırılmasın", 180, 1020, 3465, 300, &Frame24},
+        {Option1, "Parça Kodu Barkodu Yazdırılsın", 180, 1380, 3465, 300, &Frame24},
+        {Label24, "Barkod Yüksekliği", 180, 1950, 2700, 255, &Frame24},
+        {txtbar[E::BarHeight], "", 2940, 1920, 600, kBoxHeight, &Frame24},
+        {Label25, "Barkod Çizgi Kalınlığı", 180, 2370, 2700, 255, &Frame24},
+        {txtbar[E::ModuleWidth], "", 2940, 2340, 600, kBoxHeight, &Frame24},
+        {Label26, "Yazı Büyüklüğü - Font Size", 180, 2790, 2700, 255, &Frame24},
+        {txtbar[E::FontSize], "", 2940, 2760, 600, kBoxHeight, &Frame24},
+        {Label27, "Satırdaki Karakter Sayısı", 180, 3210, 2700, 255, &Frame24},
+        {txtbar[E::LineChars], "", 2940, 3180, 600, kBoxHeight, &Frame24},
+        {Check1, "Yazılar Koyu Yazdırılsın", 180, 3600, 3465, 300, &Frame24},
+        {Check2, "Yazılar Başlıklı Yazdırılsın", 180, 3960, 3465, 300, &Frame24},
+        {Command1, "BARKOD AYARLARINI KAYDET", 120, 4380, 3555, 660, &Frame24},
+    });
+    // The position table: the barcode's line, then one line per row.
+    std::vector<forms::ControlDesign> positions;
+    for (int line = 0; line <= kPartLabelRows; ++line) {
+        const int top = line == 0 ? 540 : 1080 + 480 * (line - 1);
+        const int side = line == 0 ? E::BarcodeSide : E::RowSide(line);
+        const int topBox = line == 0 ? E::BarcodeTop : E::RowTop(line);
+        positions.push_back({lblrow[line], kRowCaptions[static_cast<std::size_t>(line)], 120,
+                             top + 30, 1800, 255, &Frame18});
+        positions.push_back(
+            {txtbar[side], "", kSideBoxLeft, top, kPositionBoxWidth, kBoxHeight, &Frame18});
+        positions.push_back(
+            {txtbar[topBox], "", kTopBoxLeft, top, kPositionBoxWidth, kBoxHeight, &Frame18});
+        for (int box : {side, topBox}) {
+            txtbar[box].SetAlignment(forms::Align::Center);
+            txtbar[box].SetBackColor(kLightYellow);
+        }
+    }
+    forms::LayOut(positions);
+    // The hidden panel holds the boxes without a field, the serial number option and the flag.
+    Frame4.SetVisible(false);
+    Option2.SetCaption("Seri No Barkodu Yazdırılsın");
+    Option2.SetContainer(Frame4);
+    Text2.SetContainer(Frame4);
+    for (int i = 0; i <= kBoxes; ++i) {
+        if (Shown(i)) {
+            txtbar[i].SetMaxLength(i == E::Header ? 50 : i < E::Header ? 2 : 4);
+            if (i < E::Header) txtbar[i].SetAlignment(forms::Align::Center);
+        } else {
+            txtbar[i].SetContainer(Frame4);
+        }
+    }
+    // The keyboard goes from the printer through the position table to the choices.
+    std::vector<forms::Control*> order = {&Combo1, &Command3, &Command2};
+    for (int line = 0; line <= kPartLabelRows; ++line) {
+        order.push_back(&txtbar[line == 0 ? E::BarcodeSide : E::RowSide(line)]);
+        order.push_back(&txtbar[line == 0 ? E::BarcodeTop : E::RowTop(line)]);
+    }
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &txtbar[E::Header], &Option3, &Option1, &txtbar[E::BarHeight], &txtbar[E::ModuleWidth],
+             &txtbar[E::FontSize], &txtbar[E::LineChars], &Check1, &Check2, &Command1})
+        order.push_back(c);
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
+
+    // The sample: white, in millimetres, its rows in "Tahoma", shown by the first redraw.
+    Picture1.SetBackColor(forms::vbWhite);
+    Picture1.SetScaleMode(forms::ScaleMode::Millimeters);
+    Picture1.SetToolTipText(" ETİKET ÖN İZLEME ");
+    samples_ = {&Label1, &Label2, &Label3, &Label4, &Label5, &Label6};
+    for (forms::Label* sample : samples_) {
+        sample->SetContainer(Picture1);
+        sample->SetFontName("Tahoma");
+        sample->SetAutoSize(true);
+        sample->SetTransparent(true);
+        sample->SetAllowOverlap(true);
+        sample->SetVisible(false);
+    }
+    imgbarkod.SetContainer(Picture1);
+    imgbarkod.SetStretch(true);
+    imgbarkod.SetPicture({{}, service_print::SampleBarcodeBitmap()});
+    imgbarkod.SetAllowOverlap(true);
+    imgbarkod.SetVisible(false);
+    Combo1.SetStyle(forms::ComboStyle::DropDownCombo);
+    Combo1.SetSorted(true);
+    for (forms::CommandButton* b : {&Command1, &Command2, &Command3}) b->SetFontBold(true);
+    Text2.SetText("Text2");
+
+    txtbar.Change = [this](int) { StartSample(); };
+    txtbar.KeyPress = [this](int index, int& key) { txtbar_KeyPress(index, key); };
+    for (forms::CheckBox* c : {&Check1, &Check2}) c->Click = [this] { StartSample(); };
+    for (forms::OptionButton* o : {&Option1, &Option2, &Option3})
+        o->Click = [this] { StartSample(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Unload(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+}
+
+void frm_par_bar_ayar::Form_Activate() {
+    if (!ActiveControl()) Combo1.SetFocus();
+}
+
+void frm_par_bar_ayar::Form_Load() {
+    const program::ProgramValues& values = program::Values(app());
+    for (int i = 1; i <= kBoxes; ++i)
+        txtbar[i].SetText(values.PartLabelSettings[static_cast<std::size_t>(i)]);
+    Combo1.Clear();
+    if (const auto* printer = app().FindService<print::Printer>()) {
+        for (const std::string& name : printer->PrinterNames()) Combo1.AddItem(name);
+    }
+    const LabelBoxes boxes = Boxes();
+    if (common::Val(boxes[E::Bold]) == 1) Check1.SetValue(forms::vbChecked);
+    if (common::Val(boxes[E::Titled]) == 1) Check2.SetValue(forms::vbChecked);
+    const double barcode = common::Val(boxes[E::Barcode]);
+    if (barcode == 1) Option1.SetValue(true);
+    if (barcode == 2) Option2.SetValue(true);
+    if (barcode == 0) Option3.SetValue(true);
+    Combo1.SetText(values.printers.labels);
+    Text2.SetText("");
+    StartSample();
+}
+
+bool frm_par_bar_ayar::Form_Unload() {
+    program::ShowMainScreen(app());
+    return false;
+}
+
+LabelBoxes frm_par_bar_ayar::Boxes() const {
+    LabelBoxes boxes;
+    for (int i = 1; i <= kBoxes; ++i) boxes[static_cast<std::size_t>(i)] = txtbar[i].Text();
+    return boxes;
+}
+
+LabelChoices frm_par_bar_ayar::Choices() const {
+    return {Check1.Checked(), Check2.Checked(), Option1.Value() ? 1 : Option2.Value() ? 2 : 0};
+}
+
+LabelChoices frm_par_bar_ayar::SavedChoices() const {
+    return {Check1.Checked(), Check2.Checked(), Option2.Value() ? 2 : Option1.Value() ? 1 : 0};
+}
+
+void frm_par_bar_ayar::ShowBoxes(const LabelBoxes& boxes) {
+    for (int i = 1; i <= kBoxes; ++i) {
+        const std::string& text = boxes[static_cast<std::size_t>(i)];
+        if (txtbar[i].Text() != text) txtbar[i].SetText(text);
+    }
+}
+
+void frm_par_bar_ayar::Timer1_Timer() {
+    if (!Text2.Text().empty()) {
+        Timer1.SetEnabled(false);
+        return;
+    }
+    if (common::Val(txtbar[E::FontSize].Text()) < 5) txtbar[E::FontSize].SetText("5");
+    const PartLabelPreview preview = PreviewPartLabel(Boxes(), Choices());
+    for (int k = 1; k <= kPartLabelRows; ++k) {
+        forms::Label& sample = *samples_[static_cast<std::size_t>(k - 1)];
+        const PreviewPlace& place = preview.rows[static_cast<std::size_t>(k - 1)];
+        sample.SetCaption(preview.texts[static_cast<std::size_t>(k - 1)]);
+        sample.SetFontSize(preview.fontSize);
+        sample.SetFontBold(preview.bold);
+        if (place.visible) sample.Move(Twips(place.left), Twips(place.top));
+        sample.SetVisible(place.visible);
+    }
+    if (preview.barcode.visible) {
+        imgbarkod.Move(Twips(preview.barcode.left), Twips(preview.barcode.top),
+                       std::max(0, Twips(preview.barcodeWidth)),
+                       std::max(0, Twips(preview.barcodeHeight)));
+    }
+    imgbarkod.SetVisible(preview.barcode.visible);
+    titledAtSample_ = Check2.Checked();
+    Timer1.SetEnabled(false);
+}
+
+void frm_par_bar_ayar::txtbar_KeyPress(int, int& keyAscii) {
+    if (keyAscii != common::kKeyEnter) return;
+    keyAscii = 0;
+    common::PressKey(app(), common::kVkTab);
+}
+
+void frm_par_bar_ayar::Command3_Click() {
+    LabelBoxes boxes = Boxes();
+    service_print::CorrectSizes(boxes);
+    ShowBoxes(boxes);
+    LabelChoices choices = Choices();
+    choices.titled = titledAtSample_;
+    const auto outcome = PrintPartTestLabel(app().Service<print::Printer>(), Combo1.Text(),
+                                            TestPartLabel(boxes, choices, Option2.Value()));
+    if (outcome) MsgBox(outcome->text, forms::vbExclamation, outcome->title);
+}
+
+void frm_par_bar_ayar::Command1_Click() {
+    LabelBoxes boxes = Boxes();
+    service_print::CorrectForSave(boxes, SavedChoices());
+    ShowBoxes(boxes);
+    std::vector<std::string> values;
+    for (const std::string& box : boxes) values.push_back(common::Trimmed(box));
+    if (!service_print::SaveSettingsOf(*this, values, LabelKey)) return;
+    auto& layout = program::Values(app()).PartLabelSettings;
+    for (std::size_t i = 1; i <= layout.size(); ++i) layout[i] = values[i - 1];
+    Unload();
+}
+
+}  // namespace kavorin::stock

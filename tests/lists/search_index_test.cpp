@@ -1,0 +1,54 @@
+// The device search reads its rows through an index for every key but the customer's name.
+#include <sqlite3.h>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "lists/Form9Query.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/SchemaSteps.h"
+#include "support/ProgramFolder.h"
+
+namespace kavorin::lists {
+namespace {
+
+// The engine's plan of a translated query, one detail line per step.
+std::string Plan(const db::Database& db, const std::string& sql) {
+    sqlite3_stmt* stmt = nullptr;
+    EXPECT_EQ(
+        sqlite3_prepare_v2(db.Handle(), ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &stmt, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db.Handle());
+    std::string plan;
+    while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
+        plan += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)) + std::string("\n");
+    sqlite3_finalize(stmt);
+    return plan;
+}
+
+TEST(DeviceSearchIndexes, EveryKeyButTheCustomerNameSearchesThroughAnIndex) {
+    kavorin::testing::ProgramFolder folder;
+    const struct {
+        SearchKey key;
+        const char* typed;
+    } keys[] = {
+        {SearchKey::RecordNo, "12"},        {SearchKey::SerialNo, "AB"},
+        {SearchKey::Model, "LED"},          {SearchKey::Dealer, "ALİ"},
+        {SearchKey::TrackingNo, "TK"},      {SearchKey::CargoNo, "KG"},
+        {SearchKey::NationalId, "1234"},    {SearchKey::Mobile, "0532 123"},
+        {SearchKey::Telephone, "0212 555"},
+    };
+    for (const auto& k : keys) {
+        const std::string jet = SearchRunText(*SearchQuery(k.key, k.typed), false, 3, false);
+        const std::string sql = folder.Main().OpenRecordset(jet).TranslatedSql();
+        const std::string plan = Plan(folder.Main(), sql);
+        EXPECT_TRUE(plan.find("USING INDEX") != std::string::npos ||
+                    plan.find("USING INTEGER PRIMARY KEY") != std::string::npos)
+            << jet << "\n"
+            << plan;
+    }
+}
+
+}  // namespace
+}  // namespace kavorin::lists
