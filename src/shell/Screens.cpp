@@ -33,9 +33,14 @@
 #include "record_ledgers/Form76.h"
 #include "record_ledgers/frmgelresim.h"
 #include "record_ledgers/frmresim.h"
+#include "reports/Form144.h"
+#include "reports/Form150.h"
+#include "reports/Form62.h"
+#include "reports/Form151.h"
 #include "service_print/frm_ser_bar_ayar.h"
 #include "service_print/frmformyaz.h"
 #include "service_print/frmsersoz.h"
+#include "settings/Form16.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -63,6 +68,8 @@ constexpr std::array kScreens = {
     ScreenRow{"Form8",             &LoadScreen<Form8>},
     ScreenRow{"frmhak",            &LoadScreen<frmhak>},
     ScreenRow{"frmlogosec",        &LoadScreen<frmlogosec>},
+    // Password change, definitions, options and user rights.
+    ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
     // Intake, finders, phrase pickers, cargo dialog and calendar.
     ScreenRow{"Form1",             &LoadScreen<intake::Form1>},
     ScreenRow{"frm_cihturu_bul",   &LoadScreen<intake::frm_cihturu_bul>},
@@ -96,6 +103,11 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Reports and statistics.
+    ScreenRow{"Form151",           &LoadScreen<reports::Form151>},
+    ScreenRow{"Form144",           &LoadScreen<reports::Form144>},
+    ScreenRow{"Form150",           &LoadScreen<reports::Form150>},
+    ScreenRow{"Form62",            &LoadScreen<reports::Form62>},
     // Dealers, customers and dealer accounts.
     ScreenRow{"Form18",            &LoadScreen<dealers::Form18>},
     ScreenRow{"Form23",            &LoadScreen<dealers::Form23>},
@@ -122,15 +134,13 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
     // Still to be built.
     ScreenRow{"Form14", nullptr},
-    ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
+    ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
-    ScreenRow{"Form62", nullptr},
     ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
     ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
-    ScreenRow{"Form143", nullptr},          ScreenRow{"Form144", nullptr},
+    ScreenRow{"Form143", nullptr},
     ScreenRow{"Form146", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
-    ScreenRow{"Form150", nullptr},          ScreenRow{"Form151", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},

@@ -215,6 +215,21 @@ TEST_F(RecordsetTest, TransactionRollsBackAfterFailure) {
     EXPECT_EQ(count(), 5);
 }
 
+TEST_F(RecordsetTest, AReadOnlyRecordsetReadsTheSameAndWritesNothing) {
+    const char* jet = "SELECT * FROM Kayit ORDER BY Kayitno";
+    Recordset rw(db, jet);
+    const Recordset ro(db, jet, Recordset::ReadOnly{});
+    ASSERT_EQ(ro.RecordCount(), rw.RecordCount());
+    ASSERT_EQ(ro.FieldCount(), rw.FieldCount());
+    for (long r = 0; !rw.Eof(); rw.MoveNext(), ++r)
+        for (int c = 0; c < rw.FieldCount(); ++c) EXPECT_EQ(ro.TextAt(r, c), rw.Text(c));
+    EXPECT_FALSE(ro.Updatable());
+    Recordset ro2(db, jet, Recordset::ReadOnly{});
+    EXPECT_THROW(ro2.Edit(), DbError);
+    EXPECT_THROW(ro.TextAt(ro.RecordCount(), 0), DbError);
+    EXPECT_THROW(ro.TextAt(0, ro.FieldCount()), DbError);
+}
+
 TEST_F(RecordsetTest, DataControlGivesCellTexts) {
     DataControl data(db);
     int refreshed = 0;

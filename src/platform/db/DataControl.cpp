@@ -6,10 +6,7 @@ namespace kavorin::db {
 
 void DataControl::Refresh() {
     result_.Clear();
-    if (!source_.empty()) {
-        Recordset rs(db_, source_);
-        result_ = ResultModel::FromRecordset(rs);
-    }
+    if (!source_.empty()) result_ = ResultModel::Open(db_, source_);
     if (onRefresh_) onRefresh_();
 }
 

@@ -41,7 +41,10 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 // - `SELECT Count(col) FROM t WHERE col <> 'x'` on an indexed column counts as all rows less
 //   the Null and the 'x' ones (unless a partial index holds the rows of `col <> 'x'` as
 //   written, which counts faster still), and Count(col) with `col = 'x'` as Count(*); the result
-//   column keeps its name.
+//   column keeps its name;
+// - `YEAR(col) = y`, and `MONTH(col) = m AND YEAR(col) = y`, in a WHERE of conditions joined by
+//   AND alone, on an indexed date column also get the range of ISO texts they can hold
+//   ('2024-03-' to '2024-03.'), so the index finds the rows of one month or year.
 JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = {});
 
 // The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->

@@ -263,6 +263,15 @@ struct RecordsetData {
     std::string_view TextOf(const Cell& c) const {
         return {texts[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len};
     }
+    // A stored cell as Text() shows it, straight from the cell without an intermediate Value.
+    std::string CellText(long row, std::size_t col) const {
+        const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
+        if (c.kind != db::Value::Kind::Text) return Get(row, col).Text();
+        const std::string_view s = TextOf(c);
+        if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
+            if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
+        return std::string(s);
+    }
     db::Value Get(long row, std::size_t col) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
         switch (c.kind) {
@@ -389,6 +398,17 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect)
     d_->Load(d_->tr.sql, false);
 }
 
+Recordset::Recordset(const Database& db, std::string_view jetSelect, ReadOnly)
+    : d_(std::make_unique<RecordsetData>()) {
+    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    d_->conn = db.connection();
+    sqlite3* handle = d_->conn->db;
+    d_->tr = TranslateJet(jetSelect, [handle](std::string_view table, std::string_view column) {
+        return LookUpColumn(handle, table, column);
+    });
+    d_->Load(d_->tr.sql, false);
+}
+
 Recordset::Recordset(Recordset&&) noexcept = default;
 Recordset& Recordset::operator=(Recordset&&) noexcept = default;
 Recordset::~Recordset() = default;
@@ -484,14 +504,14 @@ std::string Recordset::Text(int index) const {
     if (d_->mode != RecordsetData::Mode::None || index < 0 ||
         static_cast<std::size_t>(index) >= d_->ncols || !d_->OnRow())
         return Value(index).Text();  // the edit buffer, or the error
-    // Straight from the stored cell, without an intermediate Value.
-    const Cell& c = d_->At(d_->pos, static_cast<std::size_t>(index));
-    if (c.kind != db::Value::Kind::Text)
-        return d_->Get(d_->pos, static_cast<std::size_t>(index)).Text();
-    const std::string_view s = d_->TextOf(c);
-    if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
-        if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
-    return std::string(s);
+    return d_->CellText(d_->pos, static_cast<std::size_t>(index));
+}
+
+std::string Recordset::TextAt(long row, int index) const {
+    FieldName(index);  // checks the index
+    if (row < 0 || row >= d_->rows || d_->deleted[static_cast<std::size_t>(row)])
+        throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    return d_->CellText(row, static_cast<std::size_t>(index));
 }
 
 void Recordset::AddNew() {

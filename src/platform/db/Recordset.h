@@ -29,7 +29,12 @@ struct RecordsetData;
 // with its counter key (also LastKey()). Values are bound as parameters, never joined into SQL.
 class Recordset {
   public:
+    // Opens for reading only: no row can be written, so no row key is read along (lists and
+    // reports; a walk costs about what the engine's own does).
+    struct ReadOnly {};
+
     Recordset(const Database& db, std::string_view jetSelect);
+    Recordset(const Database& db, std::string_view jetSelect, ReadOnly);
     Recordset(Recordset&&) noexcept;
     Recordset& operator=(Recordset&&) noexcept;
     ~Recordset();
@@ -54,6 +59,9 @@ class Recordset {
     db::Value Value(int index) const;
     std::string Text(std::string_view field) const;
     std::string Text(int index) const;
+    // The text of a field of any row read (0-based), as Text() gives it, without moving: the
+    // cells of a grid bound to the rows. Throws DbError for a row or field out of range.
+    std::string TextAt(long row, int index) const;
     double Number(std::string_view field) const { return Value(field).Number(); }
     double Number(int index) const { return Value(index).Number(); }
     std::int64_t Integer(std::string_view field) const { return Value(field).Integer(); }

@@ -17,15 +17,32 @@ ResultModel ResultModel::FromRecordset(Recordset& rs) {
     return m;
 }
 
-const std::string& ResultModel::Cell(int row, int col) const {
+ResultModel ResultModel::Open(const Database& db, std::string_view jetSelect) {
+    ResultModel m;
+    auto rs = std::make_shared<const Recordset>(db, jetSelect, Recordset::ReadOnly{});
+    const int n = rs->FieldCount();
+    m.columns_.reserve(static_cast<std::size_t>(n));
+    for (int c = 0; c < n; ++c) m.columns_.push_back(rs->FieldName(c));
+    m.rows_ = std::move(rs);
+    return m;
+}
+
+int ResultModel::RowCount() const {
+    if (rows_) return static_cast<int>(rows_->RecordCount());
+    return static_cast<int>(cells_.size() / (columns_.empty() ? 1 : columns_.size()));
+}
+
+std::string ResultModel::Cell(int row, int col) const {
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColumnCount())
         throw std::out_of_range("ResultModel::Cell");
+    if (rows_) return rows_->TextAt(row, col);
     return cells_[static_cast<std::size_t>(row) * columns_.size() + static_cast<std::size_t>(col)];
 }
 
 void ResultModel::Clear() {
     columns_.clear();
     cells_.clear();
+    rows_.reset();
 }
 
 }  // namespace kavorin::db

@@ -1,36 +1,43 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavorin::db {
 
+class Database;
 class Recordset;
 
 // The rows of a query as a list grid shows them: column names and cell texts. A cell holds the
 // one display conversion of the program: a date in short date form ("15.03.2024"), a time as
 // stored ("14:30"), a number as plain regional text ("106,2"), Null as "".
+//
+// Made by Open(), it keeps the rows as the engine gave them (read-only) and makes a cell's text
+// when it is asked for; made from a recordset, it copies the texts.
 class ResultModel {
   public:
     ResultModel() = default;
     // Reads every row of the recordset from its current position on.
     static ResultModel FromRecordset(Recordset& rs);
+    // Runs a Jet SELECT text read-only and keeps its rows.
+    static ResultModel Open(const Database& db, std::string_view jetSelect);
 
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
-    int RowCount() const {
-        return static_cast<int>(cells_.size() / (columns_.empty() ? 1 : columns_.size()));
-    }
+    int RowCount() const;
     const std::vector<std::string>& Columns() const { return columns_; }
     const std::string& ColumnName(int col) const {
         return columns_.at(static_cast<std::size_t>(col));
     }
-    const std::string& Cell(int row, int col) const;
+    std::string Cell(int row, int col) const;
     void Clear();
 
   private:
     std::vector<std::string> columns_;
-    std::vector<std::string> cells_;  // row after row
+    std::vector<std::string> cells_;         // row after row (copied from a recordset)
+    std::shared_ptr<const Recordset> rows_;  // or the rows themselves
 };
 
 }  // namespace kavorin::db
