@@ -15,6 +15,7 @@
 #include "shell/Form90.h"
 #include "shell/MainRoutes.h"
 #include "shell/PrinterFile.h"
+#include "web_upload/WebUploadStarter.h"
 
 namespace kavorin::shell {
 
@@ -66,6 +67,7 @@ Form8::Form8(forms::App& app) : forms::Form(app, "Form8") {
     Timer17.OnTimer = [this] { Timer17_Timer(); };
     Timer15.OnTimer = [this] { Timer15_Timer(); };
     Timer20.OnTimer = [this] { Timer20_Timer(); };
+    tmrweb.OnTimer = [this] { web_upload::WebUploadMinute(this->app(), webMinutes_); };
     WireRoutes();
 }
 

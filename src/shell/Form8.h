@@ -160,9 +160,12 @@ class Form8 : public forms::Form, public program::MainScreen {
     forms::Timer Timer17{*this, "Timer17", 100};
     forms::Timer Timer15{*this, "Timer15", 100};
     forms::Timer Timer20{*this, "Timer20", 1000};
+    // The web upload clock: one tick a minute.
+    forms::Timer tmrweb{*this, "tmrweb", 60000};
 
   private:
     void LayOut();
+    int webMinutes_ = 0;  // minutes since the last web upload run started
     void WireRoutes();
     void PlaceBanner();
     // Opens Data1 on the main database; false when it cannot be opened.

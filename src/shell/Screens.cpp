@@ -48,6 +48,8 @@
 #include "service_print/frmformyaz.h"
 #include "service_print/frmsersoz.h"
 #include "settings/Form16.h"
+#include "web_upload/frmwebayar.h"
+#include "web_upload/frmwebkaydet.h"
 #include "settings/Form240.h"
 #include "settings/Form241.h"
 #include "shell/Form8.h"
@@ -171,7 +173,8 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_oto_sms", nullptr},
     ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},
     ScreenRow{"frmsmsayar", nullptr},       ScreenRow{"frmsmsrapor", nullptr},
-    ScreenRow{"frmwebayar", nullptr},       ScreenRow{"frmwebkaydet", nullptr},
+    ScreenRow{"frmwebayar", &LoadScreen<web_upload::frmwebayar>},
+    ScreenRow{"frmwebkaydet", &LoadScreen<web_upload::frmwebkaydet>},
 };
 // clang-format on
 

@@ -140,6 +140,8 @@ class App {
         App& app_;
     };
     bool InHandler() const { return busy_ > 0; }
+    // How many handlers are running one inside the other (a message box adds one).
+    int HandlerDepth() const { return busy_; }
 
     void SetObserver(AppObserver* o) { observer_ = o; }
     AppObserver* Observer() const { return observer_; }
