@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
 
 namespace kavorin::program {
 
@@ -28,6 +29,29 @@ std::vector<std::string> UserNames(const db::Database& db, std::string_view sql)
     } catch (const db::DbError&) {
     }
     return names;
+}
+
+std::string UserQuery(std::string_view name) {
+    return "SELECT * FROM tbluser WHERE usradsoy='" + db::SqlText(name) + "';";
+}
+
+std::string_view Trimmed(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+bool GrantsRight(std::string_view rights, int n) {
+    return static_cast<std::size_t>(n) <= rights.size() &&
+           rights[static_cast<std::size_t>(n) - 1] == '1';
+}
+
+// Whether some active user holds the right of the user settings.
+bool UserManagerRemains(const db::Database& db) {
+    for (db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser WHERE usraktif <> 0;");
+         !rs.Eof(); rs.MoveNext())
+        if (GrantsRight(rs.Text("usryetki"), kUserSettingsRight)) return true;
+    return false;
 }
 
 }  // namespace
@@ -87,6 +111,58 @@ void CreateUser(const db::Database& db, std::string_view name, std::string_view 
     rs.Set("usryetki", std::string(rights));
     rs.Set("usraktif", true);
     rs.Update();
+}
+
+bool ChangePassword(const db::Database& db, std::string_view name, std::string_view oldPassword,
+                    std::string_view newPassword) {
+    db::Recordset rs = db.OpenRecordset(UserQuery(Trimmed(name)));
+    if (rs.Eof()) return false;
+    const std::string hash = rs.Value("usrsifre").StoredText();
+    if (!VerifyPassword(hash, Trimmed(oldPassword)) && !VerifyPassword(hash, oldPassword))
+        return false;
+    const std::string newHash = HashPassword(Trimmed(newPassword));
+    rs.Edit();
+    rs.Set("usrsifre", newHash);
+    rs.Update();
+    return true;
+}
+
+std::optional<UserAccount> ReadUser(const db::Database& db, std::string_view name) {
+    try {
+        db::Recordset rs = db.OpenRecordset(UserQuery(name));
+        if (rs.Eof()) return std::nullopt;
+        return UserAccount{rs.Text("usradsoy"), rs.Text("usryetki"), rs.Bool("usraktif")};
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+}
+
+UserSaveResult SaveUser(const db::Database& db, std::string_view originalName,
+                        const UserAccount& account, std::string_view newPassword) {
+    const bool adding = originalName.empty();
+    if (adding && newPassword.empty()) return UserSaveResult::PasswordNeeded;
+    const std::string hash = newPassword.empty() ? std::string() : HashPassword(newPassword);
+    db::Transaction tx(db);
+    db::Recordset rs = db.OpenRecordset(UserQuery(adding ? account.name : originalName));
+    if (adding) {
+        if (!rs.Eof()) return UserSaveResult::NameTaken;
+        rs.AddNew();
+    } else {
+        if (rs.Eof()) return UserSaveResult::NotFound;
+        // Names are unique: the new name may belong to this user only.
+        const db::Recordset same = db.OpenRecordset(UserQuery(account.name));
+        if (!same.Eof() && same.Text("usradsoy") != rs.Text("usradsoy"))
+            return UserSaveResult::NameTaken;
+        rs.Edit();
+    }
+    rs.Set("usradsoy", account.name);
+    rs.Set("usryetki", account.rights);
+    rs.Set("usraktif", account.active);
+    if (!hash.empty()) rs.Set("usrsifre", hash);
+    rs.Update();
+    if (!UserManagerRemains(db)) return UserSaveResult::NoUserManager;  // rolled back
+    tx.Commit();
+    return UserSaveResult::Saved;
 }
 
 }  // namespace kavorin::program

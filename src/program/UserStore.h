@@ -44,4 +44,41 @@ std::optional<SignedInUser> CheckSignIn(const db::Database& db, std::string_view
 void CreateUser(const db::Database& db, std::string_view name, std::string_view password,
                 std::string_view rights);
 
+// Replaces a user's own password: the user is found by name (the first row of that name) and the
+// password in use is checked against the stored hash, as typed or without blanks at either end;
+// the new password is stored, without blanks at either end, as a new hash. False when no user of
+// that name holds that password (nothing is written). Throws db::DbError when the row cannot be
+// written.
+bool ChangePassword(const db::Database& db, std::string_view name, std::string_view oldPassword,
+                    std::string_view newPassword);
+
+// A user as the rights screen shows and saves it; the password is never read back.
+struct UserAccount {
+    std::string name;
+    std::string rights;  // kRightsLength characters
+    bool active = false;
+};
+
+// The user of that name; nullopt when there is none (or the table cannot be read).
+std::optional<UserAccount> ReadUser(const db::Database& db, std::string_view name);
+
+enum class UserSaveResult {
+    Saved,
+    NameTaken,       // another user has the new name
+    NotFound,        // the user to change is gone
+    PasswordNeeded,  // a new user without a password
+    NoUserManager,   // no active user with the right of the user settings would remain
+};
+
+// The right that opens the user settings: the program always keeps an active user holding it.
+inline constexpr int kUserSettingsRight = 21;
+
+// Saves a user in one transaction: `originalName` empty adds a new user (a password is then
+// needed), else the user of that name gets the account's name, rights and active flag. A
+// non-empty `newPassword` replaces the password by its hash. The save is undone when no active
+// user with the right of the user settings would remain. Throws db::DbError when the database
+// refuses a write (nothing is written then).
+UserSaveResult SaveUser(const db::Database& db, std::string_view originalName,
+                        const UserAccount& account, std::string_view newPassword);
+
 }  // namespace kavorin::program

@@ -15,6 +15,7 @@
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "letterhead/asfayar.h"
 #include "lists/Form13.h"
 #include "lists/Form145.h"
 #include "lists/Form9.h"
@@ -33,9 +34,14 @@
 #include "record_ledgers/Form76.h"
 #include "record_ledgers/frmgelresim.h"
 #include "record_ledgers/frmresim.h"
+#include "reports/Form144.h"
+#include "reports/Form150.h"
+#include "reports/Form62.h"
+#include "reports/Form151.h"
 #include "service_print/frm_ser_bar_ayar.h"
 #include "service_print/frmformyaz.h"
 #include "service_print/frmsersoz.h"
+#include "settings/Form16.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -63,6 +69,8 @@ constexpr std::array kScreens = {
     ScreenRow{"Form8",             &LoadScreen<Form8>},
     ScreenRow{"frmhak",            &LoadScreen<frmhak>},
     ScreenRow{"frmlogosec",        &LoadScreen<frmlogosec>},
+    // Password change, definitions, options and user rights.
+    ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
     // Intake, finders, phrase pickers, cargo dialog and calendar.
     ScreenRow{"Form1",             &LoadScreen<intake::Form1>},
     ScreenRow{"frm_cihturu_bul",   &LoadScreen<intake::frm_cihturu_bul>},
@@ -96,6 +104,15 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Letterhead service forms.
+    ScreenRow{"asfayar1",          &LoadScreen<letterhead::asfayar1>},
+    ScreenRow{"asfayar2",          &LoadScreen<letterhead::asfayar2>},
+    ScreenRow{"asfayar3",          &LoadScreen<letterhead::asfayar3>},
+    // Reports and statistics.
+    ScreenRow{"Form151",           &LoadScreen<reports::Form151>},
+    ScreenRow{"Form144",           &LoadScreen<reports::Form144>},
+    ScreenRow{"Form150",           &LoadScreen<reports::Form150>},
+    ScreenRow{"Form62",            &LoadScreen<reports::Form62>},
     // Dealers, customers and dealer accounts.
     ScreenRow{"Form18",            &LoadScreen<dealers::Form18>},
     ScreenRow{"Form23",            &LoadScreen<dealers::Form23>},
@@ -122,23 +139,19 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
     // Still to be built.
     ScreenRow{"Form14", nullptr},
-    ScreenRow{"Form16", nullptr},           ScreenRow{"Form17", nullptr},
+    ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
-    ScreenRow{"Form62", nullptr},
     ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
     ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
-    ScreenRow{"Form143", nullptr},          ScreenRow{"Form144", nullptr},
+    ScreenRow{"Form143", nullptr},
     ScreenRow{"Form146", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
-    ScreenRow{"Form150", nullptr},          ScreenRow{"Form151", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
     ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
     ScreenRow{"Form240", nullptr},          ScreenRow{"Form241", nullptr},
-    ScreenRow{"asfayar1", nullptr},
-    ScreenRow{"asfayar2", nullptr},         ScreenRow{"asfayar3", nullptr},
     ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
     ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
     ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},

@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "platform/forms/ControlOf.h"
 #include "platform/shell/Shell.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
+#include "program/ScreenRegistry.h"
 #include "program/Settings.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
@@ -338,10 +340,19 @@ TEST(MainScreen, EveryEntryAndButtonHasOneRouteAndUnwiredOnesDoNothing) {
     EXPECT_EQ(FindRoute("Command18")->status, "ÜCRET BİLDİRİLECEK");
     EXPECT_EQ(FindRoute("Command3")->title, FindRoute("Command18")->title);
 
+    // A button whose screen is not built yet does nothing.
+    const auto& registry = program::ScreenRegistry::Of(t.kit.app);
+    for (const Route& route : MainRoutes()) {
+        auto* button = dynamic_cast<forms::CommandButton*>(f.FindControl(route.name));
+        if (!button || registry.Built(route.screen)) continue;
+        EXPECT_TRUE(t.kit.Click(*button)) << route.name;
+        EXPECT_TRUE(f.Visible());
+        EXPECT_EQ(t.kit.app.LoadedForms().size(), 1u) << route.name;
+    }
+    // A built one opens its screen and hides the main screen.
     EXPECT_TRUE(t.kit.Choose(f.gsonrap));
-    EXPECT_TRUE(t.kit.Click(f.Command13));
-    EXPECT_TRUE(f.Visible());
-    EXPECT_EQ(t.kit.app.LoadedForms().size(), 1u);
+    EXPECT_FALSE(f.Visible());
+    EXPECT_NE(forms::LoadedForm(t.kit.app, "Form144"), nullptr);
 }
 
 TEST(MainScreen, RemoteSupportStartsWhenPresentAndRunnable) {

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
 #include "platform/db/TurkishText.h"
@@ -460,11 +461,76 @@ std::optional<std::string> LikeWithRange(
                        (!t.At(kk + 3) || t.Word(kk + 3, "and") || t.Word(kk + 3, "or") ||
                         t.Word(kk + 3, "order") || t.Word(kk + 3, "group") || t.Sym(kk + 3, ")"));
     if (!alone) return std::nullopt;
-    const auto range = JetLikePrefixRange(*pattern);
-    if (!range || !facts(col.text).turkishText) return std::nullopt;
     const std::string c(col.text);
+    const auto range = JetLikePrefixRange(*pattern);
+    if (!range) {
+        const auto term = ContainsTerm(*pattern);
+        if (!term) return std::nullopt;
+        const std::string index = facts(col.text).containsIndex;
+        if (index.empty()) return std::nullopt;
+        return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + ContainsCandidates(index, *term) +
+               ")";
+    }
+    if (!facts(col.text).turkishText) return std::nullopt;
     return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + c + " >= " + Quoted(range->low) +
            " AND " + c + " < " + Quoted(range->high) + ")";
+}
+
+// YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y, as a condition of a WHERE that joins its
+// conditions with AND alone, on an indexed date column: the condition and the range of ISO texts
+// that YEAR and MONTH read those numbers from ("2024-03-" to "2024-03."), so that an index finds
+// the rows. The position after the condition goes to `end`.
+std::optional<std::string> DatePartWithRange(
+    const Tokens& t, std::size_t kk, std::size_t& end,
+    const std::function<ColumnFacts(std::string_view)>& facts) {
+    // PART ( col ) = n, at k: the column and the number.
+    const auto part = [&](std::size_t k, std::string_view name, std::string_view& col, int& n) {
+        if (!t.Word(k, name) || !t.Sym(k + 1, "(") || !t.At(k + 2) || !t.Sym(k + 3, ")") ||
+            !t.Sym(k + 4, "=") || !t.At(k + 5) || t.At(k + 5)->kind != Tok::Number)
+            return false;
+        const Token& c = *t.At(k + 2);
+        if (c.kind != Tok::Word || !IsColumnWord(c)) return false;
+        bool ok = true;
+        n = ParseInt(t.At(k + 5)->text, ok);
+        col = c.text;
+        return ok;
+    };
+    if (kk == 0 || !(t.Word(kk - 1, "where") || t.Word(kk - 1, "and"))) return std::nullopt;
+    std::string_view col, yearCol;
+    int month = -1, year = 0;
+    std::size_t next = kk + 6;
+    if (part(kk, "month", col, month)) {
+        if (!t.Word(kk + 6, "and") || !part(kk + 7, "year", yearCol, year) ||
+            !EqualsNoCase(col, yearCol))
+            return std::nullopt;
+        next = kk + 13;
+    } else if (!part(kk, "year", col, year)) {
+        return std::nullopt;
+    }
+    if (t.At(next) && !(t.Word(next, "and") || t.Word(next, "order") || t.Word(next, "group")))
+        return std::nullopt;
+    if (year < 0 || year > 9999 || month > 99) return std::nullopt;
+    // Only a chain of AND: under OR or NOT the added range could decide a row on its own.
+    for (std::size_t k = 0; k < t.Count(); ++k)
+        if (t.Word(k, "or") || t.Word(k, "not")) return std::nullopt;
+    const ColumnFacts f = facts(col);
+    if (!f.indexed || f.turkishText) return std::nullopt;
+    char low[16];
+    char high[16];
+    if (month >= 0) {
+        std::snprintf(low, sizeof low, "%04d-%02d-", year, month);
+        std::snprintf(high, sizeof high, "%04d-%02d.", year, month);
+    } else {
+        std::snprintf(low, sizeof low, "%04d-", year);
+        std::snprintf(high, sizeof high, "%04d.", year);
+    }
+    const std::string c(col);
+    std::string out = "(";
+    if (month >= 0) out += "MONTH(" + c + ") = " + std::to_string(month) + " AND ";
+    out += "YEAR(" + c + ") = " + std::to_string(year) + " AND " + c + " >= '" + low + "' AND " +
+           c + " < '" + high + "')";
+    end = next;
+    return out;
 }
 
 // A Jet "text" literal as an SQL 'text' literal.
@@ -484,7 +550,12 @@ void WriteDoubleQuoted(std::string_view text, std::string& out) {
 void WriteWord(const Tokens& t, std::size_t kk, std::size_t& i, std::size_t& k,
                const std::function<ColumnFacts(std::string_view)>& facts, std::string& out) {
     const Token& tok = *t.At(kk);
-    if (auto like = LikeWithRange(t, kk, facts)) {
+    std::size_t end = 0;
+    if (auto datePart = DatePartWithRange(t, kk, end, facts)) {
+        out += *datePart;
+        i = t.IndexOf(end - 1);
+        k = end;
+    } else if (auto like = LikeWithRange(t, kk, facts)) {
         out += *like;
         i = t.IndexOf(kk + 2);
         k = kk + 3;

@@ -1,4 +1,4 @@
-// Picture boxes, images, status bars and charts: drawn by their adapters.
+// Picture boxes, images and status bars: drawn by their adapters.
 
 #include <QPainter>
 
@@ -83,32 +83,6 @@ void PaintStatusBar(QPainter& p, const QRect& r, const forms::StatusBar& bar, co
     }
 }
 
-void PaintChart(QPainter& p, const QRect& r, const forms::Chart& chart, const QWidget&) {
-    p.fillRect(r, Qt::white);
-    p.setPen(Qt::black);
-    p.setFont(ToQFont(chart.Font()));
-    QRect area = r.adjusted(30, 10, -10, -24);
-    if (!chart.Title().empty()) {
-        p.drawText(QRect(r.left(), r.top(), r.width(), 18), Qt::AlignCenter, Q(chart.Title()));
-        area.setTop(area.top() + 18);
-    }
-    const auto& rows = chart.Rows();
-    p.drawLine(area.bottomLeft(), area.bottomRight());
-    p.drawLine(area.bottomLeft(), area.topLeft());
-    if (rows.empty()) return;
-    double top = 0;
-    for (const auto& row : rows) top = std::max(top, row.value);
-    if (top <= 0) top = 1;
-    const int slot = area.width() / static_cast<int>(rows.size());
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const int x = area.left() + static_cast<int>(i) * slot;
-        const int h = static_cast<int>(area.height() * std::max(0.0, rows[i].value) / top);
-        p.fillRect(QRect(x + slot / 6, area.bottom() - h, slot * 2 / 3, h), QColor(70, 110, 180));
-        p.drawText(QRect(x, area.bottom() + 2, slot, 20), Qt::AlignHCenter | Qt::AlignTop,
-                   Q(rows[i].label));
-    }
-}
-
 constexpr MouseTraits kPictureMouse{.press = true, .releaseClick = true, .dblClick = true};
 constexpr MouseTraits kPanelMouse{.releaseClick = true};
 
@@ -168,10 +142,6 @@ std::unique_ptr<ControlView> MakeImageView(forms::Control& c, ViewHost& host) {
 
 std::unique_ptr<ControlView> MakeStatusBarView(forms::Control& c, ViewHost& host) {
     return std::make_unique<PaintedView<forms::StatusBar>>(c, host, kPanelMouse, PaintStatusBar);
-}
-
-std::unique_ptr<ControlView> MakeChartView(forms::Control& c, ViewHost& host) {
-    return std::make_unique<PaintedView<forms::Chart>>(c, host, kPanelMouse, PaintChart);
 }
 
 }  // namespace kavorin::qt

@@ -1,0 +1,102 @@
+#pragma once
+// The monthly and yearly statistics: the devices that came in, the devices delivered or the
+// average repair time, month by month over a chosen year and year by year over the five years up
+// to it, narrowed by five filters, drawn in two charts and written to a workbook.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "platform/excel/Workbook.h"
+#include "reports/ReportScreen.h"
+
+namespace kavorin::reports {
+
+// One of the three statistics: its queries and titles.
+struct Statistic {
+    std::string_view monthHead;  // followed by the month, the year part, the year
+    std::string_view yearPart;
+    std::string_view yearHead;  // followed by the year
+    std::string_view monthTitle;
+    std::string_view yearTitle;
+    // The average repair time: counts first, then the total days of the same months or years.
+    std::string_view totalMonthHead = {};
+    std::string_view totalYearHead = {};
+};
+
+class Form62 : public ReportScreen {
+  public:
+    // A row of a chart table: its label and its value as text (a count, or an average in the
+    // format "#,##0.00").
+    struct StatRow {
+        std::string label;
+        std::string value;
+        bool average = false;  // the value is an average in days
+    };
+
+    explicit Form62(forms::App& app);
+
+    void Form_Load() override;
+    bool Form_Unload() override;
+
+    // The clearing step without hiding the monthly chart: both charts with every value 0 and
+    // both titles empty.
+    void bosgrafik();
+    void Timer9_Timer();     // the clearing step
+    void FilterPicked();     // a pick in a list
+    void Command1_Click();   // builds the condition and starts the chosen statistic
+    void Command20_Click();  // the workbook, written into the reports folder and opened
+    // A run of a statistic, started by its timer.
+    void RunStatistic(const Statistic& statistic, forms::Timer& timer);
+
+    // The query of one month (1 to 12) or, with month 0, of one year.
+    static std::string StatQuery(std::string_view head, int month, std::string_view yearPart,
+                                 std::string_view year, std::string_view condition);
+
+    static const Statistic kIncoming;
+    static const Statistic kDelivered;
+    static const Statistic kRepairTime;
+    static const std::array<std::string_view, 12> MonthNames;
+
+    std::array<StatRow, 12> MonthlyData;
+    std::array<StatRow, 5> YearlyData;
+    std::string StatCondition;
+
+    forms::Chart Chart2{*this, "Chart2"};
+    forms::Frame Frame2{*this, "Frame2"};
+    forms::Label Label2{*this, "Label2"};
+    forms::DropDownList Combo2{*this, "Combo2"};
+    forms::Label Label4{*this, "Label4"};
+    forms::DropDownList Combo3{*this, "Combo3"};
+    forms::Label Label3{*this, "Label3"};
+    forms::DropDownList Combo4{*this, "Combo4"};
+    forms::Label Label7{*this, "Label7"};
+    forms::DropDownList Combo6{*this, "Combo6"};
+    forms::Label Label1{*this, "Label1"};
+    forms::DropDownList Combo7{*this, "Combo7"};
+    forms::OptionButton Op1{*this, "Op1"};
+    forms::OptionButton Op2{*this, "Op2"};
+    forms::OptionButton Op5{*this, "Op5"};
+    forms::CommandButton Command20{*this, "Command20"};
+    forms::CommandButton Command1{*this, "Command1"};
+    // The year list, over the left end of Command1 (made after it, so it stands in front).
+    forms::DropDownList Combo10{*this, "Combo10"};
+    forms::Chart Chart1{*this, "Chart1"};
+    forms::TextBox txtsene{*this, "txtsene"};  // the title of the yearly figures
+    forms::TextBox txtay{*this, "txtay"};      // the title of the monthly figures
+    forms::Timer Timer1{*this, "Timer1", 100, false};
+    forms::Timer Timer2{*this, "Timer2", 100, false};
+    forms::Timer Timer5{*this, "Timer5", 100, false};
+    forms::Timer Timer9{*this, "Timer9", 100, false};
+
+    // The workbook of the figures on screen: sheet 1 the titles, months, years and values,
+    // sheet 2 a column chart of each table.
+    excel::Workbook BuildWorkbook() const;
+
+  private:
+    // The first field of the single row of a query, as a number (Null: 0).
+    double FirstValue(const std::string& query) const;
+    bool loading_ = true;
+};
+
+}  // namespace kavorin::reports

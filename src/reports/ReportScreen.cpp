@@ -1,0 +1,100 @@
+#include "reports/ReportScreen.h"
+
+#include <memory>
+
+#include "common/GridExportRun.h"
+#include "common/Numbers.h"
+#include "common/Utf8.h"
+#include "common/WheelGrid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/DataGridSource.h"
+#include "program/MainDatabase.h"
+#include "program/MainScreen.h"
+#include "program/ProgramValues.h"
+#include "program/Settings.h"
+
+namespace kavorin::reports {
+
+ReportScreen::ReportScreen(forms::App& app, std::string name) : forms::Form(app, std::move(name)) {}
+
+void ReportScreen::MouseWheel(int keys, int rotation, int x, int y) {
+    common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
+}
+
+void ReportScreen::OpenReport() {
+    SetCaption(app().Globals().gAppTitle);
+    try {
+        mainDb = program::OpenMainDb(app());
+    } catch (const db::DbError& e) {
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+    }
+}
+
+void ReportScreen::CloseReport(forms::FlexGrid& grid, db::DataControl& data) {
+    forms::ReleaseBoundData(grid, data);
+    mainDb.Close();
+    program::ShowMainScreen(app());
+}
+
+void ReportScreen::BindGrid(forms::FlexGrid& grid, db::DataControl& data) {
+    data.SetDatabase(mainDb);
+    forms::BindToData(grid, data);
+}
+
+bool ReportScreen::RunBoundQuery(forms::FlexGrid& grid, db::DataControl& data, std::string query) {
+    grid.SetRedraw(false);
+    data.SetRecordSource(std::move(query));
+    if (!data.database().IsOpen()) {
+        // Already reported when the screen opened.
+        grid.SetRows(1);
+        grid.SetRedraw(true);
+        return false;
+    }
+    bool ok = true;
+    try {
+        data.Refresh();
+    } catch (const db::DbError& e) {
+        grid.SetRows(1);
+        grid.SetRedraw(true);
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        ok = false;
+    }
+    return ok;
+}
+
+void ReportScreen::ExportGrid(const forms::FlexGrid& grid) {
+    const program::ProgramValues& values = program::Values(app());
+    SetMousePointer(forms::vbHourglass);
+    if (values.OptionOn(program::Option::ExcelExport))
+        common::GridToExcel(app(), grid, 0, 1);
+    else
+        common::GridToCsv(app(), grid, 0, 1, values.csvSeparator);
+    SetMousePointer(forms::MousePointer::Default);
+}
+
+void ReportScreen::FillWithAll(forms::ComboBox& list, const program::PickList& entries) {
+    list.AddItem(kAll);
+    entries.CopyTo(list);
+}
+
+std::string ReportScreen::TextCondition(std::string_view head, const forms::ComboBox& list) {
+    const std::string entry = common::Trimmed(list.Text());
+    if (entry.empty() || entry == kAll) return {};
+    return std::string(head) + db::SqlText(entry) + "'";
+}
+
+std::string ReportScreen::MoneyText(forms::MaskedBox& field, std::string_view raw) {
+    field.SetText(raw);
+    return field.FormattedText();
+}
+
+std::string ReportScreen::MoneyText(forms::MaskedBox& field, double value) {
+    return MoneyText(field, common::NumberText(value));
+}
+
+double ReportScreen::MoneyValue(forms::MaskedBox& field, std::string_view raw) {
+    return common::ReadRegional(MoneyText(field, raw)).value_or(0);
+}
+
+}  // namespace kavorin::reports

@@ -1,0 +1,221 @@
+// The monthly and yearly statistics: the empty charts, the filter condition, the queries of a
+// run, the three statistics' figures and labels, and the workbook.
+
+#include <array>
+#include <cstdio>
+#include <memory>
+
+#include "platform/excel/ExcelService.h"
+#include "reports/Form62.h"
+#include "reports_support.h"
+
+namespace kavorin::reports::testing {
+namespace {
+
+class Statistics : public ReportTest {
+  protected:
+    Form62& f = Open<Form62>();
+
+    void Show() {
+        kit.Click(f.Command1);
+        kit.Advance(150);
+    }
+    std::vector<std::string> MonthValues() const {
+        std::vector<std::string> v;
+        for (const auto& r : f.MonthlyData) v.push_back(r.value);
+        return v;
+    }
+    std::vector<std::string> YearLabels() const {
+        std::vector<std::string> v;
+        for (const auto& r : f.YearlyData) v.push_back(r.label);
+        return v;
+    }
+};
+
+// Counts the times a run let pending events run while the screen took no input.
+class RunWatcher : public forms::AppObserver {
+  public:
+    explicit RunWatcher(const forms::Form& f) : f_(f) {}
+    void DoEvents() override {
+        if (!f_.Enabled()) ++closed;
+    }
+    int closed = 0;
+
+  private:
+    const forms::Form& f_;
+};
+
+TEST_F(Statistics, OpensWithEmptyCharts) {
+    for (forms::ComboBox* c : {&f.Combo2, &f.Combo3, &f.Combo4, &f.Combo6, &f.Combo7})
+        EXPECT_EQ(c->Text(), "HEPSİ");
+    ASSERT_EQ(f.Combo10.ListCount(), 11);
+    EXPECT_EQ(f.Combo10.List(0), "2014");
+    EXPECT_EQ(f.Combo10.Text(), "2024");
+    EXPECT_TRUE(f.Op1.Value());
+    ASSERT_EQ(f.Chart1.Rows().size(), 12u);
+    EXPECT_EQ(f.Chart1.Rows()[0].label, "Ocak      0");
+    EXPECT_EQ(f.Chart1.Rows()[7].label, "Ağustos   0");
+    EXPECT_EQ(f.Chart1.SeriesLabel(), "");
+    ASSERT_EQ(f.Chart2.Rows().size(), 5u);
+    EXPECT_EQ(f.Chart2.Rows()[0].label, "2020 - 0");
+    EXPECT_EQ(f.Chart2.Rows()[4].label, "2024 - 0");
+    EXPECT_EQ(f.txtay.Text(), "");
+    ScreenTestKit::ExpectCleanLayout(f);
+}
+
+TEST_F(Statistics, ConditionInItsOwnOrder) {
+    Show();
+    EXPECT_EQ(f.StatCondition, "");
+    EXPECT_EQ(Form62::StatQuery(Form62::kIncoming.monthHead, 3, Form62::kIncoming.yearPart, "2024",
+                                f.StatCondition),
+              "SELECT Count(Kayitno) FROM Kayit WHERE MONTH(Geltar) = 3 AND YEAR(Geltar)=2024;");
+    EXPECT_EQ(Form62::StatQuery(Form62::kRepairTime.totalYearHead, 0, "", "2021", " AND x"),
+              "SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE YEAR(Onarbittar)=2021 AND x;");
+
+    kit.Select(f.Combo7, "MEHMET");
+    kit.Select(f.Combo6, "SERVİS GARANTİLİ");
+    kit.Select(f.Combo3, "VESTEL");
+    kit.Select(f.Combo4, "TELEVİZYON");
+    kit.Select(f.Combo2, "MÜŞTERİ");
+    Show();
+    EXPECT_EQ(f.StatCondition,
+              " AND Gelyer = 'MÜŞTERİ' AND kategori = 'TELEVİZYON' AND Marka = 'VESTEL' AND "
+              "garantibilgi = 'SG' AND Teknisyen = 'MEHMET'");
+    for (const auto& [entry, code] : {std::pair{"GARANTİLİ", "YG"}, {"GARANTİSİZ", "NG"}}) {
+        kit.Select(f.Combo6, entry);
+        Show();
+        EXPECT_NE(f.StatCondition.find(std::string("garantibilgi = '") + code + "'"),
+                  std::string::npos);
+    }
+}
+
+TEST_F(Statistics, IncomingAndDeliveredCounts) {
+    for (const char* day : {"2024-01-05", "2024-01-20", "2024-03-01", "2022-07-07", "2019-12-31"})
+        AddRecord(std::string("Geltar='") + day + "', Teslimtar='2024-02-02'");
+    AddRecord("Geltar='2024-01-09', Marka='VESTEL'");
+    RunWatcher watcher(f);
+    kit.app.SetObserver(&watcher);
+    Show();
+    kit.app.SetObserver(nullptr);
+    // 17 queries, each after pending events ran, while the screen took no input.
+    EXPECT_EQ(watcher.closed, 17);
+    EXPECT_TRUE(f.AcceptsInput());
+    EXPECT_EQ(MonthValues(), (std::vector<std::string>{"3", "0", "1", "0", "0", "0", "0", "0", "0",
+                                                       "0", "0", "0"}));
+    EXPECT_EQ(f.MonthlyData[0].label, "Ocak      3");
+    EXPECT_EQ(f.Chart1.Rows()[0].value, 3);
+    EXPECT_EQ(YearLabels(), (std::vector<std::string>{"2020 - 0", "2021 - 0", "2022 - 1",
+                                                      "2023 - 0", "2024 - 4"}));
+    EXPECT_EQ(f.Chart2.Rows()[4].value, 4);
+    EXPECT_EQ(f.txtay.Text(), "Aylık Bazda Gelen Cihaz Adetleri - 2024");
+    EXPECT_EQ(f.txtsene.Text(), "Yıllık Bazda Gelen Cihaz Toplamları");
+
+    kit.Select(f.Combo3, "VESTEL");
+    Show();
+    EXPECT_EQ(f.MonthlyData[0].value, "1");
+
+    kit.Select(f.Combo3, 0);
+    kit.Click(f.Op2);
+    kit.Advance(150);
+    EXPECT_EQ(f.MonthlyData[1].value, "0");
+    Show();
+    EXPECT_EQ(f.MonthlyData[1].value, "5");
+    EXPECT_EQ(f.txtay.Text(), "Aylık Bazda Teslim Edilen Cihaz Adetleri - 2024");
+    EXPECT_EQ(f.txtsene.Text(), "Yıllık Bazda Teslim Edilen Cihaz Toplamları");
+
+    // Another year clears the charts; its years show at once, its figures after the click.
+    kit.Select(f.Combo10, "2019");
+    kit.Advance(150);
+    EXPECT_EQ(YearLabels(), (std::vector<std::string>{"2015 - 0", "2016 - 0", "2017 - 0",
+                                                      "2018 - 0", "2019 - 0"}));
+    EXPECT_EQ(f.txtsene.Text(), "");
+}
+
+TEST_F(Statistics, AverageRepairTime) {
+    AddRecord("Geltar='2024-03-01', Onarbittar='2024-03-05'");
+    AddRecord("Geltar='2024-02-25', Onarbittar='2024-03-03'");
+    AddRecord("Geltar='2024-04-10', Onarbittar='2024-04-10'");
+    AddRecord("Geltar='2023-01-01', Onarbittar='2023-01-02'");
+    kit.Click(f.Op5);
+    Show();
+    EXPECT_EQ(f.MonthlyData[2].value, "5,50");
+    EXPECT_EQ(f.MonthlyData[2].label, "Mart      5,50");
+    EXPECT_EQ(f.MonthlyData[3].value, "0,00");
+    EXPECT_EQ(f.MonthlyData[0].value, "0,00");
+    EXPECT_DOUBLE_EQ(f.Chart1.Rows()[2].value, 5.5);
+    EXPECT_EQ(YearLabels()[3], "2023 - 1,00");
+    EXPECT_EQ(YearLabels()[4], "2024 - 3,67");
+    EXPECT_EQ(f.txtay.Text(), "Aylık Bazda Ortalama Onarım Süreleri - 2024");
+}
+
+TEST_F(Statistics, WorkbookOfTheFigures) {
+    // Before any run: the names, zeros, the years and empty titles.
+    kit.Click(f.Command20);
+    ASSERT_EQ(excelFake->Saved().size(), 1u);
+    {
+        const auto& [path, book] = excelFake->Saved()[0];
+        EXPECT_EQ(path.parent_path(), folder.Dir() / "Raporlar");
+        const excel::Worksheet& s = book.Sheet(1);
+        EXPECT_EQ(s.CellAt(2, 1)->text, "Ocak");
+        EXPECT_EQ(s.CellAt(13, 1)->text, "Aralık");
+        EXPECT_EQ(s.CellAt(2, 4)->number, 0);
+        EXPECT_EQ(s.CellAt(15, 1)->number, 2020);
+        EXPECT_EQ(s.CellAt(19, 4)->number, 0);
+        EXPECT_EQ(s.CellAt(1, 2)->text, "");
+        EXPECT_EQ(book.ActiveSheet(), 2);
+        ASSERT_EQ(book.Sheet(2).Charts().size(), 2u);
+    }
+    EXPECT_EQ(excelFake->Opened().size(), 1u);
+
+    AddRecord("Geltar='2024-03-01', Onarbittar='2024-03-05'");
+    kit.Click(f.Op5);
+    Show();
+    kit.Click(f.Command20);
+    ASSERT_EQ(excelFake->Saved().size(), 2u);
+    const excel::Workbook& book = excelFake->Saved()[1].second;
+    const excel::Worksheet& s = book.Sheet(1);
+    EXPECT_EQ(s.CellAt(1, 2)->text, "Aylık Bazda Ortalama Onarım Süreleri - 2024");
+    EXPECT_EQ(s.CellAt(14, 2)->text, "Yıllık Bazda Ortalama Onarım Süreleri");
+    EXPECT_EQ(s.CellAt(4, 4)->number, 4);
+    EXPECT_EQ(s.CellAt(4, 4)->format.numberFormat, "#,##0.00");
+    const auto& charts = book.Sheet(2).Charts();
+    EXPECT_EQ(charts[0].title, "Aylık Bazda Ortalama Onarım Süreleri - 2024");
+    EXPECT_EQ(charts[0].series[0].categories.firstRow, 2);
+    EXPECT_EQ(charts[0].series[0].values.lastRow, 13);
+    EXPECT_EQ(charts[0].series[0].values.firstColumn, 4);
+    EXPECT_EQ(charts[1].series[0].categories.firstRow, 15);
+    EXPECT_EQ(charts[1].series[0].values.lastRow, 19);
+}
+
+// One member of a saved xlsx package, read with unzip.
+std::string ReadMember(const std::filesystem::path& file, const std::string& member) {
+    const std::string command = "unzip -p '" + file.string() + "' '" + member + "'";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string text;
+    std::array<char, 4096> buffer{};
+    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) text += buffer.data();
+    return text;
+}
+
+TEST_F(Statistics, WorkbookFileReadBack) {
+    kit.app.SetService<excel::ExcelService>(excel::MakeXlsxExcel(*shellFake));
+    AddRecord("Geltar='2024-01-05'");
+    Show();
+    kit.Click(f.Command20);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    ASSERT_EQ(shellFake->Opened().size(), 1u);
+    const std::filesystem::path file = shellFake->Opened()[0];
+    EXPECT_EQ(file.extension(), ".xlsx");
+    const std::string sheet = ReadMember(file, "xl/worksheets/sheet1.xml");
+    EXPECT_NE(sheet.find("<c r=\"D2\""), std::string::npos);
+    EXPECT_NE(sheet.find("<v>1</v>"), std::string::npos);
+    EXPECT_NE(sheet.find("<c r=\"A19\""), std::string::npos);
+    const std::string strings = ReadMember(file, "xl/sharedStrings.xml");
+    EXPECT_NE(strings.find("Aylık Bazda Gelen Cihaz Adetleri - 2024"), std::string::npos);
+    EXPECT_NE(strings.find("Ağustos"), std::string::npos);
+    EXPECT_NE(ReadMember(file, "xl/charts/chart1.xml").find("<c:barChart>"), std::string::npos);
+    EXPECT_NE(ReadMember(file, "xl/charts/chart2.xml").find("$A$15:$A$19"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kavorin::reports::testing
