@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 2> kMainFileSteps = {
+constexpr std::array<SchemaStep, 3> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -21,6 +21,9 @@ constexpr std::array<SchemaStep, 2> kMainFileSteps = {
     "CREATE INDEX IF NOT EXISTS Kayit_takipno ON Kayit (takipno);"
     "CREATE INDEX IF NOT EXISTS Kayit_kargoirsaliye ON Kayit (kargoirsaliye);"
     "CREATE INDEX IF NOT EXISTS Kayit_mustcno ON Kayit (mustcno);",
+    // 3: the average repair times of the statistics (the days from arrival to repair end of the
+    //    records repaired in a month or year) read the index alone, not every record's row.
+    "CREATE INDEX IF NOT EXISTS Kayit_Onarbittar_Geltar ON Kayit (Onarbittar, Geltar);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
