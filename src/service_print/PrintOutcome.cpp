@@ -40,7 +40,9 @@ PrintOutcome RunDocument(print::Printer& printer, const PrinterTexts& texts,
         }
         const Failure failure = FailureOf(e);
         if (EndsQuietly(failure.number)) return std::nullopt;
-        return PrintMessage{std::string(texts.failureHeader) + std::to_string(failure.number) +
+        const std::string number = (texts.blankBeforeNumber && failure.number >= 0 ? " " : "") +
+                                   std::to_string(failure.number);
+        return PrintMessage{std::string(texts.failureHeader) + number +
                                 "\n\nAçıklama : " + failure.description,
                             std::string(texts.failureTitle)};
     }

@@ -43,6 +43,7 @@ struct PrinterTexts {
     std::string_view notFoundSuffix;  // after the trimmed name when no printer has that name
     std::string_view failureHeader;   // "Hata No :" or "Hata No  :"; the number follows at once
     std::string_view failureTitle;
+    bool blankBeforeNumber = false;  // " 482": a blank before a number that is not negative
 };
 
 // Makes the printer of exactly that name (untrimmed, letter case counted) the current one. A

@@ -134,9 +134,9 @@ void frmformyaz::PrintForm(FormPage page) {
     Report(PrintServiceForm(app().Service<print::Printer>(), job, page));
 }
 
-void frmformyaz::PrintLetterhead(LetterheadBrand) {
-    // The letterhead forms come with their own layouts, which this build does not hold yet.
-    MsgBox("ANTETLİ SERVİS FORMLARI BU SÜRÜMDE HENÜZ YAZDIRILAMIYOR", forms::vbExclamation);
+void frmformyaz::PrintLetterhead(LetterheadBrand brand) {
+    const auto& layout = program::Values(app()).Letterhead[static_cast<std::size_t>(brand)];
+    Report(PrintRecordLetterhead(app().Service<print::Printer>(), Combo3.Text(), layout, record_));
 }
 
 void frmformyaz::Command4_Click() {

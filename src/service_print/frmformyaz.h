@@ -7,15 +7,13 @@
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "service_print/LetterheadPrint.h"
 #include "service_print/PrintHandOver.h"
 #include "service_print/PrintOutcome.h"
 #include "service_print/RecordCopy.h"
 #include "service_print/ServiceForm.h"
 
 namespace kavorin::service_print {
-
-// The three appliance brands of the letterhead forms.
-enum class LetterheadBrand { Selvara = 1, Norvel = 2, Tovesk = 3 };
 
 class frmformyaz : public forms::Form, public program::TakesHandOver<PrintHandOver> {
   public:

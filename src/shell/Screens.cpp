@@ -15,6 +15,7 @@
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "letterhead/asfayar.h"
 #include "lists/Form13.h"
 #include "lists/Form145.h"
 #include "lists/Form9.h"
@@ -103,6 +104,10 @@ constexpr std::array kScreens = {
     ScreenRow{"frmformyaz",        &LoadScreen<service_print::frmformyaz>},
     ScreenRow{"frmsersoz",         &LoadScreen<service_print::frmsersoz>},
     ScreenRow{"frm_ser_bar_ayar",  &LoadScreen<service_print::frm_ser_bar_ayar>},
+    // Letterhead service forms.
+    ScreenRow{"asfayar1",          &LoadScreen<letterhead::asfayar1>},
+    ScreenRow{"asfayar2",          &LoadScreen<letterhead::asfayar2>},
+    ScreenRow{"asfayar3",          &LoadScreen<letterhead::asfayar3>},
     // Reports and statistics.
     ScreenRow{"Form151",           &LoadScreen<reports::Form151>},
     ScreenRow{"Form144",           &LoadScreen<reports::Form144>},
@@ -147,8 +152,6 @@ constexpr std::array kScreens = {
     ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
     ScreenRow{"Form240", nullptr},          ScreenRow{"Form241", nullptr},
-    ScreenRow{"asfayar1", nullptr},
-    ScreenRow{"asfayar2", nullptr},         ScreenRow{"asfayar3", nullptr},
     ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
     ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
     ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},

@@ -69,6 +69,8 @@ TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
     EXPECT_EQ(SchemaVersion(db), LastVersion(steps));
     EXPECT_TRUE(HasIndex(db, "Kayit_acik_Geltar_Durumu"));
     EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE Durumu <> 'TAMAMLANDI'"), 1);
+    // The contains index holds the rows that were there before it.
+    EXPECT_EQ(Scalar(db, "SELECT Kayitno FROM Kayit WHERE adsoy LIKE '*ışı*'"), 1);
     // The copy: the file as it was, named after it and its version, in the backups folder.
     ASSERT_EQ(BackupFiles(), std::vector<fs::path>{up.backup});
     EXPECT_TRUE(up.backup.filename().string().starts_with("test_s0_"));

@@ -96,10 +96,8 @@ TEST_F(PrintScreens, AfterAnIntakeItCopiesTheNewRecordPrintsAndHandsTheScreenBac
     EXPECT_EQ(printer->Documents()[1].printer, "Zebra Etiket");
     EXPECT_TRUE(Printed(*printer, "Müşteri Adı : AYŞE KAYA"));
 
-    kit.Click(dialog->Command7);  // the letterhead forms are not in this build: it says so
-    EXPECT_EQ(NextMessage(),
-              "ANTETLİ SERVİS FORMLARI BU SÜRÜMDE HENÜZ YAZDIRILAMIYOR | "
-              "Kavorin | !");
+    kit.Click(dialog->Command7);  // the letterhead printer is not installed
+    EXPECT_EQ(NextMessage(), "Yok Yazıcı ADLI YAZICI BULUNAMADI | Kavorin | !");
 
     dialog->Combo2.SetText("Antet");
     kit.Click(dialog->Command4);

@@ -123,6 +123,14 @@ void MinusFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) - sqlite3_value_double(argv[1]));
 }
 
+// TRFOLD(text): the text as Jet LIKE compares it (TurkishFold); Null stays Null. The contains
+// indexes hold it.
+void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return;
+    const std::string folded = TurkishFold(TextArg(argv[0]));
+    sqlite3_result_text(ctx, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
+}
+
 }  // namespace
 
 int RegisterJetFunctions(sqlite3* db) {
@@ -147,6 +155,9 @@ int RegisterJetFunctions(sqlite3* db) {
                                      nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "JETMINUS", 2, kFlags, nullptr, MinusFunction, nullptr,
+                                     nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "TRFOLD", 1, kFlags, nullptr, FoldFunction, nullptr,
                                      nullptr);
     return rc;
 }

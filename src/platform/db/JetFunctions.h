@@ -13,7 +13,8 @@ struct sqlite3;
 
 namespace kavorin::db {
 
-// Registers TRNOCASE, like() with Jet's wildcards, YEAR(), MONTH(), DAY() and JETMINUS(). Each
+// Registers TRNOCASE, like() with Jet's wildcards, YEAR(), MONTH(), DAY(), JETMINUS() and
+// TRFOLD() (the text as LIKE compares it, which the contains indexes hold). Each
 // keeps what it needs and frees it with the connection. Returns SQLite's result code.
 int RegisterJetFunctions(sqlite3* db);
 

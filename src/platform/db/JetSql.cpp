@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
 #include "platform/db/TurkishText.h"
@@ -460,9 +461,17 @@ std::optional<std::string> LikeWithRange(
                        (!t.At(kk + 3) || t.Word(kk + 3, "and") || t.Word(kk + 3, "or") ||
                         t.Word(kk + 3, "order") || t.Word(kk + 3, "group") || t.Sym(kk + 3, ")"));
     if (!alone) return std::nullopt;
-    const auto range = JetLikePrefixRange(*pattern);
-    if (!range || !facts(col.text).turkishText) return std::nullopt;
     const std::string c(col.text);
+    const auto range = JetLikePrefixRange(*pattern);
+    if (!range) {
+        const auto term = ContainsTerm(*pattern);
+        if (!term) return std::nullopt;
+        const std::string index = facts(col.text).containsIndex;
+        if (index.empty()) return std::nullopt;
+        return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + ContainsCandidates(index, *term) +
+               ")";
+    }
+    if (!facts(col.text).turkishText) return std::nullopt;
     return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + c + " >= " + Quoted(range->low) +
            " AND " + c + " < " + Quoted(range->high) + ")";
 }

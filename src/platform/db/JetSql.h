@@ -27,6 +27,8 @@ struct ColumnFacts {
     // The values 'x' for which a partial index of the table holds just the rows where
     // `column <> 'x'`, written so: the engine reads that condition from the index alone.
     std::vector<std::string> notEqualIndexed;
+    // The contains index of the column (ContainsSearch.h), as the schema names it; empty: none.
+    std::string containsIndex;
 };
 using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::string_view column)>;
 
@@ -38,6 +40,8 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 // With `columns`, two equivalent forms that run faster on a large table:
 // - `col LIKE 'AB*'` on a TRNOCASE column also gets the range `col >= 'AB' AND col < 'AC'` of
 //   the collation, so an index finds the candidates (the LIKE stays, and decides);
+// - `col LIKE '*term*'` on a column with a contains index also gets the candidates of that
+//   index (ContainsSearch.h) when the term is long enough; the LIKE stays, and decides;
 // - `SELECT Count(col) FROM t WHERE col <> 'x'` on an indexed column counts as all rows less
 //   the Null and the 'x' ones (unless a partial index holds the rows of `col <> 'x'` as
 //   written, which counts faster still), and Count(col) with `col = 'x'` as Count(*); the result

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
@@ -100,8 +101,9 @@ std::optional<std::string> NotEqualCondition(std::string_view where, std::string
         where.remove_prefix(end + 1);
     } else {
         std::size_t n = 0;
-        while (n < where.size() && (std::isalnum(static_cast<unsigned char>(where[n])) ||
-                                    where[n] == '_' || static_cast<unsigned char>(where[n]) >= 0x80))
+        while (n < where.size() &&
+               (std::isalnum(static_cast<unsigned char>(where[n])) || where[n] == '_' ||
+                static_cast<unsigned char>(where[n]) >= 0x80))
             ++n;
         name = where.substr(0, n);
         where.remove_prefix(n);
@@ -174,6 +176,12 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
     facts.indexed = st.Step();
     if (facts.indexed) facts.notEqualIndexed = NotEqualIndexes(db, t, c);
+    Stmt fts(db,
+             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    const std::string index = ContainsIndexName(t, c);
+    sqlite3_bind_text(fts.get(), 1, index.c_str(), -1, SQLITE_STATIC);
+    if (fts.Step())
+        facts.containsIndex = reinterpret_cast<const char*>(sqlite3_column_text(fts.get(), 0));
     return facts;
 }
 

@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 3> kMainFileSteps = {
+constexpr std::array<SchemaStep, 4> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -21,7 +21,59 @@ constexpr std::array<SchemaStep, 3> kMainFileSteps = {
     "CREATE INDEX IF NOT EXISTS Kayit_takipno ON Kayit (takipno);"
     "CREATE INDEX IF NOT EXISTS Kayit_kargoirsaliye ON Kayit (kargoirsaliye);"
     "CREATE INDEX IF NOT EXISTS Kayit_mustcno ON Kayit (mustcno);",
-    // 3: the average repair times of the statistics (the days from arrival to repair end of the
+    // 3: contains indexes of the searched name columns (customer, part and dealer names): an
+    //    FTS5 trigram index over the Turkish-folded text (TRFOLD), read through a view of the
+    //    folded column and kept by triggers, so `col LIKE '*term*'` reads the candidates from it
+    //    (ContainsSearch.h). Only adds indexes; the rows stay as they are.
+    "CREATE VIEW ara_Kayit_adsoy_kaynak AS SELECT Kayitno, TRFOLD(adsoy) AS metin FROM Kayit;"
+    "CREATE VIRTUAL TABLE ara_Kayit_adsoy USING fts5(metin, content='ara_Kayit_adsoy_kaynak',"
+    " content_rowid='Kayitno', tokenize='trigram');"
+    "CREATE TRIGGER ara_Kayit_adsoy_ekle AFTER INSERT ON Kayit BEGIN"
+    " INSERT INTO ara_Kayit_adsoy (rowid, metin) VALUES (new.Kayitno, TRFOLD(new.adsoy)); END;"
+    "CREATE TRIGGER ara_Kayit_adsoy_sil AFTER DELETE ON Kayit BEGIN"
+    " INSERT INTO ara_Kayit_adsoy (ara_Kayit_adsoy, rowid, metin) VALUES ('delete', old.Kayitno, "
+    "TRFOLD(old.adsoy));"
+    " END;"
+    "CREATE TRIGGER ara_Kayit_adsoy_degis AFTER UPDATE OF adsoy, Kayitno ON Kayit BEGIN"
+    " INSERT INTO ara_Kayit_adsoy (ara_Kayit_adsoy, rowid, metin) VALUES ('delete', old.Kayitno, "
+    "TRFOLD(old.adsoy));"
+    " INSERT INTO ara_Kayit_adsoy (rowid, metin) VALUES (new.Kayitno, TRFOLD(new.adsoy)); END;"
+    "INSERT INTO ara_Kayit_adsoy (ara_Kayit_adsoy) VALUES ('rebuild');"
+    "CREATE VIEW ara_Parca_parcaadi_kaynak AS SELECT parcaid, TRFOLD(parcaadi) AS metin FROM Parca;"
+    "CREATE VIRTUAL TABLE ara_Parca_parcaadi USING fts5(metin, content='ara_Parca_parcaadi_kaynak',"
+    " content_rowid='parcaid', tokenize='trigram');"
+    "CREATE TRIGGER ara_Parca_parcaadi_ekle AFTER INSERT ON Parca BEGIN"
+    " INSERT INTO ara_Parca_parcaadi (rowid, metin) VALUES (new.parcaid, TRFOLD(new.parcaadi)); "
+    "END;"
+    "CREATE TRIGGER ara_Parca_parcaadi_sil AFTER DELETE ON Parca BEGIN"
+    " INSERT INTO ara_Parca_parcaadi (ara_Parca_parcaadi, rowid, metin) VALUES ('delete', "
+    "old.parcaid, TRFOLD(old.parcaadi));"
+    " END;"
+    "CREATE TRIGGER ara_Parca_parcaadi_degis AFTER UPDATE OF parcaadi, parcaid ON Parca BEGIN"
+    " INSERT INTO ara_Parca_parcaadi (ara_Parca_parcaadi, rowid, metin) VALUES ('delete', "
+    "old.parcaid, TRFOLD(old.parcaadi));"
+    " INSERT INTO ara_Parca_parcaadi (rowid, metin) VALUES (new.parcaid, TRFOLD(new.parcaadi)); "
+    "END;"
+    "INSERT INTO ara_Parca_parcaadi (ara_Parca_parcaadi) VALUES ('rebuild');"
+    "CREATE VIEW ara_musteri_mstrunvan_kaynak AS SELECT mstrno, TRFOLD(mstrunvan) AS metin FROM "
+    "musteri;"
+    "CREATE VIRTUAL TABLE ara_musteri_mstrunvan USING fts5(metin, "
+    "content='ara_musteri_mstrunvan_kaynak',"
+    " content_rowid='mstrno', tokenize='trigram');"
+    "CREATE TRIGGER ara_musteri_mstrunvan_ekle AFTER INSERT ON musteri BEGIN"
+    " INSERT INTO ara_musteri_mstrunvan (rowid, metin) VALUES (new.mstrno, TRFOLD(new.mstrunvan)); "
+    "END;"
+    "CREATE TRIGGER ara_musteri_mstrunvan_sil AFTER DELETE ON musteri BEGIN"
+    " INSERT INTO ara_musteri_mstrunvan (ara_musteri_mstrunvan, rowid, metin) VALUES ('delete', "
+    "old.mstrno, TRFOLD(old.mstrunvan));"
+    " END;"
+    "CREATE TRIGGER ara_musteri_mstrunvan_degis AFTER UPDATE OF mstrunvan, mstrno ON musteri BEGIN"
+    " INSERT INTO ara_musteri_mstrunvan (ara_musteri_mstrunvan, rowid, metin) VALUES ('delete', "
+    "old.mstrno, TRFOLD(old.mstrunvan));"
+    " INSERT INTO ara_musteri_mstrunvan (rowid, metin) VALUES (new.mstrno, TRFOLD(new.mstrunvan)); "
+    "END;"
+    "INSERT INTO ara_musteri_mstrunvan (ara_musteri_mstrunvan) VALUES ('rebuild');",
+    // 4: the average repair times of the statistics (the days from arrival to repair end of the
     //    records repaired in a month or year) read the index alone, not every record's row.
     "CREATE INDEX IF NOT EXISTS Kayit_Onarbittar_Geltar ON Kayit (Onarbittar, Geltar);",
 };

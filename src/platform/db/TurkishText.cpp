@@ -324,6 +324,15 @@ std::optional<LikeRange> JetLikePrefixRange(std::string_view pattern) {
     return range;
 }
 
+std::string TurkishFold(std::string_view text) {
+    std::vector<UChar32> folded;
+    Decode(text, folded);
+    std::string out;
+    out.reserve(text.size());
+    for (const UChar32 c : folded) AppendUtf8(out, c);
+    return out;
+}
+
 bool JetLike(std::string_view text, std::string_view pattern) {
     const auto compiled = CompileJetLike(pattern);
     std::vector<UChar32> scratch;

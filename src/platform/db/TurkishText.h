@@ -30,6 +30,11 @@ class TurkishCollator {
 // pattern (an unclosed '[') matches nothing.
 bool JetLike(std::string_view text, std::string_view pattern);
 
+// The text as Jet LIKE compares it: every character folded without regard to Turkish case
+// (I -> ı, İ -> i, others as Unicode folds them), one for one, so a literal pattern matches
+// within a text exactly when its folded form lies within the text's folded form.
+std::string TurkishFold(std::string_view text);
+
 // A range of the collation that holds every text a Jet LIKE pattern matches: low <= text < high.
 // Taken from the literal start of the pattern (up to its first wildcard), so that an index on a
 // text column can find the candidates; nullopt when the pattern starts with a wildcard or no

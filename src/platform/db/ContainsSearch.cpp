@@ -1,0 +1,74 @@
+#include "platform/db/ContainsSearch.h"
+
+#include "platform/db/SqlText.h"
+#include "platform/db/TurkishText.h"
+
+namespace kavorin::db {
+namespace {
+
+constexpr std::size_t kShortestTerm = 3;  // the trigram index finds nothing shorter
+
+std::size_t CharCount(std::string_view s) {
+    std::size_t n = 0;
+    for (const char c : s)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// The length in bytes of the UTF-8 character that starts at s[i].
+std::size_t CharLength(std::string_view s, std::size_t i) {
+    std::size_t n = 1;
+    while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+    return n;
+}
+
+}  // namespace
+
+std::string ContainsCondition(std::string_view column, std::string_view typed) {
+    return std::string(column) + " LIKE '*" + SqlText(typed) + "*'";
+}
+
+std::string ContainsIndexName(std::string_view table, std::string_view column) {
+    return "ara_" + std::string(table) + "_" + std::string(column);
+}
+
+std::optional<std::string> ContainsTerm(std::string_view pattern) {
+    if (pattern.size() < 2 || pattern.front() != '*' || pattern.back() != '*') return std::nullopt;
+    const std::string_view body = pattern.substr(1, pattern.size() - 2);
+    std::string term;
+    for (std::size_t i = 0; i < body.size();) {
+        const char c = body[i];
+        if (c == '*' || c == '?' || c == '#' || c == ']') return std::nullopt;
+        if (c == '[') {
+            // Only a set of exactly one character, which stands for that character.
+            if (i + 1 >= body.size() || body[i + 1] == '!' || body[i + 1] == ']')
+                return std::nullopt;
+            const std::size_t n = CharLength(body, i + 1);
+            if (i + 1 + n >= body.size() || body[i + 1 + n] != ']') return std::nullopt;
+            term.append(body.substr(i + 1, n));
+            i += n + 2;
+            continue;
+        }
+        const std::size_t n = CharLength(body, i);
+        term.append(body.substr(i, n));
+        i += n;
+    }
+    std::string folded = TurkishFold(term);
+    if (CharCount(folded) < kShortestTerm) return std::nullopt;
+    return folded;
+}
+
+std::string ContainsCandidates(std::string_view indexName, std::string_view foldedTerm) {
+    // The term as one FTS5 phrase ("..." with inner quotes doubled) inside an SQL literal.
+    std::string phrase = "\"";
+    for (const char c : foldedTerm) {
+        phrase += c;
+        if (c == '"') phrase += '"';
+    }
+    phrase += '"';
+    const std::string index(indexName);
+    return "rowid IN (SELECT rowid FROM " + index + " WHERE " + index + " MATCH '" +
+           SqlText(phrase) + "')";
+}
+
+}  // namespace kavorin::db
