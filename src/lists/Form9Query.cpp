@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/SqlText.h"
 
 namespace kavorin::lists {
@@ -74,12 +75,16 @@ std::optional<std::string> Condition(const KeyRow& row, std::string_view boxText
             if (d.size() < 5) return std::nullopt;
             return field + " LIKE '" + db::SqlText(d) + "*'";
         }
-        case Match::StartsWith:
-        case Match::Contains: {
+        case Match::StartsWith: {
             const std::string_view t = common::TrimBlanks(boxText);
             if (t.empty()) return std::nullopt;
-            return field + " LIKE '" + (row.match == Match::Contains ? "*" : "") + db::SqlText(t) +
-                   "*'";
+            return field + " LIKE '" + db::SqlText(t) + "*'";
+        }
+        case Match::Contains: {
+            // Through the contains index of the column, where it has one.
+            const std::string_view t = common::TrimBlanks(boxText);
+            if (t.empty()) return std::nullopt;
+            return db::ContainsCondition(field, t);
         }
     }
     return std::nullopt;

@@ -1,4 +1,4 @@
-// The device search reads its rows through an index for every key but the customer's name.
+// The device search reads its rows through an index for every key.
 #include <sqlite3.h>
 
 #include <string>
@@ -27,17 +27,17 @@ std::string Plan(const db::Database& db, const std::string& sql) {
     return plan;
 }
 
-TEST(DeviceSearchIndexes, EveryKeyButTheCustomerNameSearchesThroughAnIndex) {
+TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
     kavorin::testing::ProgramFolder folder;
     const struct {
         SearchKey key;
         const char* typed;
     } keys[] = {
-        {SearchKey::RecordNo, "12"},        {SearchKey::SerialNo, "AB"},
-        {SearchKey::Model, "LED"},          {SearchKey::Dealer, "ALİ"},
-        {SearchKey::TrackingNo, "TK"},      {SearchKey::CargoNo, "KG"},
-        {SearchKey::NationalId, "1234"},    {SearchKey::Mobile, "0532 123"},
-        {SearchKey::Telephone, "0212 555"},
+        {SearchKey::RecordNo, "12"},     {SearchKey::SerialNo, "AB"},
+        {SearchKey::Model, "LED"},       {SearchKey::Customer, "ALİ"},
+        {SearchKey::Dealer, "ALİ"},      {SearchKey::TrackingNo, "TK"},
+        {SearchKey::CargoNo, "KG"},      {SearchKey::NationalId, "1234"},
+        {SearchKey::Mobile, "0532 123"}, {SearchKey::Telephone, "0212 555"},
     };
     for (const auto& k : keys) {
         const std::string jet = SearchRunText(*SearchQuery(k.key, k.typed), false, 3, false);

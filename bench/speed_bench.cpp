@@ -1,0 +1,289 @@
+// The speed table of the data layer on a generated PRODATA.mdb: the main screen's counts, the
+// open-devices list, the contains-search on the customer name and a month's list, each through
+// the layer and as plain SQLite running the layer's own translated text (TranslatedSql()).
+// Prints the median of several runs next to the aim.
+//
+//     bench_speed [--rows=N] [--runs=N]
+// The file is made once in the working folder (kv_bench_speed_<rows>.mdb) and reused: the
+// set-up's SQL (version 0), the rows, then the program's schema steps, as an old file that the
+// program brings up to date.
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/db/ContainsSearch.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/ResultModel.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SchemaSteps.h"
+
+namespace {
+
+using kavorin::db::Database;
+using kavorin::db::Recordset;
+using kavorin::db::ResultModel;
+using Clock = std::chrono::steady_clock;
+
+long g_rows = 1'000'000;
+int g_runs = 15;
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Ten years of arrivals; one record in 26 still open, spread over the open statuses (the open
+// ones are the most recent ones mostly, as in a workshop, with a few old ones forgotten);
+// first and last names from Turkish lists, a rare family name every 20,000th record; dealers,
+// brands, models and serial numbers varied by the ordinal.
+constexpr const char* kGenerate = R"(
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows)
+INSERT INTO Kayit (Durumu, Geltar, Gelsaat, Teslimtar, Gelyer, adsoy, Ceptel, kategori, Marka,
+                   Model, SeriNo, Teknisyen, toplam, odenen, kalan, gseveservis)
+SELECT CASE WHEN i % 26 = 0 OR i > :rows - :rows / 100 THEN
+         CASE i % 9 WHEN 0 THEN 'TEKNİK SERVİSTE' WHEN 1 THEN 'PARÇA BEKLİYOR'
+           WHEN 2 THEN 'ONAY BEKLİYOR' WHEN 3 THEN 'ONAY VERİLDİ' WHEN 4 THEN 'TESLİM EDİLECEK'
+           WHEN 5 THEN 'SERVİSİNE GÖNDERİLDİ' WHEN 6 THEN 'ÜCRET BİLDİRİLECEK'
+           WHEN 7 THEN 'DIŞ SERVİS YAPILACAK' ELSE 'ONARIMI YAPILIYOR' END
+       ELSE 'TAMAMLANDI' END,
+       date('2016-12-14', '+' || (i * 3650 / :rows) || ' days'),
+       printf('%02d:%02d', 8 + i % 10, i % 60),
+       CASE WHEN i % 26 = 0 THEN NULL
+            ELSE date('2016-12-14', '+' || (i * 3650 / :rows + 3 + i % 9) || ' days') END,
+       CASE i % 6 WHEN 0 THEN 'BAYİ ' || (i % 97) ELSE 'MÜŞTERİ' END,
+       CASE i % 24 WHEN 0 THEN 'ALİ' WHEN 1 THEN 'AYŞE' WHEN 2 THEN 'MEHMET' WHEN 3 THEN 'FATMA'
+         WHEN 4 THEN 'İBRAHİM' WHEN 5 THEN 'ŞULE' WHEN 6 THEN 'ÇAĞLA' WHEN 7 THEN 'UĞUR'
+         WHEN 8 THEN 'HÜSEYİN' WHEN 9 THEN 'EMİNE' WHEN 10 THEN 'MUSTAFA' WHEN 11 THEN 'ZEYNEP'
+         WHEN 12 THEN 'HATİCE' WHEN 13 THEN 'İSMAİL' WHEN 14 THEN 'ÖZGÜR' WHEN 15 THEN 'GÜLŞEN'
+         WHEN 16 THEN 'OSMAN' WHEN 17 THEN 'ELİF' WHEN 18 THEN 'YUSUF' WHEN 19 THEN 'MERVE'
+         WHEN 20 THEN 'KADİR' WHEN 21 THEN 'SEVGİ' WHEN 22 THEN 'RAMAZAN' ELSE 'DİLEK' END
+         || ' ' ||
+       CASE WHEN i % 20000 = 7 THEN 'KARAMANLIOĞLU' ELSE
+       CASE (i / 24) % 20 WHEN 0 THEN 'YILMAZ' WHEN 1 THEN 'KAYA' WHEN 2 THEN 'DEMİR'
+         WHEN 3 THEN 'ŞAHİN' WHEN 4 THEN 'ÇELİK' WHEN 5 THEN 'IŞIK' WHEN 6 THEN 'ÖZTÜRK'
+         WHEN 7 THEN 'ALİOĞLU' WHEN 8 THEN 'YILDIZ' WHEN 9 THEN 'YILDIRIM' WHEN 10 THEN 'AYDIN'
+         WHEN 11 THEN 'ÖZDEMİR' WHEN 12 THEN 'ARSLAN' WHEN 13 THEN 'DOĞAN' WHEN 14 THEN 'KILIÇ'
+         WHEN 15 THEN 'ASLAN' WHEN 16 THEN 'ÇETİN' WHEN 17 THEN 'KARA' WHEN 18 THEN 'KOÇ'
+         ELSE 'KURT' END END,
+       '05' || printf('%09d', i * 104729 % 1000000000),
+       CASE i % 5 WHEN 0 THEN 'ÇAMAŞIR MAKİNESİ' WHEN 1 THEN 'BULAŞIK MAKİNESİ'
+         WHEN 2 THEN 'BUZDOLABI' WHEN 3 THEN 'TELEVİZYON' ELSE 'FIRIN' END,
+       CASE i % 6 WHEN 0 THEN 'ARÇELİK' WHEN 1 THEN 'BEKO' WHEN 2 THEN 'VESTEL'
+         WHEN 3 THEN 'SAMSUNG' WHEN 4 THEN 'LG' ELSE 'BOSCH' END,
+       'M' || (i * 7 % 3001),
+       char(65 + i % 26) || char(65 + i / 26 % 26) || printf('%06d', i * 7919 % 1000000),
+       'TEKNİSYEN ' || (i % 8), i % 1000 * 1.5, i % 1000 * 1.5, 0, i % 7 = 0
+FROM n;
+)";
+
+// Side tables of a workshop's size: dealers, parts, pick-lists and users.
+constexpr const char* kSideTables = R"(
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
+INSERT INTO Parca (parcakodu, parcaadi, paradet) SELECT 'P' || i, 'PARÇA ' || i, i % 5 FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 97)
+INSERT INTO musteri (mstrkod, mstrunvan) SELECT 'S', 'BAYİ ' || i FROM n;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
+INSERT INTO tblgeneltan (genkod, gentan) SELECT (i % 13) + 1, 'SEÇENEK ' || i FROM n;
+)";
+
+Database Open() {
+    const std::string path = "kv_bench_speed_" + std::to_string(g_rows) + ".mdb";
+    if (!std::filesystem::exists(path)) {
+        std::printf("Generating %s (%ld records)...\n", path.c_str(), g_rows);
+        Database d = Database::Create(path + ".new");
+        d.ExecuteScript(
+            ReadFile(std::filesystem::path(KAVORIN_SOURCE_DIR) / "data/schema/prodata.sql"));
+        std::string generate = kGenerate;
+        for (std::size_t at; (at = generate.find(":rows")) != std::string::npos;)
+            generate.replace(at, 5, std::to_string(g_rows));
+        d.ExecuteScript("BEGIN;" + generate + kSideTables + "COMMIT;");
+        kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), "kv_bench_backups");
+        std::filesystem::remove_all("kv_bench_backups");
+        d.ExecuteScript("ANALYZE; PRAGMA wal_checkpoint(TRUNCATE);");
+        d.Close();
+        std::filesystem::rename(path + ".new", path);
+        for (const char* s : {"-wal", "-shm"}) std::filesystem::remove(path + ".new" + s);
+    }
+    return Database(path);
+}
+
+double Ms(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+double Median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Time(const std::function<void()>& work) {
+    std::vector<double> times;
+    work();  // warm
+    for (int i = 0; i < g_runs; ++i) {
+        const auto start = Clock::now();
+        work();
+        times.push_back(Ms(Clock::now() - start));
+    }
+    return Median(times);
+}
+
+// Every field of every row through the layer, as text.
+long Layer(const Database& db, const std::string& jet) {
+    long cells = 0;
+    const Recordset rs(db, jet, Recordset::ReadOnly{});
+    for (long r = 0; r < rs.RecordCount(); ++r)
+        for (int c = 0; c < rs.FieldCount(); ++c)
+            cells += static_cast<long>(rs.TextAt(r, c).size());
+    return cells;
+}
+
+// The same text as the layer translates it, straight on SQLite, every column as text. The
+// translation is looked up on the first (untimed, warming) run and kept.
+long Raw(const Database& db, const std::string& jet) {
+    static std::map<std::string, std::string> translated;
+    auto it = translated.find(jet);
+    if (it == translated.end())
+        it = translated.emplace(jet, Recordset(db, jet, Recordset::ReadOnly{}).TranslatedSql())
+                 .first;
+    const std::string& sql = it->second;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr);
+    long cells = 0;
+    const int n = sqlite3_column_count(st);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        for (int c = 0; c < n; ++c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            cells += t ? static_cast<long>(std::strlen(reinterpret_cast<const char*>(t))) : 0;
+        }
+    sqlite3_finalize(st);
+    return cells;
+}
+
+// The main screen's status counts, letter for letter, and its highest record number.
+const std::vector<std::string> kCounts = {
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu = 'DIŞ SERVİS YAPILACAK';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Geltar <=#11/30/2026# AND Durumu <> 'TESLİM "
+    "EDİLECEK' AND Durumu <> 'TAMAMLANDI';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu <> 'TAMAMLANDI';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ONAY VERİLDİ';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='TESLİM EDİLECEK';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu = 'TEKNİK SERVİSTE';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='SERVİSİNE GÖNDERİLDİ';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ONAY BEKLİYOR';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='PARÇA BEKLİYOR';",
+    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ÜCRET BİLDİRİLECEK';",
+    "SELECT MAX(Kayitno) FROM Kayit"};
+// What the main screen's cache load reads: the settings and pick-lists.
+const std::vector<std::string> kCacheLoad = {
+    "SELECT * FROM tblgeneltan ORDER BY gentan", "SELECT * FROM tbluser ORDER BY usradsoy",
+    "SELECT * FROM musteri WHERE mstrkod='S' ORDER BY mstrunvan"};
+
+const char* const kOpenList =
+    "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Kategori,Marka,Model,SeriNo,Teknisyen,Durumu,"
+    "Geltar FROM Kayit WHERE Durumu <> 'TAMAMLANDI' ORDER BY Geltar;";
+const char* const kMonth =
+    "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Kategori,Marka,Model,SeriNo,Durumu,"
+    "Teknisyen,Toplam FROM Kayit WHERE Geltar >= #3/1/2023# AND Geltar <= #3/31/2023# ORDER BY "
+    "Kayitno";
+
+std::string NameSearch(const char* typed) {
+    return "SELECT TOP 200 Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno FROM Kayit WHERE " +
+           kavorin::db::ContainsCondition("adsoy", typed) +
+           " GROUP BY Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno;";
+}
+std::string RecordSearch(const char* typed) {
+    return "SELECT TOP 200 Kayitno,adsoy,Geltar,Marka,Model,Durumu FROM Kayit WHERE " +
+           kavorin::db::ContainsCondition("adsoy", typed) + " ORDER BY Kayitno DESC;";
+}
+
+void Row(const char* what, double layer, double raw, const char* aim) {
+    std::printf("| %-44s | %9.2f | %9.2f | %-28s |\n", what, layer, raw, aim);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--rows=", 7) == 0) g_rows = std::atol(argv[i] + 7);
+        if (std::strncmp(argv[i], "--runs=", 7) == 0) g_runs = std::max(1, std::atoi(argv[i] + 7));
+    }
+    Database(Open()).Close();  // made before timing
+
+    // A new connection's first counts (a cold page cache), then the shared connection's.
+    const auto coldStart = Clock::now();
+    Database db = Open();
+    for (const auto& t : kCacheLoad) Layer(db, t);
+    for (const auto& t : kCounts) Layer(db, t);
+    const double cold = Ms(Clock::now() - coldStart);
+
+    std::printf("\n%ld records, %ld open; median of %d runs, ms\n\n", g_rows,
+                static_cast<long>(db.OpenRecordset("SELECT Count(*) FROM Kayit WHERE Durumu <> "
+                                                   "'TAMAMLANDI'")
+                                      .Integer(0)),
+                g_runs);
+    std::printf("| %-44s | %9s | %9s | %-28s |\n", "what", "layer", "raw", "aim (layer)");
+    std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(30, '-').c_str());
+
+    const auto all = [&](const std::vector<std::string>& texts, auto run) {
+        return [&, run] {
+            for (const auto& t : texts) run(db, t);
+        };
+    };
+    std::vector<std::string> cacheAndCounts = kCacheLoad;
+    cacheAndCounts.insert(cacheAndCounts.end(), kCounts.begin(), kCounts.end());
+    Row("cache load + 11 counts", Time(all(cacheAndCounts, Layer)), Time(all(cacheAndCounts, Raw)),
+        "<= 30");
+    Row("  the same on a new connection (once)", cold, 0, "");
+    Row("  overdue count", Time([&] { Layer(db, kCounts[1]); }), Time([&] { Raw(db, kCounts[1]); }),
+        "");
+
+    // The open-devices list as a bound grid gets it: the rows, then a screenful of cell texts.
+    const auto screenful = [&](const ResultModel& m, int rows) {
+        long n = 0;
+        for (int r = 0; r < std::min(rows, m.RowCount()); ++r)
+            for (int c = 0; c < m.ColumnCount(); ++c) n += static_cast<long>(m.Cell(r, c).size());
+        return n;
+    };
+    Row("open-devices list, first screenful (40 rows)",
+        Time([&] { screenful(ResultModel::Open(db, kOpenList), 40); }), 0, "<= 20");
+    Row("open-devices list, whole", Time([&] {
+            const ResultModel m = ResultModel::Open(db, kOpenList);
+            screenful(m, m.RowCount());
+        }),
+        Time([&] { Raw(db, kOpenList); }), "<= 80");
+
+    for (const auto& [label, typed] :
+         {std::pair{"contains-search, common (\"YILMAZ\")", "YILMAZ"},
+          std::pair{"contains-search, rare (\"ramanlı\")", "ramanlı"},
+          std::pair{"contains-search, no match (\"XQZW\")", "XQZW"},
+          std::pair{"contains-search, Turkish case (\"ışı\")", "ışı"}}) {
+        const std::string a = NameSearch(typed), b = RecordSearch(typed);
+        Row(label, Time([&] { Layer(db, a); }), Time([&] { Raw(db, a); }), "<= 20");
+        Row("  newest first, TOP 200", Time([&] { Layer(db, b); }), Time([&] { Raw(db, b); }),
+            "<= 20");
+    }
+
+    const double layer = Time([&] { Layer(db, kMonth); });
+    const double raw = Time([&] { Raw(db, kMonth); });
+    Row("a month's list", layer, raw, "");
+    std::printf("| %-44s | %9.2fx | %9s | %-28s |\n", "  layer / raw", layer / raw, "", "<= 1.10x");
+    std::printf(
+        "\nStart-up (process start to the sign-in window) is not measured here: run\n"
+        "`time ./kavorin` and close the window (README).\n");
+    return 0;
+}
