@@ -17,6 +17,12 @@
 #include "intake/frmkargobilgi.h"
 #include "letterhead/asfayar.h"
 #include "lists/Form13.h"
+#include "lists/Form14.h"
+#include "lists/Form140.h"
+#include "lists/Form141.h"
+#include "lists/Form142.h"
+#include "lists/Form143.h"
+#include "lists/Form146.h"
 #include "lists/Form145.h"
 #include "lists/Form9.h"
 #include "record/Form53.h"
@@ -42,6 +48,7 @@
 #include "service_print/frmformyaz.h"
 #include "service_print/frmsersoz.h"
 #include "settings/Form16.h"
+#include "settings/Form240.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -71,6 +78,7 @@ constexpr std::array kScreens = {
     ScreenRow{"frmlogosec",        &LoadScreen<frmlogosec>},
     // Password change, definitions, options and user rights.
     ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
+    ScreenRow{"Form240",           &LoadScreen<settings::Form240>},
     // Intake, finders, phrase pickers, cargo dialog and calendar.
     ScreenRow{"Form1",             &LoadScreen<intake::Form1>},
     ScreenRow{"frm_cihturu_bul",   &LoadScreen<intake::frm_cihturu_bul>},
@@ -127,6 +135,12 @@ constexpr std::array kScreens = {
     ScreenRow{"Form145",           &LoadScreen<lists::Form145>},
     // Device lists.
     ScreenRow{"Form13",            &LoadScreen<lists::Form13>},
+    ScreenRow{"Form14",            &LoadScreen<lists::Form14>},
+    ScreenRow{"Form140",           &LoadScreen<lists::Form140>},
+    ScreenRow{"Form141",           &LoadScreen<lists::Form141>},
+    ScreenRow{"Form142",           &LoadScreen<lists::Form142>},
+    ScreenRow{"Form143",           &LoadScreen<lists::Form143>},
+    ScreenRow{"Form146",           &LoadScreen<lists::Form146>},
     // Parts stock.
     ScreenRow{"Form20",            &LoadScreen<stock::Form20>},
     ScreenRow{"Form201",           &LoadScreen<stock::Form201>},
@@ -138,20 +152,16 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
     // Still to be built.
-    ScreenRow{"Form14", nullptr},
     ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
-    ScreenRow{"Form92", nullptr},           ScreenRow{"Form140", nullptr},
-    ScreenRow{"Form141", nullptr},          ScreenRow{"Form142", nullptr},
-    ScreenRow{"Form143", nullptr},
-    ScreenRow{"Form146", nullptr},
+    ScreenRow{"Form92", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
     ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
-    ScreenRow{"Form240", nullptr},          ScreenRow{"Form241", nullptr},
+    ScreenRow{"Form241", nullptr},
     ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
     ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
     ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},

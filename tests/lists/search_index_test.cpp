@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lists/DetailQuery.h"
 #include "lists/Form9Query.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
@@ -47,6 +48,25 @@ TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
                     plan.find("USING INTEGER PRIMARY KEY") != std::string::npos)
             << jet << "\n"
             << plan;
+    }
+}
+
+TEST(DetailReportIndexes, AMonthOrAYearOfEveryDateFieldReadsAnIndexRange) {
+    kavorin::testing::ProgramFolder folder;
+    for (auto field :
+         {DetailDateField::Arrival, DetailDateField::RepairEnd, DetailDateField::Delivery,
+          DetailDateField::SentOut, DetailDateField::BackIn}) {
+        for (auto period : {DetailPeriod::Month, DetailPeriod::Year}) {
+            DetailChoices c;
+            c.dateField = field;
+            c.period = period;
+            c.month = 3;
+            c.monthYear = c.year = "2024";
+            const std::string jet = DetailQuery(c, DateForm::Range);
+            const std::string plan =
+                Plan(folder.Main(), folder.Main().OpenRecordset(jet).TranslatedSql());
+            EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << jet << "\n" << plan;
+        }
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 4> kMainFileSteps = {
+constexpr std::array<SchemaStep, 5> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -73,7 +73,11 @@ constexpr std::array<SchemaStep, 4> kMainFileSteps = {
     " INSERT INTO ara_musteri_mstrunvan (rowid, metin) VALUES (new.mstrno, TRFOLD(new.mstrunvan)); "
     "END;"
     "INSERT INTO ara_musteri_mstrunvan (ara_musteri_mstrunvan) VALUES ('rebuild');",
-    // 4: the average repair times of the statistics (the days from arrival to repair end of the
+    // 4: the dates sent to and back from the outside service centre: a report over a month or a
+    //    year of one of them reads its range instead of the whole table.
+    "CREATE INDEX IF NOT EXISTS Kayit_Sergontar ON Kayit (Sergontar);"
+    "CREATE INDEX IF NOT EXISTS Kayit_Sergeltar ON Kayit (Sergeltar);",
+    // 5: the average repair times of the statistics (the days from arrival to repair end of the
     //    records repaired in a month or year) read the index alone, not every record's row.
     "CREATE INDEX IF NOT EXISTS Kayit_Onarbittar_Geltar ON Kayit (Onarbittar, Geltar);",
 };
