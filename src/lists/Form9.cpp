@@ -1,5 +1,7 @@
 #include "lists/Form9.h"
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "common/GridExportRun.h"
