@@ -92,9 +92,12 @@ constexpr std::array<SchemaStep, 6> kMainFileSteps = {
     " Yapislem, Gonyer, Sergontar, Sergeltar, onarbilgi, Onarbittar, Teslimtar, teslimsekli,"
     " partop, iscilik, nakliye, artespit, iskonto, kdv, toplam, ustsertop ON Kayit"
     " BEGIN UPDATE Kayit SET degsay = degsay + 1 WHERE Kayitno = NEW.Kayitno; END;",
-    // 6: the average repair times of the statistics (the days from arrival to repair end of the
-    //    records repaired in a month or year) read the index alone, not every record's row.
-    "CREATE INDEX IF NOT EXISTS Kayit_Onarbittar_Geltar ON Kayit (Onarbittar, Geltar);",
+    // 6: the same counter on each spare device, raised when its brand, model or serial number
+    //    is written; its lending state (ycdurum, yckayno) changes with the records it is lent
+    //    to and is written by the card as it stands.
+    "ALTER TABLE yedekcihaz ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER yedekcihaz_degsay AFTER UPDATE OF ycmarka, ycmodel, ycserino ON yedekcihaz"
+    " BEGIN UPDATE yedekcihaz SET degsay = degsay + 1 WHERE ycid = NEW.ycid; END;",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
