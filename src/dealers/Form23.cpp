@@ -153,7 +153,11 @@ void Form23::Form_Load() {
         // The list stays empty.
     }
     for (const PaymentKind& k : kKinds) Combo2.AddItem(k.word);
+    // The choice made while the screen opens sets the letter only: the focus stays on the dealer
+    // list, where the work begins.
+    loading_ = true;
     Combo2.SetListIndex(1);  // "NAKIT ODEME"
+    loading_ = false;
     for (auto [grid, columns] :
          {std::pair{&Grid1, std::span<const forms::GridColumn>(kPaymentColumns)},
           std::pair{&Grid2, std::span<const forms::GridColumn>(kRecordColumns)}}) {
@@ -192,7 +196,7 @@ void Form23::Combo1_Click() {
 void Form23::Combo2_Click() {
     for (const PaymentKind& k : kKinds)
         if (Combo2.Text() == k.word) Text5.SetText(k.letter);
-    common::PressKey(app(), common::kVkTab);
+    if (!loading_) common::PressKey(app(), common::kVkTab);
 }
 
 void Form23::Combo2_KeyPress(int& keyAscii) {

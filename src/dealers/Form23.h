@@ -62,6 +62,7 @@ class Form23 : public forms::Form {
     void SetYear();
 
     double remaining_ = 0;
+    bool loading_ = false;
     std::shared_ptr<forms::GridSource> paymentsSource_;
     std::shared_ptr<forms::GridSource> recordsSource_;
 };

@@ -130,6 +130,7 @@ std::optional<ServiceRecordRow> LoadServiceRecord(const db::Database& db,
         if (!rs.IsNull(c.name)) row.*c.field = rs.Text(c.name);
     for (const ValueColumn& c : kMoney) row.*c.field = rs.Value(c.name);
     if (!rs.IsNull("gelsay")) row.visit = rs.Integer("gelsay");
+    row.changeCount = program::ChangeCountOf(rs);
     return row;
 }
 
@@ -169,22 +170,21 @@ program::RecordNumber AddServiceRecord(const db::Database& db, const ServiceReco
     return number;
 }
 
-void SaveServiceRecord(const db::Database& db, program::RecordNumber number,
-                       const ServiceRecordRow& row) {
-    db::Recordset rs = db.OpenRecordset(RecordQuery(number));
-    rs.Edit();
-    for (const TextColumn& c : kTexts)
-        if (c.name != "Teslimalan") rs.Set(c.name, row.*c.field);
-    for (const FlagColumn& c : kFlags)
-        if (c.name != "yedekver") rs.Set(c.name, row.*c.field);
-    for (const TextColumn& c : kDates) rs.SetDate(c.name, row.*c.field);
-    if (row.arrivalTime) rs.Set("Gelsaat", *row.arrivalTime);
-    if (row.serviceDate) rs.SetDate("dsrvtarih", *row.serviceDate);
-    rs.Set("onaybilgi", row.approval.value_or(std::string()));
-    for (const ValueColumn& c : kMoney) rs.Set(c.name, row.*c.field);
-    rs.Set("gelsay", row.visit.value_or(1));
-    if (row.webPending) rs.Set("webdurum", "E");
-    rs.Update();
+program::RowSave SaveServiceRecord(const db::Database& db, program::RecordNumber number,
+                                   const ServiceRecordRow& row) {
+    return program::SaveLoadedRow(db, RecordQuery(number), row.changeCount, [&](db::Recordset& rs) {
+        for (const TextColumn& c : kTexts)
+            if (c.name != "Teslimalan") rs.Set(c.name, row.*c.field);
+        for (const FlagColumn& c : kFlags)
+            if (c.name != "yedekver") rs.Set(c.name, row.*c.field);
+        for (const TextColumn& c : kDates) rs.SetDate(c.name, row.*c.field);
+        if (row.arrivalTime) rs.Set("Gelsaat", *row.arrivalTime);
+        if (row.serviceDate) rs.SetDate("dsrvtarih", *row.serviceDate);
+        rs.Set("onaybilgi", row.approval.value_or(std::string()));
+        for (const ValueColumn& c : kMoney) rs.Set(c.name, row.*c.field);
+        rs.Set("gelsay", row.visit.value_or(1));
+        if (row.webPending) rs.Set("webdurum", "E");
+    });
 }
 
 bool DeleteServiceRecord(const db::Database& db, program::RecordNumber number) {

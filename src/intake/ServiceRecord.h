@@ -10,6 +10,7 @@
 
 #include "platform/db/Value.h"
 #include "program/RecordNumber.h"
+#include "program/RowChanges.h"
 
 namespace kavorin::db {
 class Database;
@@ -99,6 +100,9 @@ struct ServiceRecordRow {
     db::Value partop, iscilik, nakliye, artespit, kdv, toplam, odenen, kalan, iskonto, ustsertop;
 
     bool webPending = false;  // webdurum "E" is written when set
+
+    // The change counter as loaded (degsay): a save is refused when the record changed since.
+    std::int64_t changeCount = 0;
 };
 
 // The record; nothing when there is no such record.
@@ -110,10 +114,12 @@ std::optional<ServiceRecordRow> LoadServiceRecord(const db::Database& db,
 // db::DbError when the row cannot be written or no number comes back.
 program::RecordNumber AddServiceRecord(const db::Database& db, const ServiceRecordRow& row);
 
-// Writes the record screen's row back into the record (it must exist): every column of the row
-// but Teslimalan and yedekver; an empty arrival time or service date leaves the stored one.
-void SaveServiceRecord(const db::Database& db, program::RecordNumber number,
-                       const ServiceRecordRow& row);
+// Writes the record screen's row back into the record: every column of the row but Teslimalan and
+// yedekver; an empty arrival time or service date leaves the stored one. Nothing is written when
+// the record is gone or changed since the row was loaded (its change counter is no longer
+// row.changeCount); the outcome says which, and the counter after a save.
+program::RowSave SaveServiceRecord(const db::Database& db, program::RecordNumber number,
+                                   const ServiceRecordRow& row);
 
 // Deletes the record's row; false when there is none.
 bool DeleteServiceRecord(const db::Database& db, program::RecordNumber number);

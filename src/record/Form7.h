@@ -12,6 +12,7 @@
 #include "platform/forms/Forms.h"
 #include "program/HandOver.h"
 #include "program/RecordNumber.h"
+#include "program/RowChanges.h"
 #include "record/RecordHandOvers.h"
 #include "record_ledgers/LedgerHandOvers.h"
 #include "service_print/PrintHandOver.h"
@@ -338,7 +339,9 @@ class Form7 : public forms::Form,
     // The second phase: writes the record, then closes or hands over to the automatic SMS.
     void WriteRecord();
     intake::ServiceRecordRow CollectRecordRow() const;
-    void WriteRecordRow(bool returnSpare);
+    // Writes the record row with its side rows in one transaction; false (nothing written) when
+    // the record changed elsewhere since it was loaded or is gone.
+    program::RowSave WriteRecordRow(bool returnSpare);
     void HandOverSavedRecord();
     void DeleteRecord();
     // Fills the used-parts grid from the record's parts (the first part of LoadUsedParts).
@@ -363,6 +366,8 @@ class Form7 : public forms::Form,
 
     // The record row was found: the payments are written into it at once.
     bool recordLoaded_ = false;
+    // The record's change counter as loaded: the save is refused when it moved since.
+    std::int64_t loadedChangeCount_ = 0;
 };
 
 }  // namespace kavorin::record

@@ -10,6 +10,7 @@
 #include "common/Utf8.h"
 #include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Transaction.h"
 #include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record_ledgers/Fees.h"
@@ -68,6 +69,16 @@ void Form7::ComputeFees() {
 
 void Form7::ComputePayments() {
     Timer6.SetEnabled(false);
+    // The sum and its write in one transaction, so that a payment booked at another workstation
+    // in between is never written over with an older sum.
+    std::optional<db::Transaction> tx;
+    if (recordLoaded_) {
+        try {
+            tx.emplace(mainDb);
+        } catch (const db::DbError&) {
+            // Without it the amounts are written as before; the save sums them again.
+        }
+    }
     fees.toplam = fees.odenen = fees.kalan = 0;
     fees.toplam = record_ledgers::BoxAmount(M6.Text());
     fees.odenen = PaidInCashBook(mainDb, RecordNumber()).value_or(0);
@@ -80,6 +91,7 @@ void Form7::ComputePayments() {
     if (!recordLoaded_) return;
     try {
         intake::WritePayments(mainDb, RecordNumber(), paid, remaining);
+        if (tx) tx->Commit();
     } catch (const db::DbError&) {
         // The amounts are written with the record's save.
     }

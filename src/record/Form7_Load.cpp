@@ -54,6 +54,7 @@ void Form7::LoadRecord() {
             return;
         }
         recordLoaded_ = true;
+        loadedChangeCount_ = row->changeCount;
         ShowRecordRow(*row);
         ShowWarnings(*row);
     } catch (const db::DbError& e) {

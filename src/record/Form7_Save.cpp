@@ -207,7 +207,17 @@ void Form7::WriteRecord() {
 
     const bool returnSpare = common::Val(txtyedek.Text()) > 0 && Combo8.Text() == kCompleted;
     try {
-        WriteRecordRow(returnSpare);
+        const program::RowSave saved = WriteRecordRow(returnSpare);
+        if (saved.result == program::RowSaveResult::ChangedElsewhere) {
+            // The screen keeps what the user typed; opening the record again shows it as it is.
+            MsgBox(program::kChangedElsewhere, forms::vbExclamation);
+            return;
+        }
+        if (saved.result == program::RowSaveResult::Missing) {
+            MsgBox(RecordNumber().Text() + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
+            return;
+        }
+        loadedChangeCount_ = saved.changeCount;
     } catch (const db::DbError& e) {
         ShowFailure("KAYDETME HATASI", e.Number(), e.Description());
         return;
@@ -258,11 +268,18 @@ intake::ServiceRecordRow Form7::CollectRecordRow() const {
     row.lastChangedBy = app().Globals().gUserName;
     row.visit = 1;
     row.webPending = common::Val(program::Values(app()).WebSettings[1]) == 1;
+    row.changeCount = loadedChangeCount_;
     return row;
 }
 
-void Form7::WriteRecordRow(bool returnSpare) {
+program::RowSave Form7::WriteRecordRow(bool returnSpare) {
     db::Transaction tx(mainDb);
+    // The paid amount as the cash book holds it now: a payment booked at another workstation
+    // since the check is counted, and no other save can book one before this one commits.
+    RecomputePaid();
+    const program::RowSave saved =
+        intake::SaveServiceRecord(mainDb, RecordNumber(), CollectRecordRow());
+    if (!saved.Saved()) return saved;  // the transaction rolls back: nothing is written
     if (returnSpare) {
         db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
                                                    RecordNumber().Text() + "';");
@@ -273,12 +290,12 @@ void Form7::WriteRecordRow(bool returnSpare) {
             spare.Update();
         }
     }
-    intake::SaveServiceRecord(mainDb, RecordNumber(), CollectRecordRow());
     // Visits of the same device, numbered by arrival date.
     const std::string serial = common::Trimmed(Text1.Text());
     const std::string model = common::Trimmed(Combo2.Text());
     if (!serial.empty() && !model.empty()) intake::NumberVisits(mainDb, serial, model);
     tx.Commit();
+    return saved;
 }
 
 void Form7::HandOverSavedRecord() {

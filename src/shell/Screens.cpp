@@ -49,6 +49,7 @@
 #include "service_print/frmsersoz.h"
 #include "settings/Form16.h"
 #include "settings/Form240.h"
+#include "settings/Form241.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -79,6 +80,7 @@ constexpr std::array kScreens = {
     // Password change, definitions, options and user rights.
     ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
     ScreenRow{"Form240",           &LoadScreen<settings::Form240>},
+    ScreenRow{"Form241",           &LoadScreen<settings::Form241>},
     // Intake, finders, phrase pickers, cargo dialog and calendar.
     ScreenRow{"Form1",             &LoadScreen<intake::Form1>},
     ScreenRow{"frm_cihturu_bul",   &LoadScreen<intake::frm_cihturu_bul>},
@@ -161,7 +163,6 @@ constexpr std::array kScreens = {
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
     ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
-    ScreenRow{"Form241", nullptr},
     ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
     ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
     ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},

@@ -64,6 +64,7 @@ TEST_F(PaymentTest, SpreadsOverTheOpenRecordsLowestNumberFirst) {
     EXPECT_EQ(f.Combo2.Text(), "NAKIT ODEME");
     EXPECT_EQ(f.Text5.Text(), "P");
     EXPECT_FALSE(f.Label3.Visible());
+    EXPECT_TRUE(f.Combo1.HasFocus());
     ScreenTestKit::ExpectCleanLayout(f);
 
     kit.Select(f.Combo1, "ARI TİCARET");

@@ -2,6 +2,8 @@
 // and the visits of a device.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "intake/ServiceRecord.h"
 #include "platform/db/Recordset.h"
 #include "support/ProgramFolder.h"
@@ -61,7 +63,7 @@ TEST(ServiceRecord, SaveLeavesAnEmptyArrivalTimeAndServiceDateAsStored) {
     row.technician = "MEHMET";
     row.approval = "3";
     row.repairEnd = "15.03.2024";
-    SaveServiceRecord(db, no, row);
+    row.changeCount = SaveServiceRecord(db, no, row).changeCount;
     const auto saved = LoadServiceRecord(db, no);
     EXPECT_EQ(saved->arrivalTime, "09:15");
     EXPECT_EQ(saved->serviceDate, "20.03.2024");
@@ -72,6 +74,54 @@ TEST(ServiceRecord, SaveLeavesAnEmptyArrivalTimeAndServiceDateAsStored) {
     row.serviceDate = "";  // back to normal service: Null
     SaveServiceRecord(db, no, row);
     EXPECT_EQ(LoadServiceRecord(db, no)->serviceDate, std::nullopt);
+}
+
+TEST(ServiceRecord, ASaveOfARowChangedSinceItWasLoadedWritesNothing) {
+    ProgramFolder folder;
+    const auto& db = folder.Main();
+    const program::RecordNumber no = AddServiceRecord(db, NewRow());
+    const std::string where = " WHERE Kayitno=" + no.Text() + ";";
+    ServiceRecordRow first = *LoadServiceRecord(db, no);
+    ServiceRecordRow second = first;
+    first.technician = "BİRİNCİ";
+    const program::RowSave saved = SaveServiceRecord(db, no, first);
+    EXPECT_TRUE(saved.Saved());
+    EXPECT_EQ(saved.changeCount, first.changeCount + 1);
+    EXPECT_EQ(LoadServiceRecord(db, no)->changeCount, saved.changeCount);
+    second.technician = "İKİNCİ";
+    second.customer = "BAŞKASI";
+    EXPECT_EQ(SaveServiceRecord(db, no, second).result, program::RowSaveResult::ChangedElsewhere);
+    EXPECT_EQ(LoadServiceRecord(db, no)->technician, "BİRİNCİ");
+    EXPECT_EQ(LoadServiceRecord(db, no)->customer, "AYŞE KAYA");
+
+    // Which writes count as a change: every field a user edits, whoever writes it; not the
+    // background marks, the paid amounts (taken from the cash book) or the visit numbers.
+    const struct {
+        const char* name;
+        std::function<void()> write;
+        bool counts;
+    } writers[] = {
+        {"web upload's sent flag", [&] { folder.Exec("UPDATE Kayit SET webdurum='H'" + where); },
+         false},
+        {"payments", [&] { WritePayments(db, no, 10, 5); }, false},
+        {"spare device lent", [&] { WriteSpareLent(db, no, true); }, false},
+        {"visits", [&] { folder.Exec("UPDATE Kayit SET gelsay=4" + where); }, false},
+        {"serial number", [&] { WriteSerialNo(db, no, "SN2"); }, true},
+        {"status by another program", [&] { folder.Exec("UPDATE Kayit SET Durumu='X'" + where); },
+         true},
+        {"a fee", [&] { folder.Exec("UPDATE Kayit SET iscilik=iscilik" + where); }, true},
+    };
+    for (const auto& w : writers) {
+        SCOPED_TRACE(w.name);
+        ServiceRecordRow row = *LoadServiceRecord(db, no);
+        w.write();
+        EXPECT_EQ(LoadServiceRecord(db, no)->changeCount, row.changeCount + (w.counts ? 1 : 0));
+        row.workDone = w.name;
+        EXPECT_EQ(SaveServiceRecord(db, no, row).Saved(), !w.counts);
+    }
+
+    DeleteServiceRecord(db, no);
+    EXPECT_EQ(SaveServiceRecord(db, no, first).result, program::RowSaveResult::Missing);
 }
 
 TEST(ServiceRecord, SingleColumnWritesAndVisits) {

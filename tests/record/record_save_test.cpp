@@ -273,6 +273,47 @@ TEST_F(RecordTest, FailedSaveWritesNothing) {
     EXPECT_TRUE(kit.app.IsLoaded<Form7>());
 }
 
+TEST_F(RecordTest, ARecordChangedElsewhereSinceItWasOpenedIsNotOverwritten) {
+    const int no = AddRecord("toplam=100, kalan=100");
+    const std::string where = " WHERE Kayitno=" + std::to_string(no) + ";";
+    // Marks written in the background and payments booked meanwhile do not stop the save; the
+    // paid amount is the cash book's at the moment of the save.
+    Form7& f = Open(no);
+    f.Text2.SetText("BİRİNCİ");
+    folder.Exec("UPDATE Kayit SET webdurum='H', yedekver=1, gelsay=3, odenen=1, kalan=99" + where);
+    folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar, kasaislem) VALUES (" + std::to_string(no) +
+                ", 40, 'NSG');");
+    kit.Click(f.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_EQ(Row(no).Text("adsoy"), "BİRİNCİ");
+    EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 40);
+    EXPECT_DOUBLE_EQ(Row(no).Number("kalan"), 60);
+    EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+
+    // A field changed at another workstation: the save writes nothing, says why and keeps the
+    // input; the record opened again shows the other change.
+    Form7& g = Open(no);
+    g.Text2.SetText("İKİNCİ");
+    kit.Select(g.Combo9, "MEHMET");
+    folder.Exec("UPDATE Kayit SET Teknisyen='AHMET', Yapislem='BAŞKA YERDE'" + where);
+    kit.Click(g.Command1);
+    const auto m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text,
+              "Bu Kayıt Siz Açtıktan Sonra Başka Bir Yerde Değiştirildi. Değişiklikleriniz "
+              "Kaydedilmedi. Güncel Bilgiler İçin Kaydı Kapatıp Yeniden Açınız...");
+    EXPECT_EQ(m->icon, forms::MsgIcon::Exclamation);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_EQ(Row(no).Text("adsoy"), "BİRİNCİ");
+    EXPECT_EQ(Row(no).Text("Teknisyen"), "AHMET");
+    ASSERT_TRUE(kit.app.IsLoaded<Form7>());
+    EXPECT_EQ(g.Text2.Text(), "İKİNCİ");
+    EXPECT_EQ(g.Combo9.Text(), "MEHMET");
+    g.Unload();
+    kit.app.ProcessPending();
+    EXPECT_EQ(Open(no).Text10.Text(), "BAŞKA YERDE");
+}
+
 TEST_F(RecordTest, CompletedRecordTakesBackTheSpareDevice) {
     const int no = AddRecord(std::string(kComplete) + ", yedekver=1");
     folder.Exec("INSERT INTO yedekcihaz (ycmarka, ycdurum, yckayno) VALUES ('X', 'MÜŞTERİDE', '" +

@@ -82,31 +82,38 @@ class WindowRecorder : public forms::Form,
     }
 };
 
+// The record screen's surroundings in an application whose program paths are set: a signed-in
+// manager, every screen registered, the main screen loaded and its cache filled.
+inline void PrepareRecordScreen(ScreenTestKit& kit) {
+    program::ProgramValues& values = program::Values(kit.app);
+    ProgramFolder::SignIn(kit.app, "AHMET");
+    shell::RegisterScreens(kit.app);
+    kit.app.Screen<shell::Form8>();
+    for (const char* s : {"TEKNİK SERVİSTE", "ONARIMI YAPILIYOR", "PARÇA BEKLİYOR",
+                          "SERVİSİNE GÖNDERİLDİ", "ÜCRET BİLDİRİLECEK", "ONAY BEKLİYOR",
+                          "ONAY VERİLDİ", "DIŞ SERVİS YAPILACAK", "TESLİM EDİLECEK"})
+        values.statuses.Add(s);
+    values.dealers.Add("MÜŞTERİ");
+    values.dealers.Add("YILDIZ ELEKTRONİK");
+    values.brands.Add("ARÇELİK");
+    values.brands.Add("VESTEL");
+    values.deviceTypes.Add("TELEVİZYON");
+    values.sellerFirms.Add("TEKNOSA");
+    values.technicians.Add("AHMET");
+    values.technicians.Add("MEHMET");
+    values.outsideServices.Add("MERKEZ SERVİS");
+    values.repairResults.Add("ONARILDI");
+    values.onSiteRegions.Add("MERKEZ");
+    values.optionFlags = "1000000000";
+    values.defaultDeviceType = "GENEL";
+    values.warningDays = "15";
+}
+
 class RecordTest : public ::testing::Test {
   protected:
     RecordTest() {
         folder.Install(kit.app);
-        ProgramFolder::SignIn(kit.app, "AHMET");
-        shell::RegisterScreens(kit.app);
-        kit.app.Screen<shell::Form8>();
-        for (const char* s : {"TEKNİK SERVİSTE", "ONARIMI YAPILIYOR", "PARÇA BEKLİYOR",
-                              "SERVİSİNE GÖNDERİLDİ", "ÜCRET BİLDİRİLECEK", "ONAY BEKLİYOR",
-                              "ONAY VERİLDİ", "DIŞ SERVİS YAPILACAK", "TESLİM EDİLECEK"})
-            values.statuses.Add(s);
-        values.dealers.Add("MÜŞTERİ");
-        values.dealers.Add("YILDIZ ELEKTRONİK");
-        values.brands.Add("ARÇELİK");
-        values.brands.Add("VESTEL");
-        values.deviceTypes.Add("TELEVİZYON");
-        values.sellerFirms.Add("TEKNOSA");
-        values.technicians.Add("AHMET");
-        values.technicians.Add("MEHMET");
-        values.outsideServices.Add("MERKEZ SERVİS");
-        values.repairResults.Add("ONARILDI");
-        values.onSiteRegions.Add("MERKEZ");
-        values.optionFlags = "1000000000";
-        values.defaultDeviceType = "GENEL";
-        values.warningDays = "15";
+        PrepareRecordScreen(kit);
     }
 
     // A service record as intake leaves it, changed by `set` (an SQL SET list); its number.

@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 4> kMainFileSteps = {
+constexpr std::array<SchemaStep, 5> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -77,6 +77,21 @@ constexpr std::array<SchemaStep, 4> kMainFileSteps = {
     //    year of one of them reads its range instead of the whole table.
     "CREATE INDEX IF NOT EXISTS Kayit_Sergontar ON Kayit (Sergontar);"
     "CREATE INDEX IF NOT EXISTS Kayit_Sergeltar ON Kayit (Sergeltar);",
+    // 5: a change counter on each service record, raised by the database with every write of a
+    //    field a user edits, whoever writes it. The marks written in the background leave it
+    //    alone: the web upload's sent flag (webdurum), the visit numbers (gelsay), the spare
+    //    device flag (yedekver) and the paid and remaining amounts kept from the cash book
+    //    (odenen, kalan). A screen that saves a record it loaded compares the counter and so
+    //    never overwrites a change made at another workstation meanwhile.
+    "ALTER TABLE Kayit ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER Kayit_degsay AFTER UPDATE OF Durumu, gseveservis, gsnormalservis, Teslimalan,"
+    " sonis, krt, Geltar, Gelsaat, dsrvtarih, dsrvsaat, dsrvbolge, servisislem, Gelyer, adsoy,"
+    " Evtel, Ceptel, istel, Adres, email, mustcno, kategori, Marka, Model, SeriNo, caseno,"
+    " takipno, satan, sataltar, garantibilgi, durumyeni, durumeski, durumkur, Sikayet,"
+    " gaksesuar, fhasar, gskargo, yedekalan1, kargoirsaliye, yedekalan2, Teknisyen, onaybilgi,"
+    " Yapislem, Gonyer, Sergontar, Sergeltar, onarbilgi, Onarbittar, Teslimtar, teslimsekli,"
+    " partop, iscilik, nakliye, artespit, iskonto, kdv, toplam, ustsertop ON Kayit"
+    " BEGIN UPDATE Kayit SET degsay = degsay + 1 WHERE Kayitno = NEW.Kayitno; END;",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).

@@ -7,6 +7,27 @@
 
 namespace kavorin::forms {
 
+namespace {
+
+// One result of a data control, as it stood when the grid refreshed.
+class ResultSource : public GridSource {
+  public:
+    explicit ResultSource(db::ResultModel rows) : rows_(std::move(rows)) {}
+    int ColumnCount() const override { return rows_.ColumnCount(); }
+    std::string ColumnName(int col) const override { return rows_.ColumnName(col); }
+    int RowCount() const override { return rows_.RowCount(); }
+    std::string CellText(int row, int col) const override { return rows_.Cell(row, col); }
+
+  private:
+    db::ResultModel rows_;
+};
+
+}  // namespace
+
+std::shared_ptr<const GridSource> DataGridSource::Snapshot() const {
+    return std::make_shared<ResultSource>(data_.Result());
+}
+
 std::shared_ptr<GridSource> BindToData(FlexGrid& grid, db::DataControl& data) {
     auto source = std::make_shared<DataGridSource>(data);
     grid.BindTo(source);

@@ -31,7 +31,22 @@ std::size_t FlexGrid::At(int row, int col) const {
            static_cast<std::size_t>(col);
 }
 
+void FlexGrid::FillRow(int row) const {
+    if (row < 0 || static_cast<std::size_t>(row) >= pendingRows_.size() || !pendingRows_[row])
+        return;
+    pendingRows_[static_cast<std::size_t>(row)] = false;
+    const int cols = std::min(cols_, lazy_->ColumnCount());
+    for (int c = 0; c < cols; ++c) cells_[At(row, c)] = lazy_->CellText(row - 1, c);
+}
+
+void FlexGrid::FillPending() {
+    for (int r = 0; r < static_cast<int>(pendingRows_.size()); ++r) FillRow(r);
+    pendingRows_.clear();
+    lazy_.reset();
+}
+
 void FlexGrid::Resize(int rows, int cols) {
+    FillPending();
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
     std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
@@ -98,21 +113,28 @@ void FlexGrid::SetFixedCols(int n) {
 }
 
 const std::string& FlexGrid::TextMatrix(int row, int col) const {
-    return cells_[At(row, col)];
+    const std::size_t at = At(row, col);
+    FillRow(row);
+    return cells_[at];
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string_view t) {
-    cells_[At(row, col)] = std::string(t);
+    const std::size_t at = At(row, col);
+    FillRow(row);
+    cells_[at] = std::string(t);
     TouchContent();
 }
 
 void FlexGrid::Clear() {
+    pendingRows_.clear();
+    lazy_.reset();
     for (auto& c : cells_) c.clear();
     for (auto& s : styles_) s = CellStyle{};
     TouchContent();
 }
 
 void FlexGrid::AddItem(std::string_view tabSeparated, int at) {
+    FillPending();
     if (at < 0 || at > rows_) at = rows_;
     std::vector<std::string> row(static_cast<std::size_t>(cols_));
     std::size_t start = 0;
@@ -134,6 +156,7 @@ void FlexGrid::AddItem(std::string_view tabSeparated, int at) {
 
 void FlexGrid::RemoveItem(int row) {
     At(row, 0);
+    FillPending();
     const auto first = static_cast<std::ptrdiff_t>(row) * cols_;
     cells_.erase(cells_.begin() + first, cells_.begin() + first + cols_);
     styles_.erase(styles_.begin() + first, styles_.begin() + first + cols_);
@@ -367,6 +390,8 @@ void FlexGrid::Refresh() {
     }
     const int cols = source_->ColumnCount();
     const int rows = source_->RowCount();
+    pendingRows_.clear();
+    lazy_.reset();
     for (auto& s : styles_) s = CellStyle{};
     for (auto& c : cells_) c.clear();
     std::fill(colAlign_.begin(), colAlign_.end(), kGeneral);
@@ -376,8 +401,15 @@ void FlexGrid::Refresh() {
     fixedRows_ = rows_ > 0 ? 1 : 0;
     fixedCols_ = std::min(fixedCols_, cols_);
     for (int c = 0; c < cols; ++c) cells_[At(0, c)] = source_->ColumnName(c);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < cols; ++c) cells_[At(r + 1, c)] = source_->CellText(r, c);
+    lazy_ = source_->Snapshot();
+    if (lazy_) {
+        // Each row's texts are made when the row is first read (drawn, or read by the screen).
+        pendingRows_.assign(static_cast<std::size_t>(rows_), true);
+        pendingRows_[0] = false;
+    } else {
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c) cells_[At(r + 1, c)] = source_->CellText(r, c);
+    }
     row_ = rows_ > 1 ? 1 : 0;
     col_ = cols_ > fixedCols_ ? fixedCols_ : 0;
     rowSel_ = row_;

@@ -20,6 +20,10 @@ class GridSource {
     virtual std::string ColumnName(int col) const = 0;
     virtual int RowCount() const = 0;
     virtual std::string CellText(int row, int col) const = 0;
+    // The rows as they stand now, kept apart from later changes of the source, when the source
+    // can give them cheaply: the grid then makes a cell's text only when the cell is first read
+    // (drawn). Nothing (the default): the grid copies every cell when it refreshes.
+    virtual std::shared_ptr<const GridSource> Snapshot() const { return nullptr; }
 };
 
 // A plain table, handy for tests and small fixed lists.
@@ -196,7 +200,13 @@ class FlexGrid : public Control {
     int cols_ = 2;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
-    std::vector<std::string> cells_;
+    // Cells of rows whose text is still to be made from lazy_ (grid row r is its row r - 1):
+    // filled when first read, and all at once before rows move.
+    mutable std::vector<std::string> cells_;
+    mutable std::vector<bool> pendingRows_;
+    std::shared_ptr<const GridSource> lazy_;
+    void FillRow(int row) const;
+    void FillPending();
     std::vector<CellStyle> styles_;
     std::vector<int> colWidth_;
     std::vector<int> colAlign_;

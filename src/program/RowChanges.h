@@ -1,0 +1,56 @@
+#pragma once
+// Saving a row that a screen loaded, let the user change, and writes back (a record, a card).
+//
+// Such a row carries a change counter (`degsay`) that the database raises whenever a field a user
+// edits is written, whoever writes it (a trigger of the table does it, so no writer can forget
+// it); a mark written in the background, such as the web upload's sent flag, leaves it alone. A
+// screen keeps the counter it loaded; its save writes nothing when the counter moved since, and
+// the user is told, so that two workstations never overwrite each other's changes unseen.
+//
+//     const RowSave saved = SaveLoadedRow(db, "SELECT * FROM Kayit WHERE Kayitno=7;", loaded,
+//                                         [&](db::Recordset& rs) { rs.Set("adsoy", name); });
+//     if (saved.result == RowSaveResult::ChangedElsewhere) MsgBox(kChangedElsewhere, ...);
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace kavorin::db {
+class Database;
+class Recordset;
+}  // namespace kavorin::db
+
+namespace kavorin::program {
+
+// The column of the change counter.
+inline constexpr std::string_view kChangeCounter = "degsay";
+
+// What a screen tells the user when its save is refused because the row changed meanwhile.
+inline constexpr std::string_view kChangedElsewhere =
+    "Bu Kayıt Siz Açtıktan Sonra Başka Bir Yerde Değiştirildi. Değişiklikleriniz Kaydedilmedi. "
+    "Güncel Bilgiler İçin Kaydı Kapatıp Yeniden Açınız...";
+
+// The change counter of the recordset's current row; 0 when the table has none.
+std::int64_t ChangeCountOf(const db::Recordset& rs);
+
+enum class RowSaveResult {
+    Saved,             // written; changeCount is the row's counter now
+    ChangedElsewhere,  // the row changed since it was loaded: nothing written
+    Missing,           // the row is gone: nothing written
+};
+
+struct RowSave {
+    RowSaveResult result = RowSaveResult::Saved;
+    std::int64_t changeCount = 0;
+    bool Saved() const { return result == RowSaveResult::Saved; }
+};
+
+// Writes back the one row that `select` finds, loaded with the change counter `loaded`. In one
+// transaction (a save point of the caller's transaction when one is open; the caller then commits
+// only a save that succeeded): the row is read again, and when it is gone or its counter is no
+// longer `loaded` nothing is written. Otherwise `write` sets the fields of the row (in edit mode)
+// and the row is updated. A failing write throws db::DbError and leaves the row as it was.
+RowSave SaveLoadedRow(const db::Database& db, std::string_view select, std::int64_t loaded,
+                      const std::function<void(db::Recordset&)>& write);
+
+}  // namespace kavorin::program

@@ -1,0 +1,227 @@
+#include "settings/Form241.h"
+
+#include <array>
+#include <string>
+
+#include "common/Keys.h"
+#include "common/Numbers.h"
+#include "common/Utf8.h"
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/forms/Design.h"
+#include "program/MainDatabase.h"
+#include "program/MainScreen.h"
+#include "program/Settings.h"
+#include "settings/SettingsLook.h"
+
+namespace kavorin::settings {
+
+namespace {
+
+namespace Key = program::SettingKey;
+
+constexpr std::string_view kAllOptionsOn = "111111111111111111111";
+
+// The first row of a key in a recordset of its own; nullopt-like empty text when there is none.
+struct KeyRow {
+    db::Recordset rs;
+    bool Exists() const { return !rs.Eof(); }
+    std::string Value() const { return rs.Text("gentan"); }
+};
+
+KeyRow ReadKey(const db::Database& db, std::string_view key) {
+    return KeyRow{db.OpenRecordset(program::SettingQuery(key))};
+}
+
+void AddKey(KeyRow& row, std::string_view key, std::string_view value) {
+    row.rs.AddNew();
+    row.rs.Set("genkod", std::string(key));
+    row.rs.Set("gentan", std::string(value));
+    row.rs.Update();
+}
+
+void WriteKey(KeyRow& row, std::string_view value) {
+    row.rs.Edit();
+    row.rs.Set("gentan", std::string(value));
+    row.rs.Update();
+}
+
+// The number a text begins with, written with a point, no leading blank and no zero before the
+// point ("8,5" -> "8", "0.5" -> ".5", letters -> "0").
+std::string LeadingNumber(std::string_view text) {
+    std::string out = common::Str(common::Val(text));
+    if (!out.empty() && out.front() == ' ') out.erase(0, 1);
+    return out;
+}
+
+}  // namespace
+
+Form241::Form241(forms::App& app) : forms::Form(app, "Form241") {
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "Genel Ayarlar - Seçenekler", 9000, 5400);
+    SetBackColor(kScreenBack);
+    forms::LayOut({
+        {Frame1, "ÜCRET HESAPLARKEN", 120, 60, 4320, 1800},
+        {Op1, "Toplam Ücreti KDV Dahil Hesapla", 120, 300, 4080, 300, &Frame1},
+        {Op2, "Toplam Ücreti KDV'yi Ekleyerek Hesapla", 120, 660, 4080, 300, &Frame1},
+        {Label1, "Varsayılan  KDV  Oranı     %", 120, 1170, 2880, 255, &Frame1},
+        {txtkdv, "", 3120, 1110, 1080, 345, &Frame1},
+        {Frame2, "EXCEL DOSYA SEÇİMİ", 4560, 60, 4320, 1800},
+        {Op3, "Office İçin Excel Dosyası Oluştur", 120, 300, 4080, 300, &Frame2},
+        {Op4, "Open Office İçin CSV Dosyası Oluştur", 120, 660, 4080, 300, &Frame2},
+        {Label2, "CSV Dosya Kolon Ayraç Karakteri", 120, 1170, 2880, 255, &Frame2},
+        {txtayrac, "", 3120, 1110, 1080, 345, &Frame2},
+        {Frame3, "GENEL TERCİHLER", 120, 1980, 8760, 3300},
+        {C1, "Cihaz Türü Kontrolü Devrede Olsun", 120, 300, 8520, 300, &Frame3},
+        {C2, "Telefonlar Alan Koduyla Girilsin", 120, 630, 8520, 300, &Frame3},
+        {C3, "Varsayılan Servis Tipi DIŞ SERVİS Olsun", 120, 960, 8520, 300, &Frame3},
+        {C4, "Ücret Belirtildiğinde Kasa İşlemi Zorunlu Olsun", 120, 1290, 8520, 300, &Frame3},
+        {C6, "Cumartesi Günü İş Gününden Sayılsın", 120, 1620, 8520, 300, &Frame3},
+        {C7, "Servis Durumu Değiştiğinde Kaydet Uyarısı Versin", 120, 1950, 8520, 300, &Frame3},
+        {Label3, "Onarılmayan Cihazların Uyarı Süresi (İş Günü)", 120, 2430, 5400, 255, &Frame3},
+        {txtisgunu, "", 5640, 2370, 1080, 345, &Frame3},
+        {Label4, "Varsayılan Cihaz Türü", 120, 2850, 5400, 255, &Frame3},
+        {txtvarkateg, "", 5640, 2790, 2880, 345, &Frame3},
+        {Frame4, "", 120, 1980, 8760, 1500},
+        {C5, "Ana Ekranda Adetsel Bilgiler Hesaplansın", 120, 120, 4200, 300, &Frame4},
+        {C8, "Fonksiyon", 120, 480, 4200, 300, &Frame4},
+        {Frame5, "YAZICI TİPİ", 4440, 60, 4200, 1200, &Frame4},
+        {Op5, "Normal Yazıcı", 120, 300, 3960, 300, &Frame5},
+        {Op6, "Nokta Vuruşlu Yazıcı", 120, 660, 3960, 300, &Frame5},
+    });
+    for (forms::Control* c : std::initializer_list<forms::Control*>{
+             &Frame1, &Frame2, &Frame3, &Op1, &Op2, &Op3, &Op4, &Label1, &Label2, &Label3,
+             &Label4, &C1, &C2, &C3, &C4, &C6, &C7})
+        c->SetBackColor(kScreenBack);
+    // The group of the options the user does not see is never shown.
+    Frame4.SetVisible(false);
+    Frame4.SetAllowOverlap(true);
+    txtkontrol.SetVisible(false);
+    txtkontrol.SetTabStop(false);
+    txtkdv.SetMaxLength(3);
+    txtkdv.SetToolTipText(" KDV ORANI ");
+    txtayrac.SetMaxLength(20);
+    txtisgunu.SetMaxLength(3);
+    txtvarkateg.SetMaxLength(20);
+    for (forms::TextBox* box : {&txtkdv, &txtayrac, &txtisgunu, &txtvarkateg}) {
+        box->SetAlignment(forms::Align::Center);
+        box->SetBackColor(kEntryBack);
+        // Enter does not move on; only the device type is filtered (upper case, no quotes).
+        box->KeyPress = [box, this](int& key) {
+            if (key == common::kKeyEnter)
+                key = 0;
+            else if (box == &txtvarkateg)
+                key = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(key)));
+        };
+    }
+    // The keyboard goes from top to bottom.
+    const std::array<forms::Control*, 14> order = {&Op1,       &Op2, &txtkdv, &Op3, &Op4,
+                                                   &txtayrac,  &C1,  &C2,     &C3,  &C4,
+                                                   &C6,        &C7,  &txtisgunu, &txtvarkateg};
+    for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
+
+    C1.Click = [this] { C1_Click(); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+}
+
+void Form241::Form_Load() {
+    for (forms::TextBox* box : {&txtkdv, &txtayrac, &txtisgunu, &txtvarkateg}) box->SetText("");
+    Timer1.SetEnabled(true);
+}
+
+void Form241::C1_Click() {
+    const bool free = !C1.Checked();
+    txtvarkateg.SetEnabled(free);
+    Label4.SetEnabled(free);
+}
+
+void Form241::Timer1_Timer() {
+    try {
+        const db::Database db = program::OpenMainDb(app());
+        db::Transaction tx(db);
+        // "91": the VAT mode.
+        KeyRow vat = ReadKey(db, Key::VatMode);
+        if (!vat.Exists()) AddKey(vat, Key::VatMode, "DHL");
+        (vat.Value() == "DHL" ? Op1 : Op2).SetValue(true);
+        // "92": the option flags.
+        KeyRow flags = ReadKey(db, Key::OptionFlags);
+        if (!flags.Exists()) AddKey(flags, Key::OptionFlags, kAllOptionsOn);
+        txtkontrol.SetText(flags.Value());
+        const std::array<forms::CheckBox*, 8> boxes = {&C1, &C2, &C3, &C4, &C5, &C6, &C7, &C8};
+        for (std::size_t i = 0; i < boxes.size(); ++i)
+            if (program::OptionIsOn(txtkontrol.Text(), static_cast<int>(i) + 1))
+                boxes[i]->SetValue(forms::vbChecked);
+        (program::OptionIsOn(txtkontrol.Text(), 9) ? Op5 : Op6).SetValue(true);
+        (program::OptionIsOn(txtkontrol.Text(), 10) ? Op3 : Op4).SetValue(true);
+        // "93": the CSV separator.
+        KeyRow separator = ReadKey(db, Key::CsvSeparator);
+        if (!separator.Exists()) AddKey(separator, Key::CsvSeparator, ";");
+        txtayrac.SetText(separator.Value());
+        // "94" and "95" are only read.
+        const KeyRow period = ReadKey(db, Key::WarningDays);
+        if (period.Exists()) txtisgunu.SetText(period.Value());
+        const KeyRow deviceType = ReadKey(db, Key::DefaultDeviceType);
+        txtvarkateg.SetText(deviceType.Exists() ? deviceType.Value() : std::string("GENEL"));
+        // "96": the VAT rate.
+        KeyRow rate = ReadKey(db, Key::VatRate);
+        if (!rate.Exists()) AddKey(rate, Key::VatRate, "18");
+        txtkdv.SetText(rate.Value());
+        tx.Commit();
+        loaded_ = true;
+    } catch (const db::DbError& e) {
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+    }
+    C1_Click();
+    Timer1.SetEnabled(false);
+}
+
+bool Form241::Save() {
+    txtkontrol.SetText("");
+    txtkdv.SetText(LeadingNumber(txtkdv.Text()));
+    txtisgunu.SetText(LeadingNumber(txtisgunu.Text()));
+    if (common::Val(txtkdv.Text()) == 0) txtkdv.SetText("18");
+    if (common::Val(txtisgunu.Text()) == 0) txtisgunu.SetText("10");
+    if (common::TrimBlanks(txtvarkateg.Text()).empty()) txtvarkateg.SetText("GENEL");
+    std::string flags;
+    for (const forms::CheckBox* box : {&C1, &C2, &C3, &C4, &C5, &C6, &C7, &C8})
+        flags += box->Checked() ? '1' : '0';
+    flags += Op5.Value() ? '1' : '0';
+    flags += Op3.Value() ? '1' : '0';
+    txtkontrol.SetText(flags);
+    try {
+        const db::Database db = program::OpenMainDb(app());
+        db::Transaction tx(db);
+        if (KeyRow row = ReadKey(db, Key::VatMode); row.Exists())
+            WriteKey(row, Op1.Value() ? "DHL" : "HRC");
+        if (KeyRow row = ReadKey(db, Key::OptionFlags); row.Exists()) WriteKey(row, flags);
+        if (KeyRow row = ReadKey(db, Key::CsvSeparator); row.Exists())
+            WriteKey(row, txtayrac.Text());
+        for (const auto& [key, box] : {std::pair{Key::WarningDays, &txtisgunu},
+                                       std::pair{Key::DefaultDeviceType, &txtvarkateg}}) {
+            KeyRow row = ReadKey(db, key);
+            row.Exists() ? WriteKey(row, box->Text()) : AddKey(row, key, box->Text());
+        }
+        KeyRow rate = ReadKey(db, Key::VatRate);
+        rate.Exists() ? WriteKey(rate, txtkdv.Text()) : AddKey(rate, Key::VatRate, "18");
+        tx.Commit();
+        return true;
+    } catch (const db::DbError& e) {
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        return false;
+    }
+}
+
+bool Form241::Form_Unload() {
+    // Before the load has run the boxes are empty: closing then saves nothing. A failed save
+    // keeps the screen open once, with what was typed.
+    if (loaded_ && !Save() && !saveFailed_) {
+        saveFailed_ = true;
+        return true;
+    }
+    if (auto* main = program::LoadedMainScreen(app())) main->ReloadValues();
+    program::ShowMainScreen(app());
+    return false;
+}
+
+}  // namespace kavorin::settings
