@@ -46,15 +46,14 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Ten years of arrivals; one record in 26 still open, spread over the open statuses (the open
-// ones are the most recent ones mostly, as in a workshop, with a few old ones forgotten);
-// first and last names from Turkish lists, a rare family name every 20,000th record; dealers,
-// brands, models and serial numbers varied by the ordinal.
+// Ten years of arrivals; about 4% still open: the last weeks' records and a few old ones
+// forgotten; first and last names from Turkish lists, a rare family name every 20,000th record;
+// dealers, brands, models and serial numbers varied by the ordinal.
 constexpr const char* kGenerate = R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows)
 INSERT INTO Kayit (Durumu, Geltar, Gelsaat, Teslimtar, Gelyer, adsoy, Ceptel, kategori, Marka,
                    Model, SeriNo, Teknisyen, toplam, odenen, kalan, gseveservis)
-SELECT CASE WHEN i % 26 = 0 OR i > :rows - :rows / 100 THEN
+SELECT CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN
          CASE i % 9 WHEN 0 THEN 'TEKNİK SERVİSTE' WHEN 1 THEN 'PARÇA BEKLİYOR'
            WHEN 2 THEN 'ONAY BEKLİYOR' WHEN 3 THEN 'ONAY VERİLDİ' WHEN 4 THEN 'TESLİM EDİLECEK'
            WHEN 5 THEN 'SERVİSİNE GÖNDERİLDİ' WHEN 6 THEN 'ÜCRET BİLDİRİLECEK'
@@ -62,7 +61,7 @@ SELECT CASE WHEN i % 26 = 0 OR i > :rows - :rows / 100 THEN
        ELSE 'TAMAMLANDI' END,
        date('2016-12-14', '+' || (i * 3650 / :rows) || ' days'),
        printf('%02d:%02d', 8 + i % 10, i % 60),
-       CASE WHEN i % 26 = 0 THEN NULL
+       CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN NULL
             ELSE date('2016-12-14', '+' || (i * 3650 / :rows + 3 + i % 9) || ' days') END,
        CASE i % 6 WHEN 0 THEN 'BAYİ ' || (i % 97) ELSE 'MÜŞTERİ' END,
        CASE i % 24 WHEN 0 THEN 'ALİ' WHEN 1 THEN 'AYŞE' WHEN 2 THEN 'MEHMET' WHEN 3 THEN 'FATMA'
@@ -101,7 +100,7 @@ INSERT INTO tblgeneltan (genkod, gentan) SELECT (i % 13) + 1, 'SEÇENEK ' || i F
 )";
 
 Database Open() {
-    const std::string path = "kv_bench_speed_" + std::to_string(g_rows) + ".mdb";
+    const std::string path = "kv_bench_speed2_" + std::to_string(g_rows) + ".mdb";
     if (!std::filesystem::exists(path)) {
         std::printf("Generating %s (%ld records)...\n", path.c_str(), g_rows);
         Database d = Database::Create(path + ".new");

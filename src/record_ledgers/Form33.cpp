@@ -13,6 +13,7 @@
 #include "platform/forms/Dialogs.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
+#include "program/RowChanges.h"
 #include "record_ledgers/SpareDevices.h"
 
 namespace kavorin::record_ledgers {
@@ -126,6 +127,7 @@ void Form33::Timer2_Timer() {
         Unload();
         return;
     }
+    loadedChangeCount_ = program::ChangeCountOf(*Data2);
     Combo3.SetText(Data2->Text("ycmarka"));
     Combo2.SetText(Data2->Text("ycmodel"));
     Text1.SetText(Data2->Text("ycserino"));
@@ -139,8 +141,12 @@ bool Form33::ReadDeviceAgain() {
 }
 
 void Form33::ShowState() {
-    Label1.SetCaption(Data2->Text("ycdurum"));
-    Text2.SetText(Data2->Text("yckayno"));
+    ShowState(*Data2);
+}
+
+void Form33::ShowState(const db::Recordset& row) {
+    Label1.SetCaption(row.Text("ycdurum"));
+    Text2.SetText(row.Text("yckayno"));
     if (ReadsAsKey(Text2.Text())) Label1.SetCaption(kWithCustomer);
 }
 
@@ -198,22 +204,32 @@ void Form33::Command1_Click() {
             Data2->Set("ycserino", common::Trimmed(Text1.Text()));
             Data2->Set("ycdurum", std::string(kInWorkshop));
             Data2->Set("yckayno", std::string());
+            Data2->Update();
         } else {
-            // The state is written as it stands now, not as it stood when the card opened.
-            if (!ReadDeviceAgain()) {
+            // The state is written as it stands now, not as it stood when the card opened; the
+            // names only when no one changed them since the card opened.
+            const program::RowSave saved = program::SaveLoadedRow(
+                Data1,
+                "SELECT * FROM yedekcihaz WHERE ycid =" + std::to_string(KeyOf(Text8.Text())) + ";",
+                loadedChangeCount_, [this](db::Recordset& row) {
+                    ShowState(row);
+                    row.Set("ycmarka", common::Trimmed(Combo3.Text()));
+                    row.Set("ycmodel", common::Trimmed(Combo2.Text()));
+                    row.Set("ycserino", common::Trimmed(Text1.Text()));
+                    row.Set("ycdurum", Label1.Caption());
+                    row.Set("yckayno", common::Trimmed(Text2.Text()));
+                });
+            if (saved.result == program::RowSaveResult::Missing) {
                 MsgBox(kDeviceGone, forms::vbExclamation);
                 Finish();
                 return;
             }
-            ShowState();
-            Data2->Edit();
-            Data2->Set("ycmarka", common::Trimmed(Combo3.Text()));
-            Data2->Set("ycmodel", common::Trimmed(Combo2.Text()));
-            Data2->Set("ycserino", common::Trimmed(Text1.Text()));
-            Data2->Set("ycdurum", Label1.Caption());
-            Data2->Set("yckayno", common::Trimmed(Text2.Text()));
+            if (saved.result == program::RowSaveResult::ChangedElsewhere) {
+                // The card keeps what the user typed.
+                MsgBox(program::kChangedElsewhere, forms::vbExclamation);
+                return;
+            }
         }
-        Data2->Update();
     } catch (const db::DbError& e) {
         if (Data2) Data2->CancelUpdate();
         ShowFailure(std::string(kSaveFailureTitle), e.Number(), e.Description());

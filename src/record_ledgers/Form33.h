@@ -7,6 +7,7 @@
 // Before it writes, the card reads the device's row again, so a lending or a return made
 // meanwhile is neither overwritten nor deleted.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -56,8 +57,9 @@ class Form33 : public forms::Form, public program::TakesHandOver<SpareCardHandOv
     bool IsNewDevice() const;
     // Reads the device's row again (Data2); false when it is gone.
     bool ReadDeviceAgain();
-    // Shows the stored state of Data2's row: Label1 and Text2.
+    // Shows the stored state of a device's row (Data2's by default): Label1 and Text2.
     void ShowState();
+    void ShowState(const db::Recordset& row);
     // Cuts a drop-down box's text to 20 characters.
     static void CutTo20(forms::ComboBox& box);
     // Asks the list to reload and closes.
@@ -65,6 +67,9 @@ class Form33 : public forms::Form, public program::TakesHandOver<SpareCardHandOv
     void ShowFailure(const std::string& title, int number, const std::string& description);
 
     SpareCardHandOver handOver_;
+    // The device row's change counter as the card loaded it: a save of a device changed
+    // elsewhere since is refused.
+    std::int64_t loadedChangeCount_ = 0;
 };
 
 }  // namespace kavorin::record_ledgers

@@ -50,6 +50,7 @@
 #include "settings/Form16.h"
 #include "settings/Form240.h"
 #include "settings/Form241.h"
+#include "settings/Form92.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
@@ -81,6 +82,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
     ScreenRow{"Form240",           &LoadScreen<settings::Form240>},
     ScreenRow{"Form241",           &LoadScreen<settings::Form241>},
+    ScreenRow{"Form92",            &LoadScreen<settings::Form92>},
     // Intake, finders, phrase pickers, cargo dialog and calendar.
     ScreenRow{"Form1",             &LoadScreen<intake::Form1>},
     ScreenRow{"frm_cihturu_bul",   &LoadScreen<intake::frm_cihturu_bul>},
@@ -156,7 +158,6 @@ constexpr std::array kScreens = {
     // Still to be built.
     ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
-    ScreenRow{"Form92", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},

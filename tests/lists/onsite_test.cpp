@@ -313,5 +313,22 @@ TEST_F(OnSiteTest, AWorkSheetThatCannotBeWrittenSaysWhy) {
     EXPECT_EQ(f.MousePointer(), forms::MousePointer::Default);
 }
 
+TEST_F(OnSiteTest, EnterInTheNameBoxMovesOnAndEnterOnTheGridOpensTheRow) {
+    const int job = AddJob("adsoy='AYHAN EK'");
+    Form146& f = Open();
+    ASSERT_TRUE(f.Text1.SetFocus());
+    kit.Type(f.Text1, "ay");
+    kit.Enter(f.Text1);
+    EXPECT_EQ(f.Text1.Text(), "AY");
+    EXPECT_EQ(f.ActiveControl(), &f.Command21);
+    kit.Advance(1000);
+    ASSERT_TRUE(f.Grid1.SetFocus());
+    kit.Enter(f.Grid1);
+    kit.Advance(5);
+    auto* record = kit.app.IfLoaded<record::Form7>();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Text12.Text(), std::to_string(job));
+}
+
 }  // namespace
 }  // namespace kavorin::lists::testing

@@ -292,6 +292,23 @@ TEST_F(SpareListTest, CardReadsTheRowAgainBeforeWriting) {
     EXPECT_FALSE(kit.app.IsLoaded<Form33>());
 }
 
+TEST_F(SpareListTest, CardChangedAtAnotherWorkstationIsNotOverwritten) {
+    Form32& list = OpenList();
+    Form33& card = OpenCard(list, 1);
+    folder.Exec("UPDATE yedekcihaz SET ycserino='9999' WHERE ycid=" + std::to_string(a));
+    card.Combo2.SetText("S2");
+    kit.Click(card.Command1);
+    auto m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text,
+              "Bu Kayıt Siz Açtıktan Sonra Başka Bir Yerde Değiştirildi. Değişiklikleriniz "
+              "Kaydedilmedi. Güncel Bilgiler İçin Kaydı Kapatıp Yeniden Açınız...");
+    EXPECT_EQ(m->icon, forms::MsgIcon::Exclamation);
+    EXPECT_EQ(Spare(a), "SAMSUNG|S1|9999|SERVİSTE|");
+    ASSERT_TRUE(kit.app.IsLoaded<Form33>());
+    EXPECT_EQ(card.Combo2.Text(), "S2");
+}
+
 TEST_F(SpareListTest, CardOfAVanishedRowClosesAtOnceAndClosingWritesNothing) {
     Form32& list = OpenList();
     kit.ClickCell(list.Grid1, 3, 1);
