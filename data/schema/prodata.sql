@@ -192,6 +192,7 @@ CREATE TABLE parcahar (
   pharserno TEXT COLLATE NOCASE               -- 25: serial number (invoice lines)
 );
 CREATE INDEX parcahar_pharparkod ON parcahar (pharparkod);
+CREATE INDEX parcahar_phartarih ON parcahar (phartarih);
 
 -- Parts used on a service record.
 CREATE TABLE raporlar (

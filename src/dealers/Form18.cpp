@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include "common/GridExportRun.h"
 #include "common/Numbers.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
@@ -15,6 +14,7 @@
 #include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "program/Settings.h"
@@ -238,13 +238,7 @@ void Form18::Grid2_DblClick() {
 }
 
 void Form18::Export(forms::FlexGrid& grid) {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), grid, 0, 1);
-    else
-        common::GridToCsv(app(), grid, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, grid);
 }
 
 void Form18::Command20_Click() {

@@ -1,6 +1,5 @@
 #include "dealers/Form26.h"
 
-#include "common/GridExportRun.h"
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
@@ -12,6 +11,7 @@
 #include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 
@@ -160,13 +160,7 @@ void Form26::OpenCard(const std::string& key) {
 }
 
 void Form26::Command20_Click() {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), Grid1, 0, 1);
-    else
-        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, Grid1);
 }
 
 void Form26::Command2_Click() {

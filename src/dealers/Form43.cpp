@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <string_view>
 
-#include "common/GridExportRun.h"
 #include "common/Numbers.h"
 #include "common/WheelGrid.h"
 #include "dealers/DealerData.h"
@@ -15,6 +14,7 @@
 #include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 
@@ -168,13 +168,7 @@ void Form43::Timer1_Timer() {
 }
 
 void Form43::Command20_Click() {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), Grid1, 0, 1);
-    else
-        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, Grid1);
 }
 
 void Form43::Command2_Click() {

@@ -6,7 +6,6 @@
 #include <string_view>
 
 #include "common/Dates.h"
-#include "common/GridExportRun.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
@@ -18,6 +17,7 @@
 #include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "program/Settings.h"
@@ -367,13 +367,7 @@ void Form145::Grid1_DblClick() {
 }
 
 void Form145::Command20_Click() {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), Grid1, 0, 1);
-    else
-        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, Grid1);
 }
 
 void Form145::Command2_Click() {

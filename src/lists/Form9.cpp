@@ -14,6 +14,7 @@
 #include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "program/Settings.h"
@@ -277,13 +278,7 @@ void Form9::OpenRecord(const std::string& recordNo) {
 }
 
 void Form9::Command20_Click() {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), Grid1, 0, 1);
-    else
-        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, Grid1);
 }
 
 void Form9::Command3_Click() {

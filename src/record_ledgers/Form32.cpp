@@ -2,12 +2,12 @@
 
 #include <array>
 
-#include "common/GridExportRun.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/forms/Design.h"
 #include "program/HandOver.h"
 #include "program/MainScreen.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 
@@ -91,13 +91,7 @@ void Form32::SpareListChanged() {
 }
 
 void Form32::Command20_Click() {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), Grid1, 0, 1);
-    else
-        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, Grid1);
 }
 
 }  // namespace kavorin::record_ledgers

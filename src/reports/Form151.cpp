@@ -96,7 +96,7 @@ Form151::Form151(forms::App& app) : ReportScreen(app, "Form151") {
     forms::SetWindow(*this, forms::WindowKind::Screen, "", 16800, 9975);
     forms::LayOut({
         {Frame1, "", 90, 180, 16560, 3075},
-        {Label55, "SERVİS GENEL RAPORU", 180, 90, 3720, 360, &Frame1},
+        {Label55, "SERVİS GENEL RAPORU", 180, 90, 9000, 360, &Frame1},
         {Frame2, "", 120, 480, 16320, 2475, &Frame1},
         {Label11, " RAPOR TARİHİ SEÇİMİ", 120, 180, 2160, 240, &Frame2},
         {Combo10, "", 120, 420, 2160, 360, &Frame2},

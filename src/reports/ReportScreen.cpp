@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "common/GridExportRun.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
@@ -11,6 +10,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 
@@ -64,13 +64,7 @@ bool ReportScreen::RunBoundQuery(forms::FlexGrid& grid, db::DataControl& data, s
 }
 
 void ReportScreen::ExportGrid(const forms::FlexGrid& grid) {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), grid, 0, 1);
-    else
-        common::GridToCsv(app(), grid, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, grid);
 }
 
 void ReportScreen::FillWithAll(forms::ComboBox& list, const program::PickList& entries) {

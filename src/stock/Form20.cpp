@@ -1,6 +1,5 @@
 #include "stock/Form20.h"
 
-#include "common/GridExportRun.h"
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
@@ -10,6 +9,7 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 #include "program/StockLedger.h"
@@ -220,13 +220,7 @@ void Form20::Command29_Click() {
 }
 
 void Form20::Command20_Click() {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), Grid1, 0, 1);
-    else
-        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, Grid1);
 }
 
 }  // namespace kavorin::stock

@@ -72,6 +72,7 @@ Form201::Form201(forms::App& app) : forms::Form(app, "Form201") {
     for (forms::TextBox* box : {&Text3, &Text2})
         box->KeyPress = [this](int& k) { CountKeyPress(*this, k); };
     for (forms::MaskedBox* box : {&M1, &M2, &M3}) {
+        SelectAllOnFocus(*box);
         box->KeyPress = [this, box](int& k) {
             if (k == common::kKeyEnter) return EnterMovesOn(*this, k);
             k = static_cast<int>(common::NumericKeyFilter(box->Text(), static_cast<char32_t>(k),

@@ -56,6 +56,7 @@ Form202::Form202(forms::App& app) : PartDialog(app, "Form202", true) {
     for (forms::TextBox* box : {&Text3, &Text2})
         box->KeyPress = [this](int& k) { CountKeyPress(*this, k); };
     for (forms::MaskedBox* box : {&M1, &M2, &M3}) {
+        SelectAllOnFocus(*box);
         box->KeyPress = [this, box](int& k) {
             k = static_cast<int>(common::NumericKeyFilter(box->Text(), static_cast<char32_t>(k),
                                                           this->app().Globals().gDecimalSep));

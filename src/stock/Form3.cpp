@@ -4,7 +4,6 @@
 
 #include "common/Dates.h"
 #include "common/EntryKeys.h"
-#include "common/GridExportRun.h"
 #include "common/Keys.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
@@ -13,6 +12,7 @@
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
+#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 #include "stock/StockSupport.h"
@@ -233,13 +233,7 @@ void Form3::Command11_Click() {
 }
 
 void Form3::Command22_Click() {
-    const program::ProgramValues& values = program::Values(app());
-    SetMousePointer(forms::vbHourglass);
-    if (values.OptionOn(program::Option::ExcelExport))
-        common::GridToExcel(app(), Grid1, 0, 1);
-    else
-        common::GridToCsv(app(), Grid1, 0, 1, values.csvSeparator);
-    SetMousePointer(forms::MousePointer::Default);
+    program::ExportGrid(*this, Grid1);
 }
 
 }  // namespace kavorin::stock

@@ -1,5 +1,7 @@
 #include "stock/MovementQuery.h"
 
+#include <chrono>
+
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
@@ -19,9 +21,15 @@ constexpr KindRow kKinds[] = {
     {" AND phartipi ='CIKIS' ORDER BY pharid;", "Parça Çıkış Hareketleri"},
 };
 
-// A year of the lists: digits only, so that nothing else reaches the query.
-std::string YearText(const std::string& text) {
-    return common::AllDigits(text) && !text.empty() ? text : "0";
+// A year of the lists; 0 for a text that is no year.
+int YearOf(const std::string& text) {
+    return common::AllDigits(text) && !text.empty() && text.size() <= 4 ? std::stoi(text) : 0;
+}
+
+// The days from `first` to `last` as a range of the date field, so that its index serves the
+// month and the year as it serves a range of days; the same rows as MONTH() and YEAR() give.
+std::string DayRange(std::chrono::year_month_day first, std::chrono::year_month_day last) {
+    return "phartarih >= " + common::JetDate(first) + " AND phartarih <= " + common::JetDate(last);
 }
 
 }  // namespace
@@ -36,17 +44,21 @@ std::string MovementQuery(const MovementFilter& f) {
         "pharkalan,pharfatno,pharcihazno,phargarcihaz,pharkodu,phardetay,pharfiyat FROM parcahar "
         "WHERE ";
     switch (f.period) {
-        case MovementPeriod::Month:
-            q += "MONTH(phartarih)=" + std::to_string(f.month) +
-                 " AND YEAR(phartarih)=" + YearText(f.monthYear);
+        case MovementPeriod::Month: {
+            const std::chrono::year_month ym{std::chrono::year{YearOf(f.monthYear)},
+                                             std::chrono::month{static_cast<unsigned>(f.month)}};
+            q += DayRange(ym / 1, std::chrono::year_month_day{ym / std::chrono::last});
             break;
+        }
         case MovementPeriod::Range:
             q += "phartarih >= " + common::JetDate(f.from) +
                  " AND phartarih <= " + common::JetDate(f.to);
             break;
-        case MovementPeriod::Year:
-            q += "YEAR(phartarih)=" + YearText(f.year);
+        case MovementPeriod::Year: {
+            const std::chrono::year y{YearOf(f.year)};
+            q += DayRange(y / 1 / 1, y / 12 / 31);
             break;
+        }
     }
     if (f.partName != "HEPSİ")
         q += " AND pharparkod ='" + db::SqlText(common::TrimBlanks(f.partCode)) + "'";

@@ -1,7 +1,8 @@
 #pragma once
 // The query of the parts movement report: the log's fifteen fields, filtered by the kind of
-// movement, a period, one part and, for exits, the exit place and the warranty flag, in the
-// order in which the movements were written.
+// movement, a period (a range of days, a month or a year, each as a range of the date field),
+// one part and, for exits, the exit place and the warranty flag, in the order in which the
+// movements were written.
 
 #include <string>
 

@@ -5,6 +5,7 @@
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 
@@ -37,6 +38,13 @@ void CountKeyPress(forms::Form& form, int& keyAscii) {
 void UpperKeyPress(forms::Form& form, int& keyAscii) {
     if (keyAscii == common::kKeyEnter) return EnterMovesOn(form, keyAscii);
     keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
+}
+
+void SelectAllOnFocus(forms::TextBox& box) {
+    box.GotFocus = [&box] {
+        box.SetSelStart(0);
+        box.SetSelLength(box.TextLength());
+    };
 }
 
 void ShowWriteFailure(forms::Form& form, int number, std::string_view description) {

@@ -28,6 +28,10 @@ void UpperKeyPress(forms::Form& form, int& keyAscii);
 // Enter alone moves the focus on; other keys are left as typed.
 void EnterMovesOn(forms::Form& form, int& keyAscii);
 
+// A money box entered with the keyboard or the mouse selects its whole text, so a typed price
+// replaces the "0" it holds.
+void SelectAllOnFocus(forms::TextBox& box);
+
 // A write the database refused: its number and description, with the exclamation icon.
 void ShowWriteFailure(forms::Form& form, int number, std::string_view description);
 

@@ -40,11 +40,13 @@ TEST(MovementQueryTest, JoinsPeriodPartExitFiltersAndKind) {
     const std::pair<MovementFilter, std::string> cases[] = {
         {range, "phartarih >= #3/5/2024# AND phartarih <= #3/1/2024# ORDER BY pharid;"},
         {month,
-         "MONTH(phartarih)=2 AND YEAR(phartarih)=2024 AND pharparkod ='K''1' AND pharkodu "
-         "='BAYI' AND phargarcihaz = TRUE AND phartipi ='CIKIS' ORDER BY pharid;"},
-        {year, "YEAR(phartarih)=2023 AND phartipi ='GIRIS' ORDER BY pharid;"},
+         "phartarih >= #2/1/2024# AND phartarih <= #2/29/2024# AND pharparkod ='K''1' AND "
+         "pharkodu ='BAYI' AND phargarcihaz = TRUE AND phartipi ='CIKIS' ORDER BY pharid;"},
+        {year,
+         "phartarih >= #1/1/2023# AND phartarih <= #12/31/2023# AND phartipi ='GIRIS' ORDER BY "
+         "pharid;"},
         {unwarranted,
-         "MONTH(phartarih)=2 AND YEAR(phartarih)=2024 AND pharparkod ='K''1' AND "
+         "phartarih >= #2/1/2024# AND phartarih <= #2/29/2024# AND pharparkod ='K''1' AND "
          "phargarcihaz = FALSE AND phartipi ='CIKIS' ORDER BY pharid;"},
     };
     for (const auto& [filter, tail] : cases) EXPECT_EQ(MovementQuery(filter), kHead + tail);

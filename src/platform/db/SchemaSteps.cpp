@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 6> kMainFileSteps = {
+constexpr std::array<SchemaStep, 7> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -98,6 +98,9 @@ constexpr std::array<SchemaStep, 6> kMainFileSteps = {
     "ALTER TABLE yedekcihaz ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
     "CREATE TRIGGER yedekcihaz_degsay AFTER UPDATE OF ycmarka, ycmodel, ycserino ON yedekcihaz"
     " BEGIN UPDATE yedekcihaz SET degsay = degsay + 1 WHERE ycid = NEW.ycid; END;",
+    // 7: the parts movement report reads one day, month or year of the movement log as a range
+    //    of its date.
+    "CREATE INDEX IF NOT EXISTS parcahar_phartarih ON parcahar (phartarih);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).

@@ -1,0 +1,187 @@
+// The parts stock on a generated main database: 100,000 parts and 1,000,000 movement rows over
+// ten years. The parts list (all parts by code) and the movement report of one month, each as
+// the screen runs it: the query of a bound list (the data control's run, then every cell of
+// every row read as text), and the same translated text straight on SQLite.
+//
+//     bench_stock [--parts=N] [--moves=N] [google benchmark flags]
+// The generated file is kept in the working folder (kv_bench_stock_<parts>_<moves>.db) and reused.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+
+#include "platform/db/DataControl.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/ResultModel.h"
+#include "platform/db/Transaction.h"
+#include "stock/MovementQuery.h"
+#include "stock/PartQueries.h"
+
+namespace {
+
+using kavorin::db::Database;
+
+long g_parts = 100'000;
+long g_moves = 1'000'000;
+
+std::string Schema() {
+    const char* src = std::getenv("KAVORIN_SOURCE_DIR");
+    std::ifstream in(std::filesystem::path(src ? src : KAVORIN_SOURCE_DIR_FALLBACK) / "data" /
+                     "schema" / "prodata.sql");
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+Database& Db() {
+    static Database db = [] {
+        const std::string path =
+            "kv_bench_stock_" + std::to_string(g_parts) + "_" + std::to_string(g_moves) + ".db";
+        const bool fresh = !std::filesystem::exists(path);
+        Database d = Database::Create(path);
+        if (!fresh) return d;
+        d.ExecuteScript(Schema());
+        const std::array words = {"EKRAN", "KABLO", "KART", "SOKET",   "KAPAK", "MENTEŞE",
+                                  "ŞARJ",  "DİSK",  "FAN",  "BATARYA", "ÇİP",   "ĞÜÇ"};
+        std::mt19937 rng(11);
+        sqlite3* h = d.Handle();
+        kavorin::db::Transaction tx(d);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO Parca (parcakodu,parcaadi,paralfiyat,parbayifiyat,"
+                           "parsatfiyat,paradet,parminuyar,parminstok,parkutu) "
+                           "VALUES (?,?,?,?,?,?,?,?,?)",
+                           -1, &st, nullptr);
+        char code[32];
+        for (long i = 0; i < g_parts; ++i) {
+            std::snprintf(code, sizeof code, "P%c%07ld", 'A' + static_cast<int>(rng() % 26), i);
+            const std::string name = std::string(words[rng() % words.size()]) + " " +
+                                     words[rng() % words.size()] + " " +
+                                     std::to_string(rng() % 999);
+            sqlite3_bind_text(st, 1, code, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_double(st, 3, (rng() % 10000) / 100.0);
+            sqlite3_bind_double(st, 4, (rng() % 12000) / 100.0);
+            sqlite3_bind_double(st, 5, (rng() % 15000) / 100.0);
+            sqlite3_bind_int(st, 6, static_cast<int>(rng() % 50));
+            sqlite3_bind_int(st, 7, static_cast<int>(rng() % 2));
+            sqlite3_bind_int(st, 8, static_cast<int>(rng() % 5));
+            sqlite3_bind_text(st, 9, ("K" + std::to_string(rng() % 300)).c_str(), -1,
+                              SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        sqlite3_prepare_v2(h,
+                           "INSERT INTO parcahar (phartarih,pharuser,phartipi,pharparkod,"
+                           "pharparad,pharstokadet,pharadet,pharkalan,pharfatno,pharcihazno,"
+                           "phargarcihaz,pharkodu,phardetay,pharfiyat) "
+                           "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                           -1, &st, nullptr);
+        char date[16];
+        for (long i = 0; i < g_moves; ++i) {
+            const long day = i * 3650 / g_moves;  // ten years, in the order they were written
+            std::snprintf(date, sizeof date, "%04ld-%02ld-%02ld", 2016 + day / 365,
+                          day % 365 / 31 % 12 + 1, day % 365 % 31 % 28 + 1);
+            const bool out = rng() % 2;
+            std::snprintf(code, sizeof code, "P%c%07ld", 'A' + static_cast<int>(rng() % 26),
+                          static_cast<long>(rng() % g_parts));
+            sqlite3_bind_text(st, 1, date, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, "AHMET", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 3, out ? "CIKIS" : "GIRIS", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 4, code, -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 5, "EKRAN KABLOSU", -1, SQLITE_STATIC);
+            sqlite3_bind_int(st, 6, 5);
+            sqlite3_bind_int(st, 7, 1);
+            sqlite3_bind_int(st, 8, out ? 4 : 6);
+            sqlite3_bind_text(st, 9, "", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 10, out ? std::to_string(rng() % 900000).c_str() : "", -1,
+                              SQLITE_TRANSIENT);
+            sqlite3_bind_int(st, 11, static_cast<int>(rng() % 2));
+            sqlite3_bind_text(st, 12, out ? "CIHAZ" : "", -1, SQLITE_STATIC);
+            sqlite3_bind_text(st, 13, out ? "CIHAZA PARCA KULLANILDI" : "PARÇA GİRİŞİ YAPILDI", -1,
+                              SQLITE_STATIC);
+            sqlite3_bind_double(st, 14, (rng() % 15000) / 100.0);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        tx.Commit();
+        d.ExecuteScript("ANALYZE;");
+        return d;
+    }();
+    return db;
+}
+
+std::string MonthReport() {
+    kavorin::stock::MovementFilter f;
+    f.period = kavorin::stock::MovementPeriod::Month;
+    f.month = 3;
+    f.monthYear = "2021";
+    f.partName = "HEPSİ";
+    f.place = "HEPSİ";
+    f.warranty = "HEPSİ";
+    return kavorin::stock::MovementQuery(f);
+}
+
+// The list as a bound grid gets it: the data control runs the query, then every cell is read.
+void Screen(benchmark::State& state, std::string jet) {
+    kavorin::db::DataControl data(Db());
+    data.SetRecordSource(jet);
+    long rows = 0;
+    for (auto _ : state) {
+        data.Refresh();
+        const auto& result = data.Result();
+        long cells = 0;
+        for (int r = 0; r < result.RowCount(); ++r)
+            for (int c = 0; c < result.ColumnCount(); ++c)
+                cells += static_cast<long>(result.Cell(r, c).size());
+        benchmark::DoNotOptimize(cells);
+        rows = result.RowCount();
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
+void Raw(benchmark::State& state, std::string jet) {
+    const std::string sql = kavorin::db::Recordset(Db(), jet).TranslatedSql();
+    for (auto _ : state) {
+        long cells = 0;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(Db().Handle(), sql.c_str(), -1, &st, nullptr);
+        const int n = sqlite3_column_count(st);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int c = 0; c < n; ++c) {
+                const unsigned char* t = sqlite3_column_text(st, c);
+                cells += t ? static_cast<long>(std::strlen(reinterpret_cast<const char*>(t))) : 0;
+            }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(cells);
+    }
+}
+
+BENCHMARK_CAPTURE(Screen, PartsList, std::string(kavorin::stock::kAllParts))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Raw, PartsList, std::string(kavorin::stock::kAllParts))
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Screen, MovementsOfAMonth, MonthReport())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Raw, MovementsOfAMonth, MonthReport())->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--parts=", 8) == 0) g_parts = std::atol(argv[i] + 8);
+        if (std::strncmp(argv[i], "--moves=", 8) == 0) g_moves = std::atol(argv[i] + 8);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
