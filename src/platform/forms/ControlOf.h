@@ -1,6 +1,6 @@
 #pragma once
 // A loaded screen found by its name, and a control of a screen found by its name: for the screen
-// registry and for the names of the specification that must stay (a caller's query timer).
+// registry and for the few controls that a caller must reach by name (its query timer).
 // Screens hand values to each other through typed hand-overs (program/HandOver.h), never by
 // reaching into another screen's controls.
 
