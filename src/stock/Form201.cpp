@@ -131,25 +131,7 @@ bool Form201::FormAutomaticCode() {
 
 void Form201::Command12_Click() {
     if (Check1.Checked() && Text12.Text().empty() && !FormAutomaticCode()) return;
-    struct Check {
-        const forms::TextBox* box;
-        bool blanksCount;
-        const char* message;
-    };
-    const std::array<Check, 5> checks = {{
-        {&Text12, false, "Parça Kodunu Belirtmelisiniz..."},
-        {&Text5, false, "Parça Adını Belirtmelisiniz..."},
-        {&M1, true, "Alış Fiyatını Belirtmelisiniz..."},
-        {&M2, true, "Satış Fiyatını Belirtmelisiniz..."},
-        {&M3, true, "Bayi Fiyatını Belirtmelisiniz..."},
-    }};
-    for (const Check& check : checks) {
-        const std::string& text = check.box->Text();
-        if (text.empty() || (check.blanksCount && common::TrimBlanks(text).empty())) {
-            MsgBox(check.message, forms::vbExclamation);
-            return;
-        }
-    }
+    if (!PartFieldsGiven(*this, Text12, Text5, M1, M2, M3)) return;
 
     program::Part part;
     part.code = common::Trimmed(Text12.Text());

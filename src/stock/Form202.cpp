@@ -14,12 +14,6 @@ namespace kavorin::stock {
 
 namespace {
 
-struct Check {
-    const forms::TextBox* box;
-    bool blanksCount;  // true: a box of blanks only is empty too
-    const char* message;
-};
-
 // The rights of the four buttons (characters of the rights string).
 constexpr int kUpdateRight = 30;
 constexpr int kDeleteRight = 51;
@@ -85,20 +79,7 @@ void Form202::Form_Load() {
 }
 
 void Form202::Command12_Click() {
-    const std::array<Check, 5> checks = {{
-        {&Text12, false, "Parça Kodunu Belirtmelisiniz..."},
-        {&Text5, false, "Parça Adını Belirtmelisiniz..."},
-        {&M1, true, "Alış Fiyatını Belirtmelisiniz..."},
-        {&M2, true, "Satış Fiyatını Belirtmelisiniz..."},
-        {&M3, true, "Bayi Fiyatını Belirtmelisiniz..."},
-    }};
-    for (const Check& check : checks) {
-        const std::string& text = check.box->Text();
-        if (text.empty() || (check.blanksCount && common::TrimBlanks(text).empty())) {
-            MsgBox(check.message, forms::vbExclamation);
-            return;
-        }
-    }
+    if (!PartFieldsGiven(*this, Text12, Text5, M1, M2, M3)) return;
     const auto key = PartKey();
     if (!key) return;
     program::Part part;

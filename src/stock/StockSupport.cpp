@@ -1,10 +1,13 @@
 #include "stock/StockSupport.h"
 
+#include <array>
+
 #include <cmath>
 
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/Utf8.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
@@ -49,6 +52,31 @@ void SelectAllOnFocus(forms::TextBox& box) {
 
 void ShowWriteFailure(forms::Form& form, int number, std::string_view description) {
     form.MsgBox(forms::ErrorText(number, description), forms::vbExclamation, "KAYDETME HATASI");
+}
+
+bool PartFieldsGiven(forms::Form& form, const forms::TextBox& code, const forms::TextBox& name,
+                     const forms::TextBox& buying, const forms::TextBox& selling,
+                     const forms::TextBox& dealer) {
+    struct Check {
+        const forms::TextBox* box;
+        bool blanksCount;  // true: a box of blanks only is empty too
+        const char* message;
+    };
+    const std::array<Check, 5> checks = {{
+        {&code, false, "Parça Kodunu Belirtmelisiniz..."},
+        {&name, false, "Parça Adını Belirtmelisiniz..."},
+        {&buying, true, "Alış Fiyatını Belirtmelisiniz..."},
+        {&selling, true, "Satış Fiyatını Belirtmelisiniz..."},
+        {&dealer, true, "Bayi Fiyatını Belirtmelisiniz..."},
+    }};
+    for (const Check& check : checks) {
+        const std::string& text = check.box->Text();
+        if (text.empty() || (check.blanksCount && common::TrimBlanks(text).empty())) {
+            form.MsgBox(check.message, forms::vbExclamation);
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace kavorin::stock

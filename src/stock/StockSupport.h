@@ -32,6 +32,13 @@ void EnterMovesOn(forms::Form& form, int& keyAscii);
 // replaces the "0" it holds.
 void SelectAllOnFocus(forms::TextBox& box);
 
+// The part card's required boxes: the code and the name must not be empty, the buying, selling
+// and dealer prices neither empty nor blank. The first one missing shows its message; true when
+// every one is given.
+bool PartFieldsGiven(forms::Form& form, const forms::TextBox& code, const forms::TextBox& name,
+                     const forms::TextBox& buying, const forms::TextBox& selling,
+                     const forms::TextBox& dealer);
+
 // A write the database refused: its number and description, with the exclamation icon.
 void ShowWriteFailure(forms::Form& form, int number, std::string_view description);
 
