@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "cash/Form17.h"
+#include "cash/Form170.h"
+#include "cash/Form171.h"
 #include "dealers/Form18.h"
 #include "dealers/Form23.h"
 #include "dealers/Form26.h"
@@ -157,11 +160,13 @@ constexpr std::array kScreens = {
     ScreenRow{"Form3",             &LoadScreen<stock::Form3>},
     ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
+    // Cash book.
+    ScreenRow{"Form170",           &LoadScreen<cash::Form170>},
+    ScreenRow{"Form17",            &LoadScreen<cash::Form17>},
+    ScreenRow{"Form171",           &LoadScreen<cash::Form171>},
     // Still to be built.
-    ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
-    ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
     ScreenRow{"Form210", nullptr},
