@@ -5,6 +5,7 @@
 #include "cash/Form17.h"
 #include "cash/Form170.h"
 #include "cash/Form171.h"
+#include "cash/Form39.h"
 #include "dealers/Form18.h"
 #include "dealers/Form23.h"
 #include "dealers/Form26.h"
@@ -175,8 +176,8 @@ constexpr std::array kScreens = {
     ScreenRow{"Form170",           &LoadScreen<cash::Form170>},
     ScreenRow{"Form17",            &LoadScreen<cash::Form17>},
     ScreenRow{"Form171",           &LoadScreen<cash::Form171>},
+    ScreenRow{"Form39",            &LoadScreen<cash::Form39>},
     // Still to be built.
-    ScreenRow{"Form39", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},

@@ -7,6 +7,7 @@
 #include "cash/Form17.h"
 #include "cash/Form170.h"
 #include "cash/Form171.h"
+#include "cash/Form39.h"
 #include "platform/qt/ScreenRender.h"
 #include "program/ProgramValues.h"
 #include "shell/Form8.h"
@@ -62,6 +63,18 @@ TEST_F(CashScreens, EntryScreensAndTheEditDialog) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_TRUE(dialog->Command2.Visible());
     Render(*dialog);
+}
+
+TEST_F(CashScreens, CashReportWithItsEntries) {
+    auto& report = kit.Open<Form39>();
+    kit.Advance(100);
+    report.DT1.UserSetValue(forms::DateTime::Date(2024, 3, 1));
+    kit.Click(report.Command3);
+    kit.Advance(100);
+    ASSERT_GT(report.Grid1.Rows(), 9);
+    kit.DblClickCell(report.Grid1, report.Grid1.Rows() - 2, 1);  // "TOPLAM"
+    ASSERT_EQ(report.Grid2.Rows(), 3);
+    Render(report);
 }
 
 }  // namespace
