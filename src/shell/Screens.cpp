@@ -15,6 +15,11 @@
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "invoice_print/faturafrm1.h"
+#include "invoice_print/faturafrm2.h"
+#include "invoice_print/faturafrm3.h"
+#include "invoice_print/faturafrm4.h"
+#include "invoice_print/faturafrm5.h"
 #include "letterhead/asfayar.h"
 #include "lists/Form13.h"
 #include "lists/Form14.h"
@@ -122,6 +127,12 @@ constexpr std::array kScreens = {
     ScreenRow{"asfayar1",          &LoadScreen<letterhead::asfayar1>},
     ScreenRow{"asfayar2",          &LoadScreen<letterhead::asfayar2>},
     ScreenRow{"asfayar3",          &LoadScreen<letterhead::asfayar3>},
+    // Invoice printing.
+    ScreenRow{"faturafrm1",        &LoadScreen<invoice_print::faturafrm1>},
+    ScreenRow{"faturafrm2",        &LoadScreen<invoice_print::faturafrm2>},
+    ScreenRow{"faturafrm3",        &LoadScreen<invoice_print::faturafrm3>},
+    ScreenRow{"faturafrm4",        &LoadScreen<invoice_print::faturafrm4>},
+    ScreenRow{"faturafrm5",        &LoadScreen<invoice_print::faturafrm5>},
     // Reports and statistics.
     ScreenRow{"Form151",           &LoadScreen<reports::Form151>},
     ScreenRow{"Form144",           &LoadScreen<reports::Form144>},
@@ -166,9 +177,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
     ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
-    ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
-    ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
-    ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},
+    ScreenRow{"firmacarifrm1", nullptr},
     ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
     ScreenRow{"frm_oto_sms", nullptr},
