@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -274,11 +275,24 @@ struct RecordsetData {
     // A stored cell as Text() shows it, straight from the cell without an intermediate Value.
     std::string CellText(long row, std::size_t col) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
-        if (c.kind != db::Value::Kind::Text) return Get(row, col).Text();
-        const std::string_view s = TextOf(c);
-        if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
-            if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
-        return std::string(s);
+        switch (c.kind) {
+            case db::Value::Kind::Text: {
+                const std::string_view s = TextOf(c);
+                if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
+                    if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
+                return std::string(s);
+            }
+            case db::Value::Kind::Integer: {
+                char buf[24];
+                const auto end = std::to_chars(buf, buf + sizeof buf, c.i).ptr;
+                return std::string(buf, end);
+            }
+            case db::Value::Kind::Real:
+                return PlainNumberText(c.d);
+            case db::Value::Kind::Null:
+                break;
+        }
+        return {};
     }
     db::Value Get(long row, std::size_t col) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
@@ -294,24 +308,26 @@ struct RecordsetData {
         }
         return {};
     }
-    // Stores column col of the statement's current row into a cell.
+    // Stores column col of the statement's current row into a cell. The column is asked for
+    // once and read through its value, which costs less than a call per part of it.
     void Store(sqlite3_stmt* st, int col, Cell& c) {
-        switch (sqlite3_column_type(st, col)) {
+        sqlite3_value* v = sqlite3_column_value(st, col);
+        switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
                 c.kind = db::Value::Kind::Integer;
-                c.i = sqlite3_column_int64(st, col);
+                c.i = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
                 c.kind = db::Value::Kind::Real;
-                c.d = sqlite3_column_double(st, col);
+                c.d = sqlite3_value_double(v);
                 break;
             case SQLITE_NULL:
                 c.kind = db::Value::Kind::Null;
                 break;
             default: {
-                const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+                const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
                 c.kind = db::Value::Kind::Text;
-                c.len = static_cast<std::uint32_t>(sqlite3_column_bytes(st, col));
+                c.len = static_cast<std::uint32_t>(sqlite3_value_bytes(v));
                 if (texts.empty() || texts.back().used + c.len > texts.back().size)
                     texts.push_back(conn->blocks.TakeText(c.len));
                 TextBlock& block = texts.back();
