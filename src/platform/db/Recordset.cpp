@@ -165,11 +165,14 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     const std::string t(table), c(column);
     const char* type = nullptr;
     const char* collation = nullptr;
+    int primaryKey = 0;
     if (sqlite3_table_column_metadata(db, nullptr, t.c_str(), c.c_str(), &type, &collation, nullptr,
-                                      nullptr, nullptr) != SQLITE_OK)
+                                      &primaryKey, nullptr) != SQLITE_OK)
         return facts;
     facts.turkishText =
         collation && EqualsNoCase(collation, "TRNOCASE") && HasTextAffinity(type ? type : "");
+    // (The texts the engine handed over last only until the next call to it.)
+    const bool integerKey = primaryKey && type && EqualsNoCase(type, "INTEGER");
     Stmt st(db,
             "SELECT 1 FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
             "WHERE l.partial = 0 AND i.seqno = 0 AND i.name = ?2 COLLATE NOCASE");
@@ -177,6 +180,17 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
     facts.indexed = st.Step();
     if (facts.indexed) facts.notEqualIndexed = NotEqualIndexes(db, t, c);
+    // The row key: the one primary key column, declared INTEGER, of a table with rowids.
+    if (integerKey) {
+        Stmt keys(db, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE pk > 0");
+        sqlite3_bind_text(keys.get(), 1, t.c_str(), -1, SQLITE_STATIC);
+        const bool oneKey = keys.Step() && sqlite3_column_int(keys.get(), 0) == 1;
+        sqlite3_stmt* rowid = nullptr;
+        const std::string probe = "SELECT rowid FROM " + QuoteName(t);
+        facts.rowKey = oneKey && sqlite3_prepare_v2(db, probe.c_str(), -1, &rowid, nullptr) ==
+                                     SQLITE_OK;
+        sqlite3_finalize(rowid);
+    }
     Stmt fts(db,
              "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
     const std::string index = ContainsIndexName(t, c);
