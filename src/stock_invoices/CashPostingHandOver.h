@@ -24,8 +24,8 @@ class CashPostingOpener {
 
 struct CashPostingHandOver {
     program::ScreenRef<CashPostingOpener> opener;
-    std::string total;        // the text of the invoice total box, as shown ("1.000,00")
-    std::string invoiceKey;   // asfatid of the saved invoice, as text
+    std::string total;       // the text of the invoice total box, as shown ("1.000,00")
+    std::string invoiceKey;  // asfatid of the saved invoice, as text
     std::string description;  // "PARÇA GİRİŞİ YAPILDI - " + firm, or "PARÇA SATIŞI YAPILDI - " +
                               // customer
 };
