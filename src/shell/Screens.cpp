@@ -5,6 +5,8 @@
 #include "cash/Form17.h"
 #include "cash/Form170.h"
 #include "cash/Form171.h"
+#include "cash/Form218.h"
+#include "cash/Form219.h"
 #include "cash/Form39.h"
 #include "cash/firmacarifrm1.h"
 #include "cash/firmacarifrm2.h"
@@ -188,6 +190,8 @@ constexpr std::array kScreens = {
     ScreenRow{"firmacarifrm1",     &LoadScreen<cash::firmacarifrm1>},
     ScreenRow{"firmacarifrm2",     &LoadScreen<cash::firmacarifrm2>},
     ScreenRow{"firmacarifrm3",     &LoadScreen<cash::firmacarifrm3>},
+    ScreenRow{"Form218",           &LoadScreen<cash::Form218>},
+    ScreenRow{"Form219",           &LoadScreen<cash::Form219>},
     // Parts invoices.
     ScreenRow{"Form205",           &LoadScreen<stock_invoices::Form205>},
     ScreenRow{"Form206",           &LoadScreen<stock_invoices::Form206>},
@@ -196,7 +200,6 @@ constexpr std::array kScreens = {
     ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
     // Still to be built.
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
-    ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
     ScreenRow{"frm_oto_sms", nullptr},
     ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},
