@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "cash/Form17.h"
+#include "cash/Form170.h"
+#include "cash/Form171.h"
+#include "cash/Form39.h"
 #include "dealers/Form18.h"
 #include "dealers/Form23.h"
 #include "dealers/Form26.h"
@@ -173,6 +177,11 @@ constexpr std::array kScreens = {
     ScreenRow{"Form3",             &LoadScreen<stock::Form3>},
     ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
+    // Cash book.
+    ScreenRow{"Form170",           &LoadScreen<cash::Form170>},
+    ScreenRow{"Form17",            &LoadScreen<cash::Form17>},
+    ScreenRow{"Form171",           &LoadScreen<cash::Form171>},
+    ScreenRow{"Form39",            &LoadScreen<cash::Form39>},
     // Parts invoices.
     ScreenRow{"Form205",           &LoadScreen<stock_invoices::Form205>},
     ScreenRow{"Form206",           &LoadScreen<stock_invoices::Form206>},
@@ -180,10 +189,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form208",           &LoadScreen<stock_invoices::Form208>},
     ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
     // Still to be built.
-    ScreenRow{"Form17", nullptr},
-    ScreenRow{"Form39", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
-    ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
     ScreenRow{"firmacarifrm1", nullptr},
     ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
