@@ -2,6 +2,13 @@
 
 #include <array>
 
+#include "cash/Form17.h"
+#include "cash/Form170.h"
+#include "cash/Form171.h"
+#include "cash/Form39.h"
+#include "cash/firmacarifrm1.h"
+#include "cash/firmacarifrm2.h"
+#include "cash/firmacarifrm3.h"
 #include "dealers/Form18.h"
 #include "dealers/Form23.h"
 #include "dealers/Form26.h"
@@ -173,6 +180,14 @@ constexpr std::array kScreens = {
     ScreenRow{"Form3",             &LoadScreen<stock::Form3>},
     ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
+    // Cash book.
+    ScreenRow{"Form170",           &LoadScreen<cash::Form170>},
+    ScreenRow{"Form17",            &LoadScreen<cash::Form17>},
+    ScreenRow{"Form171",           &LoadScreen<cash::Form171>},
+    ScreenRow{"Form39",            &LoadScreen<cash::Form39>},
+    ScreenRow{"firmacarifrm1",     &LoadScreen<cash::firmacarifrm1>},
+    ScreenRow{"firmacarifrm2",     &LoadScreen<cash::firmacarifrm2>},
+    ScreenRow{"firmacarifrm3",     &LoadScreen<cash::firmacarifrm3>},
     // Parts invoices.
     ScreenRow{"Form205",           &LoadScreen<stock_invoices::Form205>},
     ScreenRow{"Form206",           &LoadScreen<stock_invoices::Form206>},
@@ -180,13 +195,8 @@ constexpr std::array kScreens = {
     ScreenRow{"Form208",           &LoadScreen<stock_invoices::Form208>},
     ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
     // Still to be built.
-    ScreenRow{"Form17", nullptr},
-    ScreenRow{"Form39", nullptr},
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
-    ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
-    ScreenRow{"firmacarifrm1", nullptr},
-    ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
     ScreenRow{"frm_oto_sms", nullptr},
     ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},
