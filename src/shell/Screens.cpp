@@ -6,6 +6,9 @@
 #include "cash/Form170.h"
 #include "cash/Form171.h"
 #include "cash/Form39.h"
+#include "cash/firmacarifrm1.h"
+#include "cash/firmacarifrm2.h"
+#include "cash/firmacarifrm3.h"
 #include "dealers/Form18.h"
 #include "dealers/Form23.h"
 #include "dealers/Form26.h"
@@ -182,6 +185,9 @@ constexpr std::array kScreens = {
     ScreenRow{"Form17",            &LoadScreen<cash::Form17>},
     ScreenRow{"Form171",           &LoadScreen<cash::Form171>},
     ScreenRow{"Form39",            &LoadScreen<cash::Form39>},
+    ScreenRow{"firmacarifrm1",     &LoadScreen<cash::firmacarifrm1>},
+    ScreenRow{"firmacarifrm2",     &LoadScreen<cash::firmacarifrm2>},
+    ScreenRow{"firmacarifrm3",     &LoadScreen<cash::firmacarifrm3>},
     // Parts invoices.
     ScreenRow{"Form205",           &LoadScreen<stock_invoices::Form205>},
     ScreenRow{"Form206",           &LoadScreen<stock_invoices::Form206>},
@@ -191,8 +197,6 @@ constexpr std::array kScreens = {
     // Still to be built.
     ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
-    ScreenRow{"firmacarifrm1", nullptr},
-    ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
     ScreenRow{"frm_oto_sms", nullptr},
     ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},

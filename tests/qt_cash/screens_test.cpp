@@ -8,6 +8,9 @@
 #include "cash/Form170.h"
 #include "cash/Form171.h"
 #include "cash/Form39.h"
+#include "cash/firmacarifrm1.h"
+#include "cash/firmacarifrm2.h"
+#include "cash/firmacarifrm3.h"
 #include "platform/qt/ScreenRender.h"
 #include "program/ProgramValues.h"
 #include "shell/Form8.h"
@@ -75,6 +78,27 @@ TEST_F(CashScreens, CashReportWithItsEntries) {
     kit.DblClickCell(report.Grid1, report.Grid1.Rows() - 2, 1);  // "TOPLAM"
     ASSERT_EQ(report.Grid2.Rows(), 3);
     Render(report);
+}
+
+TEST_F(CashScreens, FirmAccountListAndItsInvoiceScreens) {
+    folder.Exec("INSERT INTO tblfirmacari (fcfirma, fcfattipi, fcfattarih, fcfatno, fcfattoplam, "
+                "fcfatbilgi, fcekleyen, fcektarih) VALUES ('AYDIN ELEKTRONİK LTD', 'ALIS', "
+                "'2024-03-05', 'A-1001', 12500.75, 'KART', 'AHMET', '2024-03-05');");
+    auto& list = kit.Open<firmacarifrm1>();
+    kit.Advance(250);
+    ASSERT_EQ(list.Grid1.Rows(), 2);
+    Render(list);
+    kit.Click(list.Command1);
+    auto* add = kit.app.IfLoaded<firmacarifrm2>();
+    ASSERT_NE(add, nullptr);
+    Render(*add);
+    kit.Click(add->Command2);
+    kit.DblClickCell(list.Grid1, 1, 1);
+    kit.Advance(150);
+    auto* edit = kit.app.IfLoaded<firmacarifrm3>();
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(edit->Command3.Visible());
+    Render(*edit);
 }
 
 }  // namespace
