@@ -57,6 +57,14 @@
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
 #include "shell/frmlogosec.h"
+#include "sms/Form147.h"
+#include "sms/Form148.h"
+#include "sms/frm_man_sms.h"
+#include "sms/frm_oto_sms.h"
+#include "sms/frm_tek_sms.h"
+#include "sms/frm_toplu_sms.h"
+#include "sms/frmsmsayar.h"
+#include "sms/frmsmsrapor.h"
 #include "stock/Form20.h"
 #include "stock/Form209.h"
 #include "stock/Form3.h"
@@ -157,10 +165,18 @@ constexpr std::array kScreens = {
     ScreenRow{"Form3",             &LoadScreen<stock::Form3>},
     ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
+    // SMS messaging.
+    ScreenRow{"Form147",           &LoadScreen<sms::Form147>},
+    ScreenRow{"Form148",           &LoadScreen<sms::Form148>},
+    ScreenRow{"frm_man_sms",       &LoadScreen<sms::frm_man_sms>},
+    ScreenRow{"frm_oto_sms",       &LoadScreen<sms::frm_oto_sms>},
+    ScreenRow{"frm_tek_sms",       &LoadScreen<sms::frm_tek_sms>},
+    ScreenRow{"frm_toplu_sms",     &LoadScreen<sms::frm_toplu_sms>},
+    ScreenRow{"frmsmsayar",        &LoadScreen<sms::frmsmsayar>},
+    ScreenRow{"frmsmsrapor",       &LoadScreen<sms::frmsmsrapor>},
     // Still to be built.
     ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
-    ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
     ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
@@ -170,10 +186,7 @@ constexpr std::array kScreens = {
     ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
     ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},
     ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
-    ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
-    ScreenRow{"frm_oto_sms", nullptr},
-    ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},
-    ScreenRow{"frmsmsayar", nullptr},       ScreenRow{"frmsmsrapor", nullptr},
+    ScreenRow{"frm_cihaz_bul", nullptr},
     ScreenRow{"frmwebayar", &LoadScreen<web_upload::frmwebayar>},
     ScreenRow{"frmwebkaydet", &LoadScreen<web_upload::frmwebkaydet>},
 };
