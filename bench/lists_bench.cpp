@@ -87,9 +87,13 @@ SELECT CASE i % 200 WHEN 0 THEN 'TEKNİK SERVİSTE' WHEN 1 THEN 'PARÇA BEKLİYO
 FROM n;
 )";
 
+std::string DbPath() {
+    return "kv_bench_lists_" + std::to_string(g_rows) + ".db";
+}
+
 Database& Db() {
     static Database db = [] {
-        const std::string path = "kv_bench_lists_" + std::to_string(g_rows) + ".db";
+        const std::string path = DbPath();
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
@@ -157,6 +161,27 @@ void Raw(benchmark::State& state, const std::string& jet) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
+// The screen itself (headless) on the same file: its timer runs the query (the grid binds the
+// rows, the count label, the per-row rewrites), then the texts of its first 40 rows are read.
+template <class F>
+void ScreenFirstScreenful(benchmark::State& state) {
+    forms::App app(std::make_unique<forms::ManualClock>(forms::DateTime{2024, 12, 20, 10, 0, 0, 0}),
+                   std::make_unique<forms::ScriptedDialogs>());
+    program::Values(app).warningDays = "15";
+    program::Values(app).optionFlags = "0000000000";
+    app.Globals().gMainDbPath = std::filesystem::absolute(DbPath()).string();
+    F& f = app.Screen<F>();
+    long rows = 0;
+    for (auto _ : state) {
+        f.Timer1_Timer();
+        rows = f.Grid1.Rows() - 1;
+        for (int r = 1; r <= kScreenful && r <= rows; ++r)
+            for (int c = 0; c < f.Grid1.Cols(); ++c)
+                benchmark::DoNotOptimize(f.Grid1.TextMatrix(r, c));
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+
 void Register(const char* name, const std::string& jet) {
     benchmark::RegisterBenchmark((std::string(name) + "/FirstScreenful").c_str(), FirstScreenful,
                                  jet)
@@ -181,6 +206,14 @@ int main(int argc, char** argv) {
     Register("Form142_Overdue15Days", ListText<lists::Form142>());
     Register("Form143_ApprovalAwaited", ListText<lists::Form143>("ONAY BEKLİYOR"));
     Register("Form146_OnSiteWaiting", ListText<lists::Form146>());
+    benchmark::RegisterBenchmark("Form13_InService/Screen", ScreenFirstScreenful<lists::Form13>)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Form141_OutsideService/Screen",
+                                 ScreenFirstScreenful<lists::Form141>)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Form142_Overdue15Days/Screen",
+                                 ScreenFirstScreenful<lists::Form142>)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

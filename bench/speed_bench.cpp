@@ -4,7 +4,7 @@
 // Prints the median of several runs next to the aim.
 //
 //     bench_speed [--rows=N] [--runs=N]
-// The file is made once in the working folder (kv_bench_speed_<rows>.mdb) and reused: the
+// The file is made once in the working folder (kv_bench_speed3_<rows>.mdb) and reused: the
 // set-up's SQL (version 0), the rows, then the program's schema steps, as an old file that the
 // program brings up to date.
 
@@ -28,6 +28,7 @@
 #include "platform/db/ResultModel.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
+#include "reports/Form62.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ std::string ReadFile(const std::filesystem::path& path) {
 // dealers, brands, models and serial numbers varied by the ordinal.
 constexpr const char* kGenerate = R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows)
-INSERT INTO Kayit (Durumu, Geltar, Gelsaat, Teslimtar, Gelyer, adsoy, Ceptel, kategori, Marka,
-                   Model, SeriNo, Teknisyen, toplam, odenen, kalan, gseveservis)
+INSERT INTO Kayit (Durumu, Geltar, Gelsaat, Teslimtar, Onarbittar, Gelyer, adsoy, Ceptel,
+                   kategori, Marka, Model, SeriNo, Teknisyen, toplam, odenen, kalan, gseveservis)
 SELECT CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN
          CASE i % 9 WHEN 0 THEN 'TEKNİK SERVİSTE' WHEN 1 THEN 'PARÇA BEKLİYOR'
            WHEN 2 THEN 'ONAY BEKLİYOR' WHEN 3 THEN 'ONAY VERİLDİ' WHEN 4 THEN 'TESLİM EDİLECEK'
@@ -63,6 +64,8 @@ SELECT CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN
        printf('%02d:%02d', 8 + i % 10, i % 60),
        CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN NULL
             ELSE date('2016-12-14', '+' || (i * 3650 / :rows + 3 + i % 9) || ' days') END,
+       CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN NULL
+            ELSE date('2016-12-14', '+' || (i * 3650 / :rows + 1 + i % 9 - i % 3) || ' days') END,
        CASE i % 6 WHEN 0 THEN 'BAYİ ' || (i % 97) ELSE 'MÜŞTERİ' END,
        CASE i % 24 WHEN 0 THEN 'ALİ' WHEN 1 THEN 'AYŞE' WHEN 2 THEN 'MEHMET' WHEN 3 THEN 'FATMA'
          WHEN 4 THEN 'İBRAHİM' WHEN 5 THEN 'ŞULE' WHEN 6 THEN 'ÇAĞLA' WHEN 7 THEN 'UĞUR'
@@ -100,7 +103,7 @@ INSERT INTO tblgeneltan (genkod, gentan) SELECT (i % 13) + 1, 'SEÇENEK ' || i F
 )";
 
 Database Open() {
-    const std::string path = "kv_bench_speed2_" + std::to_string(g_rows) + ".mdb";
+    const std::string path = "kv_bench_speed3_" + std::to_string(g_rows) + ".mdb";
     if (!std::filesystem::exists(path)) {
         std::printf("Generating %s (%ld records)...\n", path.c_str(), g_rows);
         Database d = Database::Create(path + ".new");
@@ -209,6 +212,32 @@ std::string RecordSearch(const char* typed) {
            kavorin::db::ContainsCondition("adsoy", typed) + " ORDER BY Kayitno DESC;";
 }
 
+// The average repair time of the statistics screen for one year: twelve months and the five
+// years up to it. As the screen read it before, a count query and a total-days query for each;
+// and as it reads it now, one query giving both.
+std::vector<std::string> RepairTimeBefore(int year) {
+    std::vector<std::string> texts;
+    for (const char* head : {"SELECT Count(Kayitno) FROM Kayit WHERE ",
+                             "SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE "}) {
+        for (int m = 1; m <= 12; ++m)
+            texts.push_back(std::string(head) + "MONTH(Onarbittar) = " + std::to_string(m) +
+                            " AND YEAR(Onarbittar)=" + std::to_string(year) + ";");
+        for (int y = year - 4; y <= year; ++y)
+            texts.push_back(std::string(head) + "YEAR(Onarbittar)=" + std::to_string(y) + ";");
+    }
+    return texts;
+}
+std::vector<std::string> RepairTimeNow(int year) {
+    using kavorin::reports::Form62;
+    const kavorin::reports::Statistic& s = Form62::kRepairTime;
+    std::vector<std::string> texts;
+    for (int m = 1; m <= 12; ++m)
+        texts.push_back(Form62::StatQuery(s.monthHead, m, s.yearPart, std::to_string(year), ""));
+    for (int y = year - 4; y <= year; ++y)
+        texts.push_back(Form62::StatQuery(s.yearHead, 0, "", std::to_string(y), ""));
+    return texts;
+}
+
 void Row(const char* what, double layer, double raw, const char* aim) {
     std::printf("| %-44s | %9.2f | %9.2f | %-28s |\n", what, layer, raw, aim);
 }
@@ -276,6 +305,13 @@ int main(int argc, char** argv) {
         Row("  newest first, TOP 200", Time([&] { Layer(db, b); }), Time([&] { Raw(db, b); }),
             "<= 20");
     }
+
+    const std::vector<std::string> repairBefore = RepairTimeBefore(2025);
+    const std::vector<std::string> repairNow = RepairTimeNow(2025);
+    Row("statistics, average repair time, 34 queries", Time(all(repairBefore, Layer)),
+        Time(all(repairBefore, Raw)), "");
+    Row("  the same figures in 17 queries", Time(all(repairNow, Layer)), Time(all(repairNow, Raw)),
+        "<= 500");
 
     const double layer = Time([&] { Layer(db, kMonth); });
     const double raw = Time([&] { Raw(db, kMonth); });

@@ -22,6 +22,10 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/App.h"
+#include "platform/forms/Clock.h"
+#include "platform/forms/ScriptedDialogs.h"
+#include "stock/Form20.h"
 #include "stock/MovementQuery.h"
 #include "stock/PartQueries.h"
 
@@ -31,6 +35,10 @@ using kavorin::db::Database;
 
 long g_parts = 100'000;
 long g_moves = 1'000'000;
+
+std::string DbPath() {
+    return "kv_bench_stock_" + std::to_string(g_parts) + "_" + std::to_string(g_moves) + ".db";
+}
 
 std::string Schema() {
     const char* src = std::getenv("KAVORIN_SOURCE_DIR");
@@ -43,8 +51,7 @@ std::string Schema() {
 
 Database& Db() {
     static Database db = [] {
-        const std::string path =
-            "kv_bench_stock_" + std::to_string(g_parts) + "_" + std::to_string(g_moves) + ".db";
+        const std::string path = DbPath();
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
@@ -166,6 +173,27 @@ void Raw(benchmark::State& state, std::string jet) {
         benchmark::DoNotOptimize(cells);
     }
 }
+
+// The parts screen itself (headless) on the same file: its list query runs (the grid binds the
+// rows, the "EVET"/"HAYIR" column is rewritten), then the texts of its first 40 rows are read.
+void PartsScreenFirstScreenful(benchmark::State& state) {
+    using namespace kavorin;
+    Db();  // made before timing
+    forms::App app(std::make_unique<forms::ManualClock>(),
+                   std::make_unique<forms::ScriptedDialogs>());
+    app.Globals().gMainDbPath = std::filesystem::absolute(DbPath()).string();
+    auto& f = app.Screen<stock::Form20>();
+    long rows = 0;
+    for (auto _ : state) {
+        f.Timer1_Timer();
+        rows = f.Grid1.Rows() - 1;
+        for (int r = 1; r <= 40 && r <= rows; ++r)
+            for (int c = 0; c < f.Grid1.Cols(); ++c)
+                benchmark::DoNotOptimize(f.Grid1.TextMatrix(r, c));
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(PartsScreenFirstScreenful)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(Screen, PartsList, std::string(kavorin::stock::kAllParts))
     ->Unit(benchmark::kMillisecond);

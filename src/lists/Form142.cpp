@@ -92,10 +92,10 @@ std::string Form142::Head() const {
 void Form142::AfterFill() {
     const std::string& flags = program::Values(app()).optionFlags;
     const auto today = Today();
-    for (int row = 1; row < Grid1.Rows() && kDaysColumn < Grid1.Cols(); ++row)
-        Grid1.SetTextMatrix(
-            row, kDaysColumn,
-            common::WorkingDaysSince(Grid1.TextMatrix(row, kDaysColumn), flags, today));
+    if (kDaysColumn < Grid1.Cols())
+        Grid1.RewriteColumn(kDaysColumn, 1, [flags, today](const std::string& arrived) {
+            return common::WorkingDaysSince(arrived, flags, today);
+        });
 }
 
 void Form142::RewriteTitle() {

@@ -53,9 +53,9 @@ Form143::Form143(forms::App& app) : StatusList(app, "Form143", kDesign) {
 }
 
 void Form143::AfterFill() {
-    for (int row = 1; row < Grid1.Rows() && kApprovalColumn < Grid1.Cols(); ++row)
-        Grid1.SetTextMatrix(row, kApprovalColumn,
-                            ApprovalText(Grid1.TextMatrix(row, kApprovalColumn)));
+    if (kApprovalColumn < Grid1.Cols())
+        Grid1.RewriteColumn(kApprovalColumn, 1,
+                            [](const std::string& code) { return ApprovalText(code); });
 }
 
 }  // namespace kavorin::lists

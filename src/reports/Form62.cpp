@@ -61,13 +61,12 @@ const Statistic Form62::kDelivered{
     "SELECT Count(Kayitno) FROM Kayit WHERE YEAR(Teslimtar)=",
     "Aylık Bazda Teslim Edilen Cihaz Adetleri - ", "Yıllık Bazda Teslim Edilen Cihaz Toplamları"};
 const Statistic Form62::kRepairTime{
-    "SELECT Count(Kayitno) FROM Kayit WHERE MONTH(Onarbittar) = ",
+    "SELECT Count(Kayitno), SUM(Onarbittar - Geltar) FROM Kayit WHERE MONTH(Onarbittar) = ",
     " AND YEAR(Onarbittar)=",
-    "SELECT Count(Kayitno) FROM Kayit WHERE YEAR(Onarbittar)=",
+    "SELECT Count(Kayitno), SUM(Onarbittar - Geltar) FROM Kayit WHERE YEAR(Onarbittar)=",
     "Aylık Bazda Ortalama Onarım Süreleri - ",
     "Yıllık Bazda Ortalama Onarım Süreleri",
-    "SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE MONTH(Onarbittar) = ",
-    "SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE YEAR(Onarbittar)="};
+    true};
 
 Form62::Form62(forms::App& app) : ReportScreen(app, "Form62") {
     forms::SetWindow(*this, forms::WindowKind::Fixed, "", 15270, 9720);
@@ -194,9 +193,10 @@ std::string Form62::StatQuery(std::string_view head, int month, std::string_view
     return q;
 }
 
-double Form62::FirstValue(const std::string& query) const {
-    db::Recordset rs = mainDb.OpenRecordset(query);
-    return rs.Eof() ? 0 : rs.Value(0).Number();
+std::pair<double, double> Form62::FirstValues(const std::string& query) const {
+    const db::Recordset rs(mainDb, query, db::Recordset::ReadOnly{});
+    if (rs.Eof()) return {0, 0};
+    return {rs.Value(0).Number(), rs.FieldCount() > 1 ? rs.Value(1).Number() : 0};
 }
 
 void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
@@ -207,30 +207,17 @@ void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
     SetMousePointer(forms::vbHourglass);
     const std::string yearText = common::Trimmed(Combo10.Text());
     const int year = static_cast<int>(common::Val(yearText));
-    const bool average = !s.totalMonthHead.empty();
-    // Counts (every statistic), then for the average the total days of the same month or year.
-    std::array<double, 12> monthCounts{};
-    std::array<double, 5> yearCounts{};
     const auto valueText = [&](double count, double total) {
-        if (!average) return common::NumberText(count);
+        if (!s.average) return common::NumberText(count);
         return common::FormatGrouped2(count > 0 && total > 0 ? total / count : 0);
     };
     try {
         for (int m = 1; m <= 12; ++m) {
             app().DoEvents();
-            monthCounts[m - 1] =
-                FirstValue(StatQuery(s.monthHead, m, s.yearPart, yearText, StatCondition));
-            const std::string v = common::NumberText(monthCounts[m - 1]);
-            MonthlyData[m - 1] = {MonthLabel(MonthNames[m - 1], v), v};
-        }
-        if (average) {
-            for (int m = 1; m <= 12; ++m) {
-                app().DoEvents();
-                const double total =
-                    FirstValue(StatQuery(s.totalMonthHead, m, s.yearPart, yearText, StatCondition));
-                const std::string v = valueText(monthCounts[m - 1], total);
-                MonthlyData[m - 1] = {MonthLabel(MonthNames[m - 1], v), v, true};
-            }
+            const auto [count, total] =
+                FirstValues(StatQuery(s.monthHead, m, s.yearPart, yearText, StatCondition));
+            const std::string v = valueText(count, total);
+            MonthlyData[m - 1] = {MonthLabel(MonthNames[m - 1], v), v, s.average};
         }
         Chart1.SetData(ChartRows(MonthlyData), "");
         txtay.SetText(std::string(s.monthTitle) + yearText);
@@ -238,19 +225,9 @@ void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
         for (int k = 0; k < 5; ++k) {
             app().DoEvents();
             const std::string y = std::to_string(year - 4 + k);
-            yearCounts[k] = FirstValue(StatQuery(s.yearHead, 0, "", y, StatCondition));
-            const std::string v = common::NumberText(yearCounts[k]);
-            YearlyData[k] = {YearLabel(year - 4 + k, v), v};
-        }
-        if (average) {
-            for (int k = 0; k < 5; ++k) {
-                app().DoEvents();
-                const std::string y = std::to_string(year - 4 + k);
-                const double total =
-                    FirstValue(StatQuery(s.totalYearHead, 0, "", y, StatCondition));
-                const std::string v = valueText(yearCounts[k], total);
-                YearlyData[k] = {YearLabel(year - 4 + k, v), v, true};
-            }
+            const auto [count, total] = FirstValues(StatQuery(s.yearHead, 0, "", y, StatCondition));
+            const std::string v = valueText(count, total);
+            YearlyData[k] = {YearLabel(year - 4 + k, v), v, s.average};
         }
         Chart2.SetData(ChartRows(YearlyData), "");
         txtsene.SetText(std::string(s.yearTitle));

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/excel/Workbook.h"
 #include "reports/ReportScreen.h"
@@ -19,9 +20,9 @@ struct Statistic {
     std::string_view yearHead;  // followed by the year
     std::string_view monthTitle;
     std::string_view yearTitle;
-    // The average repair time: counts first, then the total days of the same months or years.
-    std::string_view totalMonthHead = {};
-    std::string_view totalYearHead = {};
+    // The average repair time: each query gives the count and, beside it, the total days of
+    // the same records, so a month or year is read once.
+    bool average = false;
 };
 
 class Form62 : public ReportScreen {
@@ -94,8 +95,9 @@ class Form62 : public ReportScreen {
     excel::Workbook BuildWorkbook() const;
 
   private:
-    // The first field of the single row of a query, as a number (Null: 0).
-    double FirstValue(const std::string& query) const;
+    // The first two fields of the single row of a query, as numbers (Null, or no second
+    // field: 0).
+    std::pair<double, double> FirstValues(const std::string& query) const;
     bool loading_ = true;
 };
 

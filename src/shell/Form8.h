@@ -160,8 +160,8 @@ class Form8 : public forms::Form, public program::MainScreen {
     forms::Timer Timer17{*this, "Timer17", 100};
     forms::Timer Timer15{*this, "Timer15", 100};
     forms::Timer Timer20{*this, "Timer20", 1000};
-    // The web upload clock: one tick a minute.
-    forms::Timer tmrweb{*this, "tmrweb", 60000};
+    // The web upload clock: one tick a minute, running from the moment the main screen loads.
+    forms::Timer tmrweb{*this, "tmrweb", 60000, true};
 
   private:
     void LayOut();

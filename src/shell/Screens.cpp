@@ -15,6 +15,11 @@
 #include "intake/Form65.h"
 #include "intake/PhrasePicker.h"
 #include "intake/frmkargobilgi.h"
+#include "invoice_print/faturafrm1.h"
+#include "invoice_print/faturafrm2.h"
+#include "invoice_print/faturafrm3.h"
+#include "invoice_print/faturafrm4.h"
+#include "invoice_print/faturafrm5.h"
 #include "letterhead/asfayar.h"
 #include "lists/Form13.h"
 #include "lists/Form14.h"
@@ -74,6 +79,11 @@
 #include "stock/Form204.h"
 #include "stock/frm_par_bar_ayar.h"
 #include "stock/frm_par_bar_yaz.h"
+#include "stock_invoices/Form205.h"
+#include "stock_invoices/Form206.h"
+#include "stock_invoices/Form207.h"
+#include "stock_invoices/Form208.h"
+#include "stock_invoices/Form210.h"
 
 namespace kavorin::shell {
 
@@ -130,6 +140,12 @@ constexpr std::array kScreens = {
     ScreenRow{"asfayar1",          &LoadScreen<letterhead::asfayar1>},
     ScreenRow{"asfayar2",          &LoadScreen<letterhead::asfayar2>},
     ScreenRow{"asfayar3",          &LoadScreen<letterhead::asfayar3>},
+    // Invoice printing.
+    ScreenRow{"faturafrm1",        &LoadScreen<invoice_print::faturafrm1>},
+    ScreenRow{"faturafrm2",        &LoadScreen<invoice_print::faturafrm2>},
+    ScreenRow{"faturafrm3",        &LoadScreen<invoice_print::faturafrm3>},
+    ScreenRow{"faturafrm4",        &LoadScreen<invoice_print::faturafrm4>},
+    ScreenRow{"faturafrm5",        &LoadScreen<invoice_print::faturafrm5>},
     // Reports and statistics.
     ScreenRow{"Form151",           &LoadScreen<reports::Form151>},
     ScreenRow{"Form144",           &LoadScreen<reports::Form144>},
@@ -174,17 +190,18 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_toplu_sms",     &LoadScreen<sms::frm_toplu_sms>},
     ScreenRow{"frmsmsayar",        &LoadScreen<sms::frmsmsayar>},
     ScreenRow{"frmsmsrapor",       &LoadScreen<sms::frmsmsrapor>},
+    // Parts invoices.
+    ScreenRow{"Form205",           &LoadScreen<stock_invoices::Form205>},
+    ScreenRow{"Form206",           &LoadScreen<stock_invoices::Form206>},
+    ScreenRow{"Form207",           &LoadScreen<stock_invoices::Form207>},
+    ScreenRow{"Form208",           &LoadScreen<stock_invoices::Form208>},
+    ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
     // Still to be built.
     ScreenRow{"Form17", nullptr},
     ScreenRow{"Form39", nullptr},
     ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
-    ScreenRow{"Form205", nullptr},          ScreenRow{"Form206", nullptr},
-    ScreenRow{"Form207", nullptr},          ScreenRow{"Form208", nullptr},
-    ScreenRow{"Form210", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
-    ScreenRow{"faturafrm1", nullptr},       ScreenRow{"faturafrm2", nullptr},
-    ScreenRow{"faturafrm3", nullptr},       ScreenRow{"faturafrm4", nullptr},
-    ScreenRow{"faturafrm5", nullptr},       ScreenRow{"firmacarifrm1", nullptr},
+    ScreenRow{"firmacarifrm1", nullptr},
     ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},
     ScreenRow{"frmwebayar", &LoadScreen<web_upload::frmwebayar>},

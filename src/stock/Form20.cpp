@@ -154,8 +154,8 @@ void Form20::Timer1_Timer() {
     Timer1.SetEnabled(false);
     forms::RunGridQuery(Grid1, Data5);
     forms::SetColumnHeaders(Grid1, kColumns);
-    for (int row = 1; row < Grid1.Rows(); ++row)
-        Grid1.SetTextMatrix(row, 7, Grid1.TextMatrix(row, 7) == "0" ? "HAYIR" : "EVET");
+    Grid1.RewriteColumn(
+        7, 1, [](const std::string& text) { return std::string(text == "0" ? "HAYIR" : "EVET"); });
     Grid1.SetRedraw(true);
 }
 

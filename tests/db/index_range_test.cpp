@@ -20,15 +20,19 @@ TEST(JetLikeRange, BoundsOfLiteralStart) {
         const char* low;  // nullptr: no range
         const char* high;
     };
+    // "z" and U+FFFF, which sorts after every character.
+    const char* const kAfterZ = "z\uFFFF";
     const Case cases[] = {
         {"AB*", "AB", "Ac"},       {"ab*", "ab", "ac"},       {"I*", "I", "j"},
         {"ı*", "ı", "j"},          {"İ*", "İ", "j"},          {"i*", "i", "j"},
         {"H*", "H", "ı"},          {"C*", "C", "d"},          {"Ç*", "Ç", "d"},
-        {"Ğ*", "Ğ", "h"},          {"ÖZ*", "Ö", "p"},         {"53*", "53", "54"},
-        {"9*", "9", "a"},          {"AZ*", "A", "b"},         {"AB-*", "AB", "Ac"},
+        {"Ğ*", "Ğ", "h"},          {"ÖZ*", "ÖZ", "p"},        {"53*", "53", "54"},
+        {"9*", "9", "a"},          {"AZ*", "AZ", "b"},        {"AB-*", "AB-", "Ac"},
         {"A?C", "A", "b"},         {"AB", "AB", "Ac"},        {"AÉ*", "A", "b"},
         {"O'N*", "O'N", "O'o"},    {"*AB", nullptr, nullptr}, {"", nullptr, nullptr},
-        {"?B*", nullptr, nullptr}, {"Z*", nullptr, nullptr},  {"[A]B*", nullptr, nullptr},
+        {"?B*", nullptr, nullptr}, {"Z*", "Z", kAfterZ},      {"[A]B*", nullptr, nullptr},
+        {"ZZ*", "ZZ", kAfterZ},    {"z-*", "z-", kAfterZ},    {"ZEK*", "ZEK", "ZEl"},
+        {"ZA9Z", "ZA9Z", "ZAa"},   {"-*", nullptr, nullptr},  {" Z*", nullptr, nullptr},
     };
     for (const auto& c : cases) {
         const auto range = JetLikePrefixRange(c.pattern);
@@ -48,7 +52,8 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
     const std::vector<std::string> pieces = {
         "a", "A", "b", "c",       "C", "ç", "Ç", "C\u0327", "d",       "g",
         "ğ", "Ğ", "h", "H",       "ı", "I", "i", "İ",       "I\u0307", "i\u0307",
-        "j", "o", "ö", "O\u0308", "z", "9", "0", "1",       "\u0301",  " "};
+        "j", "o", "ö", "O\u0308", "z", "9", "0", "1",       "\u0301",  " ",
+        "Z", "-", "\u0292", "\u017E", "z\u030C", "Z\u0307", "\u03C9", "\u4E2D"};
     std::vector<std::string> texts = {""};
     for (std::size_t from = 0, len = 0; len < 3; ++len) {
         const std::size_t to = texts.size();
@@ -58,8 +63,9 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
     }
     const TurkishCollator coll;
     for (const char* pattern :
-         {"A*", "C*", "ç*", "Ç*", "G*",  "Ğ*",  "h*",  "I*",   "ı*", "İ*", "i*",
-          "O*", "ö*", "9*", "0*", "10*", "Iİ*", "ıi*", "ac?*", "A9", "Ca"}) {
+         {"A*", "C*", "ç*", "Ç*", "G*",  "Ğ*",  "h*",  "I*",   "ı*", "İ*", "i*",  "O*",
+          "ö*", "9*", "0*", "10*", "Iİ*", "ıi*", "ac?*", "A9", "Ca", "z*", "Z*", "zz*",
+          "AZ*", "ÖZ*", "az9*", "Z-*", "A-*", "zı*"}) {
         const auto range = JetLikePrefixRange(pattern);
         ASSERT_TRUE(range) << pattern;
         int matches = 0;
@@ -88,7 +94,8 @@ class IndexedForms : public test::TempDb {
         const char* names[] = {"ABC",    "abd",        "AC",   "ıLGIN",     "Irmak", "İpek",
                                "ipek",   "I\u0307NCE", "ÇAY",  "C\u0327AM", "can",   "ğ",
                                "Gül",    "HASAN",      "9A",   "10B",       "1",     "",
-                               "O'NEIL", "Öz",         "ÖZER", "zeki",      nullptr};
+                               "O'NEIL", "Öz",         "ÖZER", "zeki",      "ZÜMRÜT",    "zz",
+                               nullptr};
         const char* states[] = {"TAMAMLANDI", "tamamlandı", "TAMAMLANDİ", "TESLİM EDİLECEK",
                                 nullptr};
         int n = 0;
@@ -149,7 +156,10 @@ TEST_F(IndexedForms, SameRowsAsThePlainTranslation) {
         {"SELECT ad FROM K WHERE id > 3 AND NOT ad LIKE 'i*' ORDER BY id", true},
         {"SELECT ad FROM K WHERE ad LIKE 'x*' OR ad LIKE 'h*' ORDER BY id", true},
         {"SELECT ad FROM K WHERE ad LIKE '*' ORDER BY id", false},
-        {"SELECT ad FROM K WHERE ad LIKE 'z*' ORDER BY id", false},
+        {"SELECT ad FROM K WHERE ad LIKE 'z*' ORDER BY id", true},
+        {"SELECT ad FROM K WHERE ad LIKE 'ÖZ*' ORDER BY id", true},
+        {"SELECT ad FROM K WHERE ad LIKE 'ZEK*' ORDER BY id", true},
+        {"SELECT ad FROM K WHERE ad LIKE '-*' ORDER BY id", false},
         {"SELECT kod FROM K WHERE kod LIKE 'ab*' ORDER BY id", false},   // no collation
         {"SELECT sayi FROM K WHERE sayi LIKE '1*' ORDER BY id", false},  // a number column
         {"SELECT Count(durum) FROM K WHERE durum <> 'TAMAMLANDI';", true},

@@ -83,5 +83,87 @@ TEST(BoundGrid, KeepsItsRowsWhenTheDataIsLetGo) {
     std::filesystem::remove_all(dir);
 }
 
+// A long query bound to a grid: the row count is exact at once, the rows come in order when they
+// are read or on idle time, and a screen that walks every row sees them all.
+class LongList : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() /
+               ("kv_grid_" + std::to_string(std::random_device{}()));
+        std::filesystem::create_directories(dir_);
+        data.SetDatabase(db::Database::Create(dir_ / "t.db"));
+        data.database().ExecuteScript(
+            "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, var TEXT);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+            "INSERT INTO K SELECT i, 'AD' || i, i % 2 FROM n;");
+        BindToData(grid(), data);
+    }
+    void TearDown() override {
+        kit.reset();
+        data = db::DataControl();
+        std::filesystem::remove_all(dir_);
+    }
+    FlexGrid& grid() { return kit->app.Screen<SampleForm>().Grid1; }
+    void Run(const std::string& jet) {
+        data.SetRecordSource(jet);
+        RunGridQuery(grid(), data);
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<ScreenTestKit> kit = std::make_unique<ScreenTestKit>();
+    db::DataControl data;
+};
+
+TEST_F(LongList, ShowsEveryRowInOrderWithTheCountKnownAtOnce) {
+    Run("SELECT id, ad FROM K ORDER BY id DESC");
+    ASSERT_EQ(grid().Rows(), 1001);
+    EXPECT_TRUE(kit->app.HasIdleWork());
+    EXPECT_EQ(grid().TextMatrix(1, 1), "AD1000");
+    EXPECT_EQ(grid().TextMatrix(600, 1), "AD401");  // read up to it on demand
+    while (kit->app.RunIdleWork()) {
+    }
+    for (int r = 1; r < grid().Rows(); ++r)
+        ASSERT_EQ(grid().TextMatrix(r, 0), std::to_string(1001 - r));
+
+    // A refresh while the rows are still coming shows the new query's rows, with a row
+    // another program added in between.
+    Run("SELECT id, ad FROM K ORDER BY id");
+    db::Database(data.database().Path()).ExecuteScript("INSERT INTO K VALUES (1001, 'SON', 0)");
+    Run("SELECT id, ad FROM K WHERE id > 500 ORDER BY id");
+    ASSERT_EQ(grid().Rows(), 502);
+    EXPECT_EQ(grid().TextMatrix(501, 1), "SON");
+    EXPECT_EQ(grid().TextMatrix(1, 1), "AD501");
+}
+
+TEST_F(LongList, RewritesAColumnOfRowsReadNowAndOfRowsReadLater) {
+    Run("SELECT id, var FROM K ORDER BY id");
+    EXPECT_EQ(grid().TextMatrix(1, 1), "1");  // read before the rewrite
+    grid().SetTextMatrix(950, 0, "X");        // a screen's own text on a row far down
+    grid().RewriteColumn(1, 1, [](const std::string& v) { return v == "0" ? "HAYIR" : "EVET"; });
+    grid().RewriteColumn(1, 3, [](const std::string& v) { return v + "!"; });
+    EXPECT_EQ(grid().TextMatrix(1, 1), "EVET");
+    EXPECT_EQ(grid().TextMatrix(2, 1), "HAYIR");
+    EXPECT_EQ(grid().TextMatrix(3, 1), "EVET!");
+    EXPECT_EQ(grid().TextMatrix(950, 1), "HAYIR!");
+    EXPECT_EQ(grid().TextMatrix(950, 0), "X");
+    EXPECT_EQ(grid().TextMatrix(0, 1), "var");  // the header row stays
+    // Rows that move take their rewritten texts along.
+    grid().RemoveItem(2);
+    EXPECT_EQ(grid().TextMatrix(2, 1), "EVET!");
+    EXPECT_EQ(grid().TextMatrix(999, 1), "HAYIR!");
+    // The next refresh shows the rows as the query gives them.
+    Run("SELECT id, var FROM K ORDER BY id");
+    EXPECT_EQ(grid().TextMatrix(700, 1), "0");
+    EXPECT_THROW(grid().RewriteColumn(5, 1, [](const std::string& v) { return v; }),
+                 std::out_of_range);
+}
+
+TEST_F(LongList, KeepsEveryRowWhenTheDataIsLetGoBeforeTheyAreRead) {
+    Run("SELECT id, ad FROM K ORDER BY id");
+    ReleaseBoundData(grid(), data);
+    EXPECT_FALSE(kit->app.RunIdleWork());
+    EXPECT_EQ(grid().TextMatrix(1000, 1), "AD1000");
+}
+
 }  // namespace
 }  // namespace kavorin::forms::testing

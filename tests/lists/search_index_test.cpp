@@ -39,6 +39,7 @@ TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
         {SearchKey::Dealer, "ALİ"},      {SearchKey::TrackingNo, "TK"},
         {SearchKey::CargoNo, "KG"},      {SearchKey::NationalId, "1234"},
         {SearchKey::Mobile, "0532 123"}, {SearchKey::Telephone, "0212 555"},
+        {SearchKey::Model, "ZZ"},        {SearchKey::SerialNo, "z"},
     };
     for (const auto& k : keys) {
         const std::string jet = SearchRunText(*SearchQuery(k.key, k.typed), false, 3, false);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "common/Numbers.h"
 #include "platform/excel/ExcelService.h"
 #include "reports/Form62.h"
 #include "reports_support.h"
@@ -69,8 +70,9 @@ TEST_F(Statistics, ConditionInItsOwnOrder) {
     EXPECT_EQ(Form62::StatQuery(Form62::kIncoming.monthHead, 3, Form62::kIncoming.yearPart, "2024",
                                 f.StatCondition),
               "SELECT Count(Kayitno) FROM Kayit WHERE MONTH(Geltar) = 3 AND YEAR(Geltar)=2024;");
-    EXPECT_EQ(Form62::StatQuery(Form62::kRepairTime.totalYearHead, 0, "", "2021", " AND x"),
-              "SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE YEAR(Onarbittar)=2021 AND x;");
+    EXPECT_EQ(Form62::StatQuery(Form62::kRepairTime.yearHead, 0, "", "2021", " AND x"),
+              "SELECT Count(Kayitno), SUM(Onarbittar - Geltar) FROM Kayit WHERE "
+              "YEAR(Onarbittar)=2021 AND x;");
 
     kit.Select(f.Combo7, "MEHMET");
     kit.Select(f.Combo6, "SERVİS GARANTİLİ");
@@ -146,6 +148,52 @@ TEST_F(Statistics, AverageRepairTime) {
     EXPECT_EQ(YearLabels()[3], "2023 - 1,00");
     EXPECT_EQ(YearLabels()[4], "2024 - 3,67");
     EXPECT_EQ(f.txtay.Text(), "Aylık Bazda Ortalama Onarım Süreleri - 2024");
+}
+
+// The run reads each month's and year's count with its total days in one query; the figures
+// are those of a count query and a separate total query per month and year, on records with
+// times of day, a missing arrival date, repairs ending before arrival, and under a filter.
+TEST_F(Statistics, AverageRepairTimeEqualsSeparateCountAndTotal) {
+    const char* const repairs[][2] = {
+        {"2024-03-01", "2024-03-05"},          {"2024-02-25 09:30", "2024-03-03 17:45"},
+        {"2024-03-10 23:59:59", "2024-03-11"}, {"2024-04-10", "2024-04-10"},
+        {"2024-04-12", "2024-04-02"},          {nullptr, "2024-04-20"},
+        {"2023-12-30 08:00", "2024-01-02 16:20"}, {"2023-01-01", "2023-01-02 12:00"},
+        {"2022-06-01 10:00", "2022-06-08 10:07"}, {"2020-12-31", "2021-01-01"},
+        {"2024-05-01", nullptr},               {"2024-11-30 13:13", "2024-12-01 00:01"},
+    };
+    for (const auto& [in, out] : repairs)
+        AddRecord(std::string("Geltar=") + (in ? "'" + std::string(in) + "'" : "NULL") +
+                  ", Onarbittar=" + (out ? "'" + std::string(out) + "'" : "NULL"));
+    AddRecord("Geltar='2024-03-02 11:00', Onarbittar='2024-03-09 15:00', Marka='VESTEL'");
+
+    // The figures as the count and the total days read separately give them.
+    const auto value = [&](const std::string& where) {
+        const double count =
+            folder.Main().OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE " + where).Number(0);
+        const double total =
+            folder.Main()
+                .OpenRecordset("SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE " + where)
+                .Number(0);
+        return common::FormatGrouped2(count > 0 && total > 0 ? total / count : 0);
+    };
+    for (const char* brand : {"", "VESTEL"}) {
+        SCOPED_TRACE(brand);
+        const std::string filter = *brand ? std::string(" AND Marka = '") + brand + "'" : "";
+        if (*brand) kit.Select(f.Combo3, brand);
+        kit.Click(f.Op5);
+        Show();
+        for (int m = 1; m <= 12; ++m)
+            EXPECT_EQ(f.MonthlyData[m - 1].value,
+                      value("MONTH(Onarbittar) = " + std::to_string(m) +
+                            " AND YEAR(Onarbittar)=2024" + filter))
+                << m;
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(f.YearlyData[k].value,
+                      value("YEAR(Onarbittar)=" + std::to_string(2020 + k) + filter))
+                << k;
+    }
+    EXPECT_EQ(f.MonthlyData[2].value, "7,17");  // the VESTEL record alone: 7 days 4 hours
 }
 
 TEST_F(Statistics, WorkbookOfTheFigures) {

@@ -17,6 +17,7 @@
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
 #include "shell/frmlogosec.h"
+#include "web_upload/frmwebkaydet.h"
 
 namespace kavorin::shell {
 namespace {
@@ -384,6 +385,16 @@ TEST(MainScreen, RemoteSupportStartsWhenPresentAndRunnable) {
     ASSERT_EQ(recorder.Started().size(), 2u);
     EXPECT_EQ(recorder.Started()[0], exe);
     EXPECT_TRUE(f.Visible());
+}
+
+TEST(MainScreen, WebUploadRunStartsOnItsOwnOnceThePeriodHasPassed) {
+    ShellFixture t;
+    t.folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('601', '1'), ('609', '5');");
+    StartAndSignIn(t);
+    t.kit.Advance(4 * 60000);
+    EXPECT_EQ(t.kit.app.IfLoaded<web_upload::frmwebkaydet>(), nullptr);
+    t.kit.Advance(60000);
+    EXPECT_NE(t.kit.app.IfLoaded<web_upload::frmwebkaydet>(), nullptr);
 }
 
 TEST(MainScreen, ClosingTheMainScreenEndsTheProgram) {

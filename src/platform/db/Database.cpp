@@ -50,17 +50,25 @@ const std::filesystem::path& Database::Path() const {
     return conn_ ? conn_->path : kNone;
 }
 
+const std::shared_ptr<Connection>& Database::connection() const {
+    if (conn_) conn_->FinishStreams();
+    return conn_;
+}
+
 Recordset Database::OpenRecordset(std::string_view jetSelect) const {
     return Recordset(*this, jetSelect);
 }
 
 void Database::ExecuteScript(std::string_view sqliteSql) const {
     if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    conn_->FinishStreams();
     Exec(conn_->db, std::string(sqliteSql).c_str());
 }
 
 sqlite3* Database::Handle() const {
-    return conn_ ? conn_->db : nullptr;
+    if (!conn_) return nullptr;
+    conn_->FinishStreams();
+    return conn_->db;
 }
 
 }  // namespace kavorin::db

@@ -41,7 +41,9 @@ class Database {
     // The engine handle, for the benchmark and for tests that compare with plain SQLite.
     sqlite3* Handle() const;
 
-    const std::shared_ptr<Connection>& connection() const { return conn_; }
+    // The connection, for the layer's recordsets and transactions. A list query still being
+    // read on it is read to its end first, so that whatever runs next sees the file as it stands.
+    const std::shared_ptr<Connection>& connection() const;
 
   private:
     std::shared_ptr<Connection> conn_;

@@ -13,16 +13,24 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetFunctions.h"
+#include "platform/db/JetSql.h"
 #include "platform/db/RowBlocks.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
+
+class RowStream;
 
 struct Connection {
     sqlite3* db = nullptr;
     std::filesystem::path path;
     BlockPool blocks;  // reused by the recordsets on this connection
     int transactionDepth = 0;
+    // Queries of lists still being read (RowStream); each holds the file's read open.
+    std::vector<std::weak_ptr<RowStream>> streams;
+    // Reads every such query to its end, so that what runs next sees the file as it stands
+    // (and never writes under an open read of the same connection).
+    void FinishStreams();
 
     Connection() = default;
     Connection(const Connection&) = delete;
@@ -81,6 +89,10 @@ inline void Exec(sqlite3* db, const char* sql) {
 inline void RegisterJetFunctions(Connection& conn) {
     if (const int rc = RegisterJetFunctions(conn.db); rc != SQLITE_OK) ThrowSqlite(conn.db, rc);
 }
+
+// Translates a Jet SELECT text with what the connection's schema says of its columns (the
+// indexes the translator can help), as every recordset on the connection does.
+JetTranslation TranslateOn(sqlite3* db, std::string_view jet);
 
 // Quotes an SQL name ("name" with inner quotes doubled).
 inline std::string QuoteName(std::string_view name) {

@@ -185,6 +185,16 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     return facts;
 }
 
+}  // namespace
+
+JetTranslation TranslateOn(sqlite3* db, std::string_view jet) {
+    return TranslateJet(jet, [db](std::string_view table, std::string_view column) {
+        return LookUpColumn(db, table, column);
+    });
+}
+
+namespace {
+
 struct TableColumn {
     std::string name;
     std::string type;
@@ -582,6 +592,7 @@ void Recordset::SetDate(std::string_view field, std::string_view dateText) {
 
 void Recordset::Update() {
     auto& d = *d_;
+    d.conn->FinishStreams();
     if (d.mode == RecordsetData::Mode::None)
         throw DbError(DbErrorCode::UpdateWithoutEdit, "AddNew veya Edit olmadan güncelleme.");
     const std::string table = QuoteName(d.tr.table);
@@ -644,6 +655,7 @@ void Recordset::CancelUpdate() {
 
 void Recordset::Delete() {
     auto& d = *d_;
+    d.conn->FinishStreams();
     d.RequireUpdatable();
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();

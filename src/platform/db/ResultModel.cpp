@@ -2,7 +2,11 @@
 
 #include <stdexcept>
 
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Internal.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/RowStream.h"
 
 namespace kavorin::db {
 
@@ -18,25 +22,31 @@ ResultModel ResultModel::FromRecordset(Recordset& rs) {
 }
 
 ResultModel ResultModel::Open(const Database& db, std::string_view jetSelect) {
+    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    const std::shared_ptr<Connection>& conn = db.connection();
     ResultModel m;
-    auto rs = std::make_shared<const Recordset>(db, jetSelect, Recordset::ReadOnly{});
-    const int n = rs->FieldCount();
+    auto rows = RowStream::Open(conn, TranslateOn(conn->db, jetSelect), kFirstRows);
+    const int n = rows->ColumnCount();
     m.columns_.reserve(static_cast<std::size_t>(n));
-    for (int c = 0; c < n; ++c) m.columns_.push_back(rs->FieldName(c));
-    m.rows_ = std::move(rs);
+    for (int c = 0; c < n; ++c) m.columns_.push_back(rows->ColumnName(c));
+    m.rows_ = std::move(rows);
     return m;
 }
 
 int ResultModel::RowCount() const {
-    if (rows_) return static_cast<int>(rows_->RecordCount());
+    if (rows_) return static_cast<int>(rows_->RowCount());
     return static_cast<int>(cells_.size() / (columns_.empty() ? 1 : columns_.size()));
 }
 
 std::string ResultModel::Cell(int row, int col) const {
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColumnCount())
         throw std::out_of_range("ResultModel::Cell");
-    if (rows_) return rows_->TextAt(row, col);
+    if (rows_) return rows_->Text(row, col);
     return cells_[static_cast<std::size_t>(row) * columns_.size() + static_cast<std::size_t>(col)];
+}
+
+bool ResultModel::ReadAhead(long rows) const {
+    return rows_ && rows_->ReadMore(rows);
 }
 
 void ResultModel::Clear() {

@@ -10,13 +10,16 @@ namespace kavorin::db {
 
 class Database;
 class Recordset;
+class RowStream;
 
 // The rows of a query as a list grid shows them: column names and cell texts. A cell holds the
 // one display conversion of the program: a date in short date form ("15.03.2024"), a time as
 // stored ("14:30"), a number as plain regional text ("106,2"), Null as "".
 //
-// Made by Open(), it keeps the rows as the engine gave them (read-only) and makes a cell's text
-// when it is asked for; made from a recordset, it copies the texts.
+// Made by Open(), it keeps the rows as the engine gives them (read-only) and makes a cell's text
+// when it is asked for. Open() reads only the first rows of a long result and knows how many
+// there are; the others are read when a cell of theirs is asked for, by ReadAhead(), or before
+// anything else runs on the same connection. Made from a recordset, it copies the texts.
 class ResultModel {
   public:
     ResultModel() = default;
@@ -24,6 +27,8 @@ class ResultModel {
     static ResultModel FromRecordset(Recordset& rs);
     // Runs a Jet SELECT text read-only and keeps its rows.
     static ResultModel Open(const Database& db, std::string_view jetSelect);
+    // The rows Open() reads at once: more than a list shows on one screen.
+    static constexpr long kFirstRows = 100;
 
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
     int RowCount() const;
@@ -32,12 +37,14 @@ class ResultModel {
         return columns_.at(static_cast<std::size_t>(col));
     }
     std::string Cell(int row, int col) const;
+    // Reads up to `rows` more rows of the query; returns whether rows remain to be read.
+    bool ReadAhead(long rows) const;
     void Clear();
 
   private:
     std::vector<std::string> columns_;
-    std::vector<std::string> cells_;         // row after row (copied from a recordset)
-    std::shared_ptr<const Recordset> rows_;  // or the rows themselves
+    std::vector<std::string> cells_;   // row after row (copied from a recordset)
+    std::shared_ptr<RowStream> rows_;  // or the rows themselves
 };
 
 }  // namespace kavorin::db

@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 7> kMainFileSteps = {
+constexpr std::array<SchemaStep, 8> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -101,6 +101,12 @@ constexpr std::array<SchemaStep, 7> kMainFileSteps = {
     // 7: the parts movement report reads one day, month or year of the movement log as a range
     //    of its date.
     "CREATE INDEX IF NOT EXISTS parcahar_phartarih ON parcahar (phartarih);",
+    // 8: the statistics of repair times read the days of a month or year from one index (the
+    //    end date with the arrival date beside it) instead of every record of that period; the
+    //    list of devices at an outside service centre reads its status in the order of the date
+    //    sent instead of walking every record by that date.
+    "CREATE INDEX IF NOT EXISTS Kayit_Onarbittar_Geltar ON Kayit (Onarbittar, Geltar);"
+    "CREATE INDEX IF NOT EXISTS Kayit_Durumu_Sergontar ON Kayit (Durumu, Sergontar);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).

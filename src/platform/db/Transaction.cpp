@@ -29,6 +29,7 @@ void Transaction::Commit() {
     if (!active_) return;
     active_ = false;
     --conn_->transactionDepth;
+    conn_->FinishStreams();  // a list read inside the transaction keeps the rows it saw
     if (level_ == 0)
         Exec(conn_->db, "COMMIT");
     else
@@ -39,6 +40,7 @@ void Transaction::Rollback() {
     if (!active_) return;
     active_ = false;
     --conn_->transactionDepth;
+    conn_->FinishStreams();
     if (level_ == 0) {
         Exec(conn_->db, "ROLLBACK");
     } else {

@@ -314,13 +314,26 @@ std::optional<LikeRange> JetLikePrefixRange(std::string_view pattern) {
         if (c == '*' || c == '?' || c == '#' || c == '[' || c < 0 || RangeChar(c) == 0) break;
         prefix.push_back(c);
     }
-    // The last character needs a known next letter.
-    while (!prefix.empty() && NextLetter(RangeChar(prefix.back())) == 0) prefix.pop_back();
     if (prefix.empty()) return std::nullopt;
+    // Every match starts with the whole literal start, so it sorts at or after it.
     LikeRange range;
     for (const UChar32 c : prefix) AppendUtf8(range.low, c);
-    for (std::size_t i = 0; i + 1 < prefix.size(); ++i) AppendUtf8(range.high, prefix[i]);
-    AppendUtf8(range.high, NextLetter(RangeChar(prefix.back())));
+    // The high bound: the longest start whose last character has a known next letter, with
+    // that letter in its place ("AZ" lies below "b", "AB-" below "Ac").
+    std::size_t keep = prefix.size();
+    while (keep > 0 && NextLetter(RangeChar(prefix[keep - 1])) == 0) --keep;
+    if (keep > 0) {
+        for (std::size_t i = 0; i + 1 < keep; ++i) AppendUtf8(range.high, prefix[i]);
+        AppendUtf8(range.high, NextLetter(RangeChar(prefix[keep - 1])));
+        return range;
+    }
+    // "z", the last letter, has no next letter to rely on: every text that starts with it lies
+    // below "z" followed by U+FFFF, which the collation sorts after every other character (no
+    // mark after "z" makes another letter of it). A start in punctuation gets no range: it would
+    // hold nearly every text.
+    if (RangeChar(prefix.front()) != 'z') return std::nullopt;
+    range.high.push_back('z');
+    AppendUtf8(range.high, 0xFFFF);
     return range;
 }
 

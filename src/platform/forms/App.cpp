@@ -197,4 +197,18 @@ void App::RunDueTimers() {
     NotifyTimers();
 }
 
+void App::AddIdleWork(std::function<bool()> step) {
+    idle_.push_back(std::move(step));
+    if (observer_) observer_->IdleWorkAdded();
+}
+
+bool App::RunIdleWork() {
+    if (idle_.empty()) return false;
+    // Taken out while it runs: a step may add work of its own.
+    auto step = std::move(idle_.front());
+    idle_.pop_front();
+    if (step()) idle_.push_front(std::move(step));
+    return !idle_.empty();
+}
+
 }  // namespace kavorin::forms

@@ -38,6 +38,8 @@ class AppObserver {
     virtual void DoEvents() {}
     // A screen asked the program to end.
     virtual void QuitRequested() {}
+    // Work was added to run while the program waits for input (App::AddIdleWork).
+    virtual void IdleWorkAdded() {}
 };
 
 struct TextSize {
@@ -151,6 +153,14 @@ class App {
     // Fires every armed timer that is due at the clock's current time, earliest first.
     void RunDueTimers();
 
+    // Work done in pieces while the program waits for input (the rest of a long list is read
+    // so). A step does one short piece and returns whether more remains. The front end runs
+    // the steps when its event queue is empty; headless, they run only when asked.
+    void AddIdleWork(std::function<bool()> step);
+    bool HasIdleWork() const { return !idle_.empty(); }
+    // Runs one step of the oldest work; returns whether any work remains.
+    bool RunIdleWork();
+
   private:
     friend class Timer;
     friend class Form;
@@ -179,6 +189,7 @@ class App {
         int shift;
     };
     std::deque<SentKey> keys_;
+    std::deque<std::function<bool()>> idle_;
     std::map<std::type_index, std::shared_ptr<void>> services_;
     DisplayFormatter formatter_;
     TextMeasurer measurer_;

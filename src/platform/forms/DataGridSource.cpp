@@ -17,6 +17,7 @@ class ResultSource : public GridSource {
     std::string ColumnName(int col) const override { return rows_.ColumnName(col); }
     int RowCount() const override { return rows_.RowCount(); }
     std::string CellText(int row, int col) const override { return rows_.Cell(row, col); }
+    bool ReadAhead(int rows) const override { return rows_.ReadAhead(rows); }
 
   private:
     db::ResultModel rows_;

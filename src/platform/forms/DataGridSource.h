@@ -20,6 +20,7 @@ class DataGridSource : public GridSource {
     std::string ColumnName(int col) const override { return data_.Result().ColumnName(col); }
     int RowCount() const override { return data_.Result().RowCount(); }
     std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
+    bool ReadAhead(int rows) const override { return data_.Result().ReadAhead(rows); }
     // The rows of the last result, kept (they share the read rows; no text is made yet).
     std::shared_ptr<const GridSource> Snapshot() const override;
 

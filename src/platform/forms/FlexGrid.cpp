@@ -1,8 +1,10 @@
 #include "platform/forms/FlexGrid.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
+#include "platform/forms/App.h"
 #include "platform/forms/Form.h"
 
 namespace kavorin::forms {
@@ -10,6 +12,8 @@ namespace kavorin::forms {
 namespace {
 constexpr Color kNoColor = 0xFFFFFFFFu;
 constexpr int kGeneral = static_cast<int>(CellAlign::General);
+// Rows of a long query read in one piece of idle time (a few milliseconds).
+constexpr int kIdleRows = 2000;
 }  // namespace
 
 std::string TableSource::CellText(int row, int col) const {
@@ -37,11 +41,21 @@ void FlexGrid::FillRow(int row) const {
     pendingRows_[static_cast<std::size_t>(row)] = false;
     const int cols = std::min(cols_, lazy_->ColumnCount());
     for (int c = 0; c < cols; ++c) cells_[At(row, c)] = lazy_->CellText(row - 1, c);
+    for (const ColumnRewrite& r : rewrites_)
+        if (row >= r.firstRow && r.col < cols_) {
+            std::string& cell = cells_[At(row, r.col)];
+            cell = r.rewrite(cell);
+        }
 }
 
 void FlexGrid::FillPending() {
     for (int r = 0; r < static_cast<int>(pendingRows_.size()); ++r) FillRow(r);
+    DropPending();
+}
+
+void FlexGrid::DropPending() {
     pendingRows_.clear();
+    rewrites_.clear();
     lazy_.reset();
 }
 
@@ -126,8 +140,7 @@ void FlexGrid::SetTextMatrix(int row, int col, std::string_view t) {
 }
 
 void FlexGrid::Clear() {
-    pendingRows_.clear();
-    lazy_.reset();
+    DropPending();
     for (auto& c : cells_) c.clear();
     for (auto& s : styles_) s = CellStyle{};
     TouchContent();
@@ -380,7 +393,25 @@ void FlexGrid::BindTo(std::shared_ptr<const GridSource> source) {
 }
 
 void FlexGrid::Unbind() {
+    if (lazy_)
+        while (lazy_->ReadAhead(std::numeric_limits<int>::max())) {
+        }
     source_.reset();
+}
+
+void FlexGrid::RewriteColumn(int col, int firstRow,
+                             std::function<std::string(const std::string&)> rewrite) {
+    if (firstRow >= rows_) return;
+    At(std::max(firstRow, 0), col);  // checks the column, as the first SetTextMatrix would
+    for (int r = std::max(firstRow, 0); r < rows_; ++r) {
+        if (static_cast<std::size_t>(r) < pendingRows_.size() &&
+            pendingRows_[static_cast<std::size_t>(r)])
+            continue;
+        std::string& cell = cells_[At(r, col)];
+        cell = rewrite(cell);
+    }
+    if (!pendingRows_.empty()) rewrites_.push_back({col, firstRow, std::move(rewrite)});
+    TouchContent();
 }
 
 void FlexGrid::Refresh() {
@@ -390,8 +421,7 @@ void FlexGrid::Refresh() {
     }
     const int cols = source_->ColumnCount();
     const int rows = source_->RowCount();
-    pendingRows_.clear();
-    lazy_.reset();
+    DropPending();
     for (auto& s : styles_) s = CellStyle{};
     for (auto& c : cells_) c.clear();
     std::fill(colAlign_.begin(), colAlign_.end(), kGeneral);
@@ -406,6 +436,12 @@ void FlexGrid::Refresh() {
         // Each row's texts are made when the row is first read (drawn, or read by the screen).
         pendingRows_.assign(static_cast<std::size_t>(rows_), true);
         pendingRows_[0] = false;
+        // The rest of a long query is read while the program waits for input.
+        if (lazy_->ReadAhead(0))
+            app().AddIdleWork([rows = std::weak_ptr<const GridSource>(lazy_)] {
+                const auto source = rows.lock();
+                return source && source->ReadAhead(kIdleRows);
+            });
     } else {
         for (int r = 0; r < rows; ++r)
             for (int c = 0; c < cols; ++c) cells_[At(r + 1, c)] = source_->CellText(r, c);

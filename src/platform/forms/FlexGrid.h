@@ -24,6 +24,10 @@ class GridSource {
     // can give them cheaply: the grid then makes a cell's text only when the cell is first read
     // (drawn). Nothing (the default): the grid copies every cell when it refreshes.
     virtual std::shared_ptr<const GridSource> Snapshot() const { return nullptr; }
+    // A source that reads its rows in pieces (a long query) reads up to `rows` more; returns
+    // whether rows remain to be read. RowCount() is exact all along, and CellText() reads what
+    // it needs.
+    virtual bool ReadAhead(int /*rows*/) const { return false; }
 };
 
 // A plain table, handy for tests and small fixed lists.
@@ -151,9 +155,19 @@ class FlexGrid : public Control {
     // Binding to a data source. Refresh fills the grid from the source: columns and names,
     // then the rows; a source without rows leaves the title row alone. Widths set before stay.
     void BindTo(std::shared_ptr<const GridSource> source);
+    // Lets go of the source; the rows of its last refresh that are still to be read from the
+    // query are read first (the grid keeps showing them).
     void Unbind();
     const GridSource* Source() const { return source_.get(); }
+    // Refreshes from the source. The rows of a source that reads in pieces are read on the
+    // program's idle time (App::AddIdleWork) or when a row is first read.
     void Refresh();
+
+    // Sets column `col` of every row from `firstRow` on to rewrite(its text), as a loop of
+    // SetTextMatrix would; a row whose texts are still to be made from the bound rows gets it
+    // when they are made, so a long list is not read whole for it.
+    void RewriteColumn(int col, int firstRow,
+                       std::function<std::string(const std::string&)> rewrite);
 
     // The user clicks or double-clicks a cell: MouseRow/MouseCol are set, a scrollable cell
     // becomes current (RowColChange), then Click (and DblClick). Enter on the grid double-clicks
@@ -205,6 +219,13 @@ class FlexGrid : public Control {
     mutable std::vector<std::string> cells_;
     mutable std::vector<bool> pendingRows_;
     std::shared_ptr<const GridSource> lazy_;
+    struct ColumnRewrite {
+        int col;
+        int firstRow;
+        std::function<std::string(const std::string&)> rewrite;
+    };
+    std::vector<ColumnRewrite> rewrites_;  // applied to the pending rows as they are made
+    void DropPending();
     void FillRow(int row) const;
     void FillPending();
     std::vector<CellStyle> styles_;

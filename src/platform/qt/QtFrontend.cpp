@@ -17,7 +17,10 @@
 namespace kavorin::qt {
 
 QtFrontend::QtFrontend(forms::App& app)
-    : app_(app), timer_(std::make_unique<QTimer>()), translator_(std::make_unique<QTranslator>()) {
+    : app_(app),
+      timer_(std::make_unique<QTimer>()),
+      idle_(std::make_unique<QTimer>()),
+      translator_(std::make_unique<QTranslator>()) {
     // Calendars, date pickers and number widgets speak Turkish whatever the host's locale.
     QLocale::setDefault(QLocale(QLocale::Turkish, QLocale::Turkey));
     // Qt's own dialogs too; without the translations installed they stay English.
@@ -28,6 +31,10 @@ QtFrontend::QtFrontend(forms::App& app)
     QObject::connect(timer_.get(), &QTimer::timeout, [this] {
         Dispatch([this] { app_.RunDueTimers(); });
         ArmTimer();
+    });
+    idle_->setSingleShot(true);
+    QObject::connect(idle_.get(), &QTimer::timeout, [this] {
+        if (app_.RunIdleWork()) idle_->start(0);
     });
     app_.SetObserver(this);
     app_.SetTextMeasurer([](const forms::FontInfo& f, std::string_view text) {
@@ -46,6 +53,7 @@ QtFrontend::QtFrontend(forms::App& app)
         app_.SetService<forms::Clipboard>(std::make_unique<QtClipboard>());
     for (forms::Form* f : app_.LoadedForms()) WindowOf(*f);
     ArmTimer();
+    if (app_.HasIdleWork()) idle_->start(0);
 }
 
 QtFrontend::~QtFrontend() {
@@ -106,6 +114,10 @@ void QtFrontend::ArmTimer() {
     }
     const auto wait = std::max<std::int64_t>(0, *due - app_.GetClock().Millis());
     timer_->start(static_cast<int>(std::min<std::int64_t>(wait, 1 << 30)));
+}
+
+void QtFrontend::IdleWorkAdded() {
+    if (!idle_->isActive()) idle_->start(0);
 }
 
 void QtFrontend::DoEvents() {

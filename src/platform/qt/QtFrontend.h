@@ -38,12 +38,15 @@ class QtFrontend : public forms::AppObserver {
     void TimersChanged() override;
     void DoEvents() override;
     void QuitRequested() override;
+    void IdleWorkAdded() override;
 
   private:
     void ArmTimer();
     forms::App& app_;
     std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
     std::unique_ptr<QTimer> timer_;
+    // Runs the model's idle work, one piece each time the event queue is empty.
+    std::unique_ptr<QTimer> idle_;
     // Qt's own texts (file dialogs, context menus of its widgets) in Turkish.
     std::unique_ptr<QTranslator> translator_;
     bool syncing_ = false;

@@ -1,0 +1,208 @@
+#include "platform/db/RowStream.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+#include <limits>
+#include <string_view>
+
+#include "platform/db/Internal.h"
+#include "platform/db/Value.h"
+
+namespace kavorin::db {
+namespace {
+
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Where a keyword stands in the SQL outside quotes, names and parentheses (npos: nowhere).
+std::size_t TopLevelKeyword(std::string_view sql, std::string_view word) {
+    int depth = 0;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (c == '\'' || c == '"' || c == '`' || c == '[') {
+            const char close = c == '[' ? ']' : c;
+            const auto end = sql.find(close, i + 1);
+            if (end == std::string_view::npos) return std::string_view::npos;
+            i = end;  // a doubled quote reads as two quoted parts, which is the same here
+            continue;
+        }
+        if (c == '(') ++depth;
+        if (c == ')') --depth;
+        if (depth != 0 || (i > 0 && IsNameChar(sql[i - 1]))) continue;
+        if (sql.size() - i < word.size()) break;
+        bool same = true;
+        for (std::size_t k = 0; k < word.size() && same; ++k)
+            same = std::toupper(static_cast<unsigned char>(sql[i + k])) == word[k];
+        if (same && (i + word.size() == sql.size() || !IsNameChar(sql[i + word.size()]))) return i;
+    }
+    return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string CountSql(const JetTranslation& tr) {
+    const std::string_view sql = tr.sql;
+    if (tr.selectListEnd != std::string::npos && tr.selectListEnd < sql.size() &&
+        TopLevelKeyword(sql, "LIMIT") == std::string_view::npos) {
+        std::string_view tail = sql.substr(tr.selectListEnd);
+        if (const auto order = TopLevelKeyword(tail, "ORDER"); order != std::string_view::npos)
+            tail = tail.substr(0, order);
+        return "SELECT count(*) " + std::string(tail);
+    }
+    return "SELECT count(*) FROM (" + tr.sql + ")";
+}
+
+std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
+                                           const JetTranslation& tr, long firstRows) {
+    std::shared_ptr<RowStream> s(new RowStream());
+    s->conn_ = std::move(conn);
+    s->stmt_ = std::make_unique<Stmt>(s->conn_->db, tr.sql);
+    sqlite3_stmt* st = s->stmt_->get();
+    const int n = sqlite3_column_count(st);
+    for (int c = 0; c < n; ++c) s->names_.emplace_back(sqlite3_column_name(st, c));
+    s->count_ = std::numeric_limits<long>::max();
+    while (s->rows_ < firstRows && s->StepRow()) {
+    }
+    if (s->Done()) {
+        s->count_ = s->rows_;
+        return s;
+    }
+    // The statement stands inside its read transaction: the count sees the same rows.
+    try {
+        Stmt count(s->conn_->db, CountSql(tr));
+        s->count_ = count.Step() ? static_cast<long>(sqlite3_column_int64(count.get(), 0)) : 0;
+        s->count_ = std::max(s->count_, s->rows_);
+    } catch (const DbError&) {
+        s->ReadAll();  // a form the count cannot take: read the rows to know them
+        s->count_ = s->rows_;
+        return s;
+    }
+    if (s->rows_ >= s->count_) {
+        s->Close();
+        return s;
+    }
+    s->shown_ = true;
+    s->conn_->streams.push_back(s);
+    return s;
+}
+
+RowStream::~RowStream() {
+    stmt_.reset();
+    if (conn_) conn_->blocks.Give(cellBlocks_, texts_);
+}
+
+void RowStream::Close() {
+    stmt_.reset();
+}
+
+bool RowStream::ReadMore(long rows) {
+    for (long i = 0; i < rows && !Done(); ++i) StepRow();
+    return !Done();
+}
+
+void RowStream::ReadAll() {
+    while (!Done()) StepRow();
+}
+
+bool RowStream::StepRow() {
+    if (!stmt_) return false;
+    if (rows_ >= count_) {  // every counted row is read
+        Close();
+        return false;
+    }
+    bool row = false;
+    try {
+        row = stmt_->Step();
+    } catch (const DbError&) {
+        if (!shown_) throw;  // the list fails as a whole
+        // The rows after it stay empty; the list keeps the count it showed.
+    }
+    if (!row) {
+        Close();
+        return false;
+    }
+    const int n = ColumnCount();
+    for (int c = 0; c < n; ++c) Store(c, NextCell());
+    ++rows_;
+    if (rows_ >= count_) Close();
+    return true;
+}
+
+Cell& RowStream::NextCell() {
+    if (cellCount_ % BlockPool::kCells == 0) cellBlocks_.push_back(conn_->blocks.TakeCells());
+    Cell& c = cellBlocks_[cellCount_ / BlockPool::kCells][cellCount_ % BlockPool::kCells];
+    ++cellCount_;
+    return c;
+}
+
+const Cell& RowStream::At(long row, int col) const {
+    const std::size_t k =
+        static_cast<std::size_t>(row) * names_.size() + static_cast<std::size_t>(col);
+    return cellBlocks_[k / BlockPool::kCells][k % BlockPool::kCells];
+}
+
+void RowStream::Store(int col, Cell& c) {
+    sqlite3_stmt* st = stmt_->get();
+    c = Cell();
+    switch (sqlite3_column_type(st, col)) {
+        case SQLITE_INTEGER:
+            c.kind = Value::Kind::Integer;
+            c.i = sqlite3_column_int64(st, col);
+            break;
+        case SQLITE_FLOAT:
+            c.kind = Value::Kind::Real;
+            c.d = sqlite3_column_double(st, col);
+            break;
+        case SQLITE_NULL:
+            break;
+        default: {
+            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+            c.kind = Value::Kind::Text;
+            c.len = static_cast<std::uint32_t>(sqlite3_column_bytes(st, col));
+            if (texts_.empty() || texts_.back().used + c.len > texts_.back().size)
+                texts_.push_back(conn_->blocks.TakeText(c.len));
+            TextBlock& block = texts_.back();
+            c.off = ((texts_.size() - 1) << 32) | block.used;
+            if (c.len) std::memcpy(block.data.get() + block.used, p, c.len);
+            block.used += c.len;
+        }
+    }
+}
+
+std::string RowStream::Text(long row, int col) {
+    if (row < 0 || row >= count_ || col < 0 || col >= ColumnCount())
+        throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    // Rows are read a little ahead of the one asked for: a view asks row after row.
+    constexpr long kAhead = 256;
+    if (row >= rows_) ReadMore(row - rows_ + kAhead);
+    if (row >= rows_) return {};
+    const Cell& c = At(row, col);
+    switch (c.kind) {
+        case Value::Kind::Integer:
+            return Value(c.i).Text();
+        case Value::Kind::Real:
+            return Value(c.d).Text();
+        case Value::Kind::Null:
+            return {};
+        case Value::Kind::Text:
+            break;
+    }
+    const std::string_view s(texts_[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len);
+    if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
+        if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
+    return std::string(s);
+}
+
+void Connection::FinishStreams() {
+    // Taken out first: reading a stream to its end runs no other statement, but keeps the list
+    // whole while it is walked.
+    auto streams = std::move(this->streams);
+    this->streams.clear();
+    for (const auto& weak : streams)
+        if (auto s = weak.lock()) s->ReadAll();
+}
+
+}  // namespace kavorin::db

@@ -1,0 +1,77 @@
+#pragma once
+
+// The rows of a read-only query read in pieces; part of the database layer (ResultModel shows
+// them), not for use outside it.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/db/JetSql.h"
+#include "platform/db/RowBlocks.h"
+
+namespace kavorin::db {
+
+struct Connection;
+class Stmt;
+
+// Runs a translated SELECT and reads its first rows at once; the others are read when a row
+// past them is asked for, when ReadMore() is called (the front end does so while it waits for
+// input), or when anything else is about to run on the connection (Connection::FinishStreams),
+// so that no other statement ever sees the file through this one's open read.
+//
+// The number of rows is known from the start: when rows remain after the first ones, they are
+// counted with a second statement inside the same read transaction, which sees the same rows.
+class RowStream {
+  public:
+    // Reads the first `firstRows` rows and registers the stream with its connection. Throws
+    // DbError when the statement fails to prepare or to read its first rows.
+    static std::shared_ptr<RowStream> Open(std::shared_ptr<Connection> conn,
+                                           const JetTranslation& tr, long firstRows);
+    ~RowStream();
+    RowStream(const RowStream&) = delete;
+    RowStream& operator=(const RowStream&) = delete;
+
+    int ColumnCount() const { return static_cast<int>(names_.size()); }
+    const std::string& ColumnName(int col) const {
+        return names_.at(static_cast<std::size_t>(col));
+    }
+    long RowCount() const { return count_; }
+    long RowsRead() const { return rows_; }
+    bool Done() const { return !stmt_; }
+
+    // Reads up to `rows` more rows; returns whether rows remain to be read.
+    bool ReadMore(long rows);
+    void ReadAll();
+    // A cell as the grid shows it (see Recordset::Text), reading up to its row first. A row the
+    // engine failed to give (an error while reading the rest) reads as "". Throws DbError for a
+    // row or column out of range.
+    std::string Text(long row, int col);
+
+  private:
+    RowStream() = default;
+    Cell& NextCell();
+    const Cell& At(long row, int col) const;
+    void Store(int col, Cell& c);
+    // Reads one row; false when the statement has no more (it is then closed).
+    bool StepRow();
+    void Close();
+
+    std::shared_ptr<Connection> conn_;
+    std::unique_ptr<Stmt> stmt_;  // open while rows remain
+    std::vector<std::string> names_;
+    std::vector<std::unique_ptr<Cell[]>> cellBlocks_;
+    std::size_t cellCount_ = 0;
+    std::vector<TextBlock> texts_;
+    long rows_ = 0;
+    long count_ = 0;
+    bool shown_ = false;  // the first rows and the count are given out
+};
+
+// The SQLite text that counts the rows of a translated SELECT: the plain one-table form keeps
+// its FROM and WHERE and leaves out the select list and the ORDER BY (so an index of the WHERE
+// alone can answer it); any other form is counted as a whole.
+std::string CountSql(const JetTranslation& tr);
+
+}  // namespace kavorin::db

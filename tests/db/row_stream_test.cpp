@@ -1,0 +1,148 @@
+// A long list query is read in pieces: its first rows at once, the rest when asked for, its row
+// count known from the start, and its rows those of the moment it ran.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DbTestSupport.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/ResultModel.h"
+#include "platform/db/RowStream.h"
+#include "platform/db/Transaction.h"
+
+namespace kavorin::db::test {
+namespace {
+
+constexpr int kRows = 1000;
+
+class StreamedRows : public TempDb {
+  protected:
+    void SetUp() override {
+        TempDb::SetUp();
+        db.ExecuteScript(
+            "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, gun TEXT, tutar REAL);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+            "INSERT INTO K SELECT i, 'AD' || (i % 37), date('2024-01-01', '+' || (i % 300) || "
+            "' days'), CASE WHEN i % 5 = 0 THEN NULL ELSE i * 1.5 END FROM n;");
+    }
+
+    // Every row's texts as the eager recordset gives them.
+    std::vector<std::vector<std::string>> Eager(const std::string& jet) {
+        const Recordset rs(db, jet, Recordset::ReadOnly{});
+        std::vector<std::vector<std::string>> rows;
+        for (long r = 0; r < rs.RecordCount(); ++r) {
+            auto& row = rows.emplace_back();
+            for (int c = 0; c < rs.FieldCount(); ++c) row.push_back(rs.TextAt(r, c));
+        }
+        return rows;
+    }
+    static std::vector<std::vector<std::string>> All(const ResultModel& m) {
+        std::vector<std::vector<std::string>> rows;
+        for (int r = 0; r < m.RowCount(); ++r) {
+            auto& row = rows.emplace_back();
+            for (int c = 0; c < m.ColumnCount(); ++c) row.push_back(m.Cell(r, c));
+        }
+        return rows;
+    }
+};
+
+TEST_F(StreamedRows, GivesTheRowsOfTheEagerReadInOrderWithTheCountKnownAtOnce) {
+    // Forms the count must take whole (TOP, GROUP BY, DISTINCT, a subquery) and the plain form,
+    // whose count leaves out the select list and the ORDER BY (also one inside a quoted text).
+    const std::vector<std::string> texts = {
+        "SELECT id, ad, gun, tutar FROM K WHERE id > 10 ORDER BY ad DESC, id",
+        "SELECT * FROM K WHERE ad <> 'ORDER BY (' ORDER BY gun, id",
+        "SELECT TOP 300 id, ad FROM K ORDER BY tutar DESC, id",
+        "SELECT ad, Count(id) FROM K GROUP BY ad ORDER BY ad",
+        "SELECT DISTINCT gun FROM K ORDER BY gun",
+        "SELECT id FROM K WHERE id IN (SELECT id FROM K ORDER BY id DESC LIMIT 500) ORDER BY id",
+        "SELECT id, ad FROM K WHERE id < 50 ORDER BY id",  // fewer than the first rows
+        "SELECT id FROM K WHERE id < 0",
+    };
+    for (const auto& jet : texts) {
+        SCOPED_TRACE(jet);
+        const auto expected = Eager(jet);
+        const ResultModel m = ResultModel::Open(db, jet);
+        EXPECT_EQ(m.RowCount(), static_cast<int>(expected.size()));
+        EXPECT_EQ(All(m), expected);
+        EXPECT_FALSE(m.ReadAhead(1));
+    }
+}
+
+TEST_F(StreamedRows, ReadsTheFirstRowsAtOnceAndTheRestWhenAskedFor) {
+    const ResultModel m = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
+    EXPECT_EQ(m.RowCount(), kRows);
+    EXPECT_TRUE(m.ReadAhead(0));              // rows remain
+    EXPECT_EQ(m.Cell(kRows - 1, 0), "1000");  // a row far down reads what comes before it
+    EXPECT_FALSE(m.ReadAhead(0));
+    EXPECT_THROW(m.Cell(kRows, 0), std::out_of_range);
+
+    const ResultModel pieces = ResultModel::Open(db, "SELECT id FROM K ORDER BY id");
+    int steps = 0;
+    while (pieces.ReadAhead(200)) ++steps;
+    EXPECT_EQ(steps, 4);  // 100 at once, then 900 in pieces of 200
+    EXPECT_EQ(pieces.Cell(555, 0), "556");
+}
+
+TEST(CountSql, CountsThePlainFormFromItsWhereAlone) {
+    JetTranslation plain = TranslateJet(
+        "SELECT a, b FROM K WHERE b <> 'x ORDER BY y' AND a IN (SELECT a FROM L ORDER BY a) "
+        "ORDER BY a");
+    EXPECT_EQ(CountSql(plain),
+              "SELECT count(*) FROM K WHERE b <> 'x ORDER BY y' AND a IN (SELECT a FROM L ORDER "
+              "BY a) ");
+    const JetTranslation top = TranslateJet("SELECT TOP 5 a FROM K ORDER BY a");
+    EXPECT_EQ(CountSql(top), "SELECT count(*) FROM (" + top.sql + ")");
+}
+
+TEST_F(StreamedRows, KeepsTheRowsOfTheMomentItRanWhateverIsWrittenAfter) {
+    const std::string jet = "SELECT id, ad FROM K ORDER BY id";
+    const auto before = Eager(jet);
+
+    // Another program adds and removes rows while the list is being read.
+    Database other(db.Path());
+    const ResultModel a = ResultModel::Open(db, jet);
+    other.ExecuteScript(
+        "INSERT INTO K (id, ad) VALUES (5000, 'YENİ'); DELETE FROM K WHERE id = 7;");
+    EXPECT_EQ(a.RowCount(), kRows);
+
+    // This program writes on its own connection: the rest is read before the write.
+    const ResultModel b = ResultModel::Open(db, jet);
+    {
+        Recordset mine(db, "SELECT * FROM K WHERE id = 600");  // an edit opened before the list
+        const ResultModel c = ResultModel::Open(db, jet);
+        EXPECT_EQ(c.RowCount(), kRows);  // the insert and the delete are in, as when it ran
+        mine.Edit();
+        mine.Set("ad", "DEĞİŞTİ");
+        mine.Update();
+        EXPECT_FALSE(c.ReadAhead(0));
+        EXPECT_EQ(c.Cell(598, 1), before[599][1]);
+        EXPECT_EQ(c.Cell(kRows - 1, 0), "5000");
+    }
+    // Whatever runs next on the connection sees the file as it stands.
+    EXPECT_EQ(Recordset(db, "SELECT * FROM K").RecordCount(), kRows);
+    EXPECT_EQ(Recordset(db, "SELECT ad FROM K WHERE id = 600").Text(0), "DEĞİŞTİ");
+    EXPECT_EQ(All(a), before);
+    EXPECT_EQ(b.Cell(kRows - 1, 0), "5000");
+    EXPECT_EQ(b.Cell(598, 1), before[599][1]);  // read before the edit
+}
+
+TEST_F(StreamedRows, AListReadInsideATransactionKeepsWhatItSawWhenTheTransactionEnds) {
+    for (const bool commit : {false, true}) {
+        Transaction t(db);
+        db.ExecuteScript("DELETE FROM K WHERE id > 500");
+        const ResultModel m = ResultModel::Open(db, "SELECT id FROM K ORDER BY id");
+        if (commit)
+            t.Commit();
+        else
+            t.Rollback();
+        EXPECT_FALSE(m.ReadAhead(0));
+        ASSERT_EQ(m.RowCount(), 500);
+        EXPECT_EQ(m.Cell(499, 0), "500");
+    }
+}
+
+}  // namespace
+}  // namespace kavorin::db::test
