@@ -53,16 +53,26 @@ class FirstPaint : public QObject {
 };
 
 // The program's start, as app/main.cpp and the Qt front end's runApplication do it.
-int Child(int argc, char** argv, const char* programDir) {
+int Child(int argc, char** argv, const char* programDir, long long started) {
     using namespace kavorin;
+    // The moments of the start's steps go to stderr (the parent passes it through).
+    const auto mark = [started](const char* step) {
+        std::fprintf(stderr, "  %-22s %6.1f ms\n", step,
+                     static_cast<double>(MonotonicNs() - started) / 1e6);
+    };
+    mark("main");
     QApplication qapp(argc, argv);
+    mark("QApplication");
     QApplication::setQuitOnLastWindowClosed(false);
     FirstPaint firstPaint;
     qapp.installEventFilter(&firstPaint);
     forms::App app(std::make_unique<forms::SystemClock>(), std::make_unique<qt::QtDialogs>());
     qt::QtFrontend frontend(app);
+    mark("front end");
     shell::InstallServices(app, qt::MakeQtPrinter());
+    mark("services");
     frontend.Dispatch([&app, programDir] { shell::ShowStartScreen(app, programDir); });
+    mark("start-up screen shown");
     if (app.QuitRequested() || app.LoadedForms().empty()) return 2;
     return QApplication::exec();
 }
@@ -70,7 +80,8 @@ int Child(int argc, char** argv, const char* programDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc >= 3 && std::strcmp(argv[1], "--child") == 0) return Child(argc, argv, argv[2]);
+    if (argc >= 4 && std::strcmp(argv[1], "--child") == 0)
+        return Child(argc, argv, argv[2], std::atoll(argv[3]));
     if (argc < 2) {
         std::fprintf(stderr, "bench_start <program folder> [--runs=N]\n");
         return 1;
@@ -88,7 +99,9 @@ int main(int argc, char** argv) {
             dup2(out[1], STDOUT_FILENO);
             close(out[0]);
             close(out[1]);
-            execl("/proc/self/exe", argv[0], "--child", argv[1], static_cast<char*>(nullptr));
+            const std::string started = std::to_string(start);
+            execl("/proc/self/exe", argv[0], "--child", argv[1], started.c_str(),
+                  static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);

@@ -190,6 +190,10 @@ void PartsScreenFirstScreenful(benchmark::State& state) {
         for (int r = 1; r <= 40 && r <= rows; ++r)
             for (int c = 0; c < f.Grid1.Cols(); ++c)
                 benchmark::DoNotOptimize(f.Grid1.TextMatrix(r, c));
+        // The rest of the list is read untimed, as the idle loop would between two refreshes.
+        state.PauseTiming();
+        benchmark::DoNotOptimize(f.Grid1.TextMatrix(static_cast<int>(rows), 0));
+        state.ResumeTiming();
     }
     state.counters["rows"] = static_cast<double>(rows);
 }

@@ -236,28 +236,24 @@ bool faturafrm2::Form_Unload() {
     return false;
 }
 
+// The buyer's boxes, which the dealer and the customer finder fill (caller code "2").
+dealers::InvoicePartyHandOver faturafrm2::PartyHandOver() {
+    return {*this,
+            "2",
+            {*this, &faturafrm2::Text1},
+            {*this, &faturafrm2::Text2},
+            {*this, &faturafrm2::Text4},
+            {*this, &faturafrm2::Text5},
+            {*this, &faturafrm2::Text6},
+            {*this, &faturafrm2::Text20}};
+}
+
 void faturafrm2::Command5_Click() {
-    const dealers::InvoicePartyHandOver party{*this,
-                                              "2",
-                                              {*this, &faturafrm2::Text1},
-                                              {*this, &faturafrm2::Text2},
-                                              {*this, &faturafrm2::Text4},
-                                              {*this, &faturafrm2::Text5},
-                                              {*this, &faturafrm2::Text6},
-                                              {*this, &faturafrm2::Text20}};
-    if (program::OpenScreen(app(), "Form54", party)) SetEnabled(false);
+    if (program::OpenScreen(app(), "Form54", PartyHandOver())) SetEnabled(false);
 }
 
 void faturafrm2::Command6_Click() {
-    const dealers::InvoicePartyHandOver party{*this,
-                                              "2",
-                                              {*this, &faturafrm2::Text1},
-                                              {*this, &faturafrm2::Text2},
-                                              {*this, &faturafrm2::Text4},
-                                              {*this, &faturafrm2::Text5},
-                                              {*this, &faturafrm2::Text6},
-                                              {*this, &faturafrm2::Text20}};
-    if (program::OpenScreen(app(), "Form55", party)) SetEnabled(false);
+    if (program::OpenScreen(app(), "Form55", PartyHandOver())) SetEnabled(false);
 }
 
 void faturafrm2::Command7_Click() {

@@ -9,6 +9,7 @@
 #include <deque>
 #include <string>
 
+#include "dealers/DealerHandOvers.h"
 #include "invoice_print/InvoiceHandOvers.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
@@ -115,6 +116,7 @@ class faturafrm2 : public forms::Form, public LineMailbox {
   private:
     void LayOut();
     forms::MaskedBox& FeeBox(int i);
+    dealers::InvoicePartyHandOver PartyHandOver();
     // Appends a line with the texts of columns 1 to 4.
     void AppendLine(const std::string& code, const std::string& description,
                     const std::string& quantity, const std::string& price);

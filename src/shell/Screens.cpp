@@ -2,6 +2,13 @@
 
 #include <array>
 
+#include "cash/Form17.h"
+#include "cash/Form170.h"
+#include "cash/Form171.h"
+#include "cash/Form39.h"
+#include "cash/firmacarifrm1.h"
+#include "cash/firmacarifrm2.h"
+#include "cash/firmacarifrm3.h"
 #include "dealers/Form18.h"
 #include "dealers/Form23.h"
 #include "dealers/Form26.h"
@@ -190,6 +197,14 @@ constexpr std::array kScreens = {
     ScreenRow{"frm_toplu_sms",     &LoadScreen<sms::frm_toplu_sms>},
     ScreenRow{"frmsmsayar",        &LoadScreen<sms::frmsmsayar>},
     ScreenRow{"frmsmsrapor",       &LoadScreen<sms::frmsmsrapor>},
+    // Cash book.
+    ScreenRow{"Form170",           &LoadScreen<cash::Form170>},
+    ScreenRow{"Form17",            &LoadScreen<cash::Form17>},
+    ScreenRow{"Form171",           &LoadScreen<cash::Form171>},
+    ScreenRow{"Form39",            &LoadScreen<cash::Form39>},
+    ScreenRow{"firmacarifrm1",     &LoadScreen<cash::firmacarifrm1>},
+    ScreenRow{"firmacarifrm2",     &LoadScreen<cash::firmacarifrm2>},
+    ScreenRow{"firmacarifrm3",     &LoadScreen<cash::firmacarifrm3>},
     // Parts invoices.
     ScreenRow{"Form205",           &LoadScreen<stock_invoices::Form205>},
     ScreenRow{"Form206",           &LoadScreen<stock_invoices::Form206>},
@@ -197,12 +212,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form208",           &LoadScreen<stock_invoices::Form208>},
     ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
     // Still to be built.
-    ScreenRow{"Form17", nullptr},
-    ScreenRow{"Form39", nullptr},
-    ScreenRow{"Form170", nullptr},          ScreenRow{"Form171", nullptr},
     ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
-    ScreenRow{"firmacarifrm1", nullptr},
-    ScreenRow{"firmacarifrm2", nullptr},    ScreenRow{"firmacarifrm3", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},
     ScreenRow{"frmwebayar", &LoadScreen<web_upload::frmwebayar>},
     ScreenRow{"frmwebkaydet", &LoadScreen<web_upload::frmwebkaydet>},

@@ -17,8 +17,8 @@ bool WebUploadMinute(forms::App& app, int& minutes) {
     ++minutes;
     const int period = std::max(kMinRunPeriodMinutes, static_cast<int>(LeadingNumber(web[9])));
     if (minutes < period) return false;
-    // The clock's own tick is one handler; a deeper one is a message box waiting for the user.
-    if (app.HandlerDepth() > 1) return false;
+    // Never in the middle of a message the user has not answered yet.
+    if (app.MessageBoxOpen()) return false;
     if (const auto* run = app.IfLoaded<frmwebkaydet>(); run && run->Running()) return false;
     minutes = 0;
     app.Screen<frmwebkaydet>().txtbasla.SetText("BASLA");

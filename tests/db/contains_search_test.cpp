@@ -121,6 +121,65 @@ TEST_F(ContainsSearch, TheIndexFollowsEveryWrite) {
         "INSERT INTO ara_Kayit_adsoy (ara_Kayit_adsoy, rank) VALUES ('integrity-check', 1);");
 }
 
+// A TOP n ordered by the record number reads the keys first (from the contains index, in key
+// order, when the WHERE is a chain of AND holding the contains condition); the rows and their
+// order are those of the plain translation, whatever the form.
+TEST_F(ContainsSearch, TopByRecordNumberGivesTheSameRows) {
+    const char* names[] = {"ALİ KAYA", "AYŞE", "KALİ", "ali can", "VELİ", "ALİ CAN", "IŞIK",
+                           "ALİOĞLU", nullptr, "CANALİ", "ALİ", "KAYA ALİ"};
+    for (int round = 0; round < 3; ++round)
+        for (const char* name : names) Add(name);
+    folder.Exec("UPDATE Kayit SET Durumu = CASE Kayitno % 3 WHEN 0 THEN 'TAMAMLANDI' ELSE "
+                "'TEKNİK SERVİSTE' END, Geltar = '2024-03-' || printf('%02d', 1 + Kayitno % 20);");
+    enum Form { Plain, Keys, Driven };
+    const struct {
+        const char* where;  // after "SELECT TOP n Kayitno, adsoy FROM Kayit WHERE "
+        Form form;
+    } cases[] = {
+        {"adsoy LIKE '*ali*' ORDER BY Kayitno DESC", Driven},
+        {"adsoy LIKE '*ali*' ORDER BY Kayitno", Driven},
+        {"adsoy LIKE '*ALİ*' AND Durumu <> 'TAMAMLANDI' ORDER BY Kayitno DESC", Driven},
+        {"Durumu <> 'TAMAMLANDI' AND adsoy LIKE '*ali*' ORDER BY Kayitno ASC", Driven},
+        {"adsoy LIKE '*ali*' AND adsoy LIKE '*can*' ORDER BY Kayitno DESC", Driven},
+        {"Kayitno > 10 AND (Durumu = 'TAMAMLANDI' OR Kayitno < 20) AND adsoy LIKE '*ali*' "
+         "ORDER BY Kayitno DESC",
+         Driven},
+        {"adsoy LIKE '*ali*' OR adsoy LIKE '*kaya*' ORDER BY Kayitno DESC", Keys},
+        {"NOT adsoy LIKE '*ali*' ORDER BY Kayitno DESC", Keys},
+        {"(adsoy LIKE '*ali*') ORDER BY Kayitno DESC", Keys},
+        {"Kayitno BETWEEN 5 AND 30 AND adsoy LIKE '*ali*' ORDER BY Kayitno DESC", Keys},
+        {"adsoy LIKE 'ALİ*' ORDER BY Kayitno DESC", Keys},
+        {"Geltar >= #3/5/2024# AND adsoy LIKE '*ka*' ORDER BY Kayitno DESC", Keys},
+        {"adsoy LIKE '*ali*' ORDER BY adsoy DESC, Kayitno", Plain},
+        {"NOT (Kayitno < 5 AND adsoy LIKE '*ali*') ORDER BY adsoy, Kayitno", Plain},
+        {"adsoy LIKE '*ali*' ORDER BY Kayitno DESC, adsoy", Plain},
+        {"adsoy LIKE '*zzz*' ORDER BY Kayitno DESC", Driven},
+    };
+    for (const auto& c : cases) {
+        for (const char* top : {"1", "4", "100"}) {
+            const std::string jet =
+                std::string("SELECT TOP ") + top + " Kayitno, adsoy FROM Kayit WHERE " + c.where;
+            const std::string sql = db.OpenRecordset(jet).TranslatedSql();
+            EXPECT_EQ(Found(jet), Scanned(jet)) << jet << "\n" << sql;
+            const Form form = sql.find("EXISTS") != std::string::npos           ? Driven
+                              : sql.find("rowid IN (SELECT rowid FROM \"Kayit\"") !=
+                                        std::string::npos
+                                  ? Keys
+                                  : Plain;
+            EXPECT_EQ(form, c.form) << jet << "\n" << sql;
+        }
+    }
+    // A row of the keyed form is written back like any other.
+    auto rs = db.OpenRecordset(
+        "SELECT TOP 2 Kayitno, adsoy FROM Kayit WHERE adsoy LIKE '*kaya*' ORDER BY Kayitno DESC");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    rs.Edit();
+    rs.Set("adsoy", "KAYA DEMİR");
+    rs.Update();
+    EXPECT_EQ(Found("SELECT Kayitno FROM Kayit WHERE adsoy = 'KAYA DEMİR'"),
+              std::vector<std::string>{rs.Text("Kayitno")});
+}
+
 TEST_F(ContainsSearch, PartAndDealerNamesHaveTheirIndexToo) {
     folder.Exec(
         "INSERT INTO Parca (parcaadi) VALUES ('MOTOR KÖMÜRÜ'), ('KAPAK');"

@@ -165,5 +165,38 @@ TEST_F(LongList, KeepsEveryRowWhenTheDataIsLetGoBeforeTheyAreRead) {
     EXPECT_EQ(grid().TextMatrix(1000, 1), "AD1000");
 }
 
+
+// A long grid keeps no cells for rows never written: they read empty with the plain style and
+// move, shrink and grow with the others.
+TEST(GridCells, RowsNeverWrittenReadEmptyAndMoveWithTheOthers) {
+    ScreenTestKit kit;
+    FlexGrid& g = kit.app.Screen<SampleForm>().Grid1;
+    g.SetCols(3);
+    g.SetRows(1000);
+    g.SetTextMatrix(500, 1, "A");
+    EXPECT_EQ(g.TextMatrix(900, 2), "");
+    EXPECT_EQ(g.CellBackColorAt(900, 2), g.BackColor());
+    g.AddItem("X\tY", 700);
+    EXPECT_EQ(g.Rows(), 1001);
+    EXPECT_EQ(g.TextMatrix(700, 0), "X");
+    EXPECT_EQ(g.TextMatrix(701, 0), "");
+    g.RemoveItem(950);
+    g.RemoveItem(10);
+    EXPECT_EQ(g.Rows(), 999);
+    EXPECT_EQ(g.TextMatrix(499, 1), "A");
+    EXPECT_EQ(g.TextMatrix(699, 1), "Y");
+    g.SetRow(800);
+    g.SetCol(1);
+    g.SetCellBackColor(0x0000FF);
+    g.SetCols(2);
+    EXPECT_EQ(g.TextMatrix(499, 1), "A");
+    EXPECT_EQ(g.CellBackColorAt(800, 1), 0x0000FFu);
+    g.SetRows(600);
+    g.SetRows(1000);
+    EXPECT_EQ(g.TextMatrix(499, 1), "A");
+    EXPECT_EQ(g.TextMatrix(800, 1), "");
+    EXPECT_EQ(g.CellBackColorAt(800, 1), g.BackColor());
+}
+
 }  // namespace
 }  // namespace kavorin::forms::testing

@@ -52,6 +52,17 @@ TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
     }
 }
 
+TEST(OutsideServiceListIndex, ReadsItsStatusInTheOrderOfTheDateSent) {
+    kavorin::testing::ProgramFolder folder;
+    const std::string jet =
+        "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Kategori,Marka,Model,SeriNo,Durumu,"
+        "Teknisyen,Gonyer,Sergontar FROM Kayit WHERE Durumu='SERVİSİNE GÖNDERİLDİ' ORDER BY "
+        "Sergontar;";
+    const std::string plan = Plan(folder.Main(), folder.Main().OpenRecordset(jet).TranslatedSql());
+    EXPECT_NE(plan.find("Kayit_Durumu_Sergontar (Durumu=?)"), std::string::npos) << plan;
+    EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+}
+
 TEST(DetailReportIndexes, AMonthOrAYearOfEveryDateFieldReadsAnIndexRange) {
     kavorin::testing::ProgramFolder folder;
     for (auto field :

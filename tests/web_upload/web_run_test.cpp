@@ -114,12 +114,14 @@ TEST_F(WebRun, MinuteClockStartsARunEveryPeriodWhileTheModuleIsOn) {
     web[1] = "1";
     web[9] = "2";  // below the least period: 5 minutes
     for (int i = 0; i < 4; ++i) EXPECT_FALSE(WebUploadMinute(kit.app, minutes));
+    kit.dialogs.whileShown = [&](const forms::MessageRequest&) {
+        EXPECT_FALSE(WebUploadMinute(kit.app, minutes));  // the user has a message to answer
+    };
+    kit.app.MsgBox("KAYIT TAMAMLANDI");
+    kit.dialogs.whileShown = nullptr;
     {
-        forms::App::HandlerScope messageUp(kit.app);  // a handler with its message box open
-        forms::App::HandlerScope tick(kit.app);
-        EXPECT_FALSE(WebUploadMinute(kit.app, minutes));
-    }
-    {
+        // The window system's tick runs inside its own dispatch: still no message up.
+        forms::App::HandlerScope dispatch(kit.app);
         forms::App::HandlerScope tick(kit.app);
         EXPECT_TRUE(WebUploadMinute(kit.app, minutes));
     }

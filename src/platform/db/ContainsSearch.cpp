@@ -58,7 +58,7 @@ std::optional<std::string> ContainsTerm(std::string_view pattern) {
     return folded;
 }
 
-std::string ContainsCandidates(std::string_view indexName, std::string_view foldedTerm) {
+std::string ContainsMatch(std::string_view indexName, std::string_view foldedTerm) {
     // The term as one FTS5 phrase ("..." with inner quotes doubled) inside an SQL literal.
     std::string phrase = "\"";
     for (const char c : foldedTerm) {
@@ -66,9 +66,13 @@ std::string ContainsCandidates(std::string_view indexName, std::string_view fold
         if (c == '"') phrase += '"';
     }
     phrase += '"';
+    return std::string(indexName) + " MATCH '" + SqlText(phrase) + "'";
+}
+
+std::string ContainsCandidates(std::string_view indexName, std::string_view foldedTerm) {
     const std::string index(indexName);
-    return "rowid IN (SELECT rowid FROM " + index + " WHERE " + index + " MATCH '" +
-           SqlText(phrase) + "')";
+    return "rowid IN (SELECT rowid FROM " + index + " WHERE " + ContainsMatch(index, foldedTerm) +
+           ")";
 }
 
 }  // namespace kavorin::db

@@ -34,4 +34,7 @@ std::optional<std::string> ContainsTerm(std::string_view pattern);
 // "rowid IN (SELECT rowid FROM <index> WHERE <index> MATCH '<term as a phrase>')".
 std::string ContainsCandidates(std::string_view indexName, std::string_view foldedTerm);
 
+// The look-up in the index alone: "<index> MATCH '<term as a phrase>'".
+std::string ContainsMatch(std::string_view indexName, std::string_view foldedTerm);
+
 }  // namespace kavorin::db

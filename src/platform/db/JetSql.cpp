@@ -350,6 +350,12 @@ struct Shape {
     std::size_t fromK = std::string::npos;  // the top-level FROM
     std::string limit;                      // the n of TOP n
     std::vector<char> skip;                 // significant tokens left out (TOP n)
+    // A TOP n ordered by the row key (KeyedTop): the WHERE and ORDER BY, and where their
+    // translations start; the contains condition written plain, as the search is driven by
+    // its index.
+    std::size_t whereK = std::string::npos, orderK = std::string::npos;
+    std::size_t whereOut = std::string::npos, orderOut = std::string::npos;
+    std::size_t drivingK = std::string::npos;
 };
 
 // DISTINCT and TOP n after SELECT.
@@ -448,9 +454,21 @@ std::optional<std::string> StatusCount(const Tokens& t, const Shape& shape,
            " WHERE " + column + " = " + value + ")" + alias;
 }
 
+// A NOT that negates a condition (not the NOT of IS NOT, NOT IN, NOT LIKE, NOT BETWEEN). Under
+// it the contains form would differ from the LIKE for a Null text: the LIKE gives Null (and NOT
+// Null stays Null), while a look-up in the index gives false (and NOT false is true).
+bool HasBooleanNot(const Tokens& t) {
+    for (std::size_t k = 0; k < t.Count(); ++k)
+        if (t.Word(k, "not") && (k == 0 || t.Word(k - 1, "where") || t.Word(k - 1, "and") ||
+                                 t.Word(k - 1, "or") || t.Word(k - 1, "not") || t.Sym(k - 1, "(")))
+            return true;
+    return false;
+}
+
 // col LIKE 'AB*' standing alone as a condition, on a TRNOCASE column: the LIKE and a range.
 std::optional<std::string> LikeWithRange(
-    const Tokens& t, std::size_t kk, const std::function<ColumnFacts(std::string_view)>& facts) {
+    const Tokens& t, std::size_t kk, const std::function<ColumnFacts(std::string_view)>& facts,
+    bool containsPlain = false) {
     const Token& col = *t.At(kk);
     if (col.kind != Tok::Word || !IsColumnWord(col) || !t.Word(kk + 1, "like") || kk == 0)
         return std::nullopt;
@@ -465,7 +483,7 @@ std::optional<std::string> LikeWithRange(
     const auto range = JetLikePrefixRange(*pattern);
     if (!range) {
         const auto term = ContainsTerm(*pattern);
-        if (!term) return std::nullopt;
+        if (!term || containsPlain || HasBooleanNot(t)) return std::nullopt;
         const std::string index = facts(col.text).containsIndex;
         if (index.empty()) return std::nullopt;
         return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + ContainsCandidates(index, *term) +
@@ -547,15 +565,16 @@ void WriteDoubleQuoted(std::string_view text, std::string& out) {
 
 // Writes the translation of the word at significant position kk (token index i); moves i and k
 // past the tokens it takes along.
-void WriteWord(const Tokens& t, std::size_t kk, std::size_t& i, std::size_t& k,
-               const std::function<ColumnFacts(std::string_view)>& facts, std::string& out) {
+void WriteWord(const Tokens& t, const Shape& shape, std::size_t kk, std::size_t& i,
+               std::size_t& k, const std::function<ColumnFacts(std::string_view)>& facts,
+               std::string& out) {
     const Token& tok = *t.At(kk);
     std::size_t end = 0;
     if (auto datePart = DatePartWithRange(t, kk, end, facts)) {
         out += *datePart;
         i = t.IndexOf(end - 1);
         k = end;
-    } else if (auto like = LikeWithRange(t, kk, facts)) {
+    } else if (auto like = LikeWithRange(t, kk, facts, kk == shape.drivingK)) {
         out += *like;
         i = t.IndexOf(kk + 2);
         k = kk + 3;
@@ -589,7 +608,7 @@ void WriteWord(const Tokens& t, std::size_t kk, std::size_t& i, std::size_t& k,
 }
 
 // Writes every token of the statement in its SQLite form.
-void WriteStatement(const Tokens& t, const Shape& shape,
+void WriteStatement(const Tokens& t, Shape& shape,
                     const std::function<ColumnFacts(std::string_view)>& facts,
                     JetTranslation& result) {
     std::string& out = result.sql;
@@ -607,6 +626,8 @@ void WriteStatement(const Tokens& t, const Shape& shape,
             continue;
         }
         if (kk == shape.fromK && shape.plain) result.selectListEnd = out.size();
+        if (kk == shape.whereK) shape.whereOut = out.size();
+        if (kk == shape.orderK) shape.orderOut = out.size();
         switch (tok.kind) {
             case Tok::Date: {
                 const auto iso = JetDateLiteralToIso(tok.text.substr(1, tok.text.size() - 2));
@@ -620,7 +641,7 @@ void WriteStatement(const Tokens& t, const Shape& shape,
                 WriteDoubleQuoted(tok.text, out);
                 break;
             case Tok::Word:
-                WriteWord(t, kk, i, k, facts, out);
+                WriteWord(t, shape, kk, i, k, facts, out);
                 break;
             case Tok::Symbol:
                 out += tok.text == "&" ? std::string_view("||") : tok.text;
@@ -634,6 +655,90 @@ void WriteStatement(const Tokens& t, const Shape& shape,
         out += " LIMIT ";
         out += shape.limit;
     }
+}
+
+// SELECT TOP n ... FROM t WHERE ... ORDER BY key [ASC|DESC], key the row key of the one table:
+// notes the WHERE and ORDER BY in the shape and gives the direction (" DESC" or ""); when the
+// WHERE is a chain of AND with a contains condition of an indexed column in it, notes that
+// condition as the one that drives the search. Nothing for any other statement.
+std::optional<std::string> ReadKeyedTop(const Tokens& t, Shape& shape,
+                                        const std::function<ColumnFacts(std::string_view)>& facts) {
+    if (!shape.oneTable || !shape.plain || shape.limit.empty() || !t.Word(shape.fromK + 2, "where"))
+        return std::nullopt;
+    const std::size_t whereK = shape.fromK + 2;
+    std::size_t orderK = std::string::npos;
+    bool chainOfAnd = true;
+    int depth = 0;
+    for (std::size_t k = whereK + 1; k < t.Count(); ++k) {
+        if (t.Sym(k, "(")) ++depth;
+        if (t.Sym(k, ")")) --depth;
+        if (depth != 0) continue;
+        // OR, and an AND that belongs to BETWEEN or CASE, make the WHERE more than a chain.
+        if (t.Word(k, "or") || t.Word(k, "between") || t.Word(k, "case")) chainOfAnd = false;
+        if (t.Word(k, "order") && t.Word(k + 1, "by")) {
+            orderK = k;
+            break;
+        }
+    }
+    if (orderK == std::string::npos || !t.At(orderK + 2) || !IsColumnWord(*t.At(orderK + 2)))
+        return std::nullopt;
+    std::string direction;
+    std::size_t end = orderK + 3;
+    if (t.Word(end, "desc") || t.Word(end, "asc")) {
+        if (t.Word(end, "desc")) direction = " DESC";
+        ++end;
+    }
+    if (end != t.Count() || t.At(orderK + 2)->kind != Tok::Word ||
+        !facts(t.At(orderK + 2)->text).rowKey)
+        return std::nullopt;
+    shape.whereK = whereK;
+    shape.orderK = orderK;
+    if (!chainOfAnd) return direction;
+    // The first `col LIKE '*term*'` standing as one link of the chain, on a column with a
+    // contains index, and not under NOT.
+    depth = 0;
+    for (std::size_t k = whereK + 1; k + 2 < orderK; ++k) {
+        if (t.Sym(k, "(")) ++depth;
+        if (t.Sym(k, ")")) --depth;
+        if (depth != 0 || !(t.Word(k - 1, "where") || t.Word(k - 1, "and")) ||
+            !IsColumnWord(*t.At(k)) || !t.Word(k + 1, "like") ||
+            !(t.Word(k + 3, "and") || k + 3 == orderK))
+            continue;
+        const auto pattern = LiteralText(t.At(k + 2));
+        if (pattern && !JetLikePrefixRange(*pattern) && ContainsTerm(*pattern) &&
+            !facts(t.At(k)->text).containsIndex.empty()) {
+            shape.drivingK = k;
+            break;
+        }
+    }
+    return direction;
+}
+
+// The keyed top-n form (ReadKeyedTop) of a statement translated in full: the rows whose keys
+// the inner query finds, in the same order.
+std::string KeyedTopSql(const Tokens& t, const Shape& shape, const std::string& table,
+                        const std::string& direction,
+                        const std::function<ColumnFacts(std::string_view)>& facts,
+                        const std::string& sql) {
+    const std::string head = sql.substr(0, shape.whereOut);
+    const std::size_t condStart = shape.whereOut + t.At(shape.whereK)->text.size();
+    const std::string cond(TrimWhitespace(
+        std::string_view(sql).substr(condStart, shape.orderOut - condStart)));
+    const std::size_t limitAt = sql.rfind(" LIMIT ");
+    const std::string order = sql.substr(shape.orderOut, limitAt - shape.orderOut);
+    const std::string limit = sql.substr(limitAt);
+    const std::string quoted = QuoteName(table);
+    if (shape.drivingK == std::string::npos)
+        return head + "WHERE rowid IN (SELECT rowid FROM " + quoted + " WHERE " + cond + " " +
+               order + limit + ") " + order;
+    // The contains index in key order (its rowid is the row key); each candidate's row is read
+    // and the whole condition, the LIKE with it, decides.
+    const std::string index = facts(t.At(shape.drivingK)->text).containsIndex;
+    const std::string match =
+        ContainsMatch(index, *ContainsTerm(*LiteralText(t.At(shape.drivingK + 2))));
+    return head + "WHERE rowid IN (SELECT rowid FROM " + index + " WHERE " + match +
+           " AND EXISTS (SELECT 1 FROM " + quoted + " WHERE " + quoted + ".rowid = " + index +
+           ".rowid AND (" + cond + ")) ORDER BY rowid" + direction + limit + ") " + order;
 }
 
 }  // namespace
@@ -651,13 +756,17 @@ JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
         return shape.oneTable && columns ? columns(result.table, column) : ColumnFacts{};
     };
 
+    std::optional<std::string> keyedTop;
     if (columns) {
         if (auto count = StatusCount(t, shape, facts)) {
             result.sql = std::move(*count);
             return result;
         }
+        keyedTop = ReadKeyedTop(t, shape, facts);
     }
     WriteStatement(t, shape, facts, result);
+    if (keyedTop)
+        result.sql = KeyedTopSql(t, shape, result.table, *keyedTop, facts, result.sql);
     if (!shape.plain) result.selectListEnd = std::string::npos;
     return result;
 }

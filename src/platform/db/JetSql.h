@@ -29,6 +29,8 @@ struct ColumnFacts {
     std::vector<std::string> notEqualIndexed;
     // The contains index of the column (ContainsSearch.h), as the schema names it; empty: none.
     std::string containsIndex;
+    // The column is the table's INTEGER PRIMARY KEY, the key of its rows (rowid).
+    bool rowKey = false;
 };
 using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::string_view column)>;
 
@@ -48,7 +50,11 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 //   column keeps its name;
 // - `YEAR(col) = y`, and `MONTH(col) = m AND YEAR(col) = y`, in a WHERE of conditions joined by
 //   AND alone, on an indexed date column also get the range of ISO texts they can hold
-//   ('2024-03-' to '2024-03.'), so the index finds the rows of one month or year.
+//   ('2024-03-' to '2024-03.'), so the index finds the rows of one month or year;
+// - `SELECT TOP n ... FROM t WHERE ... ORDER BY key [ASC|DESC]`, key the table's row key, first
+//   finds the keys of the n rows and then reads only those rows; when the WHERE is a chain of
+//   AND with a contains condition in it, the keys are read from the contains index in key order
+//   and the search stops at the n-th row that passes, instead of reading every candidate.
 JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = {});
 
 // The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->

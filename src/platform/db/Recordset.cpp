@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -164,11 +165,14 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     const std::string t(table), c(column);
     const char* type = nullptr;
     const char* collation = nullptr;
+    int primaryKey = 0;
     if (sqlite3_table_column_metadata(db, nullptr, t.c_str(), c.c_str(), &type, &collation, nullptr,
-                                      nullptr, nullptr) != SQLITE_OK)
+                                      &primaryKey, nullptr) != SQLITE_OK)
         return facts;
     facts.turkishText =
         collation && EqualsNoCase(collation, "TRNOCASE") && HasTextAffinity(type ? type : "");
+    // (The texts the engine handed over last only until the next call to it.)
+    const bool integerKey = primaryKey && type && EqualsNoCase(type, "INTEGER");
     Stmt st(db,
             "SELECT 1 FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
             "WHERE l.partial = 0 AND i.seqno = 0 AND i.name = ?2 COLLATE NOCASE");
@@ -176,6 +180,17 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
     facts.indexed = st.Step();
     if (facts.indexed) facts.notEqualIndexed = NotEqualIndexes(db, t, c);
+    // The row key: the one primary key column, declared INTEGER, of a table with rowids.
+    if (integerKey) {
+        Stmt keys(db, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE pk > 0");
+        sqlite3_bind_text(keys.get(), 1, t.c_str(), -1, SQLITE_STATIC);
+        const bool oneKey = keys.Step() && sqlite3_column_int(keys.get(), 0) == 1;
+        sqlite3_stmt* rowid = nullptr;
+        const std::string probe = "SELECT rowid FROM " + QuoteName(t);
+        facts.rowKey = oneKey && sqlite3_prepare_v2(db, probe.c_str(), -1, &rowid, nullptr) ==
+                                     SQLITE_OK;
+        sqlite3_finalize(rowid);
+    }
     Stmt fts(db,
              "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
     const std::string index = ContainsIndexName(t, c);
@@ -284,11 +299,24 @@ struct RecordsetData {
     // A stored cell as Text() shows it, straight from the cell without an intermediate Value.
     std::string CellText(long row, std::size_t col) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
-        if (c.kind != db::Value::Kind::Text) return Get(row, col).Text();
-        const std::string_view s = TextOf(c);
-        if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
-            if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
-        return std::string(s);
+        switch (c.kind) {
+            case db::Value::Kind::Text: {
+                const std::string_view s = TextOf(c);
+                if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
+                    if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
+                return std::string(s);
+            }
+            case db::Value::Kind::Integer: {
+                char buf[24];
+                const auto end = std::to_chars(buf, buf + sizeof buf, c.i).ptr;
+                return std::string(buf, end);
+            }
+            case db::Value::Kind::Real:
+                return PlainNumberText(c.d);
+            case db::Value::Kind::Null:
+                break;
+        }
+        return {};
     }
     db::Value Get(long row, std::size_t col) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
@@ -304,24 +332,26 @@ struct RecordsetData {
         }
         return {};
     }
-    // Stores column col of the statement's current row into a cell.
+    // Stores column col of the statement's current row into a cell. The column is asked for
+    // once and read through its value, which costs less than a call per part of it.
     void Store(sqlite3_stmt* st, int col, Cell& c) {
-        switch (sqlite3_column_type(st, col)) {
+        sqlite3_value* v = sqlite3_column_value(st, col);
+        switch (sqlite3_value_type(v)) {
             case SQLITE_INTEGER:
                 c.kind = db::Value::Kind::Integer;
-                c.i = sqlite3_column_int64(st, col);
+                c.i = sqlite3_value_int64(v);
                 break;
             case SQLITE_FLOAT:
                 c.kind = db::Value::Kind::Real;
-                c.d = sqlite3_column_double(st, col);
+                c.d = sqlite3_value_double(v);
                 break;
             case SQLITE_NULL:
                 c.kind = db::Value::Kind::Null;
                 break;
             default: {
-                const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
+                const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
                 c.kind = db::Value::Kind::Text;
-                c.len = static_cast<std::uint32_t>(sqlite3_column_bytes(st, col));
+                c.len = static_cast<std::uint32_t>(sqlite3_value_bytes(v));
                 if (texts.empty() || texts.back().used + c.len > texts.back().size)
                     texts.push_back(conn->blocks.TakeText(c.len));
                 TextBlock& block = texts.back();

@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 8> kMainFileSteps = {
+constexpr std::array<SchemaStep, 9> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -107,6 +107,10 @@ constexpr std::array<SchemaStep, 8> kMainFileSteps = {
     //    sent instead of walking every record by that date.
     "CREATE INDEX IF NOT EXISTS Kayit_Onarbittar_Geltar ON Kayit (Onarbittar, Geltar);"
     "CREATE INDEX IF NOT EXISTS Kayit_Durumu_Sergontar ON Kayit (Durumu, Sergontar);",
+    // 9: the parts list reads its ten fields in the order of the part code from one index,
+    //    instead of looking up every part's row from the code index.
+    "CREATE INDEX IF NOT EXISTS Parca_parcakodu_liste ON Parca (parcakodu, parcaadi, paralfiyat,"
+    " parbayifiyat, parsatfiyat, paradet, parminuyar, parminstok, parkutu);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).

@@ -75,6 +75,11 @@ void App::MarkUnloaded(Form& f) {
 int App::MsgBox(std::string_view text, int style, std::string_view title) {
     MessageRequest r = MakeMessageRequest(std::string(text), style,
                                           title.empty() ? globals_.gAppTitle : std::string(title));
+    struct Open {
+        int& count;
+        explicit Open(int& c) : count(++c) {}
+        ~Open() { --count; }
+    } open(messageBoxes_);
     return static_cast<int>(dialogs_->MessageBox(r));
 }
 

@@ -142,8 +142,8 @@ class App {
         App& app_;
     };
     bool InHandler() const { return busy_ > 0; }
-    // How many handlers are running one inside the other (a message box adds one).
-    int HandlerDepth() const { return busy_; }
+    // True while a message box waits for the user (handlers run under it, e.g. timers).
+    bool MessageBoxOpen() const { return messageBoxes_ > 0; }
 
     void SetObserver(AppObserver* o) { observer_ = o; }
     AppObserver* Observer() const { return observer_; }
@@ -196,6 +196,7 @@ class App {
     AppObserver* observer_ = nullptr;
     bool quit_ = false;
     int busy_ = 0;
+    int messageBoxes_ = 0;
 };
 
 }  // namespace kavorin::forms

@@ -35,21 +35,49 @@ std::size_t FlexGrid::At(int row, int col) const {
            static_cast<std::size_t>(col);
 }
 
+void FlexGrid::Store(int rows) const {
+    rows = std::min(rows, rows_);
+    if (rows <= stored_) return;
+    const std::size_t n = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_);
+    cells_.resize(n);
+    styles_.resize(n);
+    stored_ = rows;
+}
+
+std::string& FlexGrid::CellRef(int row, int col) const {
+    const std::size_t at = At(row, col);
+    Store(row + 1);
+    return cells_[at];
+}
+
+FlexGrid::CellStyle& FlexGrid::StyleRef(int row, int col) {
+    const std::size_t at = At(row, col);
+    Store(row + 1);
+    return styles_[at];
+}
+
+const FlexGrid::CellStyle& FlexGrid::StyleAt(int row, int col) const {
+    static const CellStyle kPlain;
+    const std::size_t at = At(row, col);
+    return row < stored_ ? styles_[at] : kPlain;
+}
+
 void FlexGrid::FillRow(int row) const {
     if (row < 0 || static_cast<std::size_t>(row) >= pendingRows_.size() || !pendingRows_[row])
         return;
     pendingRows_[static_cast<std::size_t>(row)] = false;
     const int cols = std::min(cols_, lazy_->ColumnCount());
-    for (int c = 0; c < cols; ++c) cells_[At(row, c)] = lazy_->CellText(row - 1, c);
+    for (int c = 0; c < cols; ++c) CellRef(row, c) = lazy_->CellText(row - 1, c);
     for (const ColumnRewrite& r : rewrites_)
         if (row >= r.firstRow && r.col < cols_) {
-            std::string& cell = cells_[At(row, r.col)];
+            std::string& cell = CellRef(row, r.col);
             cell = r.rewrite(cell);
         }
 }
 
-void FlexGrid::FillPending() {
-    for (int r = 0; r < static_cast<int>(pendingRows_.size()); ++r) FillRow(r);
+void FlexGrid::FillPending(int rows) {
+    rows = std::min(rows, static_cast<int>(pendingRows_.size()));
+    for (int r = 0; r < rows; ++r) FillRow(r);
     DropPending();
 }
 
@@ -60,12 +88,15 @@ void FlexGrid::DropPending() {
 }
 
 void FlexGrid::Resize(int rows, int cols) {
-    FillPending();
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
-    std::vector<std::string> cells(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols));
+    FillPending(rows);  // the rows that stay take their texts along
+    // Only the stored rows are copied: the rows below them are empty.
+    const int stored = std::min(rows, stored_);
+    std::vector<std::string> cells(static_cast<std::size_t>(stored) *
+                                   static_cast<std::size_t>(cols));
     std::vector<CellStyle> styles(cells.size());
-    for (int r = 0; r < std::min(rows, rows_); ++r) {
+    for (int r = 0; r < stored; ++r) {
         for (int c = 0; c < std::min(cols, cols_); ++c) {
             const std::size_t from = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +
                                      static_cast<std::size_t>(c);
@@ -79,6 +110,7 @@ void FlexGrid::Resize(int rows, int cols) {
     }
     cells_ = std::move(cells);
     styles_ = std::move(styles);
+    stored_ = stored;
     rows_ = rows;
     cols_ = cols;
     colWidth_.resize(static_cast<std::size_t>(cols), -1);
@@ -127,15 +159,16 @@ void FlexGrid::SetFixedCols(int n) {
 }
 
 const std::string& FlexGrid::TextMatrix(int row, int col) const {
+    static const std::string kEmpty;
     const std::size_t at = At(row, col);
     FillRow(row);
-    return cells_[at];
+    return row < stored_ ? cells_[at] : kEmpty;
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string_view t) {
-    const std::size_t at = At(row, col);
+    At(row, col);
     FillRow(row);
-    cells_[at] = std::string(t);
+    CellRef(row, col) = std::string(t);
     TouchContent();
 }
 
@@ -157,6 +190,7 @@ void FlexGrid::AddItem(std::string_view tabSeparated, int at) {
         row[static_cast<std::size_t>(c)] = std::string(tabSeparated.substr(start, end - start));
         start = end + 1;
     }
+    Store(at);  // the rows above it
     const auto pos = cells_.begin() + static_cast<std::ptrdiff_t>(at) * cols_;
     cells_.insert(pos, std::make_move_iterator(row.begin()), std::make_move_iterator(row.end()));
     styles_.insert(styles_.begin() + static_cast<std::ptrdiff_t>(at) * cols_,
@@ -164,15 +198,19 @@ void FlexGrid::AddItem(std::string_view tabSeparated, int at) {
     rowHeight_.insert(rowHeight_.begin() + at, -1);
     mergeRow_.insert(mergeRow_.begin() + at, false);
     ++rows_;
+    ++stored_;
     TouchContent();
 }
 
 void FlexGrid::RemoveItem(int row) {
     At(row, 0);
     FillPending();
-    const auto first = static_cast<std::ptrdiff_t>(row) * cols_;
-    cells_.erase(cells_.begin() + first, cells_.begin() + first + cols_);
-    styles_.erase(styles_.begin() + first, styles_.begin() + first + cols_);
+    if (row < stored_) {  // a row below the stored ones is empty: nothing to take out
+        const auto first = static_cast<std::ptrdiff_t>(row) * cols_;
+        cells_.erase(cells_.begin() + first, cells_.begin() + first + cols_);
+        styles_.erase(styles_.begin() + first, styles_.begin() + first + cols_);
+        --stored_;
+    }
     rowHeight_.erase(rowHeight_.begin() + row);
     mergeRow_.erase(mergeRow_.begin() + row);
     --rows_;
@@ -312,39 +350,39 @@ int FlexGrid::CellAlignment() const {
 }
 
 void FlexGrid::SetCellBackColor(Color c) {
-    styles_[At(row_, col_)].back = c;
+    StyleRef(row_, col_).back = c;
     TouchContent();
 }
 void FlexGrid::SetCellForeColor(Color c) {
-    styles_[At(row_, col_)].fore = c;
+    StyleRef(row_, col_).fore = c;
     TouchContent();
 }
 void FlexGrid::SetCellFontBold(bool v) {
-    styles_[At(row_, col_)].bold = v;
+    StyleRef(row_, col_).bold = v;
     TouchContent();
 }
 void FlexGrid::SetCellAlignment(int align) {
-    styles_[At(row_, col_)].align = align;
+    StyleRef(row_, col_).align = align;
     TouchContent();
 }
 
 Color FlexGrid::CellBackColorAt(int row, int col) const {
-    const Color c = styles_[At(row, col)].back;
+    const Color c = StyleAt(row, col).back;
     if (c != kNoColor) return c;
     return (row < fixedRows_ || col < fixedCols_) ? backColorFixed_ : BackColor();
 }
 
 Color FlexGrid::CellForeColorAt(int row, int col) const {
-    const Color c = styles_[At(row, col)].fore;
+    const Color c = StyleAt(row, col).fore;
     return c != kNoColor ? c : ForeColor();
 }
 
 bool FlexGrid::CellBoldAt(int row, int col) const {
-    return styles_[At(row, col)].bold || Font().bold;
+    return StyleAt(row, col).bold || Font().bold;
 }
 
 int FlexGrid::CellAlignmentAt(int row, int col) const {
-    return styles_[At(row, col)].align;
+    return StyleAt(row, col).align;
 }
 
 bool FlexGrid::MergeRow(int row) const {
@@ -407,7 +445,7 @@ void FlexGrid::RewriteColumn(int col, int firstRow,
         if (static_cast<std::size_t>(r) < pendingRows_.size() &&
             pendingRows_[static_cast<std::size_t>(r)])
             continue;
-        std::string& cell = cells_[At(r, col)];
+        std::string& cell = CellRef(r, col);
         cell = rewrite(cell);
     }
     if (!pendingRows_.empty()) rewrites_.push_back({col, firstRow, std::move(rewrite)});
@@ -422,15 +460,16 @@ void FlexGrid::Refresh() {
     const int cols = source_->ColumnCount();
     const int rows = source_->RowCount();
     DropPending();
-    for (auto& s : styles_) s = CellStyle{};
-    for (auto& c : cells_) c.clear();
+    cells_.clear();  // every cell empty, with the plain style
+    styles_.clear();
+    stored_ = 0;
     std::fill(colAlign_.begin(), colAlign_.end(), kGeneral);
     std::fill(fixedAlign_.begin(), fixedAlign_.end(), -1);
     std::fill(mergeRow_.begin(), mergeRow_.end(), false);
     Resize(rows + 1, cols);
     fixedRows_ = rows_ > 0 ? 1 : 0;
     fixedCols_ = std::min(fixedCols_, cols_);
-    for (int c = 0; c < cols; ++c) cells_[At(0, c)] = source_->ColumnName(c);
+    for (int c = 0; c < cols; ++c) CellRef(0, c) = source_->ColumnName(c);
     lazy_ = source_->Snapshot();
     if (lazy_) {
         // Each row's texts are made when the row is first read (drawn, or read by the screen).
@@ -444,7 +483,7 @@ void FlexGrid::Refresh() {
             });
     } else {
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) cells_[At(r + 1, c)] = source_->CellText(r, c);
+            for (int c = 0; c < cols; ++c) CellRef(r + 1, c) = source_->CellText(r, c);
     }
     row_ = rows_ > 1 ? 1 : 0;
     col_ = cols_ > fixedCols_ ? fixedCols_ : 0;

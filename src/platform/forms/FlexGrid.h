@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -214,9 +215,17 @@ class FlexGrid : public Control {
     int cols_ = 2;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
-    // Cells of rows whose text is still to be made from lazy_ (grid row r is its row r - 1):
-    // filled when first read, and all at once before rows move.
+    // The cells row after row, of the first stored_ rows only: a row below them is empty, with
+    // the plain style, until it is written or made from lazy_ (a long list keeps no empty cells).
     mutable std::vector<std::string> cells_;
+    mutable std::vector<CellStyle> styles_;
+    mutable int stored_ = 0;
+    void Store(int rows) const;
+    std::string& CellRef(int row, int col) const;
+    CellStyle& StyleRef(int row, int col);
+    const CellStyle& StyleAt(int row, int col) const;
+    // Rows whose texts are still to be made from lazy_ (grid row r is its row r - 1): made when
+    // first read, and before rows move.
     mutable std::vector<bool> pendingRows_;
     std::shared_ptr<const GridSource> lazy_;
     struct ColumnRewrite {
@@ -227,8 +236,8 @@ class FlexGrid : public Control {
     std::vector<ColumnRewrite> rewrites_;  // applied to the pending rows as they are made
     void DropPending();
     void FillRow(int row) const;
-    void FillPending();
-    std::vector<CellStyle> styles_;
+    // Makes the pending rows above `rows` (all by default), then lets go of the bound rows.
+    void FillPending(int rows = std::numeric_limits<int>::max());
     std::vector<int> colWidth_;
     std::vector<int> colAlign_;
     std::vector<int> fixedAlign_;

@@ -4,6 +4,7 @@ namespace kavorin::forms {
 
 MsgResult ScriptedDialogs::MessageBox(const MessageRequest& request) {
     messages_.push_back(request);
+    if (whileShown) whileShown(request);
     if (answers_.empty()) {
         ++unscripted_;
         return ButtonsOf(request.buttons).front();

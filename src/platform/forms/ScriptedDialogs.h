@@ -2,6 +2,7 @@
 // The dialog service of the tests: every call is recorded and answered from a queue.
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,6 +40,9 @@ class ScriptedDialogs : public Dialogs {
     int UnscriptedAnswers() const { return unscripted_; }
     std::size_t QueuedAnswers() const { return answers_.size(); }
     void Clear();
+
+    // Runs while each message box is up, before it is answered (as timers run under a real one).
+    std::function<void(const MessageRequest&)> whileShown;
 
     std::vector<std::string> printers{"Yazıcı 1", "Etiket Yazıcısı"};
     std::string defaultPrinter = "Yazıcı 1";
