@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 9> kMainFileSteps = {
+constexpr std::array<SchemaStep, 10> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -111,6 +111,16 @@ constexpr std::array<SchemaStep, 9> kMainFileSteps = {
     //    instead of looking up every part's row from the code index.
     "CREATE INDEX IF NOT EXISTS Parca_parcakodu_liste ON Parca (parcakodu, parcaadi, paralfiyat,"
     " parbayifiyat, parsatfiyat, paradet, parminuyar, parminstok, parkutu);",
+    // 10: the parts invoices: the invoice report reads a range of the registration or invoice
+    //     date and the starts-with searches of the firm and the number from an index, and so do
+    //     the same-invoice lookups of the saves; the warranty lookup and the serial checks of the
+    //     purchase and sale screens find a line by its serial number or part code.
+    "CREATE INDEX IF NOT EXISTS ASFATURA_asfatkaytar ON ASFATURA (asfatkaytar);"
+    "CREATE INDEX IF NOT EXISTS ASFATURA_asfatfattar ON ASFATURA (asfatfattar);"
+    "CREATE INDEX IF NOT EXISTS ASFATURA_asfatfirma ON ASFATURA (asfatfirma);"
+    "CREATE INDEX IF NOT EXISTS ASFATURA_asfatfatno ON ASFATURA (asfatfatno);"
+    "CREATE INDEX IF NOT EXISTS ASPARCA_asparserno ON ASPARCA (asparserno);"
+    "CREATE INDEX IF NOT EXISTS ASPARCA_asparkodu ON ASPARCA (asparkodu);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
