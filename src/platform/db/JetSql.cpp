@@ -752,8 +752,14 @@ JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
     ReadSelectHead(t, shape);
     ReadFromClause(t, shape, result);
     shape.oneTable = IsOneTableSelect(t, shape, result);
+    // Each column is looked up once (a look-up asks the schema several questions).
+    std::vector<std::pair<std::string, ColumnFacts>> known;
     const std::function<ColumnFacts(std::string_view)> facts = [&](std::string_view column) {
-        return shape.oneTable && columns ? columns(result.table, column) : ColumnFacts{};
+        if (!shape.oneTable || !columns) return ColumnFacts{};
+        for (const auto& [name, f] : known)
+            if (EqualsNoCase(name, column)) return f;
+        known.emplace_back(std::string(column), columns(result.table, column));
+        return known.back().second;
     };
 
     std::optional<std::string> keyedTop;
