@@ -11,6 +11,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
+#include "program/CommonHandOvers.h"
 #include "program/HandOver.h"
 #include "program/RecordNumber.h"
 #include "record_ledgers/LedgerHandOvers.h"
@@ -27,7 +28,8 @@ struct PartyFieldsHandOver;
 
 class Form1 : public forms::Form,
               public record_ledgers::SpareLendOpener,
-              public service_print::PrintDialogOpener {
+              public service_print::PrintDialogOpener,
+              public program::AutoSmsOpener {
   public:
     explicit Form1(forms::App& app);
     ~Form1() override;
@@ -53,6 +55,8 @@ class Form1 : public forms::Form,
     void FocusDeviceFields();
     // Opens the print dialog after the automatic SMS window (TimerSms).
     void OpenPrintAfterSms();
+    // The automatic SMS window has closed: the screen takes input again and TimerSms starts.
+    void AutoSmsClosed() override;
 
     // Event handlers.
     void Command1_Click() { SaveIntakeRecord(); }

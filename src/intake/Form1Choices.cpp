@@ -265,9 +265,13 @@ void Form1::HandOverToSms() {
             app(), "frm_oto_sms",
             program::CallerHandOver{*this, std::string(kCallerCode), Text33.Text()})) {
         // No SMS window: as if it had closed at once, the print dialog follows.
-        SetEnabled(true);
-        TimerSms.SetEnabled(true);
+        AutoSmsClosed();
     }
+}
+
+void Form1::AutoSmsClosed() {
+    SetEnabled(true);
+    TimerSms.SetEnabled(true);
 }
 
 }  // namespace kavorin::intake

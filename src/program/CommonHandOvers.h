@@ -18,6 +18,16 @@ struct CallerHandOver {
     std::string gsm = {};  // the SMS windows: the mobile number to write to
 };
 
+// A screen that opens the automatic SMS window after a save: told when the window has closed,
+// whether a message was sent or not, so it takes its own next step.
+class AutoSmsOpener {
+  public:
+    virtual void AutoSmsClosed() = 0;
+
+  protected:
+    ~AutoSmsOpener() = default;
+};
+
 // A list of the records in one status, opened from the main screen: its title and the status it
 // lists, in place before its first query runs.
 struct StatusListHandOver {

@@ -114,6 +114,11 @@ void Form7::Timer2_Timer() {
     Label27.SetVisible(!Label27.Visible());
 }
 
+void Form7::AutoSmsClosed() {
+    SetEnabled(true);
+    TimerSms.SetEnabled(true);
+}
+
 void Form7::CloseAfterSms() {
     TimerSms.SetEnabled(false);
     Unload();

@@ -10,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "program/CommonHandOvers.h"
 #include "program/HandOver.h"
 #include "program/RecordNumber.h"
 #include "program/RowChanges.h"
@@ -42,7 +43,8 @@ class Form7 : public forms::Form,
               public record_ledgers::SpareLendOpener,
               public record_ledgers::SpareInfoOpener,
               public service_print::PrintDialogOpener,
-              public VisitOpener {
+              public VisitOpener,
+              public program::AutoSmsOpener {
   public:
     explicit Form7(forms::App& app);
     ~Form7() override;
@@ -78,6 +80,8 @@ class Form7 : public forms::Form,
     void ComputePayments();           // Timer6
     void ApplySpareDeviceHandover();  // Timer7
     void CloseAfterSms();             // TimerSms
+    // The automatic SMS window has closed: the screen takes input again and TimerSms starts.
+    void AutoSmsClosed() override;
 
     // The save (click of "KAYDET").
     void SaveRecord();

@@ -71,6 +71,14 @@
 #include "shell/Form90.h"
 #include "shell/frmhak.h"
 #include "shell/frmlogosec.h"
+#include "sms/Form147.h"
+#include "sms/Form148.h"
+#include "sms/frm_man_sms.h"
+#include "sms/frm_oto_sms.h"
+#include "sms/frm_tek_sms.h"
+#include "sms/frm_toplu_sms.h"
+#include "sms/frmsmsayar.h"
+#include "sms/frmsmsrapor.h"
 #include "stock/Form20.h"
 #include "stock/Form209.h"
 #include "stock/Form3.h"
@@ -182,6 +190,15 @@ constexpr std::array kScreens = {
     ScreenRow{"Form3",             &LoadScreen<stock::Form3>},
     ScreenRow{"frm_par_bar_ayar",  &LoadScreen<stock::frm_par_bar_ayar>},
     ScreenRow{"frm_par_bar_yaz",   &LoadScreen<stock::frm_par_bar_yaz>},
+    // SMS messaging.
+    ScreenRow{"Form147",           &LoadScreen<sms::Form147>},
+    ScreenRow{"Form148",           &LoadScreen<sms::Form148>},
+    ScreenRow{"frm_man_sms",       &LoadScreen<sms::frm_man_sms>},
+    ScreenRow{"frm_oto_sms",       &LoadScreen<sms::frm_oto_sms>},
+    ScreenRow{"frm_tek_sms",       &LoadScreen<sms::frm_tek_sms>},
+    ScreenRow{"frm_toplu_sms",     &LoadScreen<sms::frm_toplu_sms>},
+    ScreenRow{"frmsmsayar",        &LoadScreen<sms::frmsmsayar>},
+    ScreenRow{"frmsmsrapor",       &LoadScreen<sms::frmsmsrapor>},
     // Cash book.
     ScreenRow{"Form170",           &LoadScreen<cash::Form170>},
     ScreenRow{"Form17",            &LoadScreen<cash::Form17>},
@@ -199,11 +216,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form208",           &LoadScreen<stock_invoices::Form208>},
     ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
     // Still to be built.
-    ScreenRow{"Form147", nullptr},          ScreenRow{"Form148", nullptr},
-    ScreenRow{"frm_cihaz_bul", nullptr},    ScreenRow{"frm_man_sms", nullptr},
-    ScreenRow{"frm_oto_sms", nullptr},
-    ScreenRow{"frm_tek_sms", nullptr},      ScreenRow{"frm_toplu_sms", nullptr},
-    ScreenRow{"frmsmsayar", nullptr},       ScreenRow{"frmsmsrapor", nullptr},
+    ScreenRow{"frm_cihaz_bul", nullptr},
     ScreenRow{"frmwebayar", &LoadScreen<web_upload::frmwebayar>},
     ScreenRow{"frmwebkaydet", &LoadScreen<web_upload::frmwebkaydet>},
 };

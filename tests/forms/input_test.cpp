@@ -89,6 +89,30 @@ TEST(Input, TabFollowsTabIndexAndSkipsWhatCannotTakeTheFocus) {
     EXPECT_EQ(f.ActiveControl(), &f.Command1);
 }
 
+TEST(Input, ABoxEnteredWithTabHasItsTextSelectedSoTypingReplacesIt) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    for (Control* c : f.Controls()) c->SetTabStop(false);
+    f.Text1.SetTabIndex(0);
+    f.Text2.SetTabIndex(1);
+    f.Text1.SetTabStop(true);
+    f.Text2.SetTabStop(true);
+    f.Text1.SetFocus();
+    f.Text2.SetText("0");
+    kit.Tab(f);
+    ASSERT_EQ(f.ActiveControl(), &f.Text2);
+    kit.Type(f.Text2, "5");
+    EXPECT_EQ(f.Text2.Text(), "5");
+
+    // A GotFocus that puts the caret at the end keeps it there.
+    f.Text1.SetText("AB");
+    f.Text1.GotFocus = [&] { f.Text1.SetSelStart(f.Text1.TextLength()); };
+    kit.Tab(f);
+    ASSERT_EQ(f.ActiveControl(), &f.Text1);
+    kit.Type(f.Text1, "c");
+    EXPECT_EQ(f.Text1.Text(), "ABC");
+}
+
 TEST(Input, ADisabledOrHiddenContainerTakesNoInputForItsChildren) {
     ScreenTestKit kit;
     auto& f = kit.Open<SampleForm>();

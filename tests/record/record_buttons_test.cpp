@@ -160,7 +160,8 @@ TEST_F(RecordTest, EmailDoubleClickStartsAMail) {
 
 TEST_F(RecordTest, MissingWindowLeavesTheScreenUsable) {
     Form7& f = Open(AddRecord());
-    // The manual SMS window is not in this build.
+    // The manual SMS window as a build without it.
+    program::ScreenRegistry::Of(kit.app).Register("frm_man_sms", {});
     kit.Click(f.Command50);
     EXPECT_TRUE(f.Enabled());
 }

@@ -379,6 +379,8 @@ TEST_F(RecordTest, SavingAgainAfterAFailureWritesTheSameRow) {
 }
 
 TEST_F(RecordTest, MissingSmsWindowStillClosesTheScreen) {
+    // The automatic SMS window as a build without it.
+    program::ScreenRegistry::Of(kit.app).Register("frm_oto_sms", {});
     values.SmsSettings[10] = "1";
     folder.Exec("INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TEKNİK SERVİSTE', 'Geldi');");
     Form7& f = Open(AddRecord());

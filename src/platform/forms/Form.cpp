@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "platform/forms/App.h"
+#include "platform/forms/ComboBox.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/TextUtil.h"
 
 namespace kavorin::forms {
 
@@ -235,10 +237,31 @@ Control* Form::NextTabStop(bool backwards) const {
     return nullptr;
 }
 
+namespace {
+
+// A box entered with the keyboard has its whole text selected, so typing replaces it; a GotFocus
+// handler that placed the caret or a selection itself keeps what it chose.
+void SelectAllOnKeyboardEntry(Control& c) {
+    if (c.Kind() == ControlKind::TextBox) {
+        auto& box = static_cast<TextBox&>(c);
+        if (box.SelStart() == 0 && box.SelLength() == 0) box.SetSelLength(box.TextLength());
+    } else if (c.Kind() == ControlKind::ComboBox) {
+        auto& combo = static_cast<ComboBox&>(c);
+        if (combo.Style() != ComboStyle::DropDownList && combo.SelStart() == 0 &&
+            combo.SelLength() == 0)
+            combo.SetSelLength(text::Length(combo.Text()));
+    }
+}
+
+}  // namespace
+
 void Form::PressKey(int keyCode, int shift) {
     if (!AcceptsInput()) return;
     if (keyCode == vbKeyTab) {
-        if (Control* next = NextTabStop((shift & vbShiftMask) != 0)) next->SetFocus();
+        if (Control* next = NextTabStop((shift & vbShiftMask) != 0)) {
+            next->SetFocus();
+            if (focus_ == next) SelectAllOnKeyboardEntry(*next);
+        }
         return;
     }
     if (!focus_) return;

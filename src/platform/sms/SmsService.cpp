@@ -13,6 +13,11 @@ std::string FakeSmsService::SendSms(std::string_view user, std::string_view pass
                                     std::string_view message, std::string_view gsm,
                                     std::string_view flag) {
     calls_.push_back({"SendSms", Texts({user, password, header, reserved, message, gsm, flag})});
+    if (!sendAnswers.empty()) {
+        std::string answer = std::move(sendAnswers.front());
+        sendAnswers.pop_front();
+        return answer;
+    }
     if (countPackages) return std::to_string(nextPackage++);
     return sendAnswer;
 }

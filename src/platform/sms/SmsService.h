@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -47,8 +48,10 @@ class FakeSmsService : public SmsService {
                             std::string_view flag) override;
 
     const std::vector<Call>& Calls() const { return calls_; }
-    // Answers of later calls. A send answers the next package id and counts it up when
-    // `countPackages` is on ("1001", "1002", ...); otherwise it answers `sendAnswer`.
+    // Answers of later calls. A send answers the first of `sendAnswers` while it holds any (and
+    // drops it); else the next package id, counted up, when `countPackages` is on ("1001",
+    // "1002", ...); otherwise `sendAnswer`.
+    std::deque<std::string> sendAnswers;
     std::string sendAnswer;
     bool countPackages = false;
     long nextPackage = 1001;

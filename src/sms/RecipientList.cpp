@@ -1,0 +1,246 @@
+#include "sms/RecipientList.h"
+
+#include <array>
+#include <memory>
+
+#include "common/Numbers.h"
+#include "common/Utf8.h"
+#include "common/WheelGrid.h"
+#include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
+#include "platform/forms/Design.h"
+#include "platform/forms/GridColumns.h"
+#include "program/HandOver.h"
+#include "program/MainDatabase.h"
+#include "program/MainScreen.h"
+#include "program/ProgramValues.h"
+#include "program/RecordNumber.h"
+#include "record/OpenRecordScreen.h"
+#include "sms/BulkHandOver.h"
+
+namespace kavorin::sms {
+
+namespace {
+
+constexpr std::string_view kAll = "HEPSİ";
+constexpr int C = forms::flexAlignCenterCenter;
+constexpr int L = forms::flexAlignLeftCenter;
+constexpr forms::GridColumn kColumns[] = {
+    {"", 0},
+    {"KAYIT_NO", 1200, C},
+    {"GELİŞ_TARİHİ", 1500, C},
+    {"MÜŞTERİ_ADI", 3000, L},
+    {"GSM_NO", 1400, C},
+    {"MARKA", 1800, L},
+    {"MODEL", 1800, L},
+    {"SERİ_NO", 2000, L},
+    {"SERVİSTEKİ_DURUMU", 2200, L},
+    {"TOPLAM", 1200, C},
+};
+constexpr int kColumnCount = 10;
+// The count label is written (and the window repainted) after this many rows of a run.
+constexpr std::size_t kProgressStep = 500;
+
+constexpr std::string_view kWarranty[] = {"GARANTİLİ CİHAZ", "GARANTİSİZ CİHAZ",
+                                          "SERVİS GARANTİLİ"};
+// The warranty codes by the list's position (1 to 3).
+constexpr std::string_view kWarrantyCode[] = {"YG", "NG", "SG"};
+
+constexpr forms::Color kBandRed = forms::Rgb(192, 0, 0);
+
+// The accepted rows of a list query's result as the recipient grid shows them: column 0 empty,
+// columns 1 to 9 the fields after the first.
+struct RecipientRows : forms::GridSource, std::enable_shared_from_this<RecipientRows> {
+    db::ResultModel result;
+    std::vector<int> rows;
+
+    int ColumnCount() const override { return kColumnCount; }
+    std::string ColumnName(int col) const override {
+        return std::string(kColumns[static_cast<std::size_t>(col)].header);
+    }
+    int RowCount() const override { return static_cast<int>(rows.size()); }
+    std::string CellText(int row, int col) const override {
+        return col == 0 ? std::string() : result.Cell(rows[static_cast<std::size_t>(row)], col);
+    }
+    std::shared_ptr<const forms::GridSource> Snapshot() const override {
+        return shared_from_this();
+    }
+};
+
+std::string CountText(std::size_t rows) {
+    return "Toplam " + std::to_string(rows) + " Kayıt Bulundu";
+}
+
+}  // namespace
+
+RecipientList::RecipientList(forms::App& app, std::string name, std::string callerCode,
+                             std::string_view title)
+    : forms::Form(app, std::move(name)), callerCode_(std::move(callerCode)) {
+    Label55.SetCaption(title);
+}
+
+void RecipientList::LayOutShared(int filterRows, int firstColumn) {
+    const int bandHeight = 180 + filterRows * 720 + 60;
+    const int frameHeight = 540 + bandHeight + 120;
+    forms::SetWindow(*this, forms::WindowKind::Fixed, "", 16950, 9885);
+    forms::LayOut({
+        {Frame1, "", 90, 90, 16770, frameHeight},
+        {Label55, "", 180, 120, 9000, 360, &Frame1},
+        {Label66, "Toplam 0 Kayıt Bulundu", 11880, 150, 4740, 300, &Frame1},
+        {Frame2, "", 120, 540, 16530, bandHeight, &Frame1},
+        {Label5, " SERVİSTEKİ DURUMU", FilterLeft(0), FilterTop(0), kFilterWidth, 240, &Frame2},
+        {Combo5, "", FilterLeft(0), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
+        {Label4, " CİHAZ TÜRÜ", FilterLeft(firstColumn), FilterTop(0), kFilterWidth, 240, &Frame2},
+        {Combo4, "", FilterLeft(firstColumn), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
+        {Label9, " ONARIM SONUCU", FilterLeft(firstColumn + 1), FilterTop(0), kFilterWidth, 240,
+         &Frame2},
+        {Combo9, "", FilterLeft(firstColumn + 1), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
+        {Label7, " GARANTİ BİLGİSİ", FilterLeft(firstColumn + 2), FilterTop(0), kFilterWidth, 240,
+         &Frame2},
+        {Combo7, "", FilterLeft(firstColumn + 2), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
+        {Label3, " MARKA BİLGİSİ", FilterLeft(firstColumn + 3), FilterTop(0), kFilterWidth, 240,
+         &Frame2},
+        {Combo3, "", FilterLeft(firstColumn + 3), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
+        {Command3, "RAPORU GÖSTER", 13800, 120, 840, bandHeight - 240, &Frame2},
+        {Command1, "TOPLU SMS GÖNDER", 14700, 120, 840, bandHeight - 240, &Frame2},
+        {Command2, "EKRANI KAPAT", 15600, 120, 840, bandHeight - 240, &Frame2},
+        {Grid1, "", 90, 90 + frameHeight + 90, 16770, 9885 - frameHeight - 270},
+    });
+    Frame1.SetBackColor(kBandRed);
+    for (forms::Label* l : {&Label55, &Label66}) {
+        l->SetBackColor(kBandRed);
+        l->SetForeColor(forms::vbWhite);
+        l->SetFontBold(true);
+    }
+    Label66.SetAlignment(forms::Align::Right);
+    Frame2.SetBackColor(forms::vbWhite);
+    for (forms::Label* l : {&Label5, &Label4, &Label9, &Label7, &Label3}) l->SetFontBold(true);
+    Command3.SetCaption("RAPORU\nGÖSTER");
+    Command1.SetCaption("TOPLU SMS\nGÖNDER");
+    Command2.SetCaption("EKRANI\nKAPAT");
+    Grid1.SetCols(kColumnCount);
+    Grid1.SetRows(1);
+    Grid1.SetFixedRows(1);
+    Grid1.SetFixedCols(0);
+    Grid1.SetSelectionMode(forms::GridSelection::ByRow);
+    Grid1.SetToolTipText("  DETAYLI KAYIT BİLGİSİ İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN  ");
+
+    for (forms::ComboBox* l : {&Combo5, &Combo4, &Combo9, &Combo7, &Combo3})
+        l->Click = [this] { FilterChanged(); };
+    Timer1.OnTimer = [this] { Timer1_Timer(); };
+    Command3.Click = [this] { Command3_Click(); };
+    Command1.Click = [this] { Command1_Click(); };
+    Command2.Click = [this] { Unload(); };
+    Grid1.DblClick = [this] { Grid1_DblClick(); };
+}
+
+void RecipientList::MouseWheel(int keys, int rotation, int x, int y) {
+    common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
+}
+
+void RecipientList::LoadCommon() {
+    SetCaption(app().Globals().gAppTitle);
+    try {
+        mainDb = program::OpenMainDb(app());
+    } catch (const db::DbError& e) {
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+    }
+    forms::SetColumnWidths(Grid1, kColumns);
+    forms::SetColumnHeaders(Grid1, kColumns);
+    const program::ProgramValues& v = program::Values(app());
+    for (forms::ComboBox* l : {&Combo3, &Combo4, &Combo7, &Combo9}) {
+        l->Clear();
+        l->AddItem(kAll);
+    }
+    for (std::string_view w : kWarranty) Combo7.AddItem(w);
+    v.brands.CopyTo(Combo3);
+    v.deviceTypes.CopyTo(Combo4);
+    v.repairResults.CopyTo(Combo9);
+}
+
+void RecipientList::CloseCommon() {
+    mainDb.Close();
+    program::ShowMainScreen(app());
+}
+
+std::string RecipientList::WarrantyCondition() const {
+    const int at = Combo7.ListIndex();
+    if (at < 1 || at > 3) return {};
+    return " AND garantibilgi = '" + std::string(kWarrantyCode[at - 1]) + "'";
+}
+
+std::string RecipientList::PickConditions() const {
+    std::string q;
+    const auto condition = [&q](const forms::ComboBox& list, std::string_view head) {
+        if (list.ListIndex() > 0)
+            q += std::string(head) + db::SqlText(common::Trimmed(list.Text())) + "'";
+    };
+    condition(Combo3, " AND Marka='");
+    condition(Combo4, " AND Kategori='");
+    condition(Combo9, " AND onarbilgi ='");
+    return q;
+}
+
+void RecipientList::FilterChanged() {
+    Timer1.SetEnabled(false);
+    Timer1.SetEnabled(true);
+}
+
+void RecipientList::Timer1_Timer() {
+    Grid1.SetRows(1);
+    Timer1.SetEnabled(false);
+    Command3.SetEnabled(true);
+    Command1.SetEnabled(false);
+    Label66.SetCaption(CountText(0));
+}
+
+void RecipientList::Command3_Click() {
+    // A reset still waiting from a filter change would empty the new list at once.
+    Timer1.SetEnabled(false);
+    Grid1.SetRows(1);
+    SetEnabled(false);
+    Grid1.SetRedraw(false);
+    Command1.SetEnabled(false);
+    Label66.SetCaption(CountText(0));
+    auto rows = std::make_shared<RecipientRows>();
+    try {
+        if (mainDb.IsOpen() && PrepareRun()) {
+            rows->result = db::ResultModel::Open(mainDb, ListQuery());
+            const int count = rows->result.RowCount();
+            for (int r = 0; r < count; ++r) {
+                if (!Accept(rows->result, r)) continue;
+                rows->rows.push_back(r);
+                if (rows->rows.size() % kProgressStep == 0) {
+                    Label66.SetCaption(CountText(rows->rows.size()));
+                    app().DoEvents();
+                }
+            }
+        }
+    } catch (const db::DbError& e) {
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        rows = std::make_shared<RecipientRows>();
+    }
+    // The grid shows the accepted rows; each row's texts are made when it is first read.
+    Grid1.BindTo(rows);
+    Grid1.Unbind();
+    forms::SetColumnHeaders(Grid1, kColumns);
+    Label66.SetCaption(CountText(rows->rows.size()));
+    Grid1.SetRedraw(true);
+    Command1.SetEnabled(Grid1.Rows() > 1);
+    SetEnabled(true);
+}
+
+void RecipientList::Command1_Click() {
+    if (program::OpenScreen(app(), "frm_toplu_sms", BulkHandOver{{*this}, callerCode_}))
+        SetEnabled(false);
+}
+
+void RecipientList::Grid1_DblClick() {
+    if (Grid1.Rows() < 2) return;
+    record::OpenRecordScreen(
+        app(),
+        program::RecordNumber::FromText(Grid1.TextMatrix(Grid1.Row(), RecipientColumn::RecordNo)),
+        callerCode_);
+}
+
+}  // namespace kavorin::sms

@@ -1,0 +1,78 @@
+#include "sms/SmsLog.h"
+
+#include <array>
+
+#include "common/Dates.h"
+#include "common/Numbers.h"
+#include "common/Utf8.h"
+#include "platform/db/Database.h"
+#include "platform/db/Recordset.h"
+#include "platform/forms/App.h"
+#include "platform/forms/Controls.h"
+#include "platform/sms/SmsService.h"
+#include "program/ProgramValues.h"
+
+namespace kavorin::sms {
+
+namespace {
+
+// The highest character count of each part count.
+constexpr std::array<std::size_t, 3> kPartLimits = {160, 306, 459};
+
+}  // namespace
+
+int SmsParts(std::size_t characters) {
+    if (characters == 0) return 0;
+    int parts = 1;
+    for (std::size_t limit : kPartLimits) {
+        if (characters <= limit) return parts;
+        ++parts;
+    }
+    return parts;
+}
+
+std::string SmsPartsText(std::size_t characters) {
+    const int parts = SmsParts(characters);
+    return parts == 0 ? std::string("0") : std::to_string(parts) + " SMS";
+}
+
+void ShowSmsSize(std::string_view text, forms::Label& characters, forms::Label& parts) {
+    const std::size_t count = common::CharCount(text);
+    characters.SetCaption(std::to_string(count));
+    parts.SetCaption(SmsPartsText(count));
+}
+
+SmsAccount SettingsAccount(forms::App& app) {
+    const auto& s = program::Values(app).SmsSettings;
+    return {common::Trimmed(s[1]), common::Trimmed(s[2]), common::Trimmed(s[4])};
+}
+
+SmsSendResult SendAndLogSms(forms::App& app, const db::Database& smsDb, const SmsAccount& account,
+                            std::string_view text, std::string_view gsm, std::string_view flag,
+                            const SmsLogValues& log) {
+    SmsSendResult result;
+    const forms::DateTime now = app.Now();
+    result.time = common::FormatTime(now);
+    result.packageId = app.Service<SmsService>().SendSms(account.user, account.password,
+                                                         account.header, "", text, gsm, flag);
+    if (!(common::Val(common::Trimmed(result.packageId)) > 0)) return result;
+
+    db::Recordset rs = smsDb.OpenRecordset("SELECT * FROM tblsmsdata WHERE smsid = 0;");
+    rs.AddNew();
+    if (log.recordNo)
+        rs.Set("smskno", static_cast<std::int64_t>(common::Val(common::Trimmed(*log.recordNo))));
+    rs.SetDate("smstarih", common::DateText(common::FromForms(now)->date));
+    rs.Set("smssaat", result.time);
+    rs.Set("smsuser", app.Globals().gUserName);
+    rs.Set("smsbilgi", log.text);
+    rs.Set("smstelno", std::string(gsm));
+    rs.Set("smspaket", result.packageId);
+    rs.Set("smssonuc", "0");
+    rs.Set("smsdurum", log.kind);
+    rs.Set("smsadet", static_cast<std::int64_t>(common::Val(log.parts)));
+    rs.Update();
+    result.sent = true;
+    return result;
+}
+
+}  // namespace kavorin::sms

@@ -1,0 +1,73 @@
+#pragma once
+// What every SMS screen shares: the size counter of a message box, the service account of the
+// settings, and the send-and-log sequence (one call of the SMS service and, when it accepts the
+// message, one new row of the SMS log `tblsmsdata`).
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kavorin::db {
+class Database;
+}
+namespace kavorin::forms {
+class App;
+class Label;
+}  // namespace kavorin::forms
+
+namespace kavorin::sms {
+
+// Kinds of message of the log that name no status.
+inline constexpr std::string_view kTestSms = "TEST_SMS";
+inline constexpr std::string_view kSingleSms = "TEK_SMS";
+inline constexpr std::string_view kManualSms = "MANUEL_SMS";
+inline constexpr std::string_view kBulkSms = "TOPLU_SMS";
+
+// Message texts shared by the senders.
+inline constexpr std::string_view kNoText = "SMS İÇERİĞİNİ BELİRTMELİSİNİZ";
+inline constexpr std::string_view kNoNumber = "SMS GÖNDERİLECEK GSM NUMARASINI BELİRTMELİSİNİZ";
+// The most characters a message box takes by typing.
+inline constexpr int kMaxTyped = 612;
+// The most characters a GSM number box takes by typing.
+inline constexpr int kMaxGsm = 15;
+
+// The number of SMS parts of a text of that many characters: 0, then 1 up to 160, 2 up to 306,
+// 3 up to 459, 4 beyond.
+int SmsParts(std::size_t characters);
+// The parts as the counter label shows them: "0" or "1 SMS" to "4 SMS".
+std::string SmsPartsText(std::size_t characters);
+// The size counter of a message box: characters into one label, parts into the other.
+void ShowSmsSize(std::string_view text, forms::Label& characters, forms::Label& parts);
+
+// The SMS service account: user name, password and sender title.
+struct SmsAccount {
+    std::string user;
+    std::string password;
+    std::string header;
+};
+// The account of the settings (elements 1, 2 and 4, each trimmed).
+SmsAccount SettingsAccount(forms::App& app);
+
+// What one accepted message writes into the log.
+struct SmsLogValues {
+    std::optional<std::string> recordNo;  // none for the test and single messages
+    std::string text;                     // the text kept in the log
+    std::string kind;                     // `smsdurum`
+    std::string parts;                    // the counter label's text ("2 SMS" logs 2)
+};
+
+// The answer of one send.
+struct SmsSendResult {
+    std::string time;       // "HH:MM:SS", taken just before the service was called
+    std::string packageId;  // what the service answered
+    bool sent = false;      // the answer is a number above 0 and the row is written
+};
+
+// Sends the text to the number through the program's SMS service with the flag ("E" or "H"),
+// and when the service answers a package id above 0 adds the log row. A refusal writes nothing
+// (the service has told the user). Throws db::DbError when the log row cannot be written.
+SmsSendResult SendAndLogSms(forms::App& app, const db::Database& smsDb, const SmsAccount& account,
+                            std::string_view text, std::string_view gsm, std::string_view flag,
+                            const SmsLogValues& log);
+
+}  // namespace kavorin::sms
