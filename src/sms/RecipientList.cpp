@@ -101,9 +101,9 @@ void RecipientList::LayOutShared(int filterRows, int firstColumn) {
         {Label3, " MARKA BİLGİSİ", FilterLeft(firstColumn + 3), FilterTop(0), kFilterWidth, 240,
          &Frame2},
         {Combo3, "", FilterLeft(firstColumn + 3), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
-        {Command3, "RAPORU GÖSTER", 13800, 120, 840, bandHeight - 240, &Frame2},
-        {Command1, "TOPLU SMS GÖNDER", 14700, 120, 840, bandHeight - 240, &Frame2},
-        {Command2, "EKRANI KAPAT", 15600, 120, 840, bandHeight - 240, &Frame2},
+        {Command3, "RAPORU GÖSTER", 13440, 120, 960, bandHeight - 240, &Frame2},
+        {Command1, "TOPLU SMS GÖNDER", 14460, 120, 960, bandHeight - 240, &Frame2},
+        {Command2, "EKRANI KAPAT", 15480, 120, 960, bandHeight - 240, &Frame2},
         {Grid1, "", 90, 90 + frameHeight + 90, 16770, 9885 - frameHeight - 270},
     });
     Frame1.SetBackColor(kBandRed);
@@ -116,7 +116,7 @@ void RecipientList::LayOutShared(int filterRows, int firstColumn) {
     Frame2.SetBackColor(forms::vbWhite);
     for (forms::Label* l : {&Label5, &Label4, &Label9, &Label7, &Label3}) l->SetFontBold(true);
     Command3.SetCaption("RAPORU\nGÖSTER");
-    Command1.SetCaption("TOPLU SMS\nGÖNDER");
+    Command1.SetCaption("TOPLU\nSMS\nGÖNDER");
     Command2.SetCaption("EKRANI\nKAPAT");
     Grid1.SetCols(kColumnCount);
     Grid1.SetRows(1);
