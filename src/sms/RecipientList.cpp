@@ -23,6 +23,10 @@ namespace kavorin::sms {
 namespace {
 
 constexpr std::string_view kAll = "HEPSİ";
+// The mobile-number condition of both list queries (a mobile number begins with "5"), and what
+// stays of it when the rows are tested in the program.
+constexpr std::string_view kMobileCondition = " WHERE Ceptel LIKE '5*' AND ";
+constexpr std::string_view kMobileConditionLeft = " WHERE ";
 constexpr int C = forms::flexAlignCenterCenter;
 constexpr int L = forms::flexAlignLeftCenter;
 constexpr forms::GridColumn kColumns[] = {
@@ -205,9 +209,18 @@ void RecipientList::Command3_Click() {
     auto rows = std::make_shared<RecipientRows>();
     try {
         if (mainDb.IsOpen() && PrepareRun()) {
-            rows->result = db::ResultModel::Open(mainDb, ListQuery());
+            // The mobile-number condition is tested on each row here: the same rows, without a
+            // pattern match per row in the database, which costs far more on an index search.
+            std::string query = ListQuery();
+            const std::size_t at = query.find(kMobileCondition);
+            if (at != std::string::npos)
+                query.replace(at, kMobileCondition.size(), kMobileConditionLeft);
+            rows->result = db::ResultModel::Open(mainDb, query);
             const int count = rows->result.RowCount();
             for (int r = 0; r < count; ++r) {
+                if (at != std::string::npos &&
+                    !rows->result.Cell(r, RecipientColumn::Gsm).starts_with('5'))
+                    continue;
                 if (!Accept(rows->result, r)) continue;
                 rows->rows.push_back(r);
                 if (rows->rows.size() % kProgressStep == 0) {
