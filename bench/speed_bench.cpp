@@ -318,7 +318,6 @@ int main(int argc, char** argv) {
     Row("a month's list", layer, raw, "");
     std::printf("| %-44s | %9.2fx | %9s | %-28s |\n", "  layer / raw", layer / raw, "", "<= 1.10x");
     std::printf(
-        "\nStart-up (process start to the sign-in window) is not measured here: run\n"
-        "`time ./kavorin` and close the window (README).\n");
+        "\nStart-up (process start to the sign-in window) is timed by bench_start (README).\n");
     return 0;
 }

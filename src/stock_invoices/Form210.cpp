@@ -25,7 +25,7 @@ std::string Shown(const db::Recordset& rs, const char* field, const char* null =
 }  // namespace
 
 Form210::Form210(forms::App& app) : forms::Form(app, "Form210") {
-    forms::SetWindow(*this, forms::WindowKind::Dialog, "Faturalı Parça Bilgisi Sil", 9420, 4560);
+    forms::SetWindow(*this, forms::WindowKind::Dialog, "Faturalı Parça Bilgisi Sil", 9420, 3720);
     forms::LayOut({
         {Frame2, "Fatura Bilgileri", 60, 0, 9300, 1020},
         {lblText8, "Firma - Müşteri Adı", 120, 240, 4800, 210, &Frame2},
@@ -51,7 +51,7 @@ Form210::Form210(forms::App& app) : forms::Form(app, "Form210") {
         {M2, "", 5280, 1200, 1800, kBox, &Frame3},
         {Command14, "  PARÇAYI FATURADAN SİL", 60, 3000, 4620, 600},
         {Command2, "KAPAT", 4740, 3000, 4620, 600},
-        {Frame1, "", 0, 3720, 600, 600},
+        {Frame1, "", 0, 0, 600, 600},
         {Text7, "", 0, 0, 100, 100, &Frame1},
         {Text1, "", 0, 100, 100, 100, &Frame1},
         {Text9, "", 0, 200, 100, 100, &Frame1},

@@ -28,7 +28,10 @@
 #include <QTreeView>
 
 #include <filesystem>
+#include <random>
 
+#include "platform/db/DataControl.h"
+#include "platform/forms/DataGridSource.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/qt/FormWindow.h"
@@ -544,6 +547,33 @@ TEST_F(Fixture, TimersRunOnTheRealClockAndUnloadClosesTheWindow) {
     EXPECT_TRUE(window->isVisible());
     fe.Dispatch([&] { f.Unload(); });
     EXPECT_FALSE(app.IsLoaded<AllKinds>());
+}
+
+TEST_F(Fixture, ALongListIsReadToItsEndWhileTheWindowWaitsForInput) {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("kv_qt_list_" + std::to_string(std::random_device{}()));
+    std::filesystem::create_directories(dir);
+    {
+        AllKinds& f = Open();
+        db::DataControl data(db::Database::Create(dir / "t.db"));
+        data.database().ExecuteScript(
+            "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+            "INSERT INTO K SELECT i, 'AD' || i FROM n;");
+        fe.Dispatch([&] {
+            BindToData(f.Grid1, data);
+            data.SetRecordSource("SELECT id, ad FROM K ORDER BY id");
+            RunGridQuery(f.Grid1, data);
+        });
+        auto* table = WidgetOf<QTableView>(f, f.Grid1);
+        ASSERT_NE(table, nullptr);
+        EXPECT_EQ(table->model()->rowCount(), 20000);
+        EXPECT_TRUE(app.HasIdleWork());
+        QTRY_VERIFY_WITH_TIMEOUT(!app.HasIdleWork(), 5000);
+        EXPECT_EQ(table->model()->index(19999, 1).data().toString(), QStringLiteral("AD20000"));
+        fe.Dispatch([&] { f.Grid1.Unbind(); });
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Fixture, ACentredScreenStaysPutAndItsDialogsLandOverIt) {
