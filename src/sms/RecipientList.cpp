@@ -23,6 +23,10 @@ namespace kavorin::sms {
 namespace {
 
 constexpr std::string_view kAll = "HEPSİ";
+// The mobile-number condition of both list queries (a mobile number begins with "5"), and what
+// stays of it when the rows are tested in the program.
+constexpr std::string_view kMobileCondition = " WHERE Ceptel LIKE '5*' AND ";
+constexpr std::string_view kMobileConditionLeft = " WHERE ";
 constexpr int C = forms::flexAlignCenterCenter;
 constexpr int L = forms::flexAlignLeftCenter;
 constexpr forms::GridColumn kColumns[] = {
@@ -101,9 +105,9 @@ void RecipientList::LayOutShared(int filterRows, int firstColumn) {
         {Label3, " MARKA BİLGİSİ", FilterLeft(firstColumn + 3), FilterTop(0), kFilterWidth, 240,
          &Frame2},
         {Combo3, "", FilterLeft(firstColumn + 3), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
-        {Command3, "RAPORU GÖSTER", 13800, 120, 840, bandHeight - 240, &Frame2},
-        {Command1, "TOPLU SMS GÖNDER", 14700, 120, 840, bandHeight - 240, &Frame2},
-        {Command2, "EKRANI KAPAT", 15600, 120, 840, bandHeight - 240, &Frame2},
+        {Command3, "RAPORU GÖSTER", 13440, 120, 960, bandHeight - 240, &Frame2},
+        {Command1, "TOPLU SMS GÖNDER", 14460, 120, 960, bandHeight - 240, &Frame2},
+        {Command2, "EKRANI KAPAT", 15480, 120, 960, bandHeight - 240, &Frame2},
         {Grid1, "", 90, 90 + frameHeight + 90, 16770, 9885 - frameHeight - 270},
     });
     Frame1.SetBackColor(kBandRed);
@@ -116,7 +120,7 @@ void RecipientList::LayOutShared(int filterRows, int firstColumn) {
     Frame2.SetBackColor(forms::vbWhite);
     for (forms::Label* l : {&Label5, &Label4, &Label9, &Label7, &Label3}) l->SetFontBold(true);
     Command3.SetCaption("RAPORU\nGÖSTER");
-    Command1.SetCaption("TOPLU SMS\nGÖNDER");
+    Command1.SetCaption("TOPLU\nSMS\nGÖNDER");
     Command2.SetCaption("EKRANI\nKAPAT");
     Grid1.SetCols(kColumnCount);
     Grid1.SetRows(1);
@@ -205,9 +209,18 @@ void RecipientList::Command3_Click() {
     auto rows = std::make_shared<RecipientRows>();
     try {
         if (mainDb.IsOpen() && PrepareRun()) {
-            rows->result = db::ResultModel::Open(mainDb, ListQuery());
+            // The mobile-number condition is tested on each row here: the same rows, without a
+            // pattern match per row in the database, which costs far more on an index search.
+            std::string query = ListQuery();
+            const std::size_t at = query.find(kMobileCondition);
+            if (at != std::string::npos)
+                query.replace(at, kMobileCondition.size(), kMobileConditionLeft);
+            rows->result = db::ResultModel::Open(mainDb, query);
             const int count = rows->result.RowCount();
             for (int r = 0; r < count; ++r) {
+                if (at != std::string::npos &&
+                    !rows->result.Cell(r, RecipientColumn::Gsm).starts_with('5'))
+                    continue;
                 if (!Accept(rows->result, r)) continue;
                 rows->rows.push_back(r);
                 if (rows->rows.size() % kProgressStep == 0) {

@@ -81,8 +81,8 @@ Form205::Form205(forms::App& app) : forms::Form(app, "Form205") {
         {Text1, "", 120, 3210, 2640, kBox, &Frame2},
         {lblText2, "Fatura No Ara", 120, 3600, 2640, 210, &Frame2},
         {Text2, "", 120, 3810, 2640, kBox, &Frame2},
-        {Command20, "EXCEL DOSYA", 120, 4320, 1260, 900, &Frame2},
-        {Command2, " EKRANI KAPAT", 1500, 4320, 1260, 900, &Frame2},
+        {Command20, "EXCEL DOSYA", 120, 4260, 2640, 480, &Frame2},
+        {Command2, " EKRANI KAPAT", 120, 4860, 2640, 480, &Frame2},
         {Grid2, "", 60, 5520, 15180, 4320},
     });
     for (forms::Label* l : {&lblCombo1, &lblDT1, &lblText1, &lblText2}) {
@@ -118,13 +118,9 @@ Form205::Form205(forms::App& app) : forms::Form(app, "Form205") {
     Timer2.OnTimer = [this] { Timer2_Timer(); };
     Grid1.Click = [this] { Grid1_Click(); };
     Grid2.DblClick = [this] { Grid2_DblClick(); };
-    // From the keyboard, Enter on a row does what the mouse does.
-    Grid1.KeyPress = [this](int& k) {
-        if (k == 13) Grid1_Click();
-    };
-    Grid2.KeyPress = [this](int& k) {
-        if (k == 13) Grid2_DblClick();
-    };
+    // From the keyboard, Enter on an invoice lists its lines (Enter on a grid is its double
+    // click, which the invoice grid has no other use for).
+    Grid1.DblClick = [this] { Grid1_Click(); };
 }
 
 Form205::~Form205() = default;
@@ -213,7 +209,8 @@ void Form205::Grid2_DblClick() {
     if (Grid2.Rows() < 2 || row < 1) return;
     if (program::OpenScreen(
             app(), "Form210",
-            LineDeletionHandOver{*this, Grid2.TextMatrix(row, 0), Grid2.TextMatrix(row, 1)}))
+            LineDeletionHandOver{*this, Grid2.TextMatrix(row, 0), Grid2.TextMatrix(row, 1)},
+            program::Over(*this, 2400, 2900)))
         SetEnabled(false);
 }
 

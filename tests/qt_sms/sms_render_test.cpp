@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -47,7 +48,10 @@ class SmsRender : public ::testing::Test {
             "'MANUEL_SMS', 'Cihaziniz hazir', '5321234567', '0', '11', 1);");
     }
     void ExpectClean(forms::Form& f) {
-        const ScreenShot shot = RenderScreen(f);
+        // Beside the gallery's pictures of the screens as they open.
+        const char* build = std::getenv("KAVORIN_BUILD_DIR");
+        const ScreenShot shot =
+            RenderScreen(f, std::string(build ? build : ".") + "/screens/sms_in_use");
         ASSERT_FALSE(shot.path.empty());
         EXPECT_TRUE(std::filesystem::exists(shot.path));
         EXPECT_TRUE(shot.problems.empty()) << f.Name() << ": " << forms::Describe(shot.problems);
