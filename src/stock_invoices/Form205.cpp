@@ -118,13 +118,9 @@ Form205::Form205(forms::App& app) : forms::Form(app, "Form205") {
     Timer2.OnTimer = [this] { Timer2_Timer(); };
     Grid1.Click = [this] { Grid1_Click(); };
     Grid2.DblClick = [this] { Grid2_DblClick(); };
-    // From the keyboard, Enter on a row does what the mouse does.
-    Grid1.KeyPress = [this](int& k) {
-        if (k == 13) Grid1_Click();
-    };
-    Grid2.KeyPress = [this](int& k) {
-        if (k == 13) Grid2_DblClick();
-    };
+    // From the keyboard, Enter on an invoice lists its lines (Enter on a grid is its double
+    // click, which the invoice grid has no other use for).
+    Grid1.DblClick = [this] { Grid1_Click(); };
 }
 
 Form205::~Form205() = default;

@@ -93,10 +93,6 @@ Form208::Form208(forms::App& app) : forms::Form(app, "Form208") {
     Text2.Change = [this] { Search(Text2, false); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Grid2.DblClick = [this] { Grid2_DblClick(); };
-    // From the keyboard, Enter on a line does what the double click does.
-    Grid2.KeyPress = [this](int& k) {
-        if (k == 13) Grid2_DblClick();
-    };
     Command2.Click = [this] { Unload(); };
 }
 

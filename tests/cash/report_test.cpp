@@ -104,23 +104,27 @@ TEST_F(ReportTest, QueryTextsOfBothPeriods) {
               "kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024#");
     EXPECT_EQ(ServiceKindQuery(month, "NSG", "B"),
               "SELECT SUM(kasatutar) FROM Kasa WHERE kasaodeme='B' AND kasaislem ='NSG' AND "
-              "MONTH(kasatarih)=3 AND YEAR(kasatarih)=2024;");
+              "kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024#");
     EXPECT_EQ(TypeTestQuery(range, "GELIR", "KİRA"),
               "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='GELIR' AND kasaturu ='KİRA' AND "
               "kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024#");
-    EXPECT_EQ(TypeTestQuery(month, "GIDER", "KİRA"),
-              "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='GIDER' AND MONTH(kasatarih)=3 "
-              "AND YEAR(kasatarih)=2024 AND kasaturu ='KİRA';");
+    EXPECT_EQ(TypeTestQuery(ReportPeriod{true, {}, {}, 2, "2024"}, "GIDER", "KİRA"),
+              "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='GIDER' AND kasaturu ='KİRA' AND "
+              "kasatarih >=#2/1/2024# AND kasatarih <= #2/29/2024#");
     EXPECT_EQ(TypeKindQuery(range, "GIDER", "O'NUN", "K"),
               "SELECT SUM(kasatutar) FROM Kasa WHERE kasaodeme ='K' AND kasaislem ='GIDER' AND "
               "kasaturu ='O''NUN' AND kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024#");
     EXPECT_EQ(EntriesQuery(month, "TOPLAM"),
               "SELECT kasaid,kasaturu,kasatarih,kasauser,kasatutar,kasaodeme,kasabilgi,kasakayno "
-              "FROM Kasa WHERE MONTH(kasatarih)=3 AND YEAR(kasatarih)=2024 ORDER BY kasaislem");
+              "FROM Kasa WHERE kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024# ORDER BY "
+              "kasaislem;");
     EXPECT_EQ(EntriesQuery(range, "DIS SERVIS"),
               "SELECT kasaid,kasaturu,kasatarih,kasauser,kasatutar,kasaodeme,kasabilgi,kasakayno "
               "FROM Kasa WHERE kasaturu ='DIS SERVIS' AND kasatarih >=#3/1/2024# AND kasatarih <= "
               "#3/31/2024# ORDER BY kasaid;");
+    EXPECT_EQ(NextTypeQuery("GELIR", "O'NUN"),
+              "SELECT TOP 1 kasaturu FROM Kasa WHERE kasaislem ='GELIR' AND kasaturu > 'O''NUN' "
+              "ORDER BY kasaturu;");
 }
 
 TEST_F(ReportTest, WithoutTheFreePeriodRightOnlyOneDayIsReported) {

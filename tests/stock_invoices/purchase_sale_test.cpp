@@ -171,8 +171,12 @@ TEST_F(PurchaseTest, SerialModeRefusesPiecesListedOrBoughtUnderTheSameCode) {
     EXPECT_EQ(f.Text4.Text(), "K2");  // the part stays for the next piece
     EXPECT_EQ(f.M6.Text(), "12,00");
 
-    kit.Answer(forms::vbYes);
+    kit.Answer(forms::vbNo);
     kit.DblClickCell(f.Grid1, 2, 1);
+    EXPECT_EQ(NextMessage(), "KABLO LİSTEDEN SİLİNSİNMİ ?  ?");
+    ASSERT_EQ(f.Grid1.Rows(), 4);
+    kit.Answer(forms::vbYes);
+    kit.Enter(f.Grid1);  // Enter on the line asks the same
     EXPECT_EQ(NextMessage(), "KABLO LİSTEDEN SİLİNSİNMİ ?  ?");
     ASSERT_EQ(f.Grid1.Rows(), 3);
     EXPECT_EQ(f.M6.Text(), "8,00");

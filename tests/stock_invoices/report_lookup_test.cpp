@@ -75,6 +75,9 @@ TEST_F(ReportTest, ListsByRangeKindAndSearchAndShowsTheLinesOfAnInvoice) {
     EXPECT_EQ(Column(f.Grid2, 7), (std::vector<std::string>{"50"}));
     kit.ClickCell(f.Grid1, 2, 1);
     EXPECT_EQ(Column(f.Grid2, 7), (std::vector<std::string>{"30"}));
+    f.Grid2.SetRows(1);
+    kit.Enter(f.Grid1);  // from the keyboard
+    EXPECT_EQ(Column(f.Grid2, 7), (std::vector<std::string>{"30"}));
     EXPECT_EQ(f.Grid2.TextMatrix(0, 6), "BİRİM FİYAT");
 
     f.Text1.SetText("");
