@@ -30,7 +30,7 @@ long g_rows = 1'000'000;
 
 const std::vector<std::string> kIncomeTypes = {"AKSESUAR SATIŞI", "BAKIM ÜCRETİ", "KİRA GELİRİ",
                                                "KURULUM ÜCRETİ", "SERVİS ÜCRETİ"};
-const std::vector<std::string> kExpenseTypes = {"ELEKTRİK", "KARGO",  "KİRA", "MAAŞ",
+const std::vector<std::string> kExpenseTypes = {"ELEKTRİK", "KARGO",   "KİRA",  "MAAŞ",
                                                 "SU",       "TELEFON", "YAKIT", "YEMEK"};
 
 // Ten years of rows in the order they were written: kind, type and payment kind by the row's

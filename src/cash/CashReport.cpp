@@ -28,16 +28,15 @@ constexpr std::array<ServiceLine, 2> kServiceLines{{
 }};
 
 std::string RangeTail(const ReportPeriod& p) {
-    return "kasatarih >=" + common::JetDate(p.first) + " AND kasatarih <= " +
-           common::JetDate(p.last);
+    return "kasatarih >=" + common::JetDate(p.first) +
+           " AND kasatarih <= " + common::JetDate(p.last);
 }
 
 // A month as the range of its days, so that every figure reads the month from the date's index
 // without working out MONTH() and YEAR() of each row; the same rows as those two give.
 std::string MonthTail(const ReportPeriod& p) {
-    const int year = common::AllDigits(p.year) && !p.year.empty() && p.year.size() <= 4
-                         ? std::stoi(p.year)
-                         : 0;
+    const int year =
+        common::AllDigits(p.year) && !p.year.empty() && p.year.size() <= 4 ? std::stoi(p.year) : 0;
     const std::chrono::year_month month{std::chrono::year{year},
                                         std::chrono::month{static_cast<unsigned>(p.month)}};
     return "kasatarih >=" + common::JetDate(std::chrono::year_month_day{month / 1}) +
@@ -127,7 +126,8 @@ std::string ServiceKindQuery(const ReportPeriod& period, std::string_view kind,
            "' AND kasaislem ='" + std::string(kind) + "' AND " + PeriodTail(period);
 }
 
-std::string TypeTestQuery(const ReportPeriod& period, std::string_view kind, std::string_view type) {
+std::string TypeTestQuery(const ReportPeriod& period, std::string_view kind,
+                          std::string_view type) {
     return "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='" + std::string(kind) +
            "' AND kasaturu ='" + db::SqlText(type) + "' AND " + PeriodTail(period);
 }
@@ -150,7 +150,8 @@ std::string EntriesQuery(const ReportPeriod& period, std::string_view label) {
     std::string q =
         "SELECT kasaid,kasaturu,kasatarih,kasauser,kasatutar,kasaodeme,kasabilgi,kasakayno FROM "
         "Kasa WHERE ";
-    if (label == "TOPLAM" || label == "KASA") return q + PeriodTail(period) + " ORDER BY kasaislem;";
+    if (label == "TOPLAM" || label == "KASA")
+        return q + PeriodTail(period) + " ORDER BY kasaislem;";
     return q + "kasaturu ='" + db::SqlText(label) + "' AND " + PeriodTail(period) +
            " ORDER BY kasaid;";
 }
@@ -176,7 +177,8 @@ std::vector<ReportLine> SummaryLines(const db::Database& db, const ReportPeriod&
     lines.emplace_back();
     TypeLines(db, period, "GIDER", expenseTypes, lines, expense);
     lines.emplace_back();
-    lines.push_back({"TOPLAM", {}, common::FormatGrouped2(income), common::FormatGrouped2(expense)});
+    lines.push_back(
+        {"TOPLAM", {}, common::FormatGrouped2(income), common::FormatGrouped2(expense)});
     lines.push_back({"KASA", {}, common::FormatGrouped2(income - expense), {}});
     return lines;
 }

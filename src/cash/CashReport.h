@@ -54,7 +54,8 @@ struct ReportLine {
 // The summary's lines, in the order the grid shows them. The income and expense types are the
 // pick-lists'; the types of the period's entries that the lists lack (the invoice postings' own
 // types, a type removed since) follow them, so the totals and the balance are those of the whole
-// cash book. A month is summed as the range of its days. A type named twice in a list gets one line. Throws db::DbError when a query fails.
+// cash book. A month is summed as the range of its days. A type named twice in a list gets one
+// line. Throws db::DbError when a query fails.
 std::vector<ReportLine> SummaryLines(const db::Database& db, const ReportPeriod& period,
                                      const std::vector<std::string>& incomeTypes,
                                      const std::vector<std::string>& expenseTypes);

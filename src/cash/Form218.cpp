@@ -4,7 +4,10 @@ namespace kavorin::cash {
 
 namespace {
 
-constexpr CashPostingDesign kDesign{"Kasaya İşle", "P A R Ç A   G İ R İ Ş İ N İ   K A S A Y A   İ Ş L E", "Gider Türü", false, "PARÇA GİRİŞİ", "GIDER"};
+constexpr CashPostingDesign kDesign{
+    "Kasaya İşle",  "P A R Ç A   G İ R İ Ş İ N İ   K A S A Y A   İ Ş L E",
+    "Gider Türü",   false,
+    "PARÇA GİRİŞİ", "GIDER"};
 
 }  // namespace
 

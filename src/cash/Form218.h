@@ -1,5 +1,6 @@
 #pragma once
-// The cash posting of a saved parts purchase invoice ("Kasaya İşle"): books its amount as an expense.
+// The cash posting of a saved parts purchase invoice ("Kasaya İşle"): books its amount as an
+// expense.
 
 #include "cash/CashPosting.h"
 

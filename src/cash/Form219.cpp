@@ -4,7 +4,10 @@ namespace kavorin::cash {
 
 namespace {
 
-constexpr CashPostingDesign kDesign{"Satışı Kasaya İşle", "P A R Ç A   S A T I Ş I N I   K A S A Y A   İ Ş L E", "Gelir Türü", true, "PARÇA SATIŞI", "GELIR"};
+constexpr CashPostingDesign kDesign{
+    "Satışı Kasaya İşle", "P A R Ç A   S A T I Ş I N I   K A S A Y A   İ Ş L E",
+    "Gelir Türü",         true,
+    "PARÇA SATIŞI",       "GELIR"};
 
 }  // namespace
 

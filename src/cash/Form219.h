@@ -1,5 +1,6 @@
 #pragma once
-// The cash posting of a saved parts sale invoice ("Satışı Kasaya İşle"): books its amount as an income.
+// The cash posting of a saved parts sale invoice ("Satışı Kasaya İşle"): books its amount as an
+// income.
 
 #include "cash/CashPosting.h"
 

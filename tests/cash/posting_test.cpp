@@ -29,10 +29,11 @@ class PostingTest : public CashTest {
 
     // An invoice header with its total and paid amount; its key.
     long long AddInvoice(double total, double paid) {
-        folder.Exec("INSERT INTO ASFATURA (asfattip, asfatfirma, asfattoplam, asfatodenen, "
-                    "asfatkalan) VALUES ('A', 'AYDIN', " +
-                    std::to_string(total) + ", " + std::to_string(paid) + ", " +
-                    std::to_string(total - paid) + ");");
+        folder.Exec(
+            "INSERT INTO ASFATURA (asfattip, asfatfirma, asfattoplam, asfatodenen, "
+            "asfatkalan) VALUES ('A', 'AYDIN', " +
+            std::to_string(total) + ", " + std::to_string(paid) + ", " +
+            std::to_string(total - paid) + ");");
         return Integer("SELECT MAX(asfatid) FROM ASFATURA");
     }
     CashPosting& Post(const char* screen, const std::string& total, const std::string& key,
@@ -54,8 +55,8 @@ class PostingTest : public CashTest {
 
 TEST_F(PostingTest, DefaultsBookTheWholeTotalAsAnExpense) {
     const long long key = AddInvoice(1000, 0);
-    CashPosting& f = Post("Form218", "1.000,00", std::to_string(key),
-                          "PARÇA GİRİŞİ YAPILDI - AYDIN");
+    CashPosting& f =
+        Post("Form218", "1.000,00", std::to_string(key), "PARÇA GİRİŞİ YAPILDI - AYDIN");
     EXPECT_EQ(f.Caption(), "Kasaya İşle");
     EXPECT_EQ(f.Label55.Caption(), "P A R Ç A   G İ R İ Ş İ N İ   K A S A Y A   İ Ş L E");
     EXPECT_EQ(f.Combo1.Text(), "PARÇA GİRİŞİ");
@@ -98,7 +99,8 @@ TEST_F(PostingTest, RefusalsKeepTheScreenOpenAndWriteNothing) {
     kit.Click(f.Command1);
     f.M1.SetText("0");
     kit.Click(f.Command1);
-    EXPECT_THAT(Messages(), ElementsAre("Toplam Tutarı Belirtin..", "Toplam Tutarı Kontrol Edin.."));
+    EXPECT_THAT(Messages(),
+                ElementsAre("Toplam Tutarı Belirtin..", "Toplam Tutarı Kontrol Edin.."));
     EXPECT_EQ(f.Text3.Text(), "PARÇA SATIŞI");  // the blank note took the type
     EXPECT_TRUE(kit.app.IsLoaded<Form219>());
     EXPECT_THAT(Cash(), IsEmpty());
@@ -121,8 +123,9 @@ TEST_F(PostingTest, SaleTwinBooksAnIncomeAndAMissingInvoiceIsLeftAlone) {
 
 TEST_F(PostingTest, FailingCashRowLeavesTheInvoiceUnchanged) {
     const long long key = AddInvoice(1000, 0);
-    folder.Exec("CREATE TRIGGER broken BEFORE INSERT ON Kasa BEGIN SELECT RAISE(ABORT, "
-                "'disk full'); END;");
+    folder.Exec(
+        "CREATE TRIGGER broken BEFORE INSERT ON Kasa BEGIN SELECT RAISE(ABORT, "
+        "'disk full'); END;");
     CashPosting& f = Post("Form218", "1000", std::to_string(key), "not");
     kit.Click(f.Command1);
     const auto msg = kit.PopMessage();
@@ -153,8 +156,9 @@ TEST_F(PostingTest, PurchaseScreenHandsItsSavedInvoiceToThePosting) {
     EXPECT_FALSE(purchase->Enabled());
     EXPECT_EQ(posting->M1.Text(), "12,00");
     kit.Click(posting->Command1);
-    EXPECT_THAT(Cash(), ElementsAre(::testing::StartsWith("GIDER|PARÇA GİRİŞİ|P|12|2024-03-15|AHMET|"
-                                                          "PARÇA GİRİŞİ YAPILDI - ")));
+    EXPECT_THAT(Cash(),
+                ElementsAre(::testing::StartsWith("GIDER|PARÇA GİRİŞİ|P|12|2024-03-15|AHMET|"
+                                                  "PARÇA GİRİŞİ YAPILDI - ")));
     EXPECT_EQ(Invoice(Integer("SELECT MAX(asfatid) FROM ASFATURA")), "12|0");
     kit.Advance(300);
     EXPECT_TRUE(purchase->Enabled());

@@ -45,9 +45,9 @@ TEST_F(ReportTest, EmptyBookGivesNineRowsWithZeroTotals) {
     EXPECT_EQ(f.Combo3.List(0), "2019");
     Show(f);
     EXPECT_EQ(f.Grid1.TextMatrix(0, 1), "KASA RAPORU  - 15.03.2024- 15.03.2024");
-    EXPECT_THAT(Summary(f), ElementsAre("DIŞ SERVİS GELİRİ||||0,00|", "|||||",
-                                        "NORMAL SERVİS GELİRİ||||0,00|", "|||||", "|||||",
-                                        "|||||", "TOPLAM||||0,00|0,00", "KASA||||0,00|"));
+    EXPECT_THAT(Summary(f),
+                ElementsAre("DIŞ SERVİS GELİRİ||||0,00|", "|||||", "NORMAL SERVİS GELİRİ||||0,00|",
+                            "|||||", "|||||", "|||||", "TOPLAM||||0,00|0,00", "KASA||||0,00|"));
     // Showing it again gives the same report, not one appended to the other.
     Show(f);
     EXPECT_EQ(f.Grid1.Rows(), 9);
@@ -62,7 +62,7 @@ TEST_F(ReportTest, SumsByKindAndTypeWithPostingsInTheTotals) {
     AddCash("GELIR", "PARÇA SATIŞI", "P", 1000, "2024-03-13");
     AddCash("GIDER", "KİRA", "B", 9000, "2024-03-02");
     AddCash("GIDER", "ELEKTRİK", "X", 10, "2024-03-03");
-    AddCash("GIDER", "YEMEK", "P", 99, "2024-02-29");  // the day before the period
+    AddCash("GIDER", "YEMEK", "P", 99, "2024-02-29");        // the day before the period
     AddCash("GELIR", "KİRA GELİRİ", "P", 99, "2024-04-01");  // the day after
     AddCash("GELIR", "KİRA GELİRİ", "P", 99, "2023-03-15");  // the same month, another year
     const std::vector<std::string> expected = {

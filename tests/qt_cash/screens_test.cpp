@@ -82,9 +82,10 @@ TEST_F(CashScreens, CashReportWithItsEntries) {
 }
 
 TEST_F(CashScreens, FirmAccountListAndItsInvoiceScreens) {
-    folder.Exec("INSERT INTO tblfirmacari (fcfirma, fcfattipi, fcfattarih, fcfatno, fcfattoplam, "
-                "fcfatbilgi, fcekleyen, fcektarih) VALUES ('AYDIN ELEKTRONİK LTD', 'ALIS', "
-                "'2024-03-05', 'A-1001', 12500.75, 'KART', 'AHMET', '2024-03-05');");
+    folder.Exec(
+        "INSERT INTO tblfirmacari (fcfirma, fcfattipi, fcfattarih, fcfatno, fcfattoplam, "
+        "fcfatbilgi, fcekleyen, fcektarih) VALUES ('AYDIN ELEKTRONİK LTD', 'ALIS', "
+        "'2024-03-05', 'A-1001', 12500.75, 'KART', 'AHMET', '2024-03-05');");
     auto& list = kit.Open<firmacarifrm1>();
     kit.Advance(250);
     ASSERT_EQ(list.Grid1.Rows(), 2);
