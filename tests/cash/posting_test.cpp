@@ -6,6 +6,8 @@
 #include "cash/Form218.h"
 #include "cash/Form219.h"
 #include "cash_support.h"
+#include "shell/MainRoutes.h"
+#include "stock_invoices/Form206.h"
 
 namespace kavorin::cash::testing {
 namespace {
@@ -129,6 +131,34 @@ TEST_F(PostingTest, FailingCashRowLeavesTheInvoiceUnchanged) {
     EXPECT_EQ(Invoice(key), "0|1000");
     EXPECT_TRUE(kit.app.IsLoaded<Form218>());
     EXPECT_EQ(f.M1.Text(), "1000");
+}
+
+TEST_F(PostingTest, PurchaseScreenHandsItsSavedInvoiceToThePosting) {
+    kit.app.Screen<shell::Form8>().Show();
+    ASSERT_TRUE(shell::OpenRoute(kit.app, *shell::FindRoute("fatpargir")));
+    kit.app.ProcessPending();
+    auto* purchase = kit.app.IfLoaded<stock_invoices::Form206>();
+    ASSERT_NE(purchase, nullptr);
+    purchase->Text4.SetText("K1");
+    purchase->Text5.SetText("KABLO");
+    purchase->Text6.SetText("3");
+    purchase->M1.SetText("4");
+    purchase->M2.SetText("9");
+    purchase->M3.SetText("8");
+    kit.Click(purchase->Command2);
+    kit.Click(purchase->Command1);
+    Messages();  // "PARÇA GİRİŞİ KAYDEDİLDİ"
+    auto* posting = kit.app.IfLoaded<Form218>();
+    ASSERT_NE(posting, nullptr);
+    EXPECT_FALSE(purchase->Enabled());
+    EXPECT_EQ(posting->M1.Text(), "12,00");
+    kit.Click(posting->Command1);
+    EXPECT_THAT(Cash(), ElementsAre(::testing::StartsWith("GIDER|PARÇA GİRİŞİ|P|12|2024-03-15|AHMET|"
+                                                          "PARÇA GİRİŞİ YAPILDI - ")));
+    EXPECT_EQ(Invoice(Integer("SELECT MAX(asfatid) FROM ASFATURA")), "12|0");
+    kit.Advance(300);
+    EXPECT_TRUE(purchase->Enabled());
+    EXPECT_EQ(purchase->Grid1.Rows(), 1);
 }
 
 }  // namespace
