@@ -255,7 +255,7 @@ void Form39::Timer2_Timer() {
 }
 
 void Form39::Grid1_DblClick() {
-    if (Grid1.Rows() < 2) return;
+    if (Grid1.Rows() < 2 || Grid1.Row() < 1) return;
     const std::string& label = Grid1.TextMatrix(Grid1.Row(), 1);
     if (label.empty()) return;
     Text3.SetText(LineType(label));

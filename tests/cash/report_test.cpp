@@ -153,7 +153,9 @@ TEST_F(ReportTest, DrillDownListsTheEntriesAndOpensTheRecord) {
                 ElementsAre("DIS SERVIS", "15.03.2024", "AHMET", "1.500,00", "NAKIT ODEME",
                             "DIŞ SERVİS ÖDEME", "7"));
     kit.DblClickCell(f.Grid1, 2, 1);  // a separator row
+    kit.DblClickCell(f.Grid1, 0, 1);  // the title row
     EXPECT_EQ(f.Grid2.Rows(), 2);
+    EXPECT_EQ(f.Text3.Text(), "DIS SERVIS");
 
     kit.DblClickCell(f.Grid1, f.Grid1.Rows() - 1, 1);  // "KASA"
     ASSERT_EQ(f.Grid2.Rows(), 4);
