@@ -124,11 +124,26 @@ std::unique_ptr<forms::App> MakeApp() {
     return app;
 }
 
+// The run of a list; `cold` times the first run of the program's connection, whose page cache
+// is still empty, the other runs the later ones (the connection stays open for the session).
 template <class F>
-void Run(benchmark::State& state) {
+void Run(benchmark::State& state, bool cold) {
+    int rows = 0;
+    if (cold) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            auto app = MakeApp();
+            F& f = app->Screen<F>();
+            state.ResumeTiming();
+            f.Command3_Click();
+            rows = f.Grid1.Rows() - 1;
+        }
+        state.counters["rows"] = rows;
+        return;
+    }
     auto app = MakeApp();
     F& f = app->Screen<F>();
-    int rows = 0;
+    f.Command3_Click();
     for (auto _ : state) {
         f.Command3_Click();
         rows = f.Grid1.Rows() - 1;
@@ -143,10 +158,15 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--rows=", 7) == 0) g_rows = std::stol(argv[i] + 7);
     benchmark::Initialize(&argc, argv);
     Files();  // generate before timing
-    benchmark::RegisterBenchmark("Form147_DevicesInService_NotSentYet", Run<sms::Form147>)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("Form148_AllCustomers_ThisYear", Run<sms::Form148>)
-        ->Unit(benchmark::kMillisecond);
+    for (const bool cold : {true, false}) {
+        const std::string when = cold ? "/FirstRun" : "/LaterRuns";
+        benchmark::RegisterBenchmark(("Form147_DevicesInService_NotSentYet" + when).c_str(),
+                                     Run<sms::Form147>, cold)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Form148_AllCustomers_ThisYear" + when).c_str(),
+                                     Run<sms::Form148>, cold)
+            ->Unit(benchmark::kMillisecond);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }

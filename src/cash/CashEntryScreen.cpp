@@ -87,6 +87,11 @@ CashEntryScreen::CashEntryScreen(forms::App& app, std::string name, const CashEn
 CashEntryScreen::~CashEntryScreen() = default;
 
 void CashEntryScreen::Form_Load() {
+    if (!app().Globals().HasRight(design_.right)) {
+        MsgBox(design_.noRight, forms::vbExclamation);
+        Unload();
+        return;
+    }
     Text3.SetText("");
     M1.SetFormat(app().Globals().gMoneyFormat);
     try {
@@ -153,9 +158,9 @@ void CashEntryScreen::Command1_Click() {
         return;
     }
     try {
-        AddCashEntry(Data2.database(), {DayText(DT1.Value()), app().Globals().gUserName, amount,
-                                        Text3.Text(), std::string(design_.kind), Combo1.Text(),
-                                        Text1.Text()});
+        AddCashEntry(Data2.database(),
+                     {DayText(DT1.Value()), app().Globals().gUserName, amount, Text3.Text(),
+                      std::string(design_.kind), Combo1.Text(), Text1.Text()});
     } catch (const db::DbError& e) {
         // Nothing was written: the entry stays on the screen for another try.
         record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
@@ -179,12 +184,8 @@ void CashEntryScreen::Grid1_DblClick() {
         return;
     const program::ProgramValues& values = program::Values(app());
     const program::PickList& types = design_.incomeTypes ? values.incomeTypes : values.expenseTypes;
-    CashEntryEditHandOver handOver{*this,
-                                   std::string(design_.editCaption),
-                                   Label33.Caption(),
-                                   key,
-                                   std::string(design_.callerCode),
-                                   types.Items()};
+    CashEntryEditHandOver handOver{*this, std::string(design_.editCaption), Label33.Caption(),
+                                   key,   std::string(design_.callerCode),  types.Items()};
     if (program::OpenScreen(app(), "Form171", handOver)) SetEnabled(false);
 }
 

@@ -15,15 +15,17 @@ namespace kavorin::cash {
 
 // What tells the two screens apart.
 struct CashEntryDesign {
-    std::string_view caption;       // "Servis Gelir Girişi"
-    std::string_view kind;          // "GELIR": `kasaislem` of the rows written and listed
-    bool incomeTypes;               // the type list: income types, else expense types
-    std::string_view typeLabel;     // "Gelir Türü"
-    std::string_view saveCaption;   // "GELİR GİRİŞİNİ KAYDET"
-    std::string_view typeHeader;    // "GELİR TÜRÜ": header of the list's type column
-    std::string_view listEntries;   // "Gelir Girişleri": the list caption's word
-    std::string_view editCaption;   // "Gelir Girişi Düzenle": the edit dialog's caption
-    std::string_view callerCode;    // "170": the edit dialog's caller code
+    std::string_view caption;      // "Servis Gelir Girişi"
+    std::string_view kind;         // "GELIR": `kasaislem` of the rows written and listed
+    bool incomeTypes;              // the type list: income types, else expense types
+    std::string_view typeLabel;    // "Gelir Türü"
+    std::string_view saveCaption;  // "GELİR GİRİŞİNİ KAYDET"
+    std::string_view typeHeader;   // "GELİR TÜRÜ": header of the list's type column
+    std::string_view listEntries;  // "Gelir Girişleri": the list caption's word
+    std::string_view editCaption;  // "Gelir Girişi Düzenle": the edit dialog's caption
+    std::string_view callerCode;   // "170": the edit dialog's caller code
+    int right;                     // 29: the right the screen needs
+    std::string_view noRight;      // the message to a user without it
 };
 
 class CashEntryScreen : public forms::Form, public CashEntryEditOpener {

@@ -1,5 +1,6 @@
 #include "cash/CashReport.h"
 
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -27,13 +28,20 @@ constexpr std::array<ServiceLine, 2> kServiceLines{{
 }};
 
 std::string RangeTail(const ReportPeriod& p) {
-    return "kasatarih >=" + common::JetDate(p.first) + " AND kasatarih <= " +
-           common::JetDate(p.last);
+    return "kasatarih >=" + common::JetDate(p.first) +
+           " AND kasatarih <= " + common::JetDate(p.last);
 }
 
+// A month as the range of its days, so that every figure reads the month from the date's index
+// without working out MONTH() and YEAR() of each row; the same rows as those two give.
 std::string MonthTail(const ReportPeriod& p) {
-    return "MONTH(kasatarih)=" + std::to_string(p.month) + " AND YEAR(kasatarih)=" +
-           db::SqlText(p.year);
+    const int year =
+        common::AllDigits(p.year) && !p.year.empty() && p.year.size() <= 4 ? std::stoi(p.year) : 0;
+    const std::chrono::year_month month{std::chrono::year{year},
+                                        std::chrono::month{static_cast<unsigned>(p.month)}};
+    return "kasatarih >=" + common::JetDate(std::chrono::year_month_day{month / 1}) +
+           " AND kasatarih <= " +
+           common::JetDate(std::chrono::year_month_day{month / std::chrono::last});
 }
 
 // The SUM a query gives; nothing when no entry matched (Null).
@@ -84,10 +92,14 @@ void TypeLines(const db::Database& db, const ReportPeriod& period, std::string_v
     std::vector<std::string> types;
     for (const std::string& t : listed)
         if (!Holds(types, t)) types.push_back(t);
-    {
-        db::Recordset rs(db, PeriodTypesQuery(period, kind), db::Recordset::ReadOnly{});
-        for (; !rs.Eof(); rs.MoveNext())
-            if (!rs.IsNull(0) && !Holds(types, rs.Text(0))) types.push_back(rs.Text(0));
+    // The types the book holds for this kind, one index step each; a type without entries in
+    // the period gets no line below.
+    std::optional<std::string> after;
+    for (;;) {
+        db::Recordset rs(db, NextTypeQuery(kind, after), db::Recordset::ReadOnly{});
+        if (rs.Eof() || rs.IsNull(0)) break;
+        after = rs.Text(0);
+        if (!Holds(types, *after)) types.push_back(*after);
     }
     for (const std::string& type : types) {
         const auto test = Sum(db, TypeTestQuery(period, kind, type));
@@ -104,34 +116,33 @@ void TypeLines(const db::Database& db, const ReportPeriod& period, std::string_v
 
 }  // namespace
 
+std::string PeriodTail(const ReportPeriod& period) {
+    return period.byMonth ? MonthTail(period) : RangeTail(period);
+}
+
 std::string ServiceKindQuery(const ReportPeriod& period, std::string_view kind,
                              std::string_view payment) {
     return "SELECT SUM(kasatutar) FROM Kasa WHERE kasaodeme='" + std::string(payment) +
-           "' AND kasaislem ='" + std::string(kind) + "' AND " +
-           (period.byMonth ? MonthTail(period) + ";" : RangeTail(period));
+           "' AND kasaislem ='" + std::string(kind) + "' AND " + PeriodTail(period);
 }
 
-std::string TypeTestQuery(const ReportPeriod& period, std::string_view kind, std::string_view type) {
-    const std::string head =
-        "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='" + std::string(kind) + "' AND ";
-    if (period.byMonth)
-        return head + MonthTail(period) + " AND kasaturu ='" + db::SqlText(type) + "';";
-    return head + "kasaturu ='" + db::SqlText(type) + "' AND " + RangeTail(period);
+std::string TypeTestQuery(const ReportPeriod& period, std::string_view kind,
+                          std::string_view type) {
+    return "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='" + std::string(kind) +
+           "' AND kasaturu ='" + db::SqlText(type) + "' AND " + PeriodTail(period);
 }
 
 std::string TypeKindQuery(const ReportPeriod& period, std::string_view kind, std::string_view type,
                           std::string_view payment) {
-    const std::string head = "SELECT SUM(kasatutar) FROM Kasa WHERE kasaodeme ='" +
-                             std::string(payment) + "' AND kasaislem ='" + std::string(kind) +
-                             "' AND ";
-    if (period.byMonth)
-        return head + MonthTail(period) + " AND kasaturu ='" + db::SqlText(type) + "';";
-    return head + "kasaturu ='" + db::SqlText(type) + "' AND " + RangeTail(period);
+    return "SELECT SUM(kasatutar) FROM Kasa WHERE kasaodeme ='" + std::string(payment) +
+           "' AND kasaislem ='" + std::string(kind) + "' AND kasaturu ='" + db::SqlText(type) +
+           "' AND " + PeriodTail(period);
 }
 
-std::string PeriodTypesQuery(const ReportPeriod& period, std::string_view kind) {
-    return "SELECT DISTINCT(kasaturu) FROM Kasa WHERE kasaislem ='" + std::string(kind) +
-           "' AND " + (period.byMonth ? MonthTail(period) : RangeTail(period)) +
+std::string NextTypeQuery(std::string_view kind, const std::optional<std::string>& after) {
+    return "SELECT TOP 1 kasaturu FROM Kasa WHERE kasaislem ='" + std::string(kind) +
+           "' AND kasaturu " +
+           (after ? "> '" + db::SqlText(*after) + "'" : std::string("IS NOT NULL")) +
            " ORDER BY kasaturu;";
 }
 
@@ -139,13 +150,10 @@ std::string EntriesQuery(const ReportPeriod& period, std::string_view label) {
     std::string q =
         "SELECT kasaid,kasaturu,kasatarih,kasauser,kasatutar,kasaodeme,kasabilgi,kasakayno FROM "
         "Kasa WHERE ";
-    if (label == "TOPLAM" || label == "KASA") {
-        if (period.byMonth) return q + MonthTail(period) + " ORDER BY kasaislem";
-        return q + RangeTail(period) + " ORDER BY kasaislem;";
-    }
-    q += "kasaturu ='" + db::SqlText(label) + "' AND ";
-    if (period.byMonth) return q + MonthTail(period) + " ORDER BY kasaid";
-    return q + RangeTail(period) + " ORDER BY kasaid;";
+    if (label == "TOPLAM" || label == "KASA")
+        return q + PeriodTail(period) + " ORDER BY kasaislem;";
+    return q + "kasaturu ='" + db::SqlText(label) + "' AND " + PeriodTail(period) +
+           " ORDER BY kasaid;";
 }
 
 std::vector<ReportLine> SummaryLines(const db::Database& db, const ReportPeriod& period,
@@ -169,7 +177,8 @@ std::vector<ReportLine> SummaryLines(const db::Database& db, const ReportPeriod&
     lines.emplace_back();
     TypeLines(db, period, "GIDER", expenseTypes, lines, expense);
     lines.emplace_back();
-    lines.push_back({"TOPLAM", {}, common::FormatGrouped2(income), common::FormatGrouped2(expense)});
+    lines.push_back(
+        {"TOPLAM", {}, common::FormatGrouped2(income), common::FormatGrouped2(expense)});
     lines.push_back({"KASA", {}, common::FormatGrouped2(income - expense), {}});
     return lines;
 }

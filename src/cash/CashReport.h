@@ -5,6 +5,7 @@
 // `Kasa`; the drill-down lists the entries behind a line.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +35,9 @@ std::string TypeTestQuery(const ReportPeriod& period, std::string_view kind, std
 // The SUM of one payment kind of a type.
 std::string TypeKindQuery(const ReportPeriod& period, std::string_view kind, std::string_view type,
                           std::string_view payment);
-// The types of the entries of a kind in the period.
-std::string PeriodTypesQuery(const ReportPeriod& period, std::string_view kind);
+// The first type of the entries of a kind ("GELIR" or "GIDER") after `after` in the order of
+// the types (the first of all without it).
+std::string NextTypeQuery(std::string_view kind, const std::optional<std::string>& after);
 // The entries behind a summary line: those of one type, or, for "TOPLAM" and "KASA", every entry
 // of the period.
 std::string EntriesQuery(const ReportPeriod& period, std::string_view label);
@@ -52,7 +54,8 @@ struct ReportLine {
 // The summary's lines, in the order the grid shows them. The income and expense types are the
 // pick-lists'; the types of the period's entries that the lists lack (the invoice postings' own
 // types, a type removed since) follow them, so the totals and the balance are those of the whole
-// cash book. A type named twice in a list gets one line. Throws db::DbError when a query fails.
+// cash book. A month is summed as the range of its days. A type named twice in a list gets one
+// line. Throws db::DbError when a query fails.
 std::vector<ReportLine> SummaryLines(const db::Database& db, const ReportPeriod& period,
                                      const std::vector<std::string>& incomeTypes,
                                      const std::vector<std::string>& expenseTypes);

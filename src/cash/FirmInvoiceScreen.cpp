@@ -32,8 +32,7 @@ std::string CleanFirm(std::string_view text) {
 
 }  // namespace
 
-FirmInvoiceScreen::FirmInvoiceScreen(forms::App& app, std::string name,
-                                     std::string_view caption)
+FirmInvoiceScreen::FirmInvoiceScreen(forms::App& app, std::string name, std::string_view caption)
     : forms::Form(app, std::move(name)) {
     forms::SetWindow(*this, forms::WindowKind::Fixed, caption, 7200, 3480);
     SetBackColor(kBackground);
@@ -53,7 +52,8 @@ FirmInvoiceScreen::FirmInvoiceScreen(forms::App& app, std::string name,
         {Command1, " FATURAYI KAYDET", 120, 2760, 2600, 540},
         {Command2, "KAPAT", 5080, 2760, 2000, 540},
     });
-    for (forms::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5}) l->SetBackColor(kBackground);
+    for (forms::Label* l : {&Label1, &Label2, &Label3, &Label4, &Label5})
+        l->SetBackColor(kBackground);
     for (forms::OptionButton* o : {&Option1, &Option2}) o->SetBackColor(kBackground);
     Combo1.SetStyle(forms::ComboStyle::DropDownCombo);
     Text1.SetMaxLength(15);

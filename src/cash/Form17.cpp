@@ -4,7 +4,17 @@ namespace kavorin::cash {
 
 namespace {
 
-constexpr CashEntryDesign kDesign{"Servis Gider Girişi", "GIDER", false, "Gider Türü", "GİDER GİRİŞİNİ KAYDET", "GİDER TÜRÜ", "Gider Girişleri", "Gider Girişi Düzenle", "17"};
+constexpr CashEntryDesign kDesign{"Servis Gider Girişi",
+                                  "GIDER",
+                                  false,
+                                  "Gider Türü",
+                                  "GİDER GİRİŞİNİ KAYDET",
+                                  "GİDER TÜRÜ",
+                                  "Gider Girişleri",
+                                  "Gider Girişi Düzenle",
+                                  "17",
+                                  7,
+                                  "Kasa Gider Girişi İçin Yetkiniz Yok..."};
 
 }  // namespace
 

@@ -1,6 +1,6 @@
 #pragma once
-// The expense entry screen ("Servis Gider Girişi"), opened from the main screen's menu entry kasgidyap: adds
-// "GIDER" rows to the cash book and lists those of the chosen month.
+// The expense entry screen ("Servis Gider Girişi"), opened from the main screen's menu entry
+// kasgidyap: adds "GIDER" rows to the cash book and lists those of the chosen month.
 
 #include "cash/CashEntryScreen.h"
 

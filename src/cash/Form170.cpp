@@ -4,7 +4,17 @@ namespace kavorin::cash {
 
 namespace {
 
-constexpr CashEntryDesign kDesign{"Servis Gelir Girişi", "GELIR", true, "Gelir Türü", "GELİR GİRİŞİNİ KAYDET", "GELİR TÜRÜ", "Gelir Girişleri", "Gelir Girişi Düzenle", "170"};
+constexpr CashEntryDesign kDesign{"Servis Gelir Girişi",
+                                  "GELIR",
+                                  true,
+                                  "Gelir Türü",
+                                  "GELİR GİRİŞİNİ KAYDET",
+                                  "GELİR TÜRÜ",
+                                  "Gelir Girişleri",
+                                  "Gelir Girişi Düzenle",
+                                  "170",
+                                  29,
+                                  "Kasa Gelir Girişi İçin Yetkiniz Yok..."};
 
 }  // namespace
 

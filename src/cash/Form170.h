@@ -1,6 +1,6 @@
 #pragma once
-// The income entry screen ("Servis Gelir Girişi"), opened from the main screen's menu entry kasgelyap: adds
-// "GELIR" rows to the cash book and lists those of the chosen month.
+// The income entry screen ("Servis Gelir Girişi"), opened from the main screen's menu entry
+// kasgelyap: adds "GELIR" rows to the cash book and lists those of the chosen month.
 
 #include "cash/CashEntryScreen.h"
 

@@ -53,8 +53,8 @@ Form171::Form171(forms::App& app) : forms::Form(app, "Form171") {
         t->SetTabStop(false);
     }
     int tab = 0;
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &DT1, &Combo1, &Combo2, &M1, &Text3, &Command1, &Command2})
+    for (forms::Control* c : std::initializer_list<forms::Control*>{&DT1, &Combo1, &Combo2, &M1,
+                                                                    &Text3, &Command1, &Command2})
         c->SetTabIndex(tab++);
 
     Timer1.OnTimer = [this] { Timer1_Timer(); };

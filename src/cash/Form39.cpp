@@ -28,9 +28,9 @@ constexpr int kReportRight = 8;
 constexpr int kFreePeriodRight = 46;
 constexpr int kHeaderHeight = 450;
 
-constexpr std::array<std::string_view, 12> kMonths = {
-    "Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran",
-    "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+constexpr std::array<std::string_view, 12> kMonths = {"Ocak",  "Şubat",   "Mart",   "Nisan",
+                                                      "Mayıs", "Haziran", "Temmuz", "Ağustos",
+                                                      "Eylül", "Ekim",    "Kasım",  "Aralık"};
 
 constexpr forms::GridColumn kSummaryColumns[] = {
     {"", 0},
@@ -90,9 +90,9 @@ Form39::Form39(forms::App& app) : forms::Form(app, "Form39") {
     Grid1.SetCols(8);
     Grid1.SetToolTipText("  GELİR VE GİDER DETAYLARI İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN  ");
     int tab = 0;
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &Op1, &DT1, &DT2, &Op2, &Combo4, &Combo3, &Command3, &Command20, &Command21,
-             &Command2, &Grid1, &Grid2})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Op1, &DT1, &DT2, &Op2, &Combo4, &Combo3, &Command3,
+                                                &Command20, &Command21, &Command2, &Grid1, &Grid2})
         c->SetTabIndex(tab++);
     source_ = forms::BindToData(Grid2, Data5);
 
@@ -212,8 +212,8 @@ void Form39::Command3_Click() {
         Grid1.SetTextMatrix(0, 1, "KASA RAPORU - " + Combo4.Text() + " " + Combo3.Text());
         Timer2.SetEnabled(true);
     } else {
-        Grid1.SetTextMatrix(0, 1, "KASA RAPORU  - " + DayText(DT1.Value()) + "- " +
-                                      DayText(DT2.Value()));
+        Grid1.SetTextMatrix(0, 1,
+                            "KASA RAPORU  - " + DayText(DT1.Value()) + "- " + DayText(DT2.Value()));
         Timer1.SetEnabled(true);
     }
 }
@@ -232,8 +232,8 @@ void Form39::Summarise() {
     const program::ProgramValues& values = program::Values(app());
     std::vector<ReportLine> lines;
     try {
-        lines = SummaryLines(Data2, Period(), values.incomeTypes.Items(),
-                             values.expenseTypes.Items());
+        lines =
+            SummaryLines(Data2, Period(), values.incomeTypes.Items(), values.expenseTypes.Items());
     } catch (const db::DbError& e) {
         // The report stays empty below its title; the user can try again.
         MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
@@ -255,7 +255,7 @@ void Form39::Timer2_Timer() {
 }
 
 void Form39::Grid1_DblClick() {
-    if (Grid1.Rows() < 2) return;
+    if (Grid1.Rows() < 2 || Grid1.Row() < 1) return;
     const std::string& label = Grid1.TextMatrix(Grid1.Row(), 1);
     if (label.empty()) return;
     Text3.SetText(LineType(label));

@@ -29,15 +29,15 @@ class Form39 : public forms::Form {
     void Combo4_Click();
     void DT1_Change();
     void DT2_Change();
-    void Timer4_Timer();      // empties both grids
-    void Command3_Click();    // "RAPORU GÖSTER"
-    void Timer1_Timer();      // the summary of the range of days
-    void Timer2_Timer();      // the summary of the month
-    void Grid1_DblClick();    // the entries of a summary line
-    void Grid2_DblClick();    // the record of a service payment
-    void Command20_Click();   // "KASA": export of the summary
-    void Command21_Click();   // "SONUÇ": export of the entries
-    void Command2_Click();    // "ÇIKIŞ"
+    void Timer4_Timer();     // empties both grids
+    void Command3_Click();   // "RAPORU GÖSTER"
+    void Timer1_Timer();     // the summary of the range of days
+    void Timer2_Timer();     // the summary of the month
+    void Grid1_DblClick();   // the entries of a summary line
+    void Grid2_DblClick();   // the record of a service payment
+    void Command20_Click();  // "KASA": export of the summary
+    void Command21_Click();  // "SONUÇ": export of the entries
+    void Command2_Click();   // "ÇIKIŞ"
 
     forms::Frame Frame1{*this, "Frame1"};
     forms::OptionButton Op1{*this, "Op1"};

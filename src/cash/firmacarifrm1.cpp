@@ -180,7 +180,7 @@ void firmacarifrm1::Timer1_Timer() {
 }
 
 void firmacarifrm1::Grid1_DblClick() {
-    if (Grid1.Rows() < 2) return;
+    if (Grid1.Rows() < 2 || Grid1.Row() < 1) return;
     if (program::OpenScreen(app(), "firmacarifrm3",
                             FirmInvoiceHandOver{*this, Grid1.TextMatrix(Grid1.Row(), 0)}))
         SetEnabled(false);

@@ -23,12 +23,12 @@ class firmacarifrm1 : public forms::Form, public FirmList {
     void MouseWheel(int keys, int rotation, int x, int y) override;
     void RefreshSoon() override;
 
-    void Filter_Change();   // a firm, a type or a date chosen
-    void Timer1_Timer();    // the list query
-    void Grid1_DblClick();  // the correction screen
-    void Command1_Click();  // "FATURA EKLE"
-    void Command20_Click(); // " EXCEL DOSYA"
-    void Command2_Click();  // "EKRANI KAPAT"
+    void Filter_Change();    // a firm, a type or a date chosen
+    void Timer1_Timer();     // the list query
+    void Grid1_DblClick();   // the correction screen
+    void Command1_Click();   // "FATURA EKLE"
+    void Command20_Click();  // " EXCEL DOSYA"
+    void Command2_Click();   // "EKRANI KAPAT"
 
     forms::Frame Frame1{*this, "Frame1"};
     forms::DatePicker DT1{*this, "DT1"};

@@ -25,9 +25,9 @@ firmacarifrm3::firmacarifrm3(forms::App& app)
     }
     afterOption_ = &Command1;
     int tab = 0;
-    for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &Combo1, &Option1, &Option2, &Text1, &DT1, &M1, &Text2, &Command1, &Command3,
-             &Command2})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Combo1, &Option1, &Option2, &Text1, &DT1, &M1,
+                                                &Text2, &Command1, &Command3, &Command2})
         c->SetTabIndex(tab++);
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Command3.Click = [this] { Command3_Click(); };

@@ -19,7 +19,7 @@ class firmacarifrm3 : public FirmInvoiceScreen {
     void Command3_Click();  // " FATURAYI SİL"
 
     forms::CommandButton Command3{*this, "Command3"};
-    forms::TextBox Text3{*this, "Text3"};    // hidden: the type code
+    forms::TextBox Text3{*this, "Text3"};      // hidden: the type code
     forms::TextBox txtfcid{*this, "txtfcid"};  // hidden: the invoice's key
     forms::Timer Timer1{*this, "Timer1", 150, false};
 

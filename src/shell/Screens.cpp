@@ -5,6 +5,8 @@
 #include "cash/Form17.h"
 #include "cash/Form170.h"
 #include "cash/Form171.h"
+#include "cash/Form218.h"
+#include "cash/Form219.h"
 #include "cash/Form39.h"
 #include "cash/firmacarifrm1.h"
 #include "cash/firmacarifrm2.h"
@@ -205,6 +207,8 @@ constexpr std::array kScreens = {
     ScreenRow{"firmacarifrm1",     &LoadScreen<cash::firmacarifrm1>},
     ScreenRow{"firmacarifrm2",     &LoadScreen<cash::firmacarifrm2>},
     ScreenRow{"firmacarifrm3",     &LoadScreen<cash::firmacarifrm3>},
+    ScreenRow{"Form218",           &LoadScreen<cash::Form218>},
+    ScreenRow{"Form219",           &LoadScreen<cash::Form219>},
     // Parts invoices.
     ScreenRow{"Form205",           &LoadScreen<stock_invoices::Form205>},
     ScreenRow{"Form206",           &LoadScreen<stock_invoices::Form206>},
@@ -212,7 +216,6 @@ constexpr std::array kScreens = {
     ScreenRow{"Form208",           &LoadScreen<stock_invoices::Form208>},
     ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
     // Still to be built.
-    ScreenRow{"Form218", nullptr},          ScreenRow{"Form219", nullptr},
     ScreenRow{"frm_cihaz_bul", nullptr},
     ScreenRow{"frmwebayar", &LoadScreen<web_upload::frmwebayar>},
     ScreenRow{"frmwebkaydet", &LoadScreen<web_upload::frmwebkaydet>},

@@ -83,9 +83,9 @@ bool Form147::PrepareRun() {
     return true;
 }
 
-bool Form147::Accept(const db::ResultModel& result, int row) {
+bool Form147::Accept(const db::Recordset& result, long row, const std::string&) {
     const auto it = sent_.find(
-        static_cast<std::int64_t>(common::Val(result.Cell(row, RecipientColumn::RecordNo))));
+        static_cast<std::int64_t>(common::Val(result.TextAt(row, RecipientColumn::RecordNo))));
     return (it == sent_.end() ? 0 : it->second) == wanted_;
 }
 

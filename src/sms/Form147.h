@@ -24,7 +24,7 @@ class Form147 : public RecipientList {
 
   protected:
     bool PrepareRun() override;
-    bool Accept(const db::ResultModel& result, int row) override;
+    bool Accept(const db::Recordset& result, long row, const std::string& gsm) override;
 
   private:
     db::Database smsDb_;

@@ -106,11 +106,10 @@ bool Form148::PrepareRun() {
     return true;
 }
 
-bool Form148::Accept(const db::ResultModel& result, int row) {
+bool Form148::Accept(const db::Recordset&, long, const std::string& gsm) {
     // The rows come sorted by mobile number: each number is listed with its first row.
-    std::string gsm = result.Cell(row, RecipientColumn::Gsm);
     if (!lastGsm_.empty() && gsm == lastGsm_) return false;
-    lastGsm_ = std::move(gsm);
+    lastGsm_ = gsm;
     return true;
 }
 

@@ -25,7 +25,7 @@ class Form148 : public RecipientList {
 
   protected:
     bool PrepareRun() override;
-    bool Accept(const db::ResultModel& result, int row) override;
+    bool Accept(const db::Recordset& result, long row, const std::string& gsm) override;
 
   private:
     std::string lastGsm_;  // the mobile number listed last in the run

@@ -1,5 +1,6 @@
 #include "sms/RecipientList.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -27,6 +28,7 @@ constexpr std::string_view kAll = "HEPSİ";
 // stays of it when the rows are tested in the program.
 constexpr std::string_view kMobileCondition = " WHERE Ceptel LIKE '5*' AND ";
 constexpr std::string_view kMobileConditionLeft = " WHERE ";
+constexpr std::string_view kGsmOrder = " ORDER BY Ceptel;";
 constexpr int C = forms::flexAlignCenterCenter;
 constexpr int L = forms::flexAlignLeftCenter;
 constexpr forms::GridColumn kColumns[] = {
@@ -52,11 +54,11 @@ constexpr std::string_view kWarrantyCode[] = {"YG", "NG", "SG"};
 
 constexpr forms::Color kBandRed = forms::Rgb(192, 0, 0);
 
-// The accepted rows of a list query's result as the recipient grid shows them: column 0 empty,
-// columns 1 to 9 the fields after the first.
+// The accepted rows of a list query's read-only result as the recipient grid shows them: column 0
+// empty, columns 1 to 9 the fields after the first; a row's texts are made when it is read.
 struct RecipientRows : forms::GridSource, std::enable_shared_from_this<RecipientRows> {
-    db::ResultModel result;
-    std::vector<int> rows;
+    std::unique_ptr<db::Recordset> result;
+    std::vector<long> rows;
 
     int ColumnCount() const override { return kColumnCount; }
     std::string ColumnName(int col) const override {
@@ -64,7 +66,7 @@ struct RecipientRows : forms::GridSource, std::enable_shared_from_this<Recipient
     }
     int RowCount() const override { return static_cast<int>(rows.size()); }
     std::string CellText(int row, int col) const override {
-        return col == 0 ? std::string() : result.Cell(rows[static_cast<std::size_t>(row)], col);
+        return col == 0 ? std::string() : result->TextAt(rows[static_cast<std::size_t>(row)], col);
     }
     std::shared_ptr<const forms::GridSource> Snapshot() const override {
         return shared_from_this();
@@ -211,17 +213,30 @@ void RecipientList::Command3_Click() {
         if (mainDb.IsOpen() && PrepareRun()) {
             // The mobile-number condition is tested on each row here: the same rows, without a
             // pattern match per row in the database, which costs far more on an index search.
+            // The order by mobile number is made here too (numbers are digits, whose order is
+            // that of their bytes), a stable sort keeping the database's order of equal numbers.
             std::string query = ListQuery();
             const std::size_t at = query.find(kMobileCondition);
             if (at != std::string::npos)
                 query.replace(at, kMobileCondition.size(), kMobileConditionLeft);
-            rows->result = db::ResultModel::Open(mainDb, query);
-            const int count = rows->result.RowCount();
-            for (int r = 0; r < count; ++r) {
-                if (at != std::string::npos &&
-                    !rows->result.Cell(r, RecipientColumn::Gsm).starts_with('5'))
-                    continue;
-                if (!Accept(rows->result, r)) continue;
+            const std::size_t order = query.rfind(kGsmOrder);
+            const bool sortHere = order != std::string::npos;
+            if (sortHere) query.replace(order, kGsmOrder.size(), ";");
+            rows->result =
+                std::make_unique<db::Recordset>(mainDb, query, db::Recordset::ReadOnly{});
+            const long count = rows->result->RecordCount();
+            std::vector<std::pair<std::string, long>> candidates;
+            candidates.reserve(static_cast<std::size_t>(count));
+            for (long r = 0; r < count; ++r) {
+                std::string gsm = rows->result->TextAt(r, RecipientColumn::Gsm);
+                if (at != std::string::npos && !gsm.starts_with('5')) continue;
+                candidates.emplace_back(std::move(gsm), r);
+            }
+            if (sortHere)
+                std::stable_sort(candidates.begin(), candidates.end(),
+                                 [](const auto& a, const auto& b) { return a.first < b.first; });
+            for (const auto& [gsm, r] : candidates) {
+                if (!Accept(*rows->result, r, gsm)) continue;
                 rows->rows.push_back(r);
                 if (rows->rows.size() % kProgressStep == 0) {
                     Label66.SetCaption(CountText(rows->rows.size()));

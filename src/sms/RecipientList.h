@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
-#include "platform/db/ResultModel.h"
+#include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
 
 namespace kavorin::sms {
@@ -77,8 +77,9 @@ class RecipientList : public forms::Form {
     std::string PickConditions() const;
     // Before the walk of the list query's rows (Form147 reads the counts of the log here).
     virtual bool PrepareRun() { return true; }
-    // Row `row` of the list query's result (its ten fields) goes into the list.
-    virtual bool Accept(const db::ResultModel& result, int row) = 0;
+    // Row `row` of the list query's result (its ten fields; `gsm` its mobile number) goes into
+    // the list.
+    virtual bool Accept(const db::Recordset& result, long row, const std::string& gsm) = 0;
     // Lays out the shared controls with the filter band of one or two rows; the shared lists
     // stand in row 1 from the column given (a filter column is kFilterStep wide).
     void LayOutShared(int filterRows, int firstColumn);

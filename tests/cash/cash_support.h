@@ -45,11 +45,12 @@ class CashTest : public ::testing::Test {
     long long AddCash(const std::string& kind, const std::string& type, const std::string& pay,
                       double amount, const std::string& date, const std::string& user = "AHMET",
                       const std::string& note = "", const std::string& record = "NULL") {
-        folder.Exec("INSERT INTO Kasa (kasaislem, kasaturu, kasaodeme, kasatutar, kasatarih, "
-                    "kasauser, kasabilgi, kasakayno) VALUES ('" +
-                    kind + "', '" + type + "', '" + pay + "', " + std::to_string(amount) + ", '" +
-                    date + "', " + (user == "NULL" ? user : "'" + user + "'") + ", '" + note +
-                    "', " + record + ");");
+        folder.Exec(
+            "INSERT INTO Kasa (kasaislem, kasaturu, kasaodeme, kasatutar, kasatarih, "
+            "kasauser, kasabilgi, kasakayno) VALUES ('" +
+            kind + "', '" + type + "', '" + pay + "', " + std::to_string(amount) + ", '" + date +
+            "', " + (user == "NULL" ? user : "'" + user + "'") + ", '" + note + "', " + record +
+            ");");
         return Integer("SELECT MAX(kasaid) FROM Kasa");
     }
 

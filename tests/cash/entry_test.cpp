@@ -45,8 +45,7 @@ TEST_F(EntryTest, IncomeSaveWritesOneRowAndListsIt) {
     kit.Click(f.Command1);
     kit.Advance(100);
     EXPECT_THAT(Messages(), IsEmpty());
-    EXPECT_THAT(Cash(),
-                ElementsAre("GELIR|KİRA GELİRİ|P|1234.56|2024-03-15|AHMET|KİRA GELİRİ"));
+    EXPECT_THAT(Cash(), ElementsAre("GELIR|KİRA GELİRİ|P|1234.56|2024-03-15|AHMET|KİRA GELİRİ"));
     // The note and amount are emptied; type, payment and date stay for the next entry.
     EXPECT_EQ(f.Text3.Text(), "");
     EXPECT_EQ(f.M1.Text(), "");
@@ -93,8 +92,8 @@ TEST_F(EntryTest, MonthListShowsTheKindOfTheChosenMonthNewestFirst) {
     auto& f = Open<Form17>();
     ASSERT_EQ(f.Grid1.Rows(), 3);
     EXPECT_EQ(f.Grid1.TextMatrix(0, 4), "GİDER TÜRÜ");
-    EXPECT_THAT(RowCells(f.Grid1, 1, 1), ElementsAre("GIDER", "31.03.2024", "AHMET",
-                                                     "PARÇA GİRİŞİ", "250,50", "X", ""));
+    EXPECT_THAT(RowCells(f.Grid1, 1, 1),
+                ElementsAre("GIDER", "31.03.2024", "AHMET", "PARÇA GİRİŞİ", "250,50", "X", ""));
     EXPECT_THAT(RowCells(f.Grid1, 2, 4), ElementsAre("KİRA", "1.000,00", "BANKA", "mart kirası"));
     EXPECT_EQ(f.Frame2.Caption(), "2024 Yılı 3. Ay Gider Girişleri - Toplam : 1250.5 TL");
 
@@ -114,8 +113,9 @@ TEST_F(EntryTest, MonthListShowsTheKindOfTheChosenMonthNewestFirst) {
 }
 
 TEST_F(EntryTest, FailingSaveShowsTheFailureAndKeepsTheInput) {
-    folder.Exec("CREATE TRIGGER broken BEFORE INSERT ON Kasa BEGIN SELECT RAISE(ABORT, "
-                "'disk full'); END;");
+    folder.Exec(
+        "CREATE TRIGGER broken BEFORE INSERT ON Kasa BEGIN SELECT RAISE(ABORT, "
+        "'disk full'); END;");
     auto& f = Open<Form170>();
     Fill(kit, f, "SERVİS ÜCRETİ", "BANKA", "50", "havale");
     kit.Click(f.Command1);
@@ -164,8 +164,8 @@ TEST_F(EntryTest, EditDialogLetsOnlyTheOwnerUpdate) {
         bool allowed;
     };
     const std::vector<Case> cases = {
-        {"AHMET", '2', true},  {"VELİ", '1', false}, {"ahmet", '1', false},
-        {"NULL", '1', true},   {"NULL", '3', true},  {"NULL", '2', false},
+        {"AHMET", '2', true}, {"VELİ", '1', false}, {"ahmet", '1', false},
+        {"NULL", '1', true},  {"NULL", '3', true},  {"NULL", '2', false},
     };
     for (const Case& c : cases) {
         folder.Exec("DELETE FROM Kasa;");
@@ -245,6 +245,28 @@ TEST_F(EntryTest, DoubleClickDoesNothingOnAnEmptyListOrWhileTheDialogIsOpen) {
     kit.DblClickCell(f.Grid1, 1, 3);
     EXPECT_TRUE(f.Enabled());
     EXPECT_EQ(d.Text5.Text(), "17");
+}
+
+TEST_F(EntryTest, ScreensRefuseAUserWithoutTheirRight) {
+    struct Case {
+        int right;
+        const char* screen;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {29, "Form170", "Kasa Gelir Girişi İçin Yetkiniz Yok..."},
+        {7, "Form17", "Kasa Gider Girişi İçin Yetkiniz Yok..."},
+        {8, "Form39", "Servis Kasa Raporu İçin Yetkiniz Yok..."},
+    };
+    for (const Case& c : cases) {
+        ProgramFolder::SignIn(kit.app, "AHMET");
+        kit.app.Globals().gUserRights[c.right - 1] = '0';
+        program::OpenScreen(kit.app, c.screen);
+        kit.app.ProcessPending();
+        EXPECT_THAT(Messages(), ElementsAre(c.message));
+        EXPECT_EQ(program::ScreenRegistry::Of(kit.app).IfLoaded(kit.app, c.screen), nullptr)
+            << c.screen;
+    }
 }
 
 }  // namespace

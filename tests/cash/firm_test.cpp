@@ -19,10 +19,11 @@ class FirmTest : public CashTest {
     // An invoice of the ledger; its key. `date` and `type` are SQL values ("NULL" allowed).
     long long AddInvoice(const std::string& firm, const std::string& type, const std::string& date,
                          const std::string& number, double total) {
-        folder.Exec("INSERT INTO tblfirmacari (fcfirma, fcfattipi, fcfattarih, fcfatno, "
-                    "fcfattoplam, fcfatbilgi, fcekleyen, fcektarih) VALUES ('" +
-                    firm + "', " + type + ", " + date + ", '" + number + "', " +
-                    std::to_string(total) + ", 'not', 'VELİ', '2024-01-01');");
+        folder.Exec(
+            "INSERT INTO tblfirmacari (fcfirma, fcfattipi, fcfattarih, fcfatno, "
+            "fcfattoplam, fcfatbilgi, fcekleyen, fcektarih) VALUES ('" +
+            firm + "', " + type + ", " + date + ", '" + number + "', " + std::to_string(total) +
+            ", 'not', 'VELİ', '2024-01-01');");
         return Integer("SELECT MAX(fcid) FROM tblfirmacari");
     }
     firmacarifrm1& OpenList() {
@@ -59,9 +60,8 @@ TEST_F(FirmTest, ListSumsTheMonthByTypeAndFiltersByFirmAndType) {
     EXPECT_EQ(f.Caption(), kit.app.Globals().gAppTitle);
     EXPECT_EQ(f.Combo1.List(0), "HEPSİ");
     ASSERT_EQ(f.Grid1.Rows(), 4);
-    EXPECT_THAT(RowCells(f.Grid1, 1, 1),
-                ElementsAre("AYDIN LTD", "ALIS", "01.03.2024", "A-1", "1000,00", "not", "VELİ",
-                            "01.01.2024"));
+    EXPECT_THAT(RowCells(f.Grid1, 1, 1), ElementsAre("AYDIN LTD", "ALIS", "01.03.2024", "A-1",
+                                                     "1000,00", "not", "VELİ", "01.01.2024"));
     EXPECT_EQ(f.Grid1.TextMatrix(3, 5), "50,00");
     EXPECT_EQ(f.Label4.Caption(), "1000,00");
     EXPECT_EQ(f.Label5.Caption(), "2500,50");
@@ -124,7 +124,8 @@ TEST_F(FirmTest, AddScreenChecksAndAddsOneInvoice) {
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_FALSE(kit.app.IsLoaded<firmacarifrm2>());
     const std::string stored = "ACARIN " + std::string(43, 'X');
-    EXPECT_THAT(Ledger(), ElementsAre(stored + "|SATIS|2024-02-28|F-9|0|ilk fatura|AHMET|2024-03-15"));
+    EXPECT_THAT(Ledger(),
+                ElementsAre(stored + "|SATIS|2024-02-28|F-9|0|ilk fatura|AHMET|2024-03-15"));
     EXPECT_TRUE(list.Enabled());
 
     // "KAPAT" writes nothing.

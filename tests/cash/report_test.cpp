@@ -45,9 +45,9 @@ TEST_F(ReportTest, EmptyBookGivesNineRowsWithZeroTotals) {
     EXPECT_EQ(f.Combo3.List(0), "2019");
     Show(f);
     EXPECT_EQ(f.Grid1.TextMatrix(0, 1), "KASA RAPORU  - 15.03.2024- 15.03.2024");
-    EXPECT_THAT(Summary(f), ElementsAre("DIŞ SERVİS GELİRİ||||0,00|", "|||||",
-                                        "NORMAL SERVİS GELİRİ||||0,00|", "|||||", "|||||",
-                                        "|||||", "TOPLAM||||0,00|0,00", "KASA||||0,00|"));
+    EXPECT_THAT(Summary(f),
+                ElementsAre("DIŞ SERVİS GELİRİ||||0,00|", "|||||", "NORMAL SERVİS GELİRİ||||0,00|",
+                            "|||||", "|||||", "|||||", "TOPLAM||||0,00|0,00", "KASA||||0,00|"));
     // Showing it again gives the same report, not one appended to the other.
     Show(f);
     EXPECT_EQ(f.Grid1.Rows(), 9);
@@ -62,7 +62,7 @@ TEST_F(ReportTest, SumsByKindAndTypeWithPostingsInTheTotals) {
     AddCash("GELIR", "PARÇA SATIŞI", "P", 1000, "2024-03-13");
     AddCash("GIDER", "KİRA", "B", 9000, "2024-03-02");
     AddCash("GIDER", "ELEKTRİK", "X", 10, "2024-03-03");
-    AddCash("GIDER", "YEMEK", "P", 99, "2024-02-29");  // the day before the period
+    AddCash("GIDER", "YEMEK", "P", 99, "2024-02-29");        // the day before the period
     AddCash("GELIR", "KİRA GELİRİ", "P", 99, "2024-04-01");  // the day after
     AddCash("GELIR", "KİRA GELİRİ", "P", 99, "2023-03-15");  // the same month, another year
     const std::vector<std::string> expected = {
@@ -104,23 +104,27 @@ TEST_F(ReportTest, QueryTextsOfBothPeriods) {
               "kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024#");
     EXPECT_EQ(ServiceKindQuery(month, "NSG", "B"),
               "SELECT SUM(kasatutar) FROM Kasa WHERE kasaodeme='B' AND kasaislem ='NSG' AND "
-              "MONTH(kasatarih)=3 AND YEAR(kasatarih)=2024;");
+              "kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024#");
     EXPECT_EQ(TypeTestQuery(range, "GELIR", "KİRA"),
               "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='GELIR' AND kasaturu ='KİRA' AND "
               "kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024#");
-    EXPECT_EQ(TypeTestQuery(month, "GIDER", "KİRA"),
-              "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='GIDER' AND MONTH(kasatarih)=3 "
-              "AND YEAR(kasatarih)=2024 AND kasaturu ='KİRA';");
+    EXPECT_EQ(TypeTestQuery(ReportPeriod{true, {}, {}, 2, "2024"}, "GIDER", "KİRA"),
+              "SELECT SUM(kasatutar) FROM Kasa WHERE kasaislem ='GIDER' AND kasaturu ='KİRA' AND "
+              "kasatarih >=#2/1/2024# AND kasatarih <= #2/29/2024#");
     EXPECT_EQ(TypeKindQuery(range, "GIDER", "O'NUN", "K"),
               "SELECT SUM(kasatutar) FROM Kasa WHERE kasaodeme ='K' AND kasaislem ='GIDER' AND "
               "kasaturu ='O''NUN' AND kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024#");
     EXPECT_EQ(EntriesQuery(month, "TOPLAM"),
               "SELECT kasaid,kasaturu,kasatarih,kasauser,kasatutar,kasaodeme,kasabilgi,kasakayno "
-              "FROM Kasa WHERE MONTH(kasatarih)=3 AND YEAR(kasatarih)=2024 ORDER BY kasaislem");
+              "FROM Kasa WHERE kasatarih >=#3/1/2024# AND kasatarih <= #3/31/2024# ORDER BY "
+              "kasaislem;");
     EXPECT_EQ(EntriesQuery(range, "DIS SERVIS"),
               "SELECT kasaid,kasaturu,kasatarih,kasauser,kasatutar,kasaodeme,kasabilgi,kasakayno "
               "FROM Kasa WHERE kasaturu ='DIS SERVIS' AND kasatarih >=#3/1/2024# AND kasatarih <= "
               "#3/31/2024# ORDER BY kasaid;");
+    EXPECT_EQ(NextTypeQuery("GELIR", "O'NUN"),
+              "SELECT TOP 1 kasaturu FROM Kasa WHERE kasaislem ='GELIR' AND kasaturu > 'O''NUN' "
+              "ORDER BY kasaturu;");
 }
 
 TEST_F(ReportTest, WithoutTheFreePeriodRightOnlyOneDayIsReported) {
@@ -149,7 +153,9 @@ TEST_F(ReportTest, DrillDownListsTheEntriesAndOpensTheRecord) {
                 ElementsAre("DIS SERVIS", "15.03.2024", "AHMET", "1.500,00", "NAKIT ODEME",
                             "DIŞ SERVİS ÖDEME", "7"));
     kit.DblClickCell(f.Grid1, 2, 1);  // a separator row
+    kit.DblClickCell(f.Grid1, 0, 1);  // the title row
     EXPECT_EQ(f.Grid2.Rows(), 2);
+    EXPECT_EQ(f.Text3.Text(), "DIS SERVIS");
 
     kit.DblClickCell(f.Grid1, f.Grid1.Rows() - 1, 1);  // "KASA"
     ASSERT_EQ(f.Grid2.Rows(), 4);

@@ -7,6 +7,7 @@
 #include "cash/Form17.h"
 #include "cash/Form170.h"
 #include "cash/Form171.h"
+#include "cash/Form218.h"
 #include "cash/Form39.h"
 #include "cash/firmacarifrm1.h"
 #include "cash/firmacarifrm2.h"
@@ -81,9 +82,10 @@ TEST_F(CashScreens, CashReportWithItsEntries) {
 }
 
 TEST_F(CashScreens, FirmAccountListAndItsInvoiceScreens) {
-    folder.Exec("INSERT INTO tblfirmacari (fcfirma, fcfattipi, fcfattarih, fcfatno, fcfattoplam, "
-                "fcfatbilgi, fcekleyen, fcektarih) VALUES ('AYDIN ELEKTRONİK LTD', 'ALIS', "
-                "'2024-03-05', 'A-1001', 12500.75, 'KART', 'AHMET', '2024-03-05');");
+    folder.Exec(
+        "INSERT INTO tblfirmacari (fcfirma, fcfattipi, fcfattarih, fcfatno, fcfattoplam, "
+        "fcfatbilgi, fcekleyen, fcektarih) VALUES ('AYDIN ELEKTRONİK LTD', 'ALIS', "
+        "'2024-03-05', 'A-1001', 12500.75, 'KART', 'AHMET', '2024-03-05');");
     auto& list = kit.Open<firmacarifrm1>();
     kit.Advance(250);
     ASSERT_EQ(list.Grid1.Rows(), 2);
@@ -99,6 +101,13 @@ TEST_F(CashScreens, FirmAccountListAndItsInvoiceScreens) {
     ASSERT_NE(edit, nullptr);
     ASSERT_TRUE(edit->Command3.Visible());
     Render(*edit);
+}
+
+TEST_F(CashScreens, PurchasePosting) {
+    auto& posting = kit.Open<Form218>();
+    posting.TakeHandOver({{}, "1.250,00", "1", "PARÇA GİRİŞİ YAPILDI - AYDIN ELEKTRONİK LTD"});
+    EXPECT_EQ(posting.Combo1.Text(), "PARÇA GİRİŞİ");
+    Render(posting);
 }
 
 }  // namespace

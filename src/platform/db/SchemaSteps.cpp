@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 10> kMainFileSteps = {
+constexpr std::array<SchemaStep, 11> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -121,6 +121,17 @@ constexpr std::array<SchemaStep, 10> kMainFileSteps = {
     "CREATE INDEX IF NOT EXISTS ASFATURA_asfatfatno ON ASFATURA (asfatfatno);"
     "CREATE INDEX IF NOT EXISTS ASPARCA_asparserno ON ASPARCA (asparserno);"
     "CREATE INDEX IF NOT EXISTS ASPARCA_asparkodu ON ASPARCA (asparkodu);",
+    // 11: the cash report sums each figure (a payment kind of the service payments, a type, a
+    //     payment kind of a type) over the days of its period from an index that holds the
+    //     amount (the types of a kind are found there one index step each), the entry screens'
+    //     month lists read the days of one kind, and the report's entries of one type read the
+    //     days of that type.
+    "CREATE INDEX IF NOT EXISTS Kasa_islem_odeme_tarih ON Kasa (kasaislem, kasaodeme, kasatarih,"
+    " kasatutar);"
+    "CREATE INDEX IF NOT EXISTS Kasa_islem_turu_tarih ON Kasa (kasaislem, kasaturu, kasatarih,"
+    " kasaodeme, kasatutar);"
+    "CREATE INDEX IF NOT EXISTS Kasa_islem_tarih ON Kasa (kasaislem, kasatarih, kasaturu);"
+    "CREATE INDEX IF NOT EXISTS Kasa_turu_tarih ON Kasa (kasaturu, kasatarih);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
