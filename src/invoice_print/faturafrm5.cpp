@@ -1,69 +1,27 @@
 #include "invoice_print/faturafrm5.h"
 
-#include <array>
+#include <string>
 
-#include "common/Keys.h"
-#include "common/Utf8.h"
-#include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
-#include "platform/forms/Design.h"
-#include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
 
 namespace kavorin::invoice_print {
 
 namespace {
 
-constexpr forms::GridColumn kColumns[] = {
-    {"", 0},
-    {"PARÇA KODU", 2000, forms::flexAlignLeftCenter},
-    {"PARÇA ADI", 5000, forms::flexAlignLeftCenter},
-    {"S.ADET", 900, forms::flexAlignCenterCenter},
-    {"ALIŞ F.", 1000, forms::flexAlignCenterCenter},
-    {"BAYİ F.", 1000, forms::flexAlignCenterCenter},
-    {"SATIŞ F.", 1000, forms::flexAlignCenterCenter},
-    {"ÇEKMECE", 1000, forms::flexAlignCenterCenter},
-};
 constexpr int kCodeColumn = 1;
 constexpr int kNameColumn = 2;
 constexpr int kSalePriceColumn = 6;
 
 }  // namespace
 
-faturafrm5::faturafrm5(forms::App& app) : forms::Form(app, "faturafrm5") {
-    forms::SetWindow(*this, forms::WindowKind::Fixed, "Parça Ekle", 12560, 6420);
-    forms::LayOut({
-        {lblText20, "Parça Kodu Ara", 120, 120, 2300, 255},
-        {Text20, "", 120, 390, 2300, 330},
-        {lblText21, "Parça Adı Ara", 2540, 120, 4200, 255},
-        {Text21, "", 2540, 390, 4200, 330},
-        {lblText22, "Çekmece Ara", 6860, 120, 1500, 255},
-        {Text22, "", 6860, 390, 1500, 330},
-        {lblText7, "Adet", 8480, 120, 800, 255},
-        {Text7, "", 8480, 390, 800, 330},
-        {Command2, "KAPAT", 10940, 300, 1500, 420},
-        {Grid1, "", 120, 900, 12320, 5400},
-    });
-    Text7.SetAlignment(forms::Align::Center);
-    Text7.SetMaxLength(3);
-    Grid1.SetFixedCols(0);
-    Grid1.SetSelectionMode(forms::GridSelection::ByRow);
-    Grid1.SetFont({"Verdana", 8.25, true});
-    for (int i = 0; auto* c : std::array<forms::Control*, 6>{&Text20, &Text21, &Text22, &Text7,
-                                                             &Grid1, &Command2})
-        c->SetTabIndex(i++);
-    source_ = forms::BindToData(Grid1, Data1);
-
+faturafrm5::faturafrm5(forms::App& app)
+    : record_ledgers::PartPickerForm(app, "faturafrm5", forms::WindowKind::Fixed, 250, -1) {
     Text20.Change = [this] { Text20_Change(); };
     Text21.Change = [this] { Text21_Change(); };
     Text22.Change = [this] { Text22_Change(); };
-    Text21.KeyPress = [this](int& k) { Text21_KeyPress(k); };
-    Text7.KeyPress = [this](int& k) { Text7_KeyPress(k); };
-    Timer1.OnTimer = [this] { Timer1_Timer(); };
     Grid1.DblClick = [this] { Grid1_DblClick(); };
-    Command2.Click = [this] { Command2_Click(); };
 }
 
 faturafrm5::~faturafrm5() = default;
@@ -74,7 +32,7 @@ void faturafrm5::Form_Load() {
     } catch (const db::DbError&) {
         // Without the database the list stays empty; the window still opens and closes.
     }
-    forms::SetColumnWidths(Grid1, kColumns);
+    SetColumnWidths();
     Data1.SetRecordSource(std::string(kSelect) + "paradet > 0 ORDER BY parcaadi;");
     forms::RunGridQuery(Grid1, Data1);
     SetHeaders();
@@ -87,29 +45,8 @@ bool faturafrm5::Form_Unload() {
     return false;
 }
 
-void faturafrm5::MouseWheel(int keys, int rotation, int x, int y) {
-    common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
-}
-
-void faturafrm5::SetHeaders() {
-    forms::SetColumnHeaders(Grid1, kColumns);
-}
-
 // Each search box builds the whole query from its own text alone; the run follows 250 ms after
 // the first change since the last run, with the latest query.
-void faturafrm5::SearchBy(const std::string& text, const char* field, bool anywhere,
-                          const char* emptyOrder) {
-    std::string query = kSelect;
-    if (text.empty()) {
-        query += std::string("paradet > 0 ORDER BY ") + emptyOrder + ";";
-    } else {
-        query += std::string(field) + " LIKE '" + (anywhere ? "*" : "") +
-                 db::SqlText(common::Trimmed(text)) + "*' ORDER BY " + field + ";";
-    }
-    Data1.SetRecordSource(query);
-    Timer1.SetEnabled(true);
-}
-
 void faturafrm5::Text20_Change() {
     SearchBy(Text20.Text(), "parcakodu", false, "parcakodu");
 }
@@ -118,25 +55,6 @@ void faturafrm5::Text21_Change() {
 }
 void faturafrm5::Text22_Change() {
     SearchBy(Text22.Text(), "parkutu", false, "parcaadi");
-}
-
-void faturafrm5::Text21_KeyPress(int& keyAscii) {
-    keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
-}
-
-void faturafrm5::Text7_KeyPress(int& keyAscii) {
-    const bool digit = keyAscii >= '0' && keyAscii <= '9';
-    if (!digit && keyAscii != static_cast<int>(common::kKeyBackspace) && keyAscii != ',')
-        keyAscii = 0;
-}
-
-void faturafrm5::Timer1_Timer() {
-    Grid1.SetRedraw(false);
-    Timer1.SetEnabled(false);
-    // A query the database refuses leaves the list with its header row.
-    forms::RunGridQuery(Grid1, Data1);
-    SetHeaders();
-    Grid1.SetRedraw(true);
 }
 
 void faturafrm5::Grid1_DblClick() {
@@ -149,10 +67,6 @@ void faturafrm5::Grid1_DblClick() {
                            Grid1.TextMatrix(row, kNameColumn),
                            Text7.Text(),
                            Grid1.TextMatrix(row, kSalePriceColumn)});
-}
-
-void faturafrm5::Command2_Click() {
-    Unload();
 }
 
 }  // namespace kavorin::invoice_print

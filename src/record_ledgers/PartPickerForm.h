@@ -1,0 +1,63 @@
+#pragma once
+// The "Parça Ekle" window that picks a part from the parts master: three search boxes (code, name,
+// drawer), a quantity box and the list of at most 200 parts. Each search box rebuilds the whole
+// query from its own text and the list is read again once the timer fires. What a double click on
+// a part does, and what the window loads and releases, is up to the screen built on it.
+
+#include <memory>
+#include <string>
+
+#include "platform/db/DataControl.h"
+#include "platform/forms/Design.h"
+#include "platform/forms/Forms.h"
+
+namespace kavorin::record_ledgers {
+
+class PartPickerForm : public forms::Form {
+  public:
+    ~PartPickerForm() override;
+
+    void MouseWheel(int keys, int rotation, int x, int y) override;
+
+    void Text21_KeyPress(int& keyAscii);
+    void Text7_KeyPress(int& keyAscii);
+    void Timer1_Timer();
+    void Command2_Click();  // "KAPAT"
+
+    forms::Label lblText20{*this, "lblText20"};
+    forms::TextBox Text20{*this, "Text20"};
+    forms::Label lblText21{*this, "lblText21"};
+    forms::TextBox Text21{*this, "Text21"};
+    forms::Label lblText22{*this, "lblText22"};
+    forms::TextBox Text22{*this, "Text22"};
+    forms::Label lblText7{*this, "lblText7"};
+    forms::TextBox Text7{*this, "Text7"};
+    forms::CommandButton Command2{*this, "Command2"};
+    forms::FlexGrid Grid1{*this, "Grid1"};
+    forms::Timer Timer1;
+    db::DataControl Data1;
+
+    static constexpr const char* kSelect =
+        "SELECT TOP 200 parcaid,parcakodu,parcaadi,paradet,paralfiyat,parbayifiyat,parsatfiyat,"
+        "parkutu FROM Parca WHERE ";
+
+  protected:
+    // `keyColumnAlign` is the alignment given to the hidden key column with the headers (a
+    // negative value leaves it as it is).
+    PartPickerForm(forms::App& app, std::string name, forms::WindowKind kind, int timerInterval,
+                   int keyColumnAlign);
+
+    void SetColumnWidths();
+    void SetHeaders();
+    // The query of one search box: `field` LIKE the trimmed `typed` at its beginning (anywhere
+    // when `anywhere`) ordered by the field; an empty `typed` lists the parts in stock ordered by
+    // `emptyOrder`. The list is read when the timer fires.
+    void SearchBy(const std::string& typed, const char* field, bool anywhere,
+                  const char* emptyOrder);
+
+  private:
+    int keyColumnAlign_;
+    std::shared_ptr<forms::GridSource> source_;
+};
+
+}  // namespace kavorin::record_ledgers
