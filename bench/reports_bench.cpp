@@ -1,4 +1,4 @@
-// The general service report on a generated PRODATA.mdb of 1,000,000 service records over ten
+// The general service report and the deleted-records report on a generated PRODATA.mdb of 1,000,000 service records over ten
 // years (about 8,300 arrivals a month; every third record used two parts, 20,000 parts in the
 // parts master). The screen runs headless on the file: a month's report (the query, the grid and
 // the summary step) and its parts view (the parts of every listed record priced from the master).
@@ -20,6 +20,7 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Clock.h"
 #include "platform/forms/ScriptedDialogs.h"
+#include "reports/Form150.h"
 #include "reports/Form151.h"
 
 namespace {
@@ -55,6 +56,9 @@ std::string GenerateSql() {
            " WHERE Kayitno % 3 = 0"
            " UNION ALL SELECT Kayitno, 'P' || (Kayitno * 7 % 20000 + 1), 'PARÇA', 2, 15, 5"
            " FROM Kayit WHERE Kayitno % 3 = 0;"
+           "INSERT INTO oprhar (opharkayno, ophartarih, opharsaat, opharuser, opharack, opharkod)"
+           " SELECT Kayitno, Geltar, '10:00:00', 'AHMET', 'DURUMU DEĞİŞTİ',"
+           " CASE WHEN Kayitno % 2000 = 0 THEN 'CKS' ELSE 'OPH' END FROM Kayit;"
            "COMMIT; ANALYZE;";
 }
 
@@ -113,6 +117,15 @@ void MonthPartsView(benchmark::State& state) {
     state.counters["parts"] = s.f->Grid3.Rows() - 1;
 }
 
+void DeletedRecords(benchmark::State& state) {
+    forms::App app(std::make_unique<forms::ManualClock>(forms::DateTime{2024, 4, 2, 10, 0, 0, 0}),
+                   std::make_unique<forms::ScriptedDialogs>());
+    app.Globals().gMainDbPath = std::filesystem::absolute(FileName()).string();
+    auto& f = app.Screen<reports::Form150>();
+    for (auto _ : state) f.Timer1_Timer();
+    state.counters["rows"] = f.Grid1.Rows() - 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -123,6 +136,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("GeneralReport/Month", MonthReport)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("GeneralReport/MonthPartsView", MonthPartsView)
         ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("DeletedRecords", DeletedRecords)->Unit(benchmark::kMillisecond);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 }
