@@ -227,9 +227,9 @@ std::vector<std::string> RepairTimeBefore(int year) {
     }
     return texts;
 }
-std::vector<std::string> RepairTimeNow(int year) {
+// The queries of one statistic of the screen for one year, as the screen sends them.
+std::vector<std::string> StatisticQueries(const kavorin::reports::Statistic& s, int year) {
     using kavorin::reports::Form62;
-    const kavorin::reports::Statistic& s = Form62::kRepairTime;
     std::vector<std::string> texts;
     for (int m = 1; m <= 12; ++m)
         texts.push_back(Form62::StatQuery(s.monthHead, m, s.yearPart, std::to_string(year), ""));
@@ -307,11 +307,19 @@ int main(int argc, char** argv) {
     }
 
     const std::vector<std::string> repairBefore = RepairTimeBefore(2025);
-    const std::vector<std::string> repairNow = RepairTimeNow(2025);
+    const std::vector<std::string> repairNow =
+        StatisticQueries(kavorin::reports::Form62::kRepairTime, 2025);
     Row("statistics, average repair time, 34 queries", Time(all(repairBefore, Layer)),
         Time(all(repairBefore, Raw)), "");
     Row("  the same figures in 17 queries", Time(all(repairNow, Layer)), Time(all(repairNow, Raw)),
         "<= 500");
+    for (const auto& [label, statistic] :
+         {std::pair{"statistics, devices in, 17 queries", &kavorin::reports::Form62::kIncoming},
+          std::pair{"statistics, devices delivered, 17 queries",
+                    &kavorin::reports::Form62::kDelivered}}) {
+        const std::vector<std::string> texts = StatisticQueries(*statistic, 2025);
+        Row(label, Time(all(texts, Layer)), Time(all(texts, Raw)), "<= 500");
+    }
 
     const double layer = Time([&] { Layer(db, kMonth); });
     const double raw = Time([&] { Raw(db, kMonth); });

@@ -3,8 +3,7 @@
 #include <initializer_list>
 
 #include "cash/CashBook.h"
-#include "common/EntryKeys.h"
-#include "common/Keys.h"
+#include "cash/CashKeys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
@@ -143,14 +142,11 @@ void CashPosting::Post(double amount) {
 }
 
 void CashPosting::M1_KeyPress(int& keyAscii) {
-    keyAscii = static_cast<int>(common::NumericKeyFilter(M1.Text(), static_cast<char32_t>(keyAscii),
-                                                         app().Globals().gDecimalSep));
+    AmountKeyPress(*this, M1, keyAscii);
 }
 
 void CashPosting::Text3_KeyPress(int& keyAscii) {
-    if (keyAscii != common::kKeyEnter) return;
-    keyAscii = 0;
-    common::PressKey(app(), common::kVkTab);
+    NoteKeyPress(*this, keyAscii);
 }
 
 }  // namespace kavorin::cash

@@ -3,9 +3,8 @@
 #include <initializer_list>
 
 #include "cash/CashBook.h"
+#include "cash/CashKeys.h"
 #include "common/Dates.h"
-#include "common/EntryKeys.h"
-#include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
@@ -192,14 +191,11 @@ void Form171::Command2_Click() {
 }
 
 void Form171::M1_KeyPress(int& keyAscii) {
-    keyAscii = static_cast<int>(common::NumericKeyFilter(M1.Text(), static_cast<char32_t>(keyAscii),
-                                                         app().Globals().gDecimalSep));
+    AmountKeyPress(*this, M1, keyAscii);
 }
 
 void Form171::Text3_KeyPress(int& keyAscii) {
-    if (keyAscii != common::kKeyEnter) return;
-    keyAscii = 0;
-    common::PressKey(app(), common::kVkTab);
+    NoteKeyPress(*this, keyAscii);
 }
 
 }  // namespace kavorin::cash

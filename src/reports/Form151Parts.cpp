@@ -1,9 +1,13 @@
 // The parts view of the general service report: the parts used on the listed records with their
 // purchase price in the parts master today, and their cost in the summary.
 
+#include <algorithm>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "common/Numbers.h"
+#include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
@@ -25,6 +29,61 @@ constexpr forms::GridColumn kPartsColumns[] = {
     {"KAYIT NO", 0, C},
 };
 constexpr int kPartsCostRow = 19;
+
+// Record numbers and part codes compare as the columns do: ASCII letters without regard to case.
+std::string CaseKey(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+// Looks texts up a few hundred at a time: a month's report lists thousands of records, and one
+// statement per record took seconds.
+constexpr std::size_t kLookUpChunk = 500;
+
+template <class EachRow>
+void ReadWhereIn(const db::Database& db, const std::string& head, const std::string& tail,
+                 const std::vector<std::string>& texts, EachRow eachRow) {
+    for (std::size_t from = 0; from < texts.size(); from += kLookUpChunk) {
+        std::string list;
+        for (std::size_t i = from; i < std::min(texts.size(), from + kLookUpChunk); ++i)
+            list += (list.empty() ? "'" : ",'") + db::SqlText(texts[i]) + "'";
+        for (db::Recordset rs = db.OpenRecordset(head + list + tail); !rs.Eof(); rs.MoveNext())
+            eachRow(rs);
+    }
+}
+
+struct UsedPart {
+    std::string number, code, name, charged, count;
+};
+
+// The used parts of each record, in the order they were written.
+std::unordered_map<std::string, std::vector<UsedPart>> UsedPartsOf(
+    const db::Database& db, const std::vector<std::string>& numbers) {
+    std::unordered_map<std::string, std::vector<UsedPart>> parts;
+    ReadWhereIn(db, "SELECT * FROM raporlar WHERE rapkn IN (", ") ORDER BY raporid;", numbers,
+                [&](const db::Recordset& rs) {
+                    const std::string number = rs.Text("rapkn");
+                    parts[CaseKey(number)].push_back(
+                        {number, rs.Text("rapparkodu"), rs.Text("rapac"),
+                         rs.IsNull("rapucret") ? "0" : rs.Text("rapucret"),
+                         rs.IsNull("rapadet") ? "1" : rs.Text("rapadet")});
+                });
+    return parts;
+}
+
+// Today's purchase price of each code in the parts master: that of the first part with the code
+// ("0" when it has none); codes not in the master are left out.
+std::unordered_map<std::string, std::string> PurchasePricesOf(const db::Database& db,
+                                                              const std::vector<std::string>& codes) {
+    std::unordered_map<std::string, std::string> prices;
+    ReadWhereIn(db, "SELECT parcakodu,paralfiyat FROM Parca WHERE parcakodu IN (",
+                ") ORDER BY parcaid;", codes, [&](const db::Recordset& rs) {
+                    prices.try_emplace(CaseKey(rs.Text("parcakodu")),
+                                       rs.IsNull("paralfiyat") ? "0" : rs.Text("paralfiyat"));
+                });
+    return prices;
+}
 
 }  // namespace
 
@@ -56,29 +115,28 @@ void Form151::Command4_Click() {
 void Form151::BuildPartsList() {
     summary_[kPartsCostRow] = 0;
     try {
-        for (int row = 1; row < Grid1.Rows(); ++row) {
-            db::Recordset parts =
-                mainDb.OpenRecordset("SELECT * FROM raporlar WHERE rapkn='" +
-                                     db::SqlText(Grid1.TextMatrix(row, 1)) + "';");
-            for (; !parts.Eof(); parts.MoveNext()) {
-                const int r = Grid3.Rows();
-                Grid3.SetRows(r + 1);
-                const std::string number = parts.Text("rapkn");
-                Grid3.SetTextMatrix(r, 0, number);
-                Grid3.SetTextMatrix(r, 1, parts.Text("rapparkodu"));
-                Grid3.SetTextMatrix(r, 2, parts.Text("rapac"));
-                Grid3.SetTextMatrix(r, 3, "0");
-                Grid3.SetTextMatrix(r, 4, parts.IsNull("rapucret") ? "0" : parts.Text("rapucret"));
-                Grid3.SetTextMatrix(r, 5, parts.IsNull("rapadet") ? "1" : parts.Text("rapadet"));
-                Grid3.SetTextMatrix(r, 6, number);
-            }
+        std::vector<std::string> numbers;
+        for (int row = 1; row < Grid1.Rows(); ++row) numbers.push_back(Grid1.TextMatrix(row, 1));
+        const auto parts = UsedPartsOf(mainDb, numbers);
+        std::vector<const UsedPart*> listed;
+        for (const std::string& number : numbers)
+            if (const auto found = parts.find(CaseKey(number)); found != parts.end())
+                for (const UsedPart& part : found->second) listed.push_back(&part);
+        // The rows at once: growing the grid a row at a time copies it every time.
+        int r = Grid3.Rows();
+        Grid3.SetRows(r + static_cast<int>(listed.size()));
+        for (const UsedPart* part : listed) {
+            const std::string cells[] = {part->number, part->code,  part->name,  "0",
+                                         part->charged, part->count, part->number};
+            for (int col = 0; col < 7; ++col) Grid3.SetTextMatrix(r, col, cells[col]);
+            ++r;
         }
+        std::vector<std::string> codes;
+        for (int row = 1; row < Grid3.Rows(); ++row) codes.push_back(Grid3.TextMatrix(row, 1));
+        const auto prices = PurchasePricesOf(mainDb, codes);
         for (int row = 1; row < Grid3.Rows(); ++row) {
-            db::Recordset part =
-                mainDb.OpenRecordset("SELECT parcakodu,paralfiyat FROM Parca WHERE parcakodu ='" +
-                                     db::SqlText(Grid3.TextMatrix(row, 1)) + "';");
-            std::string price = "0";
-            if (!part.Eof() && !part.IsNull("paralfiyat")) price = part.Text("paralfiyat");
+            const auto found = prices.find(CaseKey(Grid3.TextMatrix(row, 1)));
+            const std::string price = found == prices.end() ? "0" : found->second;
             Grid3.SetTextMatrix(row, 3, MoneyText(M1, price));
             summary_[kPartsCostRow] +=
                 MoneyValue(M1, price) * common::ReadRegional(Grid3.TextMatrix(row, 5)).value_or(0);

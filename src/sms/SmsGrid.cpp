@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Numbers.h"
+#include "common/Text.h"
 #include "common/Utf8.h"
 
 namespace kavorin::sms {
@@ -14,6 +15,17 @@ std::string_view StateWord(std::string_view stored) {
     for (std::size_t i = 0; i < kWords.size(); ++i)
         if (n == static_cast<double>(i)) return kWords[i];
     return {};
+}
+
+void ShapeLogRow(forms::FlexGrid& grid, int row, std::span<const RowHeightStep> heights) {
+    grid.SetTextMatrix(row, kLogGsmCol, common::FormatPhone(grid.TextMatrix(row, kLogGsmCol)));
+    const std::size_t length = common::CharCount(grid.TextMatrix(row, kLogTextCol));
+    for (const RowHeightStep& step : heights) {
+        if (length >= step.fromChars) {
+            grid.SetRowHeight(row, step.height);
+            break;
+        }
+    }
 }
 
 }  // namespace kavorin::sms

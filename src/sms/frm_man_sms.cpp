@@ -2,15 +2,12 @@
 
 #include <array>
 
-#include "common/EntryKeys.h"
 #include "common/Numbers.h"
 #include "common/Sms.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
@@ -19,6 +16,7 @@
 #include "program/ProgramValues.h"
 #include "sms/SmsGrid.h"
 #include "sms/SmsLog.h"
+#include "sms/SmsTemplate.h"
 
 namespace kavorin::sms {
 
@@ -39,8 +37,6 @@ constexpr forms::GridColumn kColumns[] = {
     {"PAKET_NO", 0, C},
     {"ADET", 800, C},
 };
-constexpr int kTextCol = 6;
-constexpr int kGsmCol = 7;
 constexpr int kStateCol = 8;
 constexpr int kPackageCol = 9;
 
@@ -161,14 +157,7 @@ void frm_man_sms::Timer1_Timer() {
     Grid1.SetRowHeight(0, 400);
     forms::SetColumnHeaders(Grid1, kColumns);
     for (int row = 1; row < Grid1.Rows(); ++row) {
-        Grid1.SetTextMatrix(row, kGsmCol, common::FormatPhone(Grid1.TextMatrix(row, kGsmCol)));
-        const std::size_t length = common::CharCount(Grid1.TextMatrix(row, kTextCol));
-        for (const RowHeightStep& step : kRowHeights) {
-            if (length >= step.fromChars) {
-                Grid1.SetRowHeight(row, step.height);
-                break;
-            }
-        }
+        ShapeLogRow(Grid1, row, kRowHeights);
         const std::string stored = Grid1.TextMatrix(row, kStateCol);
         const std::string_view word = StateWord(stored);
         if (!word.empty())
@@ -180,18 +169,7 @@ void frm_man_sms::Timer1_Timer() {
 }
 
 void frm_man_sms::Combo1_Click() {
-    Text1.SetText("");
-    const std::string name = common::Trimmed(Combo1.Text());
-    if (!name.empty()) {
-        try {
-            db::Recordset rs = program::OpenMainDb(app()).OpenRecordset(
-                "SELECT * FROM tblsmssablon WHERE sblad = '" + db::SqlText(name) + "';");
-            if (!rs.Eof()) Text1.SetText(rs.Text("sblbilgi"));
-        } catch (const db::DbError& e) {
-            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        }
-    }
-    common::PressKey(app(), common::kVkTab);
+    TemplateChosen(*this, Combo1, Text1);
 }
 
 void frm_man_sms::Text1_Change() {

@@ -1,18 +1,16 @@
 #include "sms/frm_toplu_sms.h"
 
-#include "common/EntryKeys.h"
 #include "common/Numbers.h"
 #include "common/Sms.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
-#include "platform/db/Recordset.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
 #include "platform/sms/SmsService.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "sms/RecipientList.h"
 #include "sms/SmsLog.h"
+#include "sms/SmsTemplate.h"
 
 namespace kavorin::sms {
 
@@ -144,18 +142,7 @@ void frm_toplu_sms::Timer1_Timer() {
 }
 
 void frm_toplu_sms::Combo1_Click() {
-    Text1.SetText("");
-    const std::string name = common::Trimmed(Combo1.Text());
-    if (!name.empty()) {
-        try {
-            db::Recordset rs = program::OpenMainDb(app()).OpenRecordset(
-                "SELECT * FROM tblsmssablon WHERE sblad = '" + db::SqlText(name) + "';");
-            if (!rs.Eof()) Text1.SetText(rs.Text("sblbilgi"));
-        } catch (const db::DbError& e) {
-            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        }
-    }
-    common::PressKey(app(), common::kVkTab);
+    TemplateChosen(*this, Combo1, Text1);
 }
 
 void frm_toplu_sms::Command1_Click() {

@@ -31,8 +31,6 @@ constexpr forms::GridColumn kColumns[] = {
     {"SMS_DURUM", 0, C},    {"PAKET_NO", 1500, C}, {"ADET", 850, C},
 };
 constexpr int kRecordCol = 1;
-constexpr int kTextCol = 6;
-constexpr int kGsmCol = 7;
 constexpr int kPartsCol = 10;
 
 // Row heights by the length of the message, the longest first.
@@ -181,14 +179,7 @@ void frmsmsrapor::Command3_Click() {
     long long parts = 0;
     for (int row = 1; row < Grid1.Rows(); ++row) {
         parts += static_cast<long long>(common::Val(Grid1.TextMatrix(row, kPartsCol)));
-        Grid1.SetTextMatrix(row, kGsmCol, common::FormatPhone(Grid1.TextMatrix(row, kGsmCol)));
-        const std::size_t length = common::CharCount(Grid1.TextMatrix(row, kTextCol));
-        for (const RowHeightStep& step : kRowHeights) {
-            if (length >= step.fromChars) {
-                Grid1.SetRowHeight(row, step.height);
-                break;
-            }
-        }
+        ShapeLogRow(Grid1, row, kRowHeights);
     }
     Grid1.SetRedraw(true);
     Label5.SetCaption(std::to_string(parts));

@@ -4,7 +4,6 @@
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
-#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
@@ -13,7 +12,7 @@
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "stock/StockSupport.h"
+#include "stock_invoices/SearchReport.h"
 
 namespace kavorin::stock_invoices {
 
@@ -85,16 +84,10 @@ Form205::Form205(forms::App& app) : forms::Form(app, "Form205") {
         {Command2, " EKRANI KAPAT", 120, 4860, 2640, 480, &Frame2},
         {Grid2, "", 60, 5520, 15180, 4320},
     });
-    for (forms::Label* l : {&lblCombo1, &lblDT1, &lblText1, &lblText2}) {
-        l->SetForeColor(forms::vbBlue);
-        l->SetFontBold(true);
-    }
+    BlueBoldCaptions({&lblCombo1, &lblDT1, &lblText1, &lblText2});
     for (forms::CommandButton* b : {&Command3, &Command20, &Command2}) b->SetFontBold(true);
     Text2.SetMaxLength(15);
-    for (forms::FlexGrid* g : {&Grid1, &Grid2}) {
-        g->SetFixedCols(0);
-        g->SetSelectionMode(forms::GridSelection::ByRow);
-    }
+    RowGrids({&Grid1, &Grid2});
     int tab = 0;
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Combo1, &DT1, &DT2, &Option1, &Option2, &Command3, &Text1, &Text2, &Grid1, &Grid2,
@@ -107,10 +100,8 @@ Form205::Form205(forms::App& app) : forms::Form(app, "Form205") {
     for (forms::OptionButton* o : {&Option1, &Option2})
         o->Click = [this] { Timer2.SetEnabled(true); };
     for (forms::DatePicker* d : {&DT1, &DT2}) d->Change = [this] { Timer2.SetEnabled(true); };
-    Text1.KeyPress = [this](int& k) { stock::UpperKeyPress(*this, k); };
-    Text2.KeyPress = [this](int& k) { stock::EnterMovesOn(*this, k); };
-    Text1.Change = [this] { Search(Text1, true); };
-    Text2.Change = [this] { Search(Text2, false); };
+    WireSearchBoxes(*this, Text1, Text2,
+                    [this](forms::TextBox& box, bool first) { Search(box, first); });
     Command3.Click = [this] { Command3_Click(); };
     Command20.Click = [this] { program::ExportGrid(*this, Grid1); };
     Command2.Click = [this] { Unload(); };
@@ -126,13 +117,7 @@ Form205::Form205(forms::App& app) : forms::Form(app, "Form205") {
 Form205::~Form205() = default;
 
 void Form205::Form_Load() {
-    try {
-        const db::Database db = program::OpenMainDb(app());
-        Data1.SetDatabase(db);
-        Data2.SetDatabase(db);
-    } catch (const db::DbError& e) {
-        stock::ShowWriteFailure(*this, e.Number(), e.Description());
-    }
+    OpenOnMainDb(*this, Data1, Data2);
     for (const char* kind : {"HEPSİ", "ALIŞ FATURASI", "SATIŞ FATURASI"}) Combo1.AddItem(kind);
     forms::SetColumnWidths(Grid1, kInvoiceColumns);
     forms::SetColumnHeaders(Grid1, kInvoiceColumns);
@@ -164,13 +149,8 @@ void Form205::Command3_Click() {
 }
 
 void Form205::Search(forms::TextBox& box, bool byName) {
-    Grid1.SetRows(1);
-    Grid2.SetRows(1);
-    Timer1.SetEnabled(false);
-    const std::string text = common::Trimmed(box.Text());
-    if (text.empty()) return;
-    Data1.SetRecordSource(InvoiceSearchQuery(byName, text));
-    Timer1.SetEnabled(true);
+    StartSearch(box, Grid1, Grid2, Timer1, Data1,
+                [byName](const std::string& text) { return InvoiceSearchQuery(byName, text); });
 }
 
 void Form205::Timer1_Timer() {

@@ -2,14 +2,13 @@
 
 #include "common/Numbers.h"
 #include "common/Utf8.h"
-#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "stock/StockSupport.h"
+#include "stock_invoices/SearchReport.h"
 
 namespace kavorin::stock_invoices {
 
@@ -66,19 +65,13 @@ Form208::Form208(forms::App& app) : forms::Form(app, "Form208") {
         {Frame6, "FATURA BİLGİLERİ", 60, 5880, 14280, 2940},
         {Grid1, "", 120, 270, 14040, 2550, &Frame6},
     });
-    for (forms::Label* l : {&lblText1, &lblText2}) {
-        l->SetForeColor(forms::vbBlue);
-        l->SetFontBold(true);
-    }
+    BlueBoldCaptions({&lblText1, &lblText2});
     for (forms::TextBox* box : {&Text1, &Text2}) {
         box->SetMaxLength(25);
         box->SetFont({"Tahoma", 9.75, true});
     }
     Command2.SetFontBold(true);
-    for (forms::FlexGrid* g : {&Grid1, &Grid2}) {
-        g->SetFixedCols(0);
-        g->SetSelectionMode(forms::GridSelection::ByRow);
-    }
+    RowGrids({&Grid1, &Grid2});
     Grid2.SetToolTipText("  FATURA DETAYLARI İÇİN PARÇA BİLGİSİNE ÇİFT TIKLAYIN  ");
     int tab = 0;
     for (forms::Control* c :
@@ -87,10 +80,8 @@ Form208::Form208(forms::App& app) : forms::Form(app, "Form208") {
     invoices_ = forms::BindToData(Grid1, Data1);
     lines_ = forms::BindToData(Grid2, Data2);
 
-    Text1.KeyPress = [this](int& k) { stock::UpperKeyPress(*this, k); };
-    Text2.KeyPress = [this](int& k) { stock::EnterMovesOn(*this, k); };
-    Text1.Change = [this] { Search(Text1, true); };
-    Text2.Change = [this] { Search(Text2, false); };
+    WireSearchBoxes(*this, Text1, Text2,
+                    [this](forms::TextBox& box, bool first) { Search(box, first); });
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Grid2.DblClick = [this] { Grid2_DblClick(); };
     Command2.Click = [this] { Unload(); };
@@ -99,13 +90,7 @@ Form208::Form208(forms::App& app) : forms::Form(app, "Form208") {
 Form208::~Form208() = default;
 
 void Form208::Form_Load() {
-    try {
-        const db::Database db = program::OpenMainDb(app());
-        Data1.SetDatabase(db);
-        Data2.SetDatabase(db);
-    } catch (const db::DbError& e) {
-        stock::ShowWriteFailure(*this, e.Number(), e.Description());
-    }
+    OpenOnMainDb(*this, Data1, Data2);
     Data1.SetRecordSource(std::string(kInvoiceSelect) + "0 ORDER BY asfatid;");
     Data2.SetRecordSource(std::string(kLineSelect) + "asparid = 0 ORDER BY asparid;");
     forms::RunGridQuery(Grid2, Data2);
@@ -122,13 +107,8 @@ bool Form208::Form_Unload() {
 }
 
 void Form208::Search(forms::TextBox& box, bool bySerial) {
-    Grid2.SetRows(1);
-    Grid1.SetRows(1);
-    Timer1.SetEnabled(false);
-    const std::string text = common::Trimmed(box.Text());
-    if (text.empty()) return;
-    Data2.SetRecordSource(WarrantyLineQuery(bySerial, text));
-    Timer1.SetEnabled(true);
+    StartSearch(box, Grid2, Grid1, Timer1, Data2,
+                [bySerial](const std::string& text) { return WarrantyLineQuery(bySerial, text); });
 }
 
 void Form208::Timer1_Timer() {

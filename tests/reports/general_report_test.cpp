@@ -229,6 +229,28 @@ TEST_F(GeneralReport, PartsCostAtTodaysPurchasePrices) {
     EXPECT_EQ(record->Text12.Text(), std::to_string(a));
 }
 
+TEST_F(GeneralReport, PartsViewFollowsTheListAndPricesByTheFirstPartOfACode) {
+    const int a = AddRecord("Geltar='2024-03-01'");
+    const int b = AddRecord("Geltar='2024-03-02'");
+    const std::string A = std::to_string(a), B = std::to_string(b);
+    folder.Exec(
+        "INSERT INTO Parca (parcakodu, parcaadi, paralfiyat) VALUES ('P1', 'KART', 10), "
+        "('P1', 'KART ESKİ', 99), ('P2', 'KABLO', NULL);"
+        "INSERT INTO raporlar (rapkn, rapparkodu, rapac, rapadet) VALUES ('" + B +
+        "', 'P2', 'KABLO', 1), ('" + A + "', 'p1', 'KART', 2), ('" + B + "', 'P1', 'KART', 1);");
+    PickMarch();
+    Run();
+    ASSERT_EQ(f.Grid1.TextMatrix(1, 1), A);
+    kit.Click(f.Command4);
+    ASSERT_EQ(f.Grid3.Rows(), 4);
+    const std::string rows[3][4] = {{A, "p1", "KART", "10,00"},
+                                    {B, "P2", "KABLO", "0,00"},
+                                    {B, "P1", "KART", "10,00"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) EXPECT_EQ(f.Grid3.TextMatrix(r + 1, c), rows[r][c]);
+    EXPECT_EQ(Value(19), "30,00");
+}
+
 TEST_F(GeneralReport, OpensTheRecordAndComesBackUnchanged) {
     AddRecord();
     const int b = AddRecord();

@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 11> kMainFileSteps = {
+constexpr std::array<SchemaStep, 12> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -132,6 +132,11 @@ constexpr std::array<SchemaStep, 11> kMainFileSteps = {
     " kasaodeme, kasatutar);"
     "CREATE INDEX IF NOT EXISTS Kasa_islem_tarih ON Kasa (kasaislem, kasatarih, kasaturu);"
     "CREATE INDEX IF NOT EXISTS Kasa_turu_tarih ON Kasa (kasaturu, kasatarih);",
+    // 12: the deleted-records report reads the few deletion rows of the operation log, newest
+    //     first, from an index of them alone instead of reading the whole log. A query uses it
+    //     when its condition says (opharkod = 'CKS' OR opharkod = 'DKS') as written here.
+    "CREATE INDEX IF NOT EXISTS oprhar_silinen ON oprhar (opharno)"
+    " WHERE (opharkod = 'CKS' OR opharkod = 'DKS');",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
