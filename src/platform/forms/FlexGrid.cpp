@@ -91,8 +91,32 @@ void FlexGrid::Resize(int rows, int cols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
     FillPending(rows);  // the rows that stay take their texts along
-    // Only the stored rows are copied: the rows below them are empty.
+    // Only the stored rows are kept: the rows below them are empty.
     const int stored = std::min(rows, stored_);
+    if (cols == cols_) {
+        // Rows alone come or go: the stored cells stay where they are, so a list grown a row at
+        // a time does not copy the grid each time.
+        cells_.resize(static_cast<std::size_t>(stored) * static_cast<std::size_t>(cols));
+        styles_.resize(cells_.size());
+    } else {
+        ReshapeStored(stored, cols);
+    }
+    stored_ = stored;
+    rows_ = rows;
+    cols_ = cols;
+    colWidth_.resize(static_cast<std::size_t>(cols), -1);
+    colAlign_.resize(static_cast<std::size_t>(cols), kGeneral);
+    fixedAlign_.resize(static_cast<std::size_t>(cols), -1);
+    rowHeight_.resize(static_cast<std::size_t>(rows), -1);
+    mergeRow_.resize(static_cast<std::size_t>(rows), false);
+    fixedRows_ = std::min(fixedRows_, rows_);
+    fixedCols_ = std::min(fixedCols_, cols_);
+    ClampCurrent();
+    TouchContent();
+}
+
+// Lays the first `stored` rows of cells out for a new number of columns.
+void FlexGrid::ReshapeStored(int stored, int cols) {
     std::vector<std::string> cells(static_cast<std::size_t>(stored) *
                                    static_cast<std::size_t>(cols));
     std::vector<CellStyle> styles(cells.size());
@@ -110,18 +134,6 @@ void FlexGrid::Resize(int rows, int cols) {
     }
     cells_ = std::move(cells);
     styles_ = std::move(styles);
-    stored_ = stored;
-    rows_ = rows;
-    cols_ = cols;
-    colWidth_.resize(static_cast<std::size_t>(cols), -1);
-    colAlign_.resize(static_cast<std::size_t>(cols), kGeneral);
-    fixedAlign_.resize(static_cast<std::size_t>(cols), -1);
-    rowHeight_.resize(static_cast<std::size_t>(rows), -1);
-    mergeRow_.resize(static_cast<std::size_t>(rows), false);
-    fixedRows_ = std::min(fixedRows_, rows_);
-    fixedCols_ = std::min(fixedCols_, cols_);
-    ClampCurrent();
-    TouchContent();
 }
 
 void FlexGrid::ClampCurrent() {

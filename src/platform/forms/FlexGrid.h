@@ -210,6 +210,7 @@ class FlexGrid : public Control {
     }
     std::size_t At(int row, int col) const;
     void Resize(int rows, int cols);
+    void ReshapeStored(int stored, int cols);
     void ClampCurrent();
     int rows_ = 2;
     int cols_ = 2;
