@@ -20,6 +20,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/db/ContainsSearch.h"
@@ -120,7 +121,11 @@ Database Open() {
         std::filesystem::rename(path + ".new", path);
         for (const char* s : {"-wal", "-shm"}) std::filesystem::remove(path + ".new" + s);
     }
-    return Database(path);
+    // A file made by an older bench is brought to the program's schema, as the program does.
+    Database d(path);
+    kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), "kv_bench_backups");
+    std::filesystem::remove_all("kv_bench_backups");
+    return d;
 }
 
 double Ms(Clock::duration d) {
@@ -143,13 +148,31 @@ double Time(const std::function<void()>& work) {
     return Median(times);
 }
 
+// The medians of two kinds of work run by turns, so that both see the same load of the machine.
+std::pair<double, double> TimeByTurns(const std::function<void()>& a,
+                                      const std::function<void()>& b) {
+    std::vector<double> ta, tb;
+    a();  // warm
+    b();
+    for (int i = 0; i < 4 * g_runs; ++i) {
+        const auto start = Clock::now();
+        a();
+        const auto middle = Clock::now();
+        b();
+        ta.push_back(Ms(middle - start));
+        tb.push_back(Ms(Clock::now() - middle));
+    }
+    return {Median(ta), Median(tb)};
+}
+
 // Every field of every row through the layer, as text.
 long Layer(const Database& db, const std::string& jet) {
     long cells = 0;
     const Recordset rs(db, jet, Recordset::ReadOnly{});
+    std::string made;
     for (long r = 0; r < rs.RecordCount(); ++r)
         for (int c = 0; c < rs.FieldCount(); ++c)
-            cells += static_cast<long>(rs.TextAt(r, c).size());
+            cells += static_cast<long>(rs.TextAt(r, c, made).size());
     return cells;
 }
 
@@ -202,14 +225,18 @@ const char* const kMonth =
     "Teknisyen,Toplam FROM Kayit WHERE Geltar >= #3/1/2023# AND Geltar <= #3/31/2023# ORDER BY "
     "Kayitno";
 
+// The intake's customer finder: the customers whose name holds the text, grouped (a row of the
+// table's "contains-search" lines).
 std::string NameSearch(const char* typed) {
     return "SELECT TOP 200 Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno FROM Kayit WHERE " +
            kavorin::db::ContainsCondition("adsoy", typed) +
            " GROUP BY Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno;";
 }
-std::string RecordSearch(const char* typed) {
-    return "SELECT TOP 200 Kayitno,adsoy,Geltar,Marka,Model,Durumu FROM Kayit WHERE " +
-           kavorin::db::ContainsCondition("adsoy", typed) + " ORDER BY Kayitno DESC;";
+// The device search's list by customer name: newest first (as it opens) and in another order.
+std::string RecordSearch(const char* typed, const char* order = "Kayitno DESC") {
+    return "SELECT TOP 250 gseveservis,Kayitno,Gelyer,adsoy,Geltar,Kategori,Marka,Model,SeriNo,"
+           "Durumu,Toplam FROM Kayit WHERE " +
+           kavorin::db::ContainsCondition("adsoy", typed) + " ORDER BY " + order + ";";
 }
 
 // The average repair time of the statistics screen for one year: twelve months and the five
@@ -300,10 +327,15 @@ int main(int argc, char** argv) {
           std::pair{"contains-search, rare (\"ramanlı\")", "ramanlı"},
           std::pair{"contains-search, no match (\"XQZW\")", "XQZW"},
           std::pair{"contains-search, Turkish case (\"ışı\")", "ışı"}}) {
-        const std::string a = NameSearch(typed), b = RecordSearch(typed);
+        const std::string a = NameSearch(typed), b = RecordSearch(typed),
+                          c = RecordSearch(typed, "adsoy"), d = RecordSearch(typed, "Geltar");
         Row(label, Time([&] { Layer(db, a); }), Time([&] { Raw(db, a); }), "<= 20");
-        Row("  newest first, TOP 200", Time([&] { Layer(db, b); }), Time([&] { Raw(db, b); }),
+        Row("  device search, newest first", Time([&] { Layer(db, b); }), Time([&] { Raw(db, b); }),
             "<= 20");
+        Row("  device search, by name", Time([&] { Layer(db, c); }), Time([&] { Raw(db, c); }),
+            "<= 20");
+        Row("  device search, by arrival date", Time([&] { Layer(db, d); }),
+            Time([&] { Raw(db, d); }), "<= 20");
     }
 
     const std::vector<std::string> repairBefore = RepairTimeBefore(2025);
@@ -321,8 +353,7 @@ int main(int argc, char** argv) {
         Row(label, Time(all(texts, Layer)), Time(all(texts, Raw)), "<= 500");
     }
 
-    const double layer = Time([&] { Layer(db, kMonth); });
-    const double raw = Time([&] { Raw(db, kMonth); });
+    const auto [layer, raw] = TimeByTurns([&] { Layer(db, kMonth); }, [&] { Raw(db, kMonth); });
     Row("a month's list", layer, raw, "");
     std::printf("| %-44s | %9.2fx | %9s | %-28s |\n", "  layer / raw", layer / raw, "", "<= 1.10x");
     std::printf(

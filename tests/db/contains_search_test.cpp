@@ -9,6 +9,7 @@
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/TurkishText.h"
 #include "support/ProgramFolder.h"
 
 namespace kavorin::db {
@@ -125,12 +126,13 @@ TEST_F(ContainsSearch, TheIndexFollowsEveryWrite) {
 // order, when the WHERE is a chain of AND holding the contains condition); the rows and their
 // order are those of the plain translation, whatever the form.
 TEST_F(ContainsSearch, TopByRecordNumberGivesTheSameRows) {
-    const char* names[] = {"ALİ KAYA", "AYŞE", "KALİ", "ali can", "VELİ", "ALİ CAN", "IŞIK",
-                           "ALİOĞLU", nullptr, "CANALİ", "ALİ", "KAYA ALİ"};
+    const char* names[] = {"ALİ KAYA", "AYŞE",    "KALİ",  "ali can", "VELİ", "ALİ CAN",
+                           "IŞIK",     "ALİOĞLU", nullptr, "CANALİ",  "ALİ",  "KAYA ALİ"};
     for (int round = 0; round < 3; ++round)
         for (const char* name : names) Add(name);
-    folder.Exec("UPDATE Kayit SET Durumu = CASE Kayitno % 3 WHEN 0 THEN 'TAMAMLANDI' ELSE "
-                "'TEKNİK SERVİSTE' END, Geltar = '2024-03-' || printf('%02d', 1 + Kayitno % 20);");
+    folder.Exec(
+        "UPDATE Kayit SET Durumu = CASE Kayitno % 3 WHEN 0 THEN 'TAMAMLANDI' ELSE "
+        "'TEKNİK SERVİSTE' END, Geltar = '2024-03-' || printf('%02d', 1 + Kayitno % 20);");
     enum Form { Plain, Keys, Driven };
     const struct {
         const char* where;  // after "SELECT TOP n Kayitno, adsoy FROM Kayit WHERE "
@@ -161,11 +163,10 @@ TEST_F(ContainsSearch, TopByRecordNumberGivesTheSameRows) {
                 std::string("SELECT TOP ") + top + " Kayitno, adsoy FROM Kayit WHERE " + c.where;
             const std::string sql = db.OpenRecordset(jet).TranslatedSql();
             EXPECT_EQ(Found(jet), Scanned(jet)) << jet << "\n" << sql;
-            const Form form = sql.find("EXISTS") != std::string::npos           ? Driven
-                              : sql.find("rowid IN (SELECT rowid FROM \"Kayit\"") !=
-                                        std::string::npos
-                                  ? Keys
-                                  : Plain;
+            const Form form =
+                sql.find("EXISTS") != std::string::npos                                  ? Driven
+                : sql.find("rowid IN (SELECT rowid FROM \"Kayit\"") != std::string::npos ? Keys
+                                                                                         : Plain;
             EXPECT_EQ(form, c.form) << jet << "\n" << sql;
         }
     }
@@ -178,6 +179,75 @@ TEST_F(ContainsSearch, TopByRecordNumberGivesTheSameRows) {
     rs.Update();
     EXPECT_EQ(Found("SELECT Kayitno FROM Kayit WHERE adsoy = 'KAYA DEMİR'"),
               std::vector<std::string>{rs.Text("Kayitno")});
+}
+
+// A TOP n in the order of another index (ORDER BY a column, or the customer finder's GROUP BY
+// dealer and name) walks that index when the term is common and reads the contains index when it
+// is rare; either way the rows are those of the plain translation. Texts are compared folded, as
+// rows that differ only in letter case are one group (or tie in the order) and either may show.
+TEST_F(ContainsSearch, TopInTheOrderOfAnotherIndexGivesTheSameRows) {
+    folder.Exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 7200) "
+        "INSERT INTO Kayit (adsoy, Gelyer, Adres, Ceptel, Geltar, SeriNo) SELECT "
+        "CASE i % 8 WHEN 0 THEN 'ALİ YILMAZ' WHEN 1 THEN 'ali yılmaz' WHEN 2 THEN 'AYŞE YILMAZ' "
+        "WHEN 3 THEN 'ZEYNEP YILMAZ' WHEN 4 THEN 'yılmaz ışık' WHEN 5 THEN 'IŞIK KAYA' "
+        "WHEN 6 THEN NULL ELSE 'MEHMET' END, "
+        "CASE i % 5 WHEN 0 THEN 'MÜŞTERİ' WHEN 1 THEN 'müşteri' WHEN 2 THEN 'BAYİ 1' "
+        "WHEN 3 THEN NULL ELSE 'BAYİ 2' END, "
+        "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'ANKARA' ELSE 'ankara' END, "
+        "'05' || (i % 13), date('2000-01-01', '+' || i || ' days'), "
+        "'S' || printf('%05d', i * 7 % 7200) FROM n;");
+    const auto rows = [&](const std::string& sql) {
+        std::vector<std::string> out;
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::string row;
+            for (int c = 0; c < sqlite3_column_count(st); ++c) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                row += (t ? TurkishFold(t) : "(null)") + "|";
+            }
+            out.push_back(row);
+        }
+        sqlite3_finalize(st);
+        return out;
+    };
+    const std::string finder = "Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno";
+    const struct {
+        const char* term;
+        bool common;
+    } terms[] = {
+        {"YILMAZ", true}, {"yılmaz", true}, {"ışık", false}, {"KAYA", false}, {"zzz", false}};
+    for (const auto& term : terms) {
+        const std::string like = ContainsCondition("adsoy", term.term);
+        for (const char* top : {"1", "200", "1000"}) {
+            const std::string head = std::string("SELECT TOP ") + top + " ";
+            for (const std::string& jet :
+                 {head + finder + " FROM Kayit WHERE " + like + " GROUP BY " + finder,
+                  head + "Geltar, adsoy FROM Kayit WHERE " + like + " ORDER BY Geltar",
+                  head + "SeriNo, adsoy FROM Kayit WHERE " + like + " ORDER BY SeriNo DESC",
+                  head + "adsoy FROM Kayit WHERE " + like + " ORDER BY adsoy"}) {
+                const std::string sql = db.OpenRecordset(jet).TranslatedSql();
+                EXPECT_EQ(rows(sql), rows(TranslateJet(jet).sql)) << jet << "\n" << sql;
+                EXPECT_EQ(sql.find("MATCH") == std::string::npos, term.common) << jet << "\n"
+                                                                               << sql;
+            }
+        }
+    }
+    // Other shapes keep the contains index, common term or not.
+    const std::string like = ContainsCondition("adsoy", "YILMAZ");
+    for (const std::string& jet :
+         {"SELECT TOP 9 adsoy, Gelyer FROM Kayit WHERE " + like + " GROUP BY Gelyer, adsoy",
+          "SELECT TOP 9 Gelyer, adsoy, Count(*) FROM Kayit WHERE " + like +
+              " GROUP BY Gelyer, adsoy",
+          "SELECT TOP 9 Gelyer, Adres FROM Kayit WHERE " + like + " GROUP BY Gelyer, Adres",
+          "SELECT TOP 9 Geltar FROM Kayit WHERE " + like + " ORDER BY Geltar, adsoy",
+          "SELECT TOP 9 Geltar FROM Kayit WHERE " + like + " OR Geltar IS NULL ORDER BY Geltar",
+          "SELECT Geltar FROM Kayit WHERE " + like + " ORDER BY Geltar"}) {
+        const std::string sql = db.OpenRecordset(jet).TranslatedSql();
+        EXPECT_NE(sql.find("MATCH"), std::string::npos) << jet << "\n" << sql;
+        EXPECT_EQ(rows(sql), rows(TranslateJet(jet).sql)) << jet;
+    }
 }
 
 TEST_F(ContainsSearch, PartAndDealerNamesHaveTheirIndexToo) {

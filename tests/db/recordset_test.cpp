@@ -221,13 +221,36 @@ TEST_F(RecordsetTest, AReadOnlyRecordsetReadsTheSameAndWritesNothing) {
     const Recordset ro(db, jet, Recordset::ReadOnly{});
     ASSERT_EQ(ro.RecordCount(), rw.RecordCount());
     ASSERT_EQ(ro.FieldCount(), rw.FieldCount());
+    std::string made;  // one buffer for every cell, as a walk keeps it
     for (long r = 0; !rw.Eof(); rw.MoveNext(), ++r)
-        for (int c = 0; c < rw.FieldCount(); ++c) EXPECT_EQ(ro.TextAt(r, c), rw.Text(c));
+        for (int c = 0; c < rw.FieldCount(); ++c) {
+            EXPECT_EQ(ro.TextAt(r, c), rw.Text(c));
+            EXPECT_EQ(ro.TextAt(r, c, made), rw.Text(c));
+        }
     EXPECT_FALSE(ro.Updatable());
     Recordset ro2(db, jet, Recordset::ReadOnly{});
     EXPECT_THROW(ro2.Edit(), DbError);
     EXPECT_THROW(ro.TextAt(ro.RecordCount(), 0), DbError);
     EXPECT_THROW(ro.TextAt(0, ro.FieldCount()), DbError);
+    EXPECT_THROW(ro.TextAt(-1, 0, made), DbError);
+    EXPECT_THROW(ro.TextAt(0, -1, made), DbError);
+}
+
+// What the translator knows of the columns is kept, but not past a change of the schema, made
+// on this connection or another.
+TEST_F(RecordsetTest, TheTranslationFollowsTheSchema) {
+    const char* jet = "SELECT Count(Durumu) FROM Kayit WHERE Durumu <> 'TAMAMLANDI'";
+    const auto counted = [&] {
+        auto rs = db.OpenRecordset(jet);
+        EXPECT_EQ(rs.Integer(0), 3);
+        return rs.TranslatedSql().find("IS NULL") != std::string::npos;
+    };
+    EXPECT_FALSE(counted());  // no index: compared row by row
+    Database other(dir_ / "test.db");
+    other.ExecuteScript("CREATE INDEX Kayit_Durumu ON Kayit (Durumu);");
+    EXPECT_TRUE(counted());  // counted on the index
+    db.ExecuteScript("DROP INDEX Kayit_Durumu;");
+    EXPECT_FALSE(counted());
 }
 
 TEST_F(RecordsetTest, DataControlGivesCellTexts) {

@@ -5,7 +5,10 @@
 #include <sqlite3.h>
 #include <unicode/umachine.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -31,6 +34,10 @@ struct Connection {
     // Reads every such query to its end, so that what runs next sees the file as it stands
     // (and never writes under an open read of the same connection).
     void FinishStreams();
+    // What the translator learned of columns ("table.column" in lower case), kept while the
+    // schema of the file stays at the version it was read at.
+    std::int64_t factsSchemaVersion = -1;
+    std::map<std::string, ColumnFacts, std::less<>> facts;
 
     Connection() = default;
     Connection(const Connection&) = delete;
@@ -92,7 +99,7 @@ inline void RegisterJetFunctions(Connection& conn) {
 
 // Translates a Jet SELECT text with what the connection's schema says of its columns (the
 // indexes the translator can help), as every recordset on the connection does.
-JetTranslation TranslateOn(sqlite3* db, std::string_view jet);
+JetTranslation TranslateOn(Connection& conn, std::string_view jet);
 
 // Quotes an SQL name ("name" with inner quotes doubled).
 inline std::string QuoteName(std::string_view name) {

@@ -466,9 +466,9 @@ bool HasBooleanNot(const Tokens& t) {
 }
 
 // col LIKE 'AB*' standing alone as a condition, on a TRNOCASE column: the LIKE and a range.
-std::optional<std::string> LikeWithRange(
-    const Tokens& t, std::size_t kk, const std::function<ColumnFacts(std::string_view)>& facts,
-    bool containsPlain = false) {
+std::optional<std::string> LikeWithRange(const Tokens& t, std::size_t kk,
+                                         const std::function<ColumnFacts(std::string_view)>& facts,
+                                         bool containsPlain = false) {
     const Token& col = *t.At(kk);
     if (col.kind != Tok::Word || !IsColumnWord(col) || !t.Word(kk + 1, "like") || kk == 0)
         return std::nullopt;
@@ -565,9 +565,8 @@ void WriteDoubleQuoted(std::string_view text, std::string& out) {
 
 // Writes the translation of the word at significant position kk (token index i); moves i and k
 // past the tokens it takes along.
-void WriteWord(const Tokens& t, const Shape& shape, std::size_t kk, std::size_t& i,
-               std::size_t& k, const std::function<ColumnFacts(std::string_view)>& facts,
-               std::string& out) {
+void WriteWord(const Tokens& t, const Shape& shape, std::size_t kk, std::size_t& i, std::size_t& k,
+               const std::function<ColumnFacts(std::string_view)>& facts, std::string& out) {
     const Token& tok = *t.At(kk);
     std::size_t end = 0;
     if (auto datePart = DatePartWithRange(t, kk, end, facts)) {
@@ -657,6 +656,27 @@ void WriteStatement(const Tokens& t, Shape& shape,
     }
 }
 
+// The first `col LIKE '*term*'` standing as one link of a chain of AND between whereK and
+// endK, on a column with a contains index, and not under NOT: the condition that can drive a
+// search; npos when there is none.
+std::size_t DrivingContains(const Tokens& t, std::size_t whereK, std::size_t endK,
+                            const std::function<ColumnFacts(std::string_view)>& facts) {
+    int depth = 0;
+    for (std::size_t k = whereK + 1; k + 2 < endK; ++k) {
+        if (t.Sym(k, "(")) ++depth;
+        if (t.Sym(k, ")")) --depth;
+        if (depth != 0 || !(t.Word(k - 1, "where") || t.Word(k - 1, "and")) ||
+            !IsColumnWord(*t.At(k)) || !t.Word(k + 1, "like") ||
+            !(t.Word(k + 3, "and") || k + 3 == endK))
+            continue;
+        const auto pattern = LiteralText(t.At(k + 2));
+        if (pattern && !JetLikePrefixRange(*pattern) && ContainsTerm(*pattern) &&
+            !facts(t.At(k)->text).containsIndex.empty())
+            return k;
+    }
+    return std::string::npos;
+}
+
 // SELECT TOP n ... FROM t WHERE ... ORDER BY key [ASC|DESC], key the row key of the one table:
 // notes the WHERE and ORDER BY in the shape and gives the direction (" DESC" or ""); when the
 // WHERE is a chain of AND with a contains condition of an indexed column in it, notes that
@@ -693,25 +713,122 @@ std::optional<std::string> ReadKeyedTop(const Tokens& t, Shape& shape,
         return std::nullopt;
     shape.whereK = whereK;
     shape.orderK = orderK;
-    if (!chainOfAnd) return direction;
-    // The first `col LIKE '*term*'` standing as one link of the chain, on a column with a
-    // contains index, and not under NOT.
-    depth = 0;
-    for (std::size_t k = whereK + 1; k + 2 < orderK; ++k) {
+    if (chainOfAnd) shape.drivingK = DrivingContains(t, whereK, orderK, facts);
+    return direction;
+}
+
+// The form of a TOP n with a contains condition that walks an ordered index (OrderedScan), and
+// where its parts stand among the tokens.
+struct OrderedTop {
+    OrderedScan scan;
+    std::size_t whereK = std::string::npos, tailK = std::string::npos;
+    std::size_t drivingK = std::string::npos;
+    std::vector<std::string_view> columns;  // after ORDER BY or GROUP BY
+};
+
+// SELECT TOP n ... FROM t WHERE <a chain of AND with a contains condition in it> followed by
+// ORDER BY col [ASC|DESC], col an indexed column other than the row key, or by GROUP BY the
+// columns of the select list (as written there) when they are Turkish texts of which an index
+// leads with the first two. Nothing for any other statement.
+std::optional<OrderedTop> ReadOrderedTop(
+    const Tokens& t, const Shape& shape,
+    const std::function<ColumnFacts(std::string_view)>& facts) {
+    if (!shape.oneTable || shape.limit.empty() || !t.Word(shape.fromK + 2, "where") ||
+        HasBooleanNot(t))
+        return std::nullopt;
+    OrderedTop top;
+    top.whereK = shape.fromK + 2;
+    int depth = 0;
+    for (std::size_t k = top.whereK + 1; k < t.Count(); ++k) {
         if (t.Sym(k, "(")) ++depth;
         if (t.Sym(k, ")")) --depth;
-        if (depth != 0 || !(t.Word(k - 1, "where") || t.Word(k - 1, "and")) ||
-            !IsColumnWord(*t.At(k)) || !t.Word(k + 1, "like") ||
-            !(t.Word(k + 3, "and") || k + 3 == orderK))
-            continue;
-        const auto pattern = LiteralText(t.At(k + 2));
-        if (pattern && !JetLikePrefixRange(*pattern) && ContainsTerm(*pattern) &&
-            !facts(t.At(k)->text).containsIndex.empty()) {
-            shape.drivingK = k;
+        if (depth != 0) continue;
+        if (t.Word(k, "or") || t.Word(k, "between") || t.Word(k, "case") || t.Word(k, "having"))
+            return std::nullopt;
+        if ((t.Word(k, "order") || t.Word(k, "group")) && t.Word(k + 1, "by")) {
+            top.tailK = k;
             break;
         }
     }
-    return direction;
+    if (top.tailK == std::string::npos) return std::nullopt;
+    top.drivingK = DrivingContains(t, top.whereK, top.tailK, facts);
+    if (top.drivingK == std::string::npos) return std::nullopt;
+    std::size_t k = top.tailK + 2;
+    for (;;) {
+        const Token* col = t.At(k);
+        if (!col || col->kind != Tok::Word || !IsColumnWord(*col)) return std::nullopt;
+        top.columns.push_back(col->text);
+        if (!t.Sym(++k, ",")) break;
+        ++k;
+    }
+    if (t.Word(top.tailK, "order")) {
+        if (t.Word(k, "asc") || t.Word(k, "desc")) ++k;
+        const ColumnFacts f = facts(top.columns[0]);
+        if (k != t.Count() || top.columns.size() != 1 || !shape.plain || !f.indexed || f.rowKey)
+            return std::nullopt;
+    } else {
+        if (k != t.Count() || top.columns.size() < 2) return std::nullopt;
+        // The select list: the same columns, in the same order, and nothing else.
+        std::size_t c = 0;
+        for (std::size_t s = 1; s < shape.fromK; ++s) {
+            if (shape.skip[s]) continue;
+            const bool comma = c % 2 == 1;
+            if (comma ? !t.Sym(s, ",")
+                      : (c / 2 >= top.columns.size() || !t.Word(s, top.columns[c / 2])))
+                return std::nullopt;
+            ++c;
+        }
+        if (c != 2 * top.columns.size() - 1) return std::nullopt;
+        const ColumnFacts first = facts(top.columns[0]), second = facts(top.columns[1]);
+        bool led = false;
+        for (const std::string& next : first.nextIndexColumns)
+            led = led || EqualsNoCase(next, top.columns[1]);
+        if (!led || !first.turkishText || !second.turkishText) return std::nullopt;
+        // The rows of different groups are told apart under these collations (OrderedScan.h).
+        for (const std::string_view c : top.columns) {
+            const std::string collation = facts(c).collation;
+            if (!EqualsNoCase(collation, "BINARY") && !EqualsNoCase(collation, "NOCASE") &&
+                !EqualsNoCase(collation, "TRNOCASE"))
+                return std::nullopt;
+        }
+    }
+    const std::string index = facts(t.At(top.drivingK)->text).containsIndex;
+    top.scan.candidates = "SELECT rowid FROM " + index + " WHERE " +
+                          ContainsMatch(index, *ContainsTerm(*LiteralText(t.At(top.drivingK + 2))));
+    top.scan.limit = std::stol(shape.limit);
+    return top;
+}
+
+// Writes the statements of the ordered form: the statement again with the contains condition
+// plain, and for GROUP BY the matching rows in the order of the first two group columns and the
+// grouping of the first rows of that order.
+void WriteOrderedTop(const Tokens& t, const Shape& shape,
+                     const std::function<ColumnFacts(std::string_view)>& facts, OrderedTop& top,
+                     const std::string& table) {
+    Shape plainShape = shape;
+    plainShape.whereK = top.whereK;
+    plainShape.orderK = top.tailK;
+    plainShape.drivingK = top.drivingK;
+    JetTranslation plain;
+    WriteStatement(t, plainShape, facts, plain);
+    if (t.Word(top.tailK, "order")) {
+        top.scan.plainSql = std::move(plain.sql);
+        return;
+    }
+    const std::size_t condStart = plainShape.whereOut + t.At(top.whereK)->text.size();
+    const std::string cond(TrimWhitespace(
+        std::string_view(plain.sql).substr(condStart, plainShape.orderOut - condStart)));
+    std::string list;
+    for (const std::string_view c : top.columns) {
+        if (!list.empty()) list += ',';
+        list += c;
+    }
+    const std::string rows = "SELECT " + list + " FROM " + QuoteName(table) + " WHERE " + cond +
+                             " ORDER BY " + std::string(top.columns[0]) + ", " +
+                             std::string(top.columns[1]);
+    top.scan.groupScan = rows;
+    top.scan.groupedHead = "SELECT " + list + " FROM (" + rows + " LIMIT ";
+    top.scan.groupedTail = ") GROUP BY " + list + " LIMIT " + shape.limit;
 }
 
 // The keyed top-n form (ReadKeyedTop) of a statement translated in full: the rows whose keys
@@ -722,8 +839,8 @@ std::string KeyedTopSql(const Tokens& t, const Shape& shape, const std::string& 
                         const std::string& sql) {
     const std::string head = sql.substr(0, shape.whereOut);
     const std::size_t condStart = shape.whereOut + t.At(shape.whereK)->text.size();
-    const std::string cond(TrimWhitespace(
-        std::string_view(sql).substr(condStart, shape.orderOut - condStart)));
+    const std::string cond(
+        TrimWhitespace(std::string_view(sql).substr(condStart, shape.orderOut - condStart)));
     const std::size_t limitAt = sql.rfind(" LIMIT ");
     const std::string order = sql.substr(shape.orderOut, limitAt - shape.orderOut);
     const std::string limit = sql.substr(limitAt);
@@ -763,16 +880,21 @@ JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
     };
 
     std::optional<std::string> keyedTop;
+    std::optional<OrderedTop> orderedTop;
     if (columns) {
         if (auto count = StatusCount(t, shape, facts)) {
             result.sql = std::move(*count);
             return result;
         }
         keyedTop = ReadKeyedTop(t, shape, facts);
+        if (!keyedTop) orderedTop = ReadOrderedTop(t, shape, facts);
     }
     WriteStatement(t, shape, facts, result);
-    if (keyedTop)
-        result.sql = KeyedTopSql(t, shape, result.table, *keyedTop, facts, result.sql);
+    if (keyedTop) result.sql = KeyedTopSql(t, shape, result.table, *keyedTop, facts, result.sql);
+    if (orderedTop) {
+        WriteOrderedTop(t, shape, facts, *orderedTop, result.table);
+        result.ordered = std::move(orderedTop->scan);
+    }
     if (!shape.plain) result.selectListEnd = std::string::npos;
     return result;
 }

@@ -9,6 +9,25 @@
 
 namespace kavorin::db {
 
+// A TOP n with a contains condition (ContainsSearch.h) whose rows come in the order of an
+// index: ORDER BY an indexed column, or GROUP BY the columns of the select list when an index
+// leads with the first two of them. Two ways read it: the contains index finds every candidate
+// and they are sorted (fast for a rare term), or the ordered index is walked with the contains
+// condition written plain and the walk stops once the first n are found (fast for a common term).
+// The layer chooses when it runs the statement (ChooseOrderedScan in OrderedScan.h).
+struct OrderedScan {
+    long limit = 0;  // the n of TOP n
+    // The look-up in the contains index: "SELECT rowid FROM <index> WHERE <index> MATCH '...'".
+    std::string candidates;
+    // ORDER BY: the statement with its contains condition plain.
+    std::string plainSql;
+    // GROUP BY: the group columns of the matching rows in the order of the first two, the
+    // condition plain; and the statement that groups the first rows of that order:
+    // head + rows + tail.
+    std::string groupScan;
+    std::string groupedHead, groupedTail;
+};
+
 // A Jet SELECT text translated to SQLite.
 struct JetTranslation {
     std::string sql;    // SQLite text, without a trailing ';'
@@ -17,6 +36,8 @@ struct JetTranslation {
     // plain (one table, no DISTINCT, GROUP BY or aggregate), so rows can be written back;
     // npos otherwise.
     std::size_t selectListEnd = std::string::npos;
+    // A faster way to read the statement that depends on the data (see OrderedScan).
+    std::optional<OrderedScan> ordered;
 };
 
 // What the translator may learn of a column of the statement's one table, so that it can add
@@ -31,6 +52,10 @@ struct ColumnFacts {
     std::string containsIndex;
     // The column is the table's INTEGER PRIMARY KEY, the key of its rows (rowid).
     bool rowKey = false;
+    // The collation the column compares with ("BINARY" when it names none).
+    std::string collation;
+    // The second columns of the (full) indexes that lead with this column.
+    std::vector<std::string> nextIndexColumns;
 };
 using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::string_view column)>;
 
@@ -54,7 +79,9 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 // - `SELECT TOP n ... FROM t WHERE ... ORDER BY key [ASC|DESC]`, key the table's row key, first
 //   finds the keys of the n rows and then reads only those rows; when the WHERE is a chain of
 //   AND with a contains condition in it, the keys are read from the contains index in key order
-//   and the search stops at the n-th row that passes, instead of reading every candidate.
+//   and the search stops at the n-th row that passes, instead of reading every candidate;
+// - a TOP n with a contains condition, ordered by an index in another way, also gets the form
+//   that walks that index (`ordered`, chosen when it runs).
 JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = {});
 
 // The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->

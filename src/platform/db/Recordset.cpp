@@ -12,6 +12,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/OrderedScan.h"
 
 namespace kavorin::db {
 namespace {
@@ -171,6 +172,7 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
         return facts;
     facts.turkishText =
         collation && EqualsNoCase(collation, "TRNOCASE") && HasTextAffinity(type ? type : "");
+    facts.collation = collation ? collation : "BINARY";
     // (The texts the engine handed over last only until the next call to it.)
     const bool integerKey = primaryKey && type && EqualsNoCase(type, "INTEGER");
     Stmt st(db,
@@ -179,7 +181,18 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(st.get(), 1, t.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
     facts.indexed = st.Step();
-    if (facts.indexed) facts.notEqualIndexed = NotEqualIndexes(db, t, c);
+    if (facts.indexed) {
+        facts.notEqualIndexed = NotEqualIndexes(db, t, c);
+        Stmt next(db,
+                  "SELECT b.name FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS a,"
+                  " pragma_index_info(l.name) AS b WHERE l.partial = 0 AND a.seqno = 0 AND"
+                  " a.name = ?2 COLLATE NOCASE AND b.seqno = 1");
+        sqlite3_bind_text(next.get(), 1, t.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(next.get(), 2, c.c_str(), -1, SQLITE_STATIC);
+        while (next.Step())
+            if (const auto* name = sqlite3_column_text(next.get(), 0))
+                facts.nextIndexColumns.emplace_back(reinterpret_cast<const char*>(name));
+    }
     // The row key: the one primary key column, declared INTEGER, of a table with rowids.
     if (integerKey) {
         Stmt keys(db, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE pk > 0");
@@ -187,8 +200,8 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
         const bool oneKey = keys.Step() && sqlite3_column_int(keys.get(), 0) == 1;
         sqlite3_stmt* rowid = nullptr;
         const std::string probe = "SELECT rowid FROM " + QuoteName(t);
-        facts.rowKey = oneKey && sqlite3_prepare_v2(db, probe.c_str(), -1, &rowid, nullptr) ==
-                                     SQLITE_OK;
+        facts.rowKey =
+            oneKey && sqlite3_prepare_v2(db, probe.c_str(), -1, &rowid, nullptr) == SQLITE_OK;
         sqlite3_finalize(rowid);
     }
     Stmt fts(db,
@@ -202,10 +215,26 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
 
 }  // namespace
 
-JetTranslation TranslateOn(sqlite3* db, std::string_view jet) {
-    return TranslateJet(jet, [db](std::string_view table, std::string_view column) {
-        return LookUpColumn(db, table, column);
+JetTranslation TranslateOn(Connection& conn, std::string_view jet) {
+    // The schema version of the file: any change of the schema, from any connection, moves it.
+    Stmt version(conn.db, "PRAGMA schema_version");
+    const std::int64_t schema = version.Step() ? sqlite3_column_int64(version.get(), 0) : -1;
+    if (schema != conn.factsSchemaVersion) {
+        conn.facts.clear();
+        conn.factsSchemaVersion = schema;
+    }
+    JetTranslation tr = TranslateJet(jet, [&conn](std::string_view table, std::string_view column) {
+        std::string key;
+        for (const std::string_view part : {table, std::string_view("."), column})
+            for (const char c : part)
+                key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        auto known = conn.facts.find(key);
+        if (known == conn.facts.end())
+            known = conn.facts.emplace(std::move(key), LookUpColumn(conn.db, table, column)).first;
+        return known->second;
     });
+    ChooseOrderedScan(conn.db, tr);
+    return tr;
 }
 
 namespace {
@@ -296,27 +325,33 @@ struct RecordsetData {
     std::string_view TextOf(const Cell& c) const {
         return {texts[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len};
     }
-    // A stored cell as Text() shows it, straight from the cell without an intermediate Value.
-    std::string CellText(long row, std::size_t col) const {
+    // A stored cell as Text() shows it, straight from the cell without an intermediate Value:
+    // a view of the stored text, or of `made` when the text is made from the value.
+    std::string_view CellText(long row, std::size_t col, std::string& made) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
         switch (c.kind) {
             case db::Value::Kind::Text: {
                 const std::string_view s = TextOf(c);
                 if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
-                    if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
-                return std::string(s);
+                    if (auto shortDate = IsoToShortDate(s)) return made = *std::move(shortDate);
+                return s;
             }
             case db::Value::Kind::Integer: {
                 char buf[24];
                 const auto end = std::to_chars(buf, buf + sizeof buf, c.i).ptr;
-                return std::string(buf, end);
+                return made.assign(buf, end);
             }
             case db::Value::Kind::Real:
-                return PlainNumberText(c.d);
+                return made = PlainNumberText(c.d);
             case db::Value::Kind::Null:
                 break;
         }
         return {};
+    }
+    std::string CellText(long row, std::size_t col) const {
+        std::string made;
+        const std::string_view text = CellText(row, col, made);
+        return text.data() == made.data() ? std::move(made) : std::string(text);
     }
     db::Value Get(long row, std::size_t col) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
@@ -425,10 +460,7 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect)
     : d_(std::make_unique<RecordsetData>()) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     d_->conn = db.connection();
-    sqlite3* handle = d_->conn->db;
-    d_->tr = TranslateJet(jetSelect, [handle](std::string_view table, std::string_view column) {
-        return LookUpColumn(handle, table, column);
-    });
+    d_->tr = TranslateOn(*d_->conn, jetSelect);
     if (d_->tr.selectListEnd != std::string::npos) {
         std::string sql = d_->tr.sql;
         sql.insert(d_->tr.selectListEnd, ", rowid AS kv_rowid_ ");
@@ -450,10 +482,7 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect, ReadOnly)
     : d_(std::make_unique<RecordsetData>()) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     d_->conn = db.connection();
-    sqlite3* handle = d_->conn->db;
-    d_->tr = TranslateJet(jetSelect, [handle](std::string_view table, std::string_view column) {
-        return LookUpColumn(handle, table, column);
-    });
+    d_->tr = TranslateOn(*d_->conn, jetSelect);
     d_->Load(d_->tr.sql, false);
 }
 
@@ -560,6 +589,13 @@ std::string Recordset::TextAt(long row, int index) const {
     if (row < 0 || row >= d_->rows || d_->deleted[static_cast<std::size_t>(row)])
         throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
     return d_->CellText(row, static_cast<std::size_t>(index));
+}
+
+std::string_view Recordset::TextAt(long row, int index, std::string& made) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= d_->ncols) FieldName(index);  // throws
+    if (row < 0 || row >= d_->rows || d_->deleted[static_cast<std::size_t>(row)])
+        throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+    return d_->CellText(row, static_cast<std::size_t>(index), made);
 }
 
 void Recordset::AddNew() {

@@ -62,6 +62,10 @@ class Recordset {
     // The text of a field of any row read (0-based), as Text() gives it, without moving: the
     // cells of a grid bound to the rows. Throws DbError for a row or field out of range.
     std::string TextAt(long row, int index) const;
+    // The same text without a copy where the stored text is shown as it is: a view of the
+    // stored text, or of `made` where the text is made from the value (a date in short form, a
+    // number). The view holds until the recordset or `made` changes. For walks over many cells.
+    std::string_view TextAt(long row, int index, std::string& made) const;
     double Number(std::string_view field) const { return Value(field).Number(); }
     double Number(int index) const { return Value(index).Number(); }
     std::int64_t Integer(std::string_view field) const { return Value(field).Integer(); }

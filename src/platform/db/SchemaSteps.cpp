@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 12> kMainFileSteps = {
+constexpr std::array<SchemaStep, 13> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -137,6 +137,10 @@ constexpr std::array<SchemaStep, 12> kMainFileSteps = {
     //     when its condition says (opharkod = 'CKS' OR opharkod = 'DKS') as written here.
     "CREATE INDEX IF NOT EXISTS oprhar_silinen ON oprhar (opharno)"
     " WHERE (opharkod = 'CKS' OR opharkod = 'DKS');",
+    // 13: the customer finder of the intake lists the customers whose name holds the typed text,
+    //     grouped in the order of dealer and name: for a common text it walks this index and
+    //     stops after the first groups, instead of sorting every match (OrderedScan.h).
+    "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_adsoy ON Kayit (Gelyer, adsoy);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
