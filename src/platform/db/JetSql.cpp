@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
@@ -26,15 +27,6 @@ bool IsWordStart(unsigned char c) {
 }
 bool IsWordChar(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80;
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 [[noreturn]] void Fail(std::string what) {

@@ -1,6 +1,5 @@
 #include "platform/db/OrderedScan.h"
 
-#include <cctype>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -8,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/AsciiText.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -89,15 +89,6 @@ Kept Keep(sqlite3_stmt* st, int col) {
     return v;
 }
 
-bool SameBytesIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
-
 // Whether two values surely fall in different groups, whichever of BINARY, NOCASE and TRNOCASE
 // the column compares with: Null against a value, two numbers that differ, two texts that differ
 // under both NOCASE and TRNOCASE. A text against a number counts as not surely different.
@@ -112,7 +103,7 @@ bool SurelyDifferent(const TurkishCollator& collator, const Kept& a, const Kept&
         return x != y;
     }
     if (a.type != SQLITE_TEXT || b.type != SQLITE_TEXT) return false;
-    return !SameBytesIgnoringAsciiCase(a.text, b.text) && collator.Compare(a.text, b.text) != 0;
+    return !EqualsNoCase(a.text, b.text) && collator.Compare(a.text, b.text) != 0;
 }
 
 // The number of rows, in the order of the first two group columns, that hold the first `limit`

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
@@ -16,15 +17,6 @@
 
 namespace kavorin::db {
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 bool ContainsNoCase(std::string_view hay, std::string_view needle) {
     for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i)

@@ -5,19 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/db/AsciiText.h"
 #include "platform/db/JetSql.h"
 
 namespace kavorin::db {
 namespace {
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // The leading number of a text: blanks, a sign, digits, one '.' or ',' decimal point, digits.
 double LeadingNumber(std::string_view s) {
