@@ -17,10 +17,8 @@ constexpr int kSalePriceColumn = 6;
 }  // namespace
 
 faturafrm5::faturafrm5(forms::App& app)
-    : record_ledgers::PartPickerForm(app, "faturafrm5", forms::WindowKind::Fixed, 250, -1) {
-    Text20.Change = [this] { Text20_Change(); };
-    Text21.Change = [this] { Text21_Change(); };
-    Text22.Change = [this] { Text22_Change(); };
+    : record_ledgers::PartPickerForm(app, "faturafrm5",
+                                     {forms::WindowKind::Fixed, 250, -1, false}) {
     Grid1.DblClick = [this] { Grid1_DblClick(); };
 }
 
@@ -43,18 +41,6 @@ bool faturafrm5::Form_Unload() {
     Timer1.SetEnabled(false);
     handOver_.invoice.Enable();
     return false;
-}
-
-// Each search box builds the whole query from its own text alone; the run follows 250 ms after
-// the first change since the last run, with the latest query.
-void faturafrm5::Text20_Change() {
-    SearchBy(Text20.Text(), "parcakodu", false, "parcakodu");
-}
-void faturafrm5::Text21_Change() {
-    SearchBy(Text21.Text(), "parcaadi", true, "parcaadi");
-}
-void faturafrm5::Text22_Change() {
-    SearchBy(Text22.Text(), "parkutu", false, "parcaadi");
 }
 
 void faturafrm5::Grid1_DblClick() {

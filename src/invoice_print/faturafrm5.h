@@ -19,9 +19,6 @@ class faturafrm5 : public record_ledgers::PartPickerForm,
     void Form_Load() override;
     bool Form_Unload() override;
 
-    void Text20_Change();
-    void Text21_Change();
-    void Text22_Change();
     void Grid1_DblClick();
 
   private:

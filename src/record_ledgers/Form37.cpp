@@ -21,10 +21,8 @@ double CellAmount(const forms::FlexGrid& grid, int row, int col) {
 }  // namespace
 
 Form37::Form37(forms::App& app)
-    : PartPickerForm(app, "Form37", forms::WindowKind::Dialog, 500, forms::flexAlignLeftCenter) {
-    Text20.Change = [this] { Text20_Change(); };
-    Text21.Change = [this] { Text21_Change(); };
-    Text22.Change = [this] { Text22_Change(); };
+    : PartPickerForm(app, "Form37",
+                     {forms::WindowKind::Dialog, 500, forms::flexAlignLeftCenter, true}) {
     Grid1.DblClick = [this] { Grid1_DblClick(); };
 }
 
@@ -48,18 +46,6 @@ bool Form37::Form_Unload() {
     Timer1.SetEnabled(false);
     handOver_.record.Enable();
     return false;
-}
-
-// Each search box builds the whole query from its own trimmed text alone; an emptied name or
-// drawer box brings back the first list.
-void Form37::Text20_Change() {
-    SearchBy(common::Trimmed(Text20.Text()), "parcakodu", false, "parcakodu");
-}
-void Form37::Text21_Change() {
-    SearchBy(common::Trimmed(Text21.Text()), "parcaadi", true, "parcaadi");
-}
-void Form37::Text22_Change() {
-    SearchBy(common::Trimmed(Text22.Text()), "parkutu", false, "parcaadi");
 }
 
 void Form37::Grid1_DblClick() {

@@ -19,9 +19,6 @@ class Form37 : public PartPickerForm, public program::TakesHandOver<RecordSideHa
     void Form_Load() override;
     bool Form_Unload() override;
 
-    void Text20_Change();
-    void Text21_Change();
-    void Text22_Change();
     void Grid1_DblClick();
 
     // The connection the writes go through (the list reads through Data1).

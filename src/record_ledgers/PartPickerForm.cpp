@@ -28,12 +28,12 @@ constexpr forms::GridColumn kColumns[] = {
 
 }  // namespace
 
-PartPickerForm::PartPickerForm(forms::App& app, std::string name, forms::WindowKind kind,
-                               int timerInterval, int keyColumnAlign)
+PartPickerForm::PartPickerForm(forms::App& app, std::string name, const Shape& shape)
     : forms::Form(app, std::move(name)),
-      Timer1{*this, "Timer1", timerInterval},
-      keyColumnAlign_(keyColumnAlign) {
-    forms::SetWindow(*this, kind, "Parça Ekle", 12560, 6420);
+      Timer1{*this, "Timer1", shape.timerInterval},
+      keyColumnAlign_(shape.keyColumnAlign),
+      blankListsStock_(shape.blankListsStock) {
+    forms::SetWindow(*this, shape.kind, "Parça Ekle", 12560, 6420);
     forms::LayOut({
         {lblText20, "Parça Kodu Ara", 120, 120, 2300, 255},
         {Text20, "", 120, 390, 2300, 330},
@@ -56,6 +56,9 @@ PartPickerForm::PartPickerForm(forms::App& app, std::string name, forms::WindowK
         c->SetTabIndex(i++);
     source_ = forms::BindToData(Grid1, Data1);
 
+    Text20.Change = [this] { Text20_Change(); };
+    Text21.Change = [this] { Text21_Change(); };
+    Text22.Change = [this] { Text22_Change(); };
     Text21.KeyPress = [this](int& k) { Text21_KeyPress(k); };
     Text7.KeyPress = [this](int& k) { Text7_KeyPress(k); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
@@ -80,7 +83,7 @@ void PartPickerForm::SetHeaders() {
 void PartPickerForm::SearchBy(const std::string& typed, const char* field, bool anywhere,
                               const char* emptyOrder) {
     std::string query = kSelect;
-    if (typed.empty()) {
+    if (typed.empty() || (blankListsStock_ && common::Trimmed(typed).empty())) {
         query += std::string("paradet > 0 ORDER BY ") + emptyOrder + ";";
     } else {
         query += std::string(field) + " LIKE '" + (anywhere ? "*" : "") +
@@ -88,6 +91,17 @@ void PartPickerForm::SearchBy(const std::string& typed, const char* field, bool 
     }
     Data1.SetRecordSource(query);
     Timer1.SetEnabled(true);
+}
+
+// Each search box builds the whole query from its own text alone.
+void PartPickerForm::Text20_Change() {
+    SearchBy(Text20.Text(), "parcakodu", false, "parcakodu");
+}
+void PartPickerForm::Text21_Change() {
+    SearchBy(Text21.Text(), "parcaadi", true, "parcaadi");
+}
+void PartPickerForm::Text22_Change() {
+    SearchBy(Text22.Text(), "parkutu", false, "parcaadi");
 }
 
 void PartPickerForm::Text21_KeyPress(int& keyAscii) {

@@ -19,6 +19,10 @@ class PartPickerForm : public forms::Form {
 
     void MouseWheel(int keys, int rotation, int x, int y) override;
 
+    // The search boxes: part code, name (anywhere in it) and drawer.
+    void Text20_Change();
+    void Text21_Change();
+    void Text22_Change();
     void Text21_KeyPress(int& keyAscii);
     void Text7_KeyPress(int& keyAscii);
     void Timer1_Timer();
@@ -42,21 +46,28 @@ class PartPickerForm : public forms::Form {
         "parkutu FROM Parca WHERE ";
 
   protected:
-    // `keyColumnAlign` is the alignment given to the hidden key column with the headers (a
-    // negative value leaves it as it is).
-    PartPickerForm(forms::App& app, std::string name, forms::WindowKind kind, int timerInterval,
-                   int keyColumnAlign);
+    struct Shape {
+        forms::WindowKind kind;
+        int timerInterval;
+        // The alignment given to the hidden key column with the headers (a negative value leaves
+        // it as it is).
+        int keyColumnAlign;
+        // A search box holding blanks alone lists the parts in stock, as an empty one does.
+        bool blankListsStock;
+    };
+    PartPickerForm(forms::App& app, std::string name, const Shape& shape);
 
     void SetColumnWidths();
     void SetHeaders();
     // The query of one search box: `field` LIKE the trimmed `typed` at its beginning (anywhere
-    // when `anywhere`) ordered by the field; an empty `typed` lists the parts in stock ordered by
-    // `emptyOrder`. The list is read when the timer fires.
+    // when `anywhere`) ordered by the field; an empty `typed` (or a blank one, by the shape)
+    // lists the parts in stock ordered by `emptyOrder`. The list is read when the timer fires.
     void SearchBy(const std::string& typed, const char* field, bool anywhere,
                   const char* emptyOrder);
 
   private:
     int keyColumnAlign_;
+    bool blankListsStock_;
     std::shared_ptr<forms::GridSource> source_;
 };
 

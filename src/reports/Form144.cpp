@@ -2,6 +2,7 @@
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "common/ReportBand.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "program/ProgramValues.h"
@@ -42,8 +43,6 @@ constexpr DayKind kIn{"Geltar", "GÜN SONU RAPORU - Servise Gelen Cihazlar"};
 constexpr DayKind kRepaired{"Onarbittar", "GÜN SONU RAPORU - Onarımı Biten Cihazlar"};
 constexpr DayKind kDelivered{"Teslimtar", "GÜN SONU RAPORU - Teslim Edilen Cihazlar"};
 
-constexpr forms::Color kBandRed = forms::Rgb(192, 0, 0);
-
 }  // namespace
 
 Form144::Form144(forms::App& app) : ReportScreen(app, "Form144") {
@@ -72,14 +71,7 @@ Form144::Form144(forms::App& app) : ReportScreen(app, "Form144") {
         {frmkont, "", 0, 0, 300, 300},
         {M1, "", 300, 0, 300, 300},
     });
-    Frame1.SetBackColor(kBandRed);
-    for (forms::Label* l : {&Label55, &Label66}) {
-        l->SetBackColor(kBandRed);
-        l->SetForeColor(forms::vbWhite);
-        l->SetFontBold(true);
-    }
-    Label66.SetAlignment(forms::Align::Right);
-    Frame2.SetBackColor(forms::vbWhite);
+    common::StyleReportBand(Frame1, Label55, Label66, Frame2);
     for (forms::OptionButton* o : {&Op1, &Op2, &Op3}) o->SetBackColor(forms::vbWhite);
     for (forms::Label* l : {&Label4, &Label3, &Label2, &Label5, &Label6}) l->SetFontBold(true);
     Label8.SetBorder(true);

@@ -1,5 +1,6 @@
 #include "reports/Form150.h"
 
+#include "common/ReportBand.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "program/ProgramValues.h"
@@ -31,8 +32,6 @@ constexpr Deletion kDeletions[] = {
     {"DKS", "DIŞ SERVİS KAYDI SİLİNDİ"},
 };
 
-constexpr forms::Color kBandRed = forms::Rgb(192, 0, 0);
-
 }  // namespace
 
 Form150::Form150(forms::App& app) : ReportScreen(app, "Form150") {
@@ -48,14 +47,7 @@ Form150::Form150(forms::App& app) : ReportScreen(app, "Form150") {
         {Command2, "ÇIKIŞ", 13140, 180, 1455, 600, &Frame2},
         {Grid1, "", 90, 1860, 14955, 7215},
     });
-    Frame1.SetBackColor(kBandRed);
-    for (forms::Label* l : {&Label55, &Label66}) {
-        l->SetBackColor(kBandRed);
-        l->SetForeColor(forms::vbWhite);
-        l->SetFontBold(true);
-    }
-    Label66.SetAlignment(forms::Align::Right);
-    Frame2.SetBackColor(forms::vbWhite);
+    common::StyleReportBand(Frame1, Label55, Label66, Frame2);
     Label4.SetFontBold(true);
     Combo9.SetBackColor(forms::Rgb(255, 255, 192));
     Grid1.SetSelectionMode(forms::GridSelection::ByRow);

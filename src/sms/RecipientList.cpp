@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/Numbers.h"
+#include "common/ReportBand.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
@@ -51,8 +52,6 @@ constexpr std::string_view kWarranty[] = {"GARANTİLİ CİHAZ", "GARANTİSİZ C�
                                           "SERVİS GARANTİLİ"};
 // The warranty codes by the list's position (1 to 3).
 constexpr std::string_view kWarrantyCode[] = {"YG", "NG", "SG"};
-
-constexpr forms::Color kBandRed = forms::Rgb(192, 0, 0);
 
 // The accepted rows of a list query's read-only result as the recipient grid shows them: column 0
 // empty, columns 1 to 9 the fields after the first; a row's texts are made when it is read.
@@ -112,14 +111,7 @@ void RecipientList::LayOutShared(int filterRows, int firstColumn) {
         {Command2, "EKRANI KAPAT", 15480, 120, 960, bandHeight - 240, &Frame2},
         {Grid1, "", 90, 90 + frameHeight + 90, 16770, 9885 - frameHeight - 270},
     });
-    Frame1.SetBackColor(kBandRed);
-    for (forms::Label* l : {&Label55, &Label66}) {
-        l->SetBackColor(kBandRed);
-        l->SetForeColor(forms::vbWhite);
-        l->SetFontBold(true);
-    }
-    Label66.SetAlignment(forms::Align::Right);
-    Frame2.SetBackColor(forms::vbWhite);
+    common::StyleReportBand(Frame1, Label55, Label66, Frame2);
     for (forms::Label* l : {&Label5, &Label4, &Label9, &Label7, &Label3}) l->SetFontBold(true);
     Command3.SetCaption("RAPORU\nGÖSTER");
     Command1.SetCaption("TOPLU\nSMS\nGÖNDER");

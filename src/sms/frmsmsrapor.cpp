@@ -5,6 +5,7 @@
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "common/ReportBand.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
@@ -43,8 +44,6 @@ constexpr std::array<RowHeightStep, 6> kRowHeights = {{
     {50, 700},
 }};
 
-constexpr forms::Color kBandRed = forms::Rgb(192, 0, 0);
-
 bool Before(const forms::DateTime& a, const forms::DateTime& b) {
     return std::tie(a.year, a.month, a.day) < std::tie(b.year, b.month, b.day);
 }
@@ -72,14 +71,7 @@ frmsmsrapor::frmsmsrapor(forms::App& app) : forms::Form(app, "frmsmsrapor") {
         {Command2, "EKRANI KAPAT", 15240, 600, 1380, 900, &Frame1},
         {Grid1, "", 90, 1860, 16770, 7935},
     });
-    Frame1.SetBackColor(kBandRed);
-    for (forms::Label* l : {&Label55, &Label66}) {
-        l->SetBackColor(kBandRed);
-        l->SetForeColor(forms::vbWhite);
-        l->SetFontBold(true);
-    }
-    Label66.SetAlignment(forms::Align::Right);
-    Frame2.SetBackColor(forms::vbWhite);
+    common::StyleReportBand(Frame1, Label55, Label66, Frame2);
     Frame3.SetBackColor(forms::vbWhite);
     Label5.SetAlignment(forms::Align::Center);
     Label5.SetBorder(true);
