@@ -11,11 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "cash/CashBook.h"
 #include "cash/CashReport.h"
 #include "platform/db/DataControl.h"
@@ -23,6 +22,8 @@
 #include "platform/db/SchemaSteps.h"
 
 namespace {
+
+using kavorin::bench::BoundGrid;
 
 using kavorin::db::Database;
 
@@ -56,22 +57,13 @@ SELECT CASE WHEN i % 10 < 4 THEN i / 3 END,
 FROM n;
 )";
 
-std::string Schema() {
-    const char* src = std::getenv("KAVORIN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(src ? src : KAVORIN_SOURCE_DIR_FALLBACK) / "data" /
-                     "schema" / "prodata.sql");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 Database& Db() {
     static Database db = [] {
         const std::string path = "kv_bench_cash_" + std::to_string(g_rows) + ".db";
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(Schema());
+        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
         kavorin::db::ApplySchemaSteps(d, kavorin::db::MainFileSteps());
         std::string generate = kGenerate;
         for (std::size_t at; (at = generate.find(":rows")) != std::string::npos;)
@@ -108,27 +100,11 @@ kavorin::cash::ReportPeriod Year() {
     return p;
 }
 
-// The income entry screen's month list: the data control's run, then every cell read.
-void IncomeMonthList(benchmark::State& state) {
-    kavorin::db::DataControl data(Db());
-    data.SetRecordSource(kavorin::cash::MonthListQuery("GELIR", 3, 2021));
-    long rows = 0;
-    for (auto _ : state) {
-        data.Refresh();
-        const auto& result = data.Result();
-        long cells = 0;
-        for (int r = 0; r < result.RowCount(); ++r)
-            for (int c = 0; c < result.ColumnCount(); ++c)
-                cells += static_cast<long>(result.Cell(r, c).size());
-        benchmark::DoNotOptimize(cells);
-        rows = result.RowCount();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
 BENCHMARK_CAPTURE(Report, Month, Month())->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Report, Year, Year())->Unit(benchmark::kMillisecond);
-BENCHMARK(IncomeMonthList)->Unit(benchmark::kMillisecond);
+// The income entry screen's month list, as its bound grid gets it.
+BENCHMARK_CAPTURE(BoundGrid, IncomeMonthList, &Db, kavorin::cash::MonthListQuery("GELIR", 3, 2021))
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "BenchSupport.h"
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
@@ -124,17 +125,7 @@ long RunLayer(const std::string& jet) {
 
 // Runs the translated text straight on SQLite, reading every column as text.
 long RunRaw(const std::string& sqliteText) {
-    long cells = 0;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(Db().Handle(), sqliteText.c_str(), -1, &st, nullptr);
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < n; ++c) {
-            const unsigned char* t = sqlite3_column_text(st, c);
-            cells += t ? static_cast<long>(std::strlen(reinterpret_cast<const char*>(t))) : 0;
-        }
-    sqlite3_finalize(st);
-    return cells;
+    return kavorin::bench::StepAsText(Db().Handle(), sqliteText);
 }
 
 std::vector<std::string> StatusCountTexts() {

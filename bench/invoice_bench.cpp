@@ -13,10 +13,9 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "invoice_print/faturafrm4.h"
 #include "invoice_print/faturafrm5.h"
 #include "platform/db/Database.h"
@@ -31,13 +30,6 @@ using namespace kavorin;
 
 long g_rows = 1'000'000;
 constexpr long kParts = 50'000;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 constexpr const char* kGenerate = R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows)
@@ -69,8 +61,7 @@ Database& Db() {
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(
-            ReadFile(std::filesystem::path(KAVORIN_SOURCE_DIR) / "data/schema/prodata.sql"));
+        d.ExecuteScript(bench::SchemaSql("prodata.sql"));
         db::ApplySchemaSteps(d, db::MainFileSteps());
         std::string generate = kGenerate;
         for (const auto& [name, value] :
@@ -83,37 +74,12 @@ Database& Db() {
     return db;
 }
 
-void Layer(benchmark::State& state, const std::string& jet) {
-    long rows = 0;
-    for (auto _ : state) {
-        const db::ResultModel result = db::ResultModel::Open(Db(), jet);
-        rows = result.RowCount();
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < result.ColumnCount(); ++c)
-                benchmark::DoNotOptimize(result.Cell(r, c));
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
-void Raw(benchmark::State& state, const std::string& jet) {
-    const std::string sql = db::TranslateJet(jet).sql;
-    long rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(Db().Handle(), sql.c_str(), -1, &st, nullptr);
-        const int n = sqlite3_column_count(st);
-        for (; sqlite3_step(st) == SQLITE_ROW; ++rows)
-            for (int c = 0; c < n; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
 void Register(const char* name, const std::string& jet) {
-    benchmark::RegisterBenchmark((std::string(name) + "/Layer").c_str(), Layer, jet)
+    benchmark::RegisterBenchmark((std::string(name) + "/Layer").c_str(), bench::WholeResult, &Db,
+                                 jet)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string(name) + "/RawSqlite").c_str(), Raw, jet)
+    benchmark::RegisterBenchmark((std::string(name) + "/RawSqlite").c_str(), bench::RawSqlite, &Db,
+                                 jet)
         ->Unit(benchmark::kMillisecond);
 }
 

@@ -14,12 +14,11 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <type_traits>
 
+#include "BenchSupport.h"
 #include "lists/Form13.h"
 #include "lists/Form14.h"
 #include "lists/Form140.h"
@@ -44,13 +43,6 @@ using namespace kavorin;
 
 long g_rows = 1'000'000;
 constexpr int kScreenful = 40;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 constexpr const char* kGenerate = R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows)
@@ -97,8 +89,7 @@ Database& Db() {
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(
-            ReadFile(std::filesystem::path(KAVORIN_SOURCE_DIR) / "data/schema/prodata.sql"));
+        d.ExecuteScript(bench::SchemaSql("prodata.sql"));
         db::ApplySchemaSteps(d, db::MainFileSteps());
         std::string generate = kGenerate;
         for (std::size_t at; (at = generate.find(":rows")) != std::string::npos;)
@@ -134,33 +125,6 @@ void FirstScreenful(benchmark::State& state, const std::string& jet) {
     state.counters["rows"] = static_cast<double>(rows);
 }
 
-void Whole(benchmark::State& state, const std::string& jet) {
-    long rows = 0;
-    for (auto _ : state) {
-        const db::ResultModel result = db::ResultModel::Open(Db(), jet);
-        rows = result.RowCount();
-        for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < result.ColumnCount(); ++c)
-                benchmark::DoNotOptimize(result.Cell(r, c));
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
-void Raw(benchmark::State& state, const std::string& jet) {
-    const std::string sql = db::TranslateJet(jet).sql;
-    long rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(Db().Handle(), sql.c_str(), -1, &st, nullptr);
-        const int n = sqlite3_column_count(st);
-        for (; sqlite3_step(st) == SQLITE_ROW; ++rows)
-            for (int c = 0; c < n; ++c) benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
 // The screen itself (headless) on the same file: its timer runs the query (the grid binds the
 // rows, the count label, the per-row rewrites), then the texts of its first 40 rows are read.
 template <class F>
@@ -190,9 +154,11 @@ void Register(const char* name, const std::string& jet) {
     benchmark::RegisterBenchmark((std::string(name) + "/FirstScreenful").c_str(), FirstScreenful,
                                  jet)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string(name) + "/Whole").c_str(), Whole, jet)
+    benchmark::RegisterBenchmark((std::string(name) + "/Whole").c_str(), bench::WholeResult, &Db,
+                                 jet)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark((std::string(name) + "/RawSqlite").c_str(), Raw, jet)
+    benchmark::RegisterBenchmark((std::string(name) + "/RawSqlite").c_str(), bench::RawSqlite, &Db,
+                                 jet)
         ->Unit(benchmark::kMillisecond);
 }
 

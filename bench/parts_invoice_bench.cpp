@@ -13,11 +13,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
@@ -28,18 +27,11 @@
 
 namespace {
 
+using kavorin::bench::BoundGrid;
+
 using kavorin::db::Database;
 
 long g_invoices = 100'000;
-
-std::string Schema() {
-    const char* src = std::getenv("KAVORIN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(src ? src : KAVORIN_SOURCE_DIR_FALLBACK) / "data" /
-                     "schema" / "prodata.sql");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // The serial number of the n-th piece.
 std::string Serial(long n) {
@@ -50,12 +42,11 @@ std::string Serial(long n) {
 
 Database& Db() {
     static Database db = [] {
-        const std::string path =
-            "kv_bench_parts_invoices_" + std::to_string(g_invoices) + ".db";
+        const std::string path = "kv_bench_parts_invoices_" + std::to_string(g_invoices) + ".db";
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(Schema());
+        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
         kavorin::db::ApplySchemaSteps(d, kavorin::db::MainFileSteps());
         std::mt19937 rng(7);
         sqlite3* h = d.Handle();
@@ -99,8 +90,10 @@ Database& Db() {
             for (int k = 0; k < 3; ++k) {
                 std::snprintf(code, sizeof code, "P%06ld", static_cast<long>(rng() % 20000));
                 std::string serial;
-                if (!sale) serial = Serial(bought++);
-                else if (k == 0 && sold < bought) serial = Serial(sold++);
+                if (!sale)
+                    serial = Serial(bought++);
+                else if (k == 0 && sold < bought)
+                    serial = Serial(sold++);
                 sqlite3_bind_int64(line, 1, key);
                 sqlite3_bind_text(line, 2, number.c_str(), -1, SQLITE_TRANSIENT);
                 sqlite3_bind_text(line, 3, sale ? "S" : "A", -1, SQLITE_STATIC);
@@ -123,38 +116,21 @@ Database& Db() {
     return db;
 }
 
-// The list as a bound grid gets it: the data control runs the query, then every cell is read.
-void Screen(benchmark::State& state, std::string jet) {
-    kavorin::db::DataControl data(Db());
-    data.SetRecordSource(jet);
-    long rows = 0;
-    for (auto _ : state) {
-        data.Refresh();
-        const auto& result = data.Result();
-        long cells = 0;
-        for (int r = 0; r < result.RowCount(); ++r)
-            for (int c = 0; c < result.ColumnCount(); ++c)
-                cells += static_cast<long>(result.Cell(r, c).size());
-        benchmark::DoNotOptimize(cells);
-        rows = result.RowCount();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
 std::string MonthReport() {
     return kavorin::stock_invoices::InvoiceRangeQuery(
         true, kavorin::forms::DateTime::Date(2021, 3, 1),
         kavorin::forms::DateTime::Date(2021, 3, 31), "");
 }
 
-BENCHMARK_CAPTURE(Screen, InvoiceReportOfAMonth, MonthReport())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Screen, InvoicesByFirmPrefix,
+BENCHMARK_CAPTURE(BoundGrid, InvoiceReportOfAMonth, &Db, MonthReport())
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BoundGrid, InvoicesByFirmPrefix, &Db,
                   kavorin::stock_invoices::InvoiceSearchQuery(true, "FİRMA 123"))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Screen, WarrantyLookupBySerial,
+BENCHMARK_CAPTURE(BoundGrid, WarrantyLookupBySerial, &Db,
                   kavorin::stock_invoices::WarrantyLineQuery(true, Serial(12345)))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Screen, WarrantyLookupBySerialPrefix,
+BENCHMARK_CAPTURE(BoundGrid, WarrantyLookupBySerialPrefix, &Db,
                   kavorin::stock_invoices::WarrantyLineQuery(true, "SN0001234"))
     ->Unit(benchmark::kMillisecond);
 

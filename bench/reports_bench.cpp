@@ -10,11 +10,10 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
@@ -62,17 +61,10 @@ std::string GenerateSql() {
            "COMMIT; ANALYZE;";
 }
 
-std::string SchemaText() {
-    std::ifstream in(std::filesystem::path(KAVORIN_SOURCE_DIR) / "data/schema/prodata.sql");
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 void Generate() {
     if (std::filesystem::exists(FileName())) return;
     db::Database d = db::Database::Create(FileName());
-    d.ExecuteScript(SchemaText());
+    d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
     db::ApplySchemaSteps(d, db::MainFileSteps());
     d.ExecuteScript(GenerateSql());
 }

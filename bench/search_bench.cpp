@@ -11,10 +11,9 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "lists/DetailQuery.h"
 #include "lists/Form9Query.h"
 #include "platform/db/Database.h"
@@ -29,13 +28,6 @@ using kavorin::db::Recordset;
 using namespace kavorin::lists;
 
 long g_rows = 1'000'000;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Arrivals spread over ten years; every 25th record still open; names, dealers, models, serial,
 // tracking, cargo, national id and telephone numbers varied by the record's ordinal.
@@ -73,8 +65,7 @@ Database& Db() {
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(
-            ReadFile(std::filesystem::path(KAVORIN_SOURCE_DIR) / "data/schema/prodata.sql"));
+        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
         kavorin::db::ApplySchemaSteps(d, kavorin::db::MainFileSteps());
         std::string generate = kGenerate;
         for (std::size_t at; (at = generate.find(":rows")) != std::string::npos;)

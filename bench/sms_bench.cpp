@@ -12,11 +12,10 @@
 
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "platform/db/Database.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
@@ -32,13 +31,6 @@ using kavorin::db::Database;
 using namespace kavorin;
 
 long g_rows = 1'000'000;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 constexpr const char* kGenerate = R"(
 WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows)
@@ -92,16 +84,15 @@ std::string WithRows(std::string sql) {
 std::string Files() {
     const std::string main = "kv_bench_sms_" + std::to_string(g_rows) + ".mdb";
     const std::string sms = "kv_bench_sms_" + std::to_string(g_rows) + "_log.mdb";
-    const std::filesystem::path schema = std::filesystem::path(KAVORIN_SOURCE_DIR) / "data/schema";
     if (!std::filesystem::exists(main)) {
         Database d = Database::Create(main);
-        d.ExecuteScript(ReadFile(schema / "prodata.sql"));
+        d.ExecuteScript(bench::SchemaSql("prodata.sql"));
         db::ApplySchemaSteps(d, db::MainFileSteps());
         d.ExecuteScript("BEGIN;" + WithRows(kGenerate) + "COMMIT; ANALYZE;");
     }
     if (!std::filesystem::exists(sms)) {
         Database d = Database::Create(sms);
-        d.ExecuteScript(ReadFile(schema / "smsdata.sql"));
+        d.ExecuteScript(bench::SchemaSql("smsdata.sql"));
         db::ApplySchemaSteps(d, db::SmsFileSteps());
         d.ExecuteScript("BEGIN;" + WithRows(kGenerateLog) + "COMMIT; ANALYZE;");
     }

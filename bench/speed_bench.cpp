@@ -15,14 +15,13 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -40,13 +39,6 @@ using Clock = std::chrono::steady_clock;
 
 long g_rows = 1'000'000;
 int g_runs = 15;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Ten years of arrivals; about 4% still open: the last weeks' records and a few old ones
 // forgotten; first and last names from Turkish lists, a rare family name every 20,000th record;
@@ -108,8 +100,7 @@ Database Open() {
     if (!std::filesystem::exists(path)) {
         std::printf("Generating %s (%ld records)...\n", path.c_str(), g_rows);
         Database d = Database::Create(path + ".new");
-        d.ExecuteScript(
-            ReadFile(std::filesystem::path(KAVORIN_SOURCE_DIR) / "data/schema/prodata.sql"));
+        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
         std::string generate = kGenerate;
         for (std::size_t at; (at = generate.find(":rows")) != std::string::npos;)
             generate.replace(at, 5, std::to_string(g_rows));
@@ -184,18 +175,7 @@ long Raw(const Database& db, const std::string& jet) {
     if (it == translated.end())
         it = translated.emplace(jet, Recordset(db, jet, Recordset::ReadOnly{}).TranslatedSql())
                  .first;
-    const std::string& sql = it->second;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr);
-    long cells = 0;
-    const int n = sqlite3_column_count(st);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < n; ++c) {
-            const unsigned char* t = sqlite3_column_text(st, c);
-            cells += t ? static_cast<long>(std::strlen(reinterpret_cast<const char*>(t))) : 0;
-        }
-    sqlite3_finalize(st);
-    return cells;
+    return kavorin::bench::StepAsText(db.Handle(), it->second);
 }
 
 // The main screen's status counts, letter for letter, and its highest record number.

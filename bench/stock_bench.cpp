@@ -12,11 +12,10 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 
+#include "BenchSupport.h"
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -31,6 +30,9 @@
 
 namespace {
 
+using kavorin::bench::BoundGrid;
+using kavorin::bench::RawSqlite;
+
 using kavorin::db::Database;
 
 long g_parts = 100'000;
@@ -40,22 +42,13 @@ std::string DbPath() {
     return "kv_bench_stock_" + std::to_string(g_parts) + "_" + std::to_string(g_moves) + ".db";
 }
 
-std::string Schema() {
-    const char* src = std::getenv("KAVORIN_SOURCE_DIR");
-    std::ifstream in(std::filesystem::path(src ? src : KAVORIN_SOURCE_DIR_FALLBACK) / "data" /
-                     "schema" / "prodata.sql");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 Database& Db() {
     static Database db = [] {
         const std::string path = DbPath();
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(Schema());
+        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
         const std::array words = {"EKRAN", "KABLO", "KART", "SOKET",   "KAPAK", "MENTEŞE",
                                   "ŞARJ",  "DİSK",  "FAN",  "BATARYA", "ÇİP",   "ĞÜÇ"};
         std::mt19937 rng(11);
@@ -139,41 +132,6 @@ std::string MonthReport() {
     return kavorin::stock::MovementQuery(f);
 }
 
-// The list as a bound grid gets it: the data control runs the query, then every cell is read.
-void Screen(benchmark::State& state, std::string jet) {
-    kavorin::db::DataControl data(Db());
-    data.SetRecordSource(jet);
-    long rows = 0;
-    for (auto _ : state) {
-        data.Refresh();
-        const auto& result = data.Result();
-        long cells = 0;
-        for (int r = 0; r < result.RowCount(); ++r)
-            for (int c = 0; c < result.ColumnCount(); ++c)
-                cells += static_cast<long>(result.Cell(r, c).size());
-        benchmark::DoNotOptimize(cells);
-        rows = result.RowCount();
-    }
-    state.counters["rows"] = static_cast<double>(rows);
-}
-
-void Raw(benchmark::State& state, std::string jet) {
-    const std::string sql = kavorin::db::Recordset(Db(), jet).TranslatedSql();
-    for (auto _ : state) {
-        long cells = 0;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(Db().Handle(), sql.c_str(), -1, &st, nullptr);
-        const int n = sqlite3_column_count(st);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < n; ++c) {
-                const unsigned char* t = sqlite3_column_text(st, c);
-                cells += t ? static_cast<long>(std::strlen(reinterpret_cast<const char*>(t))) : 0;
-            }
-        sqlite3_finalize(st);
-        benchmark::DoNotOptimize(cells);
-    }
-}
-
 // The parts screen itself (headless) on the same file: its list query runs (the grid binds the
 // rows, the "EVET"/"HAYIR" column is rewritten), then the texts of its first 40 rows are read.
 void PartsScreenFirstScreenful(benchmark::State& state) {
@@ -199,12 +157,12 @@ void PartsScreenFirstScreenful(benchmark::State& state) {
 }
 BENCHMARK(PartsScreenFirstScreenful)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_CAPTURE(Screen, PartsList, std::string(kavorin::stock::kAllParts))
+BENCHMARK_CAPTURE(BoundGrid, PartsList, &Db, std::string(kavorin::stock::kAllParts))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Raw, PartsList, std::string(kavorin::stock::kAllParts))
+BENCHMARK_CAPTURE(RawSqlite, PartsList, &Db, std::string(kavorin::stock::kAllParts))
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Screen, MovementsOfAMonth, MonthReport())->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Raw, MovementsOfAMonth, MonthReport())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BoundGrid, MovementsOfAMonth, &Db, MonthReport())->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RawSqlite, MovementsOfAMonth, &Db, MonthReport())->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
