@@ -8,7 +8,6 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
-#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "program/ProgramValues.h"
