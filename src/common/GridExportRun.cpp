@@ -38,6 +38,22 @@ void WriteSheetCell(excel::Worksheet& sheet, int row, int col, const std::string
 
 }  // namespace
 
+void ReportExportedFile(forms::Dialogs& dialogs, const std::filesystem::path& path,
+                        const std::optional<Failure>& notOpened) {
+    forms::MessageRequest box;
+    box.buttons = forms::MsgButtons::OKOnly;
+    if (notOpened) {
+        box.text = "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + path.string() +
+                   "\n\nAçıklama : " + notOpened->description;
+        box.title = std::string(kOpenFailureTitle);
+        box.icon = forms::MsgIcon::Exclamation;
+    } else {
+        box.text = "DOSYA KAYDEDİLDİ :\n\n" + path.string();
+        box.icon = forms::MsgIcon::Information;
+    }
+    dialogs.MessageBox(box);
+}
+
 excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int firstCol) {
     excel::Workbook book;
     excel::Worksheet& sheet = book.AddSheet();
@@ -64,7 +80,7 @@ void ExportCsv(const ExportTable& rows, std::string_view separator,
         ShowFailure(dialogs, kCsvFailureTitle, kOtherFailure, e.what());
         return;
     }
-    shell.Open(path.string());
+    ReportExportedFile(dialogs, path, shell.Open(path.string()));
 }
 
 void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
@@ -74,9 +90,7 @@ void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
         const excel::Workbook book = BuildExportWorkbook(rows, firstRow, firstCol);
         const auto name = UniqueReportPath(reportsDir, ReportFileName(now, ".xlsx")).filename();
         const auto saved = excel.Save(book, reportsDir, name.string());
-        if (const auto failure = excel.Open(saved)) {
-            ShowFailure(dialogs, kExcelFailureTitle, failure->number, failure->description);
-        }
+        ReportExportedFile(dialogs, saved, excel.Open(saved));
     } catch (const PlatformError& e) {
         ShowFailure(dialogs, kExcelFailureTitle, e.Number(), e.Description());
     } catch (const std::exception& e) {
