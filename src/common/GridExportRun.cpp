@@ -38,20 +38,15 @@ void WriteSheetCell(excel::Worksheet& sheet, int row, int col, const std::string
 
 }  // namespace
 
-void ReportExportedFile(forms::Dialogs& dialogs, const std::filesystem::path& path,
+void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
                         const std::optional<Failure>& notOpened) {
-    forms::MessageRequest box;
-    box.buttons = forms::MsgButtons::OKOnly;
     if (notOpened) {
-        box.text = "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + path.string() +
-                   "\n\nAçıklama : " + notOpened->description;
-        box.title = std::string(kOpenFailureTitle);
-        box.icon = forms::MsgIcon::Exclamation;
+        app.MsgBox("DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + path.string() +
+                       "\n\nAçıklama : " + notOpened->description,
+                   forms::vbExclamation, kOpenFailureTitle);
     } else {
-        box.text = "DOSYA KAYDEDİLDİ :\n\n" + path.string();
-        box.icon = forms::MsgIcon::Information;
+        app.MsgBox("DOSYA KAYDEDİLDİ :\n\n" + path.string(), forms::vbInformation);
     }
-    dialogs.MessageBox(box);
 }
 
 excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int firstCol) {
@@ -69,7 +64,8 @@ excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int f
 
 void ExportCsv(const ExportTable& rows, std::string_view separator,
                const std::filesystem::path& reportsDir, const DateTime& now,
-               shell::ShellService& shell, forms::Dialogs& dialogs) {
+               shell::ShellService& shell, forms::App& app) {
+    forms::Dialogs& dialogs = app.GetDialogs();
     std::filesystem::path path;
     try {
         path = WriteCsvReport(rows, reportsDir, separator, now);
@@ -80,17 +76,18 @@ void ExportCsv(const ExportTable& rows, std::string_view separator,
         ShowFailure(dialogs, kCsvFailureTitle, kOtherFailure, e.what());
         return;
     }
-    ReportExportedFile(dialogs, path, shell.Open(path.string()));
+    ReportExportedFile(app, path, shell.Open(path.string()));
 }
 
 void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
                  const std::filesystem::path& reportsDir, const DateTime& now,
-                 excel::ExcelService& excel, forms::Dialogs& dialogs) {
+                 excel::ExcelService& excel, forms::App& app) {
+    forms::Dialogs& dialogs = app.GetDialogs();
     try {
         const excel::Workbook book = BuildExportWorkbook(rows, firstRow, firstCol);
         const auto name = UniqueReportPath(reportsDir, ReportFileName(now, ".xlsx")).filename();
         const auto saved = excel.Save(book, reportsDir, name.string());
-        ReportExportedFile(dialogs, saved, excel.Open(saved));
+        ReportExportedFile(app, saved, excel.Open(saved));
     } catch (const PlatformError& e) {
         ShowFailure(dialogs, kExcelFailureTitle, e.Number(), e.Description());
     } catch (const std::exception& e) {

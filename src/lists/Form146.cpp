@@ -224,7 +224,7 @@ void Form146::Command21_Click() {
     if (!failure.empty())
         MsgBox(failure, forms::vbExclamation, "EXCEL'E YAZDIRMA HATASI");
     else
-        common::ReportExportedFile(app().GetDialogs(), saved, notOpened);
+        common::ReportExportedFile(app(), saved, notOpened);
 }
 
 }  // namespace kavorin::lists

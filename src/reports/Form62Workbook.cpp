@@ -56,7 +56,7 @@ void Form62::Command20_Click() {
         const auto saved = excel.Save(BuildWorkbook(), folder, name.filename().string());
         const auto notOpened = excel.Open(saved);
         SetMousePointer(forms::MousePointer::Default);
-        common::ReportExportedFile(app().GetDialogs(), saved, notOpened);
+        common::ReportExportedFile(app(), saved, notOpened);
     } catch (const excel::ExcelError& e) {
         SetMousePointer(forms::MousePointer::Default);
         MsgBox(e.what(), forms::vbExclamation, kFailureTitle);

@@ -36,8 +36,11 @@ using Launcher = std::function<std::optional<Failure>(const std::vector<std::str
 // The launcher that spawns the process and reaps it when it ends.
 Launcher SpawnLauncher();
 
-// How long the desktop's opener may take to say that it cannot open a file.
-inline constexpr std::chrono::milliseconds kOpenerSettle{2500};
+// How long the desktop's opener may take to say that it cannot open a file. A desktop's own
+// opener hands the file over at once; the generic one of a bare window manager first looks for
+// a program among the desktop files and the browsers, which takes seconds on a busy machine, and
+// then runs the program it found until that ends (the wait ends here, the file is open).
+inline constexpr std::chrono::milliseconds kOpenerSettle{8000};
 
 // The launcher of the desktop's opener (`xdg-open`): it spawns the opener and waits up to
 // `settle` for it. An opener that ends with a failure in that time found no program for the
