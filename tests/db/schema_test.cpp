@@ -89,6 +89,37 @@ TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
     EXPECT_EQ(BackupFiles().size(), 1u);
 }
 
+// A data file whose printing settings were never set up gets the defaults of their settings
+// screens; a family the workshop has set up keeps every value, an emptied place included.
+TEST_F(SchemaSteps, PrintingSettingsNeverSetUpGetTheirDefaults) {
+    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    db.ExecuteScript(
+        "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('SBE_5', '9'), ('SBE_21', ''),"
+        " ('126', ''), ('127', NULL), ('PBE_3', '  '), ('2', 'AHMET');");
+    UpgradeSchema(db, MainFileSteps(), Backups());
+    const auto value = [&](const std::string& key) {
+        auto rs = db.OpenRecordset("SELECT gentan FROM tblgeneltan WHERE genkod='" + key + "';");
+        return rs.Eof() ? std::string("<none>") : rs.Text("gentan");
+    };
+    const auto count = [&](const std::string& prefix) {
+        return Scalar(db, "SELECT Count(*) FROM tblgeneltan WHERE genkod LIKE '" + prefix + "*'");
+    };
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"126", "1"}, Case{"127", "1"}, Case{"128", "10"}, Case{"101", ""}, Case{"135", "35"},
+          Case{"SBE_5", "9"}, Case{"SBE_21", ""}, Case{"SBE_3", "<none>"}, Case{"PBE_3", "5"},
+          Case{"PBE_21", "3"}, Case{"PBE_20", "1"}, Case{"FAT_GEN_14", "20"},
+          Case{"FAT_YAN_10", "0"}, Case{"2", "AHMET"}})
+        EXPECT_EQ(value(c.key), c.value) << c.key;
+    EXPECT_EQ(count("1##"), 40);  // the service form's "101" to "140"
+    EXPECT_EQ(count("PBE_"), 60);
+    EXPECT_EQ(count("FAT_"), 75);
+    EXPECT_EQ(count("SBE_"), 2);  // the workshop's own rows only
+}
+
 TEST_F(SchemaSteps, AFileOfANewerProgramIsRefusedAndLeftAlone) {
     db.ExecuteScript("CREATE TABLE t (x); PRAGMA user_version = 7;");
     const std::array<SchemaStep, 2> steps = {"CREATE TABLE a (x);", "CREATE TABLE b (x);"};

@@ -66,9 +66,11 @@ std::optional<double> RegionalNumber(std::string_view s) {
         else
             return std::nullopt;
     }
-    char* end = nullptr;
-    const double d = std::strtod(buf.c_str(), &end);
-    if (end == buf.c_str() || *end != '\0') return std::nullopt;
+    // Read without the C library's locale, which may want a comma.
+    if (!buf.empty() && buf.front() == '+') buf.erase(0, 1);
+    double d = 0;
+    const auto [end, error] = std::from_chars(buf.data(), buf.data() + buf.size(), d);
+    if (error != std::errc() || end != buf.data() + buf.size()) return std::nullopt;
     return d;
 }
 
