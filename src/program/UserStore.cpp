@@ -79,8 +79,15 @@ bool VerifyPassword(std::string_view hash, std::string_view password) {
     return crypto_pwhash_str_verify(h.c_str(), password.data(), password.size()) == 0;
 }
 
-std::vector<std::string> ActiveUserNames(const db::Database& db) {
-    return UserNames(db, "SELECT * FROM tbluser WHERE usraktif <> 0;");
+SignInUsers ReadSignInUsers(const db::Database& db) {
+    SignInUsers users;
+    users.none = true;
+    for (db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser;"); !rs.Eof(); rs.MoveNext()) {
+        users.none = false;
+        std::string name = rs.Text("usradsoy");
+        if (rs.Bool("usraktif") && !name.empty()) users.active.push_back(std::move(name));
+    }
+    return users;
 }
 
 std::vector<std::string> AllUserNames(const db::Database& db) {
@@ -111,6 +118,22 @@ void CreateUser(const db::Database& db, std::string_view name, std::string_view 
     rs.Set("usryetki", std::string(rights));
     rs.Set("usraktif", true);
     rs.Update();
+}
+
+bool CreateFirstManager(const db::Database& db, std::string_view name, std::string_view password,
+                        std::string_view rights) {
+    const std::string hash = HashPassword(password);
+    db::Transaction tx(db);
+    db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser;");
+    if (!rs.Eof()) return false;
+    rs.AddNew();
+    rs.Set("usradsoy", std::string(name));
+    rs.Set("usrsifre", hash);
+    rs.Set("usryetki", std::string(rights));
+    rs.Set("usraktif", true);
+    rs.Update();
+    tx.Commit();
+    return true;
 }
 
 bool ChangePassword(const db::Database& db, std::string_view name, std::string_view oldPassword,
