@@ -50,7 +50,7 @@ std::optional<DataFileProblem> Judge(const db::FileCheck& check, const std::stri
         case db::FileState::Damaged:
             return ConnectionProblem(
                 name + " dosyası hasarlı, okunamıyor. " + fromBackup +
-                (check.code ? CodeLines(check.code, check.text) : std::string()));
+                (check.code ? "\nHata No  : " + std::to_string(check.code) : std::string()));
         case db::FileState::Newer:
             return DataFileProblem{db::NewerFileText(name, check.version, last), kVersionTitle,
                                    forms::vbCritical};

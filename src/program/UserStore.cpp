@@ -54,6 +54,17 @@ bool UserManagerRemains(const db::Database& db) {
     return false;
 }
 
+// Adds an active user's row on the recordset.
+void AddActiveUser(db::Recordset& rs, std::string_view name, const std::string& hash,
+                   std::string_view rights) {
+    rs.AddNew();
+    rs.Set("usradsoy", std::string(name));
+    rs.Set("usrsifre", hash);
+    rs.Set("usryetki", std::string(rights));
+    rs.Set("usraktif", true);
+    rs.Update();
+}
+
 }  // namespace
 
 std::string ManagerRights() {
@@ -112,12 +123,7 @@ void CreateUser(const db::Database& db, std::string_view name, std::string_view 
     const std::string hash = HashPassword(password);
     db::Recordset rs =
         db.OpenRecordset("SELECT * FROM tbluser WHERE usradsoy='" + db::SqlText(name) + "';");
-    rs.AddNew();
-    rs.Set("usradsoy", std::string(name));
-    rs.Set("usrsifre", hash);
-    rs.Set("usryetki", std::string(rights));
-    rs.Set("usraktif", true);
-    rs.Update();
+    AddActiveUser(rs, name, hash, rights);
 }
 
 bool CreateFirstManager(const db::Database& db, std::string_view name, std::string_view password,
@@ -126,12 +132,7 @@ bool CreateFirstManager(const db::Database& db, std::string_view name, std::stri
     db::Transaction tx(db);
     db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser;");
     if (!rs.Eof()) return false;
-    rs.AddNew();
-    rs.Set("usradsoy", std::string(name));
-    rs.Set("usrsifre", hash);
-    rs.Set("usryetki", std::string(rights));
-    rs.Set("usraktif", true);
-    rs.Update();
+    AddActiveUser(rs, name, hash, rights);
     tx.Commit();
     return true;
 }
