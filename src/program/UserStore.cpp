@@ -19,18 +19,6 @@ void EnsureSodium() {
     if (ready < 0) throw std::runtime_error("libsodium could not be initialised");
 }
 
-std::vector<std::string> UserNames(const db::Database& db, std::string_view sql) {
-    std::vector<std::string> names;
-    try {
-        for (db::Recordset rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext()) {
-            std::string name = rs.Text("usradsoy");
-            if (!name.empty()) names.push_back(std::move(name));
-        }
-    } catch (const db::DbError&) {
-    }
-    return names;
-}
-
 std::string UserQuery(std::string_view name) {
     return "SELECT * FROM tbluser WHERE usradsoy='" + db::SqlText(name) + "';";
 }
@@ -102,7 +90,12 @@ SignInUsers ReadSignInUsers(const db::Database& db) {
 }
 
 std::vector<std::string> AllUserNames(const db::Database& db) {
-    return UserNames(db, "SELECT * FROM tbluser;");
+    std::vector<std::string> names;
+    for (db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser;"); !rs.Eof(); rs.MoveNext()) {
+        std::string name = rs.Text("usradsoy");
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+    return names;
 }
 
 std::optional<SignedInUser> CheckSignIn(const db::Database& db, std::string_view name,

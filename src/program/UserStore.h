@@ -38,7 +38,7 @@ struct SignInUsers {
 };
 // Throws db::DbError when the user table cannot be read.
 SignInUsers ReadSignInUsers(const db::Database& db);
-// Names of every user.
+// Names of every user. Throws db::DbError when the user table cannot be read.
 std::vector<std::string> AllUserNames(const db::Database& db);
 
 // The user when the name belongs to an active user and the password matches the stored hash.
