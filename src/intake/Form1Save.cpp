@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Dialogs.h"
+#include "program/FileGuard.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
@@ -332,12 +333,15 @@ void Form1::CopyAttachments(program::RecordNumber record) {
     txtgelresim.SetText("");
     txtkopyaresim.SetText("");
     const std::string folder = app().Globals().gPicturesDir;
+    const files::CopyGuard guard = program::CopyGuardOf(app());
     for (int i = 1; i < Grid1.Rows(); ++i) {
         txtgelresim.SetText(Grid1.TextMatrix(i, 1));
         txtkopyaresim.SetText(folder + "/" + record.Text() + Grid1.TextMatrix(i, 2));
         try {
             if (files_->FileExists(txtgelresim.Text()))
-                files_->CopyFile(txtgelresim.Text(), txtkopyaresim.Text());
+                files_->CopyFile(txtgelresim.Text(), txtkopyaresim.Text(), guard);
+        } catch (const files::CopyRefused& e) {
+            MsgBox(e.Description(), forms::vbExclamation);
         } catch (const PlatformError& e) {
             ShowSaveFailure(e.Number(), e.Description());
         }

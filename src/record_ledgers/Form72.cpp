@@ -135,8 +135,9 @@ void Form72::ListPayments() {
             "kasabilgi FROM Kasa WHERE kasakayno =" +
             handOver_.number.Text() + " ORDER BY kasaid;");
         Data1.Refresh();
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         Grid1.SetRows(1);
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
     }
     forms::SetColumnWidths(Grid1, kColumns);
     forms::SetColumnHeaders(Grid1, kColumns);

@@ -2,6 +2,7 @@
 // ones refused, new files made at the current version.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdlib>
@@ -118,6 +119,25 @@ TEST_F(SchemaSteps, PrintingSettingsNeverSetUpGetTheirDefaults) {
     EXPECT_EQ(count("PBE_"), 60);
     EXPECT_EQ(count("FAT_"), 75);
     EXPECT_EQ(count("SBE_"), 2);  // the workshop's own rows only
+}
+
+TEST_F(SchemaSteps, DataFilesTheirLogsAndBackupsAreReadableByOwnerAndGroupOnly) {
+    const auto mode = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const mode_t old = ::umask(022);
+    const fs::path file = dir_ / "yeni.db";
+    {
+        const Database made = Database::Create(file);
+        made.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
+        const SchemaUpgrade up = UpgradeSchema(made, MainFileSteps(), Backups());
+        for (const fs::path& p :
+             {file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm"), up.backup})
+            EXPECT_EQ(mode(p), 0660u) << p;
+        EXPECT_EQ(mode(Backups()), 0770u);
+    }
+    ::umask(old);
 }
 
 TEST_F(SchemaSteps, AFileOfANewerProgramIsRefusedAndLeftAlone) {

@@ -4,6 +4,7 @@
 #include "program/UserStore.h"
 #include "settings/Form92.h"
 #include "settings_fixture.h"
+#include "support/DamagedFile.h"
 
 namespace kavorin::settings::testing {
 namespace {
@@ -21,6 +22,16 @@ class UserRights : public SettingsScreens {
         return Column("SELECT usryetki FROM tbluser WHERE usradsoy='" + name + "';", "usryetki");
     }
 };
+
+TEST_F(UserRights, AnUnreadableUserTableIsToldNotShownAsNoUsers) {
+    folder.CloseConnections();
+    kavorin::testing::DamageTable(folder.MainDbPath(), "tbluser");
+    auto& f = Open<Form92>(main->mnkulayar);
+    EXPECT_EQ(NextMessage(),
+              "Hata No  :11\nAçıklama : PRODATA.mdb dosyası hasarlı. Programı kapatın; Yedekler "
+              "klasöründeki son yedeği Data klasörüne kopyalayın ya da destek isteyin.\n !");
+    EXPECT_EQ(f.Combo1.ListCount(), 1);  // the new user's entry alone
+}
 
 TEST_F(UserRights, ShowsAUserWithoutThePasswordAndSavesRightsForTheNextSignIn) {
     auto& f = Open<Form92>(main->mnkulayar);

@@ -64,6 +64,13 @@ class ProgramFolder {
     void Exec(const std::string& sqliteSql) const { main_.ExecuteScript(sqliteSql); }
     void ExecSms(const std::string& sqliteSql) const { sms_.ExecuteScript(sqliteSql); }
 
+    // Lets go of the fixture's connections, so that the data files stand alone on disk (no log
+    // beside them) for a test that changes their bytes; Main(), Sms() and Exec() are gone then.
+    void CloseConnections() {
+        main_.Close();
+        sms_.Close();
+    }
+
     // Writes the program paths into the application's globals.
     void Install(forms::App& app) const {
         auto& g = app.Globals();
