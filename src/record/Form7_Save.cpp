@@ -91,7 +91,8 @@ bool Form7::CheckRecord() {
 
     if (!PaymentBooked()) {
         refuse("Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
-        if (app().Globals().HasRight(10)) Command21_Click();
+        // The payment screen opens even when the user may not use "KASA HESABI" itself.
+        Command21_Click();
         return false;
     }
     return true;

@@ -171,23 +171,17 @@ TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
     EXPECT_FALSE(kit.app.IsLoaded<Form7>());
 }
 
-TEST_F(RecordTest, PaymentRuleOpensPaymentsOnlyWithTheRight) {
+TEST_F(RecordTest, PaymentRuleOpensPaymentsEvenWithoutTheButtonsRight) {
     values.optionFlags = "1001000000";
     RecordWindow("Form72");
-    const std::string stored = std::string(kComplete) + ", toplam=100, odenen=0, kalan=0";
-    Form7& f = Open(AddRecord(stored));
+    // Right 55 (book a payment) without right 10 (the "KASA HESABI" button).
+    kit.app.Globals().gUserRights[9] = '0';
+    Form7& f = Open(AddRecord(std::string(kComplete) + ", toplam=100, odenen=0, kalan=0"));
+    EXPECT_FALSE(f.Command21.Enabled());
     kit.Click(f.Command1);
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0].window, "Form72");
     EXPECT_FALSE(f.Enabled());
-
-    f.Unload();
-    kit.app.ProcessPending();
-    kit.app.Globals().gUserRights[9] = '0';
-    Form7& g = Open(AddRecord(stored));
-    kit.Click(g.Command1);
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(g.Enabled());
 }
 
 TEST_F(RecordTest, SaveWritesTheRow) {
