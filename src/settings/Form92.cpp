@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/Keys.h"
-#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
 #include "program/MainDatabase.h"
@@ -20,8 +19,8 @@ namespace {
 constexpr std::string_view kNewUser = "(YENİ KULLANICI)";
 
 constexpr std::array<std::string_view, 6> kGroups = {
-    "ONARIM EKRANI YETKİLERİ", "İŞLEM YETKİLERİ",     "AYAR YETKİLERİ",
-    "STOK MODÜLÜ YETKİLERİ",   "SERVİS RAPORLARI",    "KASA - CARİ HESAP YETKİLERİ"};
+    "ONARIM EKRANI YETKİLERİ", "İŞLEM YETKİLERİ",  "AYAR YETKİLERİ",
+    "STOK MODÜLÜ YETKİLERİ",   "SERVİS RAPORLARI", "KASA - CARİ HESAP YETKİLERİ"};
 
 struct Right {
     int number;
@@ -97,7 +96,8 @@ struct GroupPlace {
     int column;
     int above;
 };
-constexpr std::array<GroupPlace, 6> kGroupPlaces = {{{0, 0}, {0, 1}, {1, 4}, {1, 0}, {2, 6}, {2, 0}}};
+constexpr std::array<GroupPlace, 6> kGroupPlaces = {
+    {{0, 0}, {0, 1}, {1, 4}, {1, 0}, {2, 6}, {2, 0}}};
 
 constexpr int kRowHeight = 270;
 constexpr int kGroupWidth = 3600;
@@ -124,8 +124,9 @@ Form92::Form92(forms::App& app) : forms::Form(app, "Form92") {
             const GroupPlace& p = kGroupPlaces[static_cast<std::size_t>(g - 1)];
             if ((p.above != 0) != below) continue;
             auto& top = groupTop[static_cast<std::size_t>(g - 1)];
-            top = p.above ? groupTop[static_cast<std::size_t>(p.above - 1)] + GroupHeight(p.above) + 60
-                          : 300;
+            top = p.above
+                      ? groupTop[static_cast<std::size_t>(p.above - 1)] + GroupHeight(p.above) + 60
+                      : 300;
             rightsHeight = std::max(rightsHeight, top + GroupHeight(g) + 120);
         }
     const int width = 3 * (kGroupWidth + 120) + 120;
@@ -239,7 +240,8 @@ void Form92::Combo1_Click() {
 void Form92::ShowUser(const std::optional<program::UserAccount>& user) {
     shownName_ = user ? user->name : std::string();
     shownRights_ = user ? user->rights : std::string(program::kRightsLength, '0');
-    if (shownRights_.size() < program::kRightsLength) shownRights_.resize(program::kRightsLength, '0');
+    if (shownRights_.size() < program::kRightsLength)
+        shownRights_.resize(program::kRightsLength, '0');
     Text1.SetText(shownName_);
     Text2.SetText("");  // the stored password is never shown
     Check1.SetValue(!user || user->active ? forms::vbChecked : forms::vbUnchecked);
@@ -270,7 +272,7 @@ void Form92::Command1_Click() {
 
 void Form92::Command2_Click() {
     if (!app().Globals().HasRight(kUserSettingsRight)) return;
-    const std::string name(common::TrimBlanks(Text1.Text()));
+    const std::string name = program::StoredUserName(Text1.Text());
     if (name.empty()) {
         MsgBox("Kullanıcı Adını Belirtmelisiniz...", forms::vbExclamation);
         Text1.SetFocus();

@@ -61,8 +61,9 @@ TEST(StartScreen, EndsWithAMessageWhenADataFileIsNewerThanTheProgram) {
 
     const auto msg = t.kit.PopMessage();
     ASSERT_TRUE(msg);
-    EXPECT_TRUE(msg->text.starts_with("PRODATA.mdb dosyası bu programdan daha yeni bir sürümle "
-                                      "kullanılmış (dosyanın şema sürümü 999,"))
+    EXPECT_TRUE(
+        msg->text.starts_with("PRODATA.mdb dosyası bu programdan daha yeni bir sürümle "
+                              "kullanılmış (dosyanın şema sürümü 999,"))
         << msg->text;
     EXPECT_EQ(msg->title, "Veri Tabanı Sürümü");
     EXPECT_EQ(msg->icon, MsgIcon::Critical);
@@ -159,6 +160,24 @@ TEST(StartScreen, EnterMovesThroughTheFirstManagersBoxesAndSavesFromTheLast) {
     EXPECT_EQ(t.kit.PendingMessages(), 0u);
     ASSERT_TRUE(t.kit.app.IsLoaded<Form8>());
     EXPECT_EQ(t.kit.app.Globals().gUserName, "MERT");
+}
+
+TEST(StartScreen, TheFirstManagersNameIsStoredInTurkishUpperCaseAsTheRightsScreenStoresIt) {
+    ShellFixture t;
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+    t.kit.Type(f.txtyonad, "şükrü 'yılmaz");
+    EXPECT_EQ(f.txtyonad.Text(), "ŞÜKRÜ YILMAZ");
+    f.txtyonad.SetText(" ilker ışık ");  // pasted
+    f.txtyonsifre.SetText("gizli");
+    f.txtyonsifre2.SetText("gizli");
+    t.kit.Click(f.cmdyonkaydet);
+    EXPECT_EQ(t.kit.PendingMessages(), 0u);
+    auto rs = t.Db().OpenRecordset("SELECT * FROM tbluser;");
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("usradsoy"), "İLKER IŞIK");  // as stored, not as the query compares
+    EXPECT_EQ(t.kit.app.Globals().gUserName, "İLKER IŞIK");
+    EXPECT_TRUE(program::CheckSignIn(t.Db(), "İLKER IŞIK", "gizli").has_value());
 }
 
 TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) {
