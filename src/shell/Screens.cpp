@@ -36,8 +36,8 @@
 #include "lists/Form141.h"
 #include "lists/Form142.h"
 #include "lists/Form143.h"
-#include "lists/Form146.h"
 #include "lists/Form145.h"
+#include "lists/Form146.h"
 #include "lists/Form9.h"
 #include "record/Form53.h"
 #include "record/Form7.h"
@@ -56,14 +56,12 @@
 #include "record_ledgers/frmresim.h"
 #include "reports/Form144.h"
 #include "reports/Form150.h"
-#include "reports/Form62.h"
 #include "reports/Form151.h"
+#include "reports/Form62.h"
 #include "service_print/frm_ser_bar_ayar.h"
 #include "service_print/frmformyaz.h"
 #include "service_print/frmsersoz.h"
 #include "settings/Form16.h"
-#include "web_upload/frmwebayar.h"
-#include "web_upload/frmwebkaydet.h"
 #include "settings/Form240.h"
 #include "settings/Form241.h"
 #include "settings/Form92.h"
@@ -80,12 +78,12 @@
 #include "sms/frmsmsayar.h"
 #include "sms/frmsmsrapor.h"
 #include "stock/Form20.h"
-#include "stock/Form209.h"
-#include "stock/Form3.h"
 #include "stock/Form201.h"
 #include "stock/Form202.h"
 #include "stock/Form203.h"
 #include "stock/Form204.h"
+#include "stock/Form209.h"
+#include "stock/Form3.h"
 #include "stock/frm_par_bar_ayar.h"
 #include "stock/frm_par_bar_yaz.h"
 #include "stock_invoices/Form205.h"
@@ -93,6 +91,8 @@
 #include "stock_invoices/Form207.h"
 #include "stock_invoices/Form208.h"
 #include "stock_invoices/Form210.h"
+#include "web_upload/frmwebayar.h"
+#include "web_upload/frmwebkaydet.h"
 
 namespace kavorin::shell {
 
@@ -215,10 +215,11 @@ constexpr std::array kScreens = {
     ScreenRow{"Form207",           &LoadScreen<stock_invoices::Form207>},
     ScreenRow{"Form208",           &LoadScreen<stock_invoices::Form208>},
     ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
-    // Still to be built.
-    ScreenRow{"frm_cihaz_bul", nullptr},
-    ScreenRow{"frmwebayar", &LoadScreen<web_upload::frmwebayar>},
-    ScreenRow{"frmwebkaydet", &LoadScreen<web_upload::frmwebkaydet>},
+    // Web status upload.
+    ScreenRow{"frmwebayar",        &LoadScreen<web_upload::frmwebayar>},
+    ScreenRow{"frmwebkaydet",      &LoadScreen<web_upload::frmwebkaydet>},
+    // The second record finder of the invoice screen, which no screen opens.
+    ScreenRow{"frm_cihaz_bul",     nullptr},
 };
 // clang-format on
 
