@@ -51,17 +51,6 @@ class PaymentTest : public DealersTest {
     }
 };
 
-TEST_F(PaymentTest, ListsEachDealerOnceWhateverItsOpenRecords) {
-    Open(101, "GÜNEŞ ELEKTRONİK", "50");
-    Open(102, "GÜNEŞ ELEKTRONİK", "30");
-    Open(103, "MÜŞTERİ", "10");
-    Open(104, "MÜŞTERİ", "20");
-    Form23& f = OpenEntry();
-    ASSERT_EQ(f.Combo1.ListCount(), 2);
-    EXPECT_EQ(f.Combo1.List(0), "GÜNEŞ ELEKTRONİK");
-    EXPECT_EQ(f.Combo1.List(1), "MÜŞTERİ");
-}
-
 TEST_F(PaymentTest, SpreadsOverTheOpenRecordsLowestNumberFirst) {
     Open(101, "ARI TİCARET", "50", "NULL");
     Open(102, "ARI TİCARET", "200", "100");

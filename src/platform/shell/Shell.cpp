@@ -11,6 +11,8 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/AsciiCase.h"
+
 extern char** environ;
 
 namespace kavorin::shell {
@@ -22,10 +24,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kOpenSchemes = {"http", "https", "mailto"};
 
 std::string Lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
+    return AsciiLower(text);
 }
 
 // The scheme of an address ("http" of "http://..."); nothing for a path. A single letter
