@@ -116,12 +116,11 @@ TEST_F(UserRights, TheLastActiveUserManagerCannotBeTakenAway) {
     EXPECT_TRUE(program::CheckSignIn(folder.Main(), "AHMET BEY", "yeni").has_value());
 }
 
-TEST_F(UserRights, WithoutTheRightTheScreenClosesAtOnce) {
+TEST_F(UserRights, WithoutTheRightTheScreenDoesNotOpen) {
     kit.app.Globals().gUserRights[20] = '0';
-    auto* f = program::OpenScreen(kit.app, "Form92");
+    EXPECT_EQ(program::OpenScreen(kit.app, "Form92"), nullptr);
     kit.app.ProcessPending();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(NextMessage(), "Bu İşlem İçin Yetkiniz Yok... !");
+    EXPECT_EQ(NextMessage(), "Kullanıcı Ayarları İçin Yetkiniz Yok... !");
     EXPECT_FALSE(kit.app.IsLoaded<Form92>());
 }
 

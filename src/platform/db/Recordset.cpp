@@ -408,6 +408,35 @@ struct RecordsetData {
         updatable = withRowid;
     }
 
+    // Writes the pending fields of the edited row in one UPDATE statement, on the condition that
+    // `column` (when given) still holds `expected`; false when no row matched. With nothing
+    // pending the condition alone is tested, by writing the column onto itself.
+    bool WriteEdit(const std::string* column, const db::Value* expected) {
+        std::string sql = "UPDATE " + QuoteName(tr.table) + " SET ";
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (i) sql += ',';
+            sql += QuoteName(pending[i].first) + "=?" + std::to_string(i + 1);
+        }
+        if (pending.empty()) sql += QuoteName(*column) + "=" + QuoteName(*column);
+        const int keyIndex = static_cast<int>(pending.size() + 1);
+        sql += " WHERE rowid=?" + std::to_string(keyIndex);
+        if (column) sql += " AND " + QuoteName(*column) + "=?" + std::to_string(keyIndex + 1);
+        Stmt st(db(), sql);
+        for (std::size_t i = 0; i < pending.size(); ++i)
+            Bind(db(), st.get(), static_cast<int>(i + 1), pending[i].second);
+        sqlite3_bind_int64(st.get(), keyIndex, Rowid(pos));
+        if (column) Bind(db(), st.get(), keyIndex + 1, *expected);
+        st.Step();
+        return sqlite3_changes(db()) > 0;
+    }
+
+    // The table still holds the row.
+    bool Exists(long row) {
+        Stmt st(db(), "SELECT 1 FROM " + QuoteName(tr.table) + " WHERE rowid=?1");
+        sqlite3_bind_int64(st.get(), 1, Rowid(row));
+        return st.Step();
+    }
+
     // Reads the stored fields of one row back after a write.
     void Reread(long row) {
         std::string sql = "SELECT ";
@@ -686,22 +715,29 @@ void Recordset::Update() {
         return;
     }
     d.RequireRow();
-    if (!d.pending.empty()) {
-        std::string sql = "UPDATE " + table + " SET ";
-        for (std::size_t i = 0; i < d.pending.size(); ++i) {
-            if (i) sql += ',';
-            sql += QuoteName(d.pending[i].first) + "=?" + std::to_string(i + 1);
-        }
-        sql += " WHERE rowid=?" + std::to_string(d.pending.size() + 1);
-        Stmt st(d.db(), sql);
-        for (std::size_t i = 0; i < d.pending.size(); ++i)
-            Bind(d.db(), st.get(), static_cast<int>(i + 1), d.pending[i].second);
-        sqlite3_bind_int64(st.get(), static_cast<int>(d.pending.size() + 1), d.Rowid(d.pos));
-        st.Step();
-    }
+    if (!d.pending.empty()) d.WriteEdit(nullptr, nullptr);
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();
     d.Reread(d.pos);
+}
+
+Recordset::GuardedUpdate Recordset::UpdateWhile(std::string_view field, const db::Value& expected) {
+    auto& d = *d_;
+    d.conn->FinishStreams();
+    if (d.mode != RecordsetData::Mode::Edit)
+        throw DbError(DbErrorCode::UpdateWithoutEdit, "Edit olmadan koşullu güncelleme.");
+    d.RequireRow();
+    const std::string column = d.ResolveColumn(field);
+    const bool written = d.WriteEdit(&column, &expected);
+    d.mode = RecordsetData::Mode::None;
+    d.pending.clear();
+    if (written) {
+        d.Reread(d.pos);
+        return GuardedUpdate::Written;
+    }
+    if (!d.Exists(d.pos)) return GuardedUpdate::Gone;
+    d.Reread(d.pos);
+    return GuardedUpdate::Changed;
 }
 
 void Recordset::CancelUpdate() {

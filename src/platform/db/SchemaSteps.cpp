@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 13> kMainFileSteps = {
+constexpr std::array<SchemaStep, 14> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -141,6 +141,22 @@ constexpr std::array<SchemaStep, 13> kMainFileSteps = {
     //     grouped in the order of dealer and name: for a common text it walks this index and
     //     stops after the first groups, instead of sorting every match (OrderedScan.h).
     "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_adsoy ON Kayit (Gelyer, adsoy);",
+    // 14: the same change counter on each part, dealer and cash entry, raised with every write
+    //     of a field that their cards edit, so that a card saving a row it loaded never writes
+    //     over a change saved at another workstation meanwhile. A part's stock count is left
+    //     out: the part card never writes it, and the stock movements change it all the time.
+    "ALTER TABLE Parca ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER Parca_degsay AFTER UPDATE OF parcakodu, parcaadi, paralfiyat, parbayifiyat,"
+    " parsatfiyat, parminuyar, parminstok, parkutu ON Parca"
+    " BEGIN UPDATE Parca SET degsay = degsay + 1 WHERE parcaid = NEW.parcaid; END;"
+    "ALTER TABLE musteri ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER musteri_degsay AFTER UPDATE OF mstrkod, mstrunvan, mstradres, mstrev,"
+    " mstrcep, mstris, mstrmail, mstrverda, mstrverno ON musteri"
+    " BEGIN UPDATE musteri SET degsay = degsay + 1 WHERE mstrno = NEW.mstrno; END;"
+    "ALTER TABLE Kasa ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER Kasa_degsay AFTER UPDATE OF kasakayno, kasatarih, kasauser, kasatutar,"
+    " kasaodeme, kasaislem, kasaturu, kasabilgi ON Kasa"
+    " BEGIN UPDATE Kasa SET degsay = degsay + 1 WHERE kasaid = NEW.kasaid; END;",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
