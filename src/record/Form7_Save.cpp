@@ -91,8 +91,9 @@ bool Form7::CheckRecord() {
 
     if (!PaymentBooked()) {
         refuse("Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
-        // The payment screen opens even when the user may not use "KASA HESABI" itself.
-        Command21_Click();
+        // The payment screen opens even when the user may not use "KASA HESABI" itself: the
+        // record must be paid before it can be completed.
+        OpenPayments(program::Door::OpenToAll);
         return false;
     }
     return true;

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "record_ledgers/Form72.h"
 #include "record_support.h"
 
 namespace kavorin::record::testing {
@@ -173,14 +174,17 @@ TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
 
 TEST_F(RecordTest, PaymentRuleOpensPaymentsEvenWithoutTheButtonsRight) {
     values.optionFlags = "1001000000";
-    RecordWindow("Form72");
-    // Right 55 (book a payment) without right 10 (the "KASA HESABI" button).
+    // Right 55 (book a payment) without right 10 (the "KASA HESABI" button and its screen).
     kit.app.Globals().gUserRights[9] = '0';
     Form7& f = Open(AddRecord(std::string(kComplete) + ", toplam=100, odenen=0, kalan=0"));
     EXPECT_FALSE(f.Command21.Enabled());
     kit.Click(f.Command1);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].window, "Form72");
+    EXPECT_EQ(NextMessage(),
+              "Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
+    EXPECT_EQ(kit.PendingMessages(), 0u);  // no refusal of the payment screen
+    auto* payments = kit.app.IfLoaded<record_ledgers::Form72>();
+    ASSERT_NE(payments, nullptr);
+    EXPECT_TRUE(payments->Command21.Enabled());  // "ÖDEMEYİ KAYDET"
     EXPECT_FALSE(f.Enabled());
 }
 
