@@ -34,8 +34,9 @@ enum Refusal {
     kNoModel,
     kNoSerial,
     kNoComplaint,
+    kBadInvoiceDate,
 };
-constexpr std::array<std::string_view, 9> kRefusalText = {
+constexpr std::array<std::string_view, 10> kRefusalText = {
     "Bayi Adı veya Müşteri Adını Belirtmelisiniz...",
     "Telefon Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız...",
     "GSM Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız...",
@@ -45,6 +46,7 @@ constexpr std::array<std::string_view, 9> kRefusalText = {
     "Cihazın Modelini Belirtmediniz...",
     "Cihazın Seri Numarasını Belirtmediniz...",
     "Şikayeti - Arıza Bilgisini Belirtmediniz...",
+    kInvoiceDateRefusal,
 };
 
 constexpr std::string_view kSpareNotFree =
@@ -112,6 +114,11 @@ bool Form1::CheckIntakeEntries() {
         if (Blank(Text1.Text()) && !Check1.Checked()) return refuse(kNoSerial);
     }
     if (Blank(Text8.Text())) return refuse(kNoComplaint);
+    // A typed invoice date is completed as its box completes it; one that gives no date would be
+    // lost, so the user corrects it.
+    const auto invoiceDate = common::CompleteDate(Text24.Text());
+    if (!invoiceDate) return refuse(kBadInvoiceDate);
+    if (*invoiceDate != Text24.Text()) Text24.SetText(*invoiceDate);
     if (!C30.Checked() && !C31.Checked()) C32.SetValue(forms::vbChecked);
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/TextUtil.h"
 
 namespace kavorin::program {
 
@@ -54,6 +55,10 @@ void AddActiveUser(db::Recordset& rs, std::string_view name, const std::string& 
 }
 
 }  // namespace
+
+std::string StoredUserName(std::string_view typed) {
+    return forms::text::UpperTurkish(Trimmed(typed));
+}
 
 std::string ManagerRights() {
     std::string rights(kRightsLength, '0');

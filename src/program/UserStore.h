@@ -22,6 +22,9 @@ struct SignedInUser {
     std::string rights;
 };
 
+// A user name as every screen stores it: without blanks at either end, in Turkish upper case.
+std::string StoredUserName(std::string_view typed);
+
 // The rights of the first manager: every right (characters 1 to 59), role manager, rest "0".
 std::string ManagerRights();
 

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "common/Keys.h"
-#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
 #include "program/MainDatabase.h"
@@ -202,7 +201,7 @@ void Form92::Command1_Click() {
 
 void Form92::Command2_Click() {
     if (!app().Globals().HasRight(kUserSettingsRight)) return;
-    const std::string name(common::TrimBlanks(Text1.Text()));
+    const std::string name = program::StoredUserName(Text1.Text());
     if (name.empty()) {
         MsgBox("Kullanıcı Adını Belirtmelisiniz...", forms::vbExclamation);
         Text1.SetFocus();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/Utf8.h"
+#include "common/Keys.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/files/FileSystem.h"
@@ -203,7 +203,12 @@ void Form90::Text1_KeyPress(int& keyAscii) {
 }
 
 void Form90::ManagerBox_KeyPress(forms::TextBox& box, int& keyAscii) {
-    if (keyAscii != forms::vbKeyReturn) return;
+    if (keyAscii != forms::vbKeyReturn) {
+        // The name is typed as the rights screen takes it: Turkish upper case, no quotes.
+        if (&box == &txtyonad)
+            keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
+        return;
+    }
     keyAscii = 0;
     if (&box == &txtyonad)
         txtyonsifre.SetFocus();
@@ -219,7 +224,7 @@ void Form90::Timer9_Timer() {
 }
 
 void Form90::cmdyonkaydet_Click() {
-    const std::string name(common::TrimBlanks(txtyonad.Text()));
+    const std::string name = program::StoredUserName(txtyonad.Text());
     if (name.empty()) {
         MsgBox("Yönetici Adını Girmelisiniz...", forms::vbExclamation);
         txtyonad.SetFocus();

@@ -215,10 +215,11 @@ constexpr std::array kScreens = {
     ScreenRow{"Form207",           &LoadScreen<stock_invoices::Form207>, 37},
     ScreenRow{"Form208",           &LoadScreen<stock_invoices::Form208>, 38},
     ScreenRow{"Form210",           &LoadScreen<stock_invoices::Form210>},
-    // Still to be built.
-    ScreenRow{"frm_cihaz_bul", nullptr},
-    ScreenRow{"frmwebayar", &LoadScreen<web_upload::frmwebayar>, 16},
-    ScreenRow{"frmwebkaydet", &LoadScreen<web_upload::frmwebkaydet>},
+    // Web status upload.
+    ScreenRow{"frmwebayar",        &LoadScreen<web_upload::frmwebayar>, 16},
+    ScreenRow{"frmwebkaydet",      &LoadScreen<web_upload::frmwebkaydet>},
+    // The second record finder of the invoice screen, which no screen opens.
+    ScreenRow{"frm_cihaz_bul",     nullptr},
 };
 // clang-format on
 

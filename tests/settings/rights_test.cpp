@@ -85,12 +85,14 @@ TEST_F(UserRights, ANewUserNeedsANameAndAPasswordThatNoOtherUserHas) {
     EXPECT_EQ(NextMessage(), "Bu Kullanıcı Adı Zaten Kayıtlı... !");
     EXPECT_EQ(Count("SELECT * FROM tbluser;"), 2);
 
-    f.Text1.SetText("MEHMET");
+    f.Text1.SetText(" mehmet ");  // pasted: stored as the keys would have typed it
     f.Text2.SetText("m'1");
     kit.Click(f.C[40]);
     kit.Click(f.Command2);
     EXPECT_EQ(NextMessage(), "Kullanıcı Bilgileri Kaydedildi i");
     EXPECT_EQ(f.Combo1.Text(), "MEHMET");
+    EXPECT_EQ(Column("SELECT usradsoy FROM tbluser WHERE usradsoy='MEHMET';", "usradsoy"),
+              "MEHMET");
     const auto signedIn = program::CheckSignIn(folder.Main(), "MEHMET", "m'1");
     ASSERT_TRUE(signedIn.has_value());
     EXPECT_EQ(signedIn->rights[39], '1');

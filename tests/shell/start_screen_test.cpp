@@ -197,7 +197,11 @@ TEST(StartScreen, WithoutAnyUserAsksForTheFirstManagerAndStoresOnlyTheHash) {
         EXPECT_FALSE(t.kit.app.IsLoaded<Form8>());
     }
 
-    f.txtyonad.SetText(" MERT ");
+    // The name is typed as the rights screen takes it, and stored so even when pasted.
+    f.txtyonad.SetText("");
+    t.kit.Type(f.txtyonad, "ilker 'ışık");
+    EXPECT_EQ(f.txtyonad.Text(), "İLKER IŞIK");
+    f.txtyonad.SetText(" mert ");
     f.txtyonsifre.SetText("Çok-Gizli1");
     f.txtyonsifre2.SetText("Çok-Gizli1");
     t.kit.Click(f.cmdyonkaydet);
@@ -205,6 +209,7 @@ TEST(StartScreen, WithoutAnyUserAsksForTheFirstManagerAndStoresOnlyTheHash) {
 
     auto rs = t.Db().OpenRecordset("SELECT * FROM tbluser WHERE usradsoy='MERT';");
     ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("usradsoy"), "MERT");  // as stored, not as the query compares
     const std::string hash = rs.Value("usrsifre").StoredText();
     EXPECT_EQ(hash.find("Çok-Gizli1"), std::string::npos);
     EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
@@ -218,10 +219,7 @@ JetTranslation TranslateOn(Connection& conn, std::string_view jet) {
         conn.factsSchemaVersion = schema;
     }
     JetTranslation tr = TranslateJet(jet, [&conn](std::string_view table, std::string_view column) {
-        std::string key;
-        for (const std::string_view part : {table, std::string_view("."), column})
-            for (const char c : part)
-                key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string key = AsciiLower(table) + "." + AsciiLower(column);
         auto known = conn.facts.find(key);
         if (known == conn.facts.end())
             known = conn.facts.emplace(std::move(key), LookUpColumn(conn.db, table, column)).first;

@@ -13,6 +13,8 @@
 #include <thread>
 #include <variant>
 
+#include "platform/AsciiCase.h"
+
 extern char** environ;
 
 namespace kavorin::shell {
@@ -24,10 +26,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kOpenSchemes = {"http", "https", "mailto"};
 
 std::string Lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
+    return AsciiLower(text);
 }
 
 // The scheme of an address ("http" of "http://..."); nothing for a path. A single letter
