@@ -153,8 +153,8 @@ void Form90::ShowSignIn() {
     panel.SetVisible(true);
     panel.SetEnabled(true);
     for (const std::string& name : names) Combo1.AddItem(name);
-    // The only user is chosen already: the password is all that is left to type.
-    if (names.size() == 1) Combo1.SetListIndex(0);
+    // The first user is chosen already: often the password is all that is left to type.
+    if (!names.empty()) Combo1.SetListIndex(0);
 }
 
 void Form90::Form_Activate() {

@@ -65,6 +65,10 @@ TEST(Input, AScreenOpensWithTheFocusOnItsFirstTabStop) {
     g.Text1.SetEnabled(false);
     g.Show();
     EXPECT_EQ(g.ActiveControl(), &g.Check1);  // the first that can take it
+    // Asked from anywhere in the order, the focus goes back to where the order starts.
+    g.Command1.SetFocus();
+    EXPECT_TRUE(g.FocusFirstTabStop());
+    EXPECT_EQ(g.ActiveControl(), &g.Check1);
 }
 
 TEST(Input, TabFollowsTabIndexAndSkipsWhatCannotTakeTheFocus) {

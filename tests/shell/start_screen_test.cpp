@@ -61,8 +61,9 @@ TEST(StartScreen, EndsWithAMessageWhenADataFileIsNewerThanTheProgram) {
 
     const auto msg = t.kit.PopMessage();
     ASSERT_TRUE(msg);
-    EXPECT_TRUE(msg->text.starts_with("PRODATA.mdb dosyası bu programdan daha yeni bir sürümle "
-                                      "kullanılmış (dosyanın şema sürümü 999,"))
+    EXPECT_TRUE(
+        msg->text.starts_with("PRODATA.mdb dosyası bu programdan daha yeni bir sürümle "
+                              "kullanılmış (dosyanın şema sürümü 999,"))
         << msg->text;
     EXPECT_EQ(msg->title, "Veri Tabanı Sürümü");
     EXPECT_EQ(msg->icon, MsgIcon::Critical);
@@ -125,7 +126,7 @@ TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainSc
     EXPECT_EQ(t.kit.app.Globals().gUserRights, program::ManagerRights());
 }
 
-TEST(StartScreen, TheOnlyUserIsChosenAlreadyAndThePasswordBoxHasTheFocus) {
+TEST(StartScreen, TheFirstUserIsChosenAlreadyAndTabGoesFromTheListToThePassword) {
     for (const bool two : {false, true}) {
         SCOPED_TRACE(two ? "two users" : "one user");
         ShellFixture t;
@@ -133,12 +134,25 @@ TEST(StartScreen, TheOnlyUserIsChosenAlreadyAndThePasswordBoxHasTheFocus) {
         if (two) t.AddUser("BURCU", "b1", program::ManagerRights());
         ShowStartScreen(t.kit.app, t.folder.Dir());
         auto& f = *t.kit.app.IfLoaded<Form90>();
-        EXPECT_EQ(f.Combo1.Text(), two ? "" : "AHMET");
-        EXPECT_EQ(f.Text1.HasFocus(), !two);
-        if (two) continue;
-        t.kit.Type(f.Text1, "gizli");
+        EXPECT_EQ(f.Combo1.Text(), "AHMET");
+        EXPECT_TRUE(f.Text1.HasFocus());
+        std::string user = "AHMET", password = "gizli";
+        if (two) {
+            f.PressKey(forms::vbKeyTab, forms::vbShiftMask);
+            ASSERT_TRUE(f.Combo1.HasFocus());
+            f.Combo1.UserKeyDown(forms::vbKeyDown);
+            t.kit.app.ProcessPending();
+            EXPECT_EQ(f.Combo1.Text(), "BURCU");
+            f.Combo1.SetFocus();
+            t.kit.Tab(f);
+            EXPECT_TRUE(f.Text1.HasFocus());
+            user = "BURCU";
+            password = "b1";
+        }
+        t.kit.Type(f.Text1, password);
         t.kit.Enter(f.Text1);
-        EXPECT_TRUE(t.kit.app.IsLoaded<Form8>());
+        ASSERT_TRUE(t.kit.app.IsLoaded<Form8>());
+        EXPECT_EQ(t.kit.app.Globals().gUserName, user);
     }
 }
 
