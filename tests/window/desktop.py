@@ -17,6 +17,7 @@ import re
 import shutil
 import signal
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
@@ -90,11 +91,10 @@ class Desktop:
                         XDG_RUNTIME_DIR=str(runtime), LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8",
                         QT_QPA_PLATFORM="xcb", QT_FONT_DPI=str(DPI))
         self.env.pop("QT_SCALE_FACTOR", None)
+        # The window manager comes up while the program folder is laid out (start_program).
         wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(wm)
-        self.wait(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"),
-                  "the window manager")
         self.x("setxkbmap", "tr")
 
     def close(self):
@@ -106,7 +106,10 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     p.kill()
                     p.wait()
-        shutil.rmtree(self.root, ignore_errors=True)
+        if os.environ.get("KAVORIN_WINDOW_KEEP"):
+            print(f"kept: {self.root}", file=sys.stderr)
+        else:
+            shutil.rmtree(self.root, ignore_errors=True)
 
     def x(self, *args, check=True):
         r = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=20)
@@ -139,6 +142,8 @@ class Desktop:
                             str(self.folder / "Data" / name)], check=True, capture_output=True)
         if sql:
             self.sql(*sql)
+        self.wait(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"),
+                  "the window manager")
         self.log = open(self.root / "program.log", "w")
         self.program = subprocess.Popen([str(self.folder / "kavorin")], env=self.env,
                                         cwd=self.folder, stdout=self.log, stderr=self.log)
@@ -180,18 +185,18 @@ class Desktop:
 
     def key(self, *keys):
         """Keys pressed one after another, as a person types them."""
-        self.x("xdotool", "key", "--delay", "70", *keys)
-        time.sleep(0.07)
+        self.x("xdotool", "key", "--delay", "40", *keys)
+        time.sleep(0.05)
 
     def type(self, text):
-        self.x("xdotool", "type", "--delay", "25", text)
-        time.sleep(0.08)
+        self.x("xdotool", "type", "--delay", "12", text)
+        time.sleep(0.05)
 
     def click(self, wid, left, top):
         """A left click at a place of the window's client area given in twips."""
         self.x("xdotool", "mousemove", "--window", wid, str(twips(left)), str(twips(top)),
                "click", "1")
-        time.sleep(0.1)
+        time.sleep(0.05)
 
     def shot(self, path):
         self.x("import", "-window", "root", str(path))
@@ -208,7 +213,7 @@ class Desktop:
         main = self.wait_window("Kavorin", timeout=15)
         self.wait_active(main)
         # The main screen takes input once its start chain has loaded the lists and counted.
-        time.sleep(1.5)
+        time.sleep(1.0)
         return main
 
 
@@ -222,26 +227,24 @@ def completed_jobs(queue=PRINT_QUEUE):
 
 
 class PrintJobs:
-    """The jobs this test sends to the PDF queue: the queue's new completed jobs whose PDF holds
-    the test's own mark (other programs may print to the same queue meanwhile)."""
+    """The jobs this test sends to the PDF queue: the queue's jobs completed since the test began,
+    in the order printed. The queue turns every text into pictures of its letters, so a job is
+    known by its time, not by what it says; the tests that print to the queue do not run side
+    by side (ctest's lock on the queue)."""
 
-    def __init__(self, mark):
+    def __init__(self):
         if shutil.which("lpstat") is None:
             raise AssertionError("the print service is not installed (scripts/setup.sh)")
         if subprocess.run(["lpstat", "-v", PRINT_QUEUE], capture_output=True).returncode != 0:
             raise AssertionError(f"the print queue {PRINT_QUEUE} is missing (scripts/setup.sh)")
-        self.mark = mark
         self.before = completed_jobs()
         self.taken = set()
         self.out = Path(pwd.getpwuid(os.getuid()).pw_dir) / "PDF"
 
-    def wait(self, desktop, count=1, timeout=30, match=True):
-        """The next `count` PDFs of this test, in the order printed: (path, text) pairs, copied
-        into the test's own folder as soon as they are written. With `match`, only those that
-        hold the test's mark count (a label may carry none: then any new job)."""
-        found = []
+    def wait(self, desktop, timeout=20):
+        """The next job's PDF, copied into the test's own folder as soon as it is written."""
 
-        def more():
+        def next_job():
             for job in sorted(completed_jobs() - self.before - self.taken):
                 files = list(self.out.glob(f"*-job_{job}.pdf"))
                 if not files:
@@ -252,23 +255,62 @@ class PrintJobs:
                 except FileNotFoundError:
                     continue
                 self.taken.add(job)
-                text = pdf_text(copy)
-                if not match or self.mark in text:
-                    found.append((copy, text))
-            return len(found) >= count
+                return copy
+            return None
 
-        desktop.wait(more, f"{count} print job(s) in {self.out}", timeout)
-        return found[:count]
+        return desktop.wait(next_job, f"a print job in {self.out}", timeout)
 
 
-def pdf_text(path):
-    return subprocess.run(["pdftotext", "-layout", str(path), "-"], capture_output=True,
-                          text=True, check=True).stdout
+def pdf_words(path):
+    """How many words the first page holds (the queue keeps the letters, not what they say)."""
+    return len(subprocess.run(["pdftotext", "-l", "1", str(path), "-"], capture_output=True,
+                              text=True, check=True).stdout.split())
+
+
+def _page_picture(path, dpi):
+    out = subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", "-f", "1", "-l", "1", str(path)],
+                         capture_output=True, check=True).stdout
+    magic, width, height, _, pixels = out.split(maxsplit=4)
+    assert magic == b"P5", magic
+    return int(width), int(height), pixels
+
+
+def pdf_ink(path, dpi=30):
+    """The first page as a picture: the share of dark pixels and the box that holds them
+    (left, top, right, bottom in millimetres; None on a blank page)."""
+    width, height, pixels = _page_picture(path, dpi)
+    dark = [i for i, v in enumerate(pixels[:width * height]) if v < 128]
+    if not dark:
+        return 0.0, None
+    xs = [i % width for i in dark]
+    ys = [i // width for i in dark]
+    mm = 25.4 / dpi
+    box = tuple(round(v * mm) for v in (min(xs), min(ys), max(xs) + 1, max(ys) + 1))
+    return len(dark) / (width * height), box
+
+
+def pdf_lines(path, dpi=50):
+    """The longest line drawn across and the longest drawn down the first page, in millimetres:
+    a form printed across its sheet has its long lines down a sheet that stands upright."""
+
+    def longest(cells):
+        best = run = 0
+        for dark in cells:
+            run = run + 1 if dark else 0
+            best = max(best, run)
+        return best
+
+    width, height, pixels = _page_picture(path, dpi)
+    rows = [[pixels[y * width + x] < 160 for x in range(width)] for y in range(height)]
+    across = max(longest(row) for row in rows)
+    down = max(longest(col) for col in zip(*rows))
+    mm = 25.4 / dpi
+    return round(across * mm), round(down * mm)
 
 
 def pdf_page(path):
-    """(width, height) of the first page in millimetres, as it is seen (turned by its rotation):
-    wider than high for a page across."""
+    """(width, height) of the first page in millimetres, as the sheet is seen (turned by the
+    page's rotation)."""
     info = subprocess.run(["pdfinfo", str(path)], capture_output=True, text=True,
                           check=True).stdout
     m = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)

@@ -15,13 +15,15 @@ import time
 import traceback
 from pathlib import Path
 
-from desktop import SKIP, Desktop, PrintJobs, Skip, pdf_page
+from desktop import SKIP, Desktop, PrintJobs, Skip, pdf_ink, pdf_lines, pdf_page, pdf_words
 
 # Places on the intake screen (twips in its client area): the small finder buttons beside the
 # device type, the brand and the model, which the screen reaches with the mouse only.
 TYPE_FINDER = (3097, 3997)
 BRAND_FINDER = (6277, 3997)
 MODEL_FINDER = (9457, 3997)
+# The printer box of the invoice screen.
+INVOICE_PRINTER = (13720, 6990)
 
 LISTS = [
     "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3', 'ARÇELİK'), ('3', 'BEKO'), "
@@ -31,8 +33,13 @@ LISTS = [
 
 
 def mark():
-    """A customer name of the test's own, to find its print jobs among other programs'."""
+    """A customer name of the test's own."""
     return "PENCERE " + "".join(random.choice("ABCDEFGHKLMNPRSTUVYZ") for _ in range(6))
+
+
+def is_sheet(size, paper):
+    """The page is the paper, upright or across, to the millimetre."""
+    return all(abs(a - b) <= 1 for a, b in zip(sorted(size), sorted(paper)))
 
 
 def open_intake(d, main):
@@ -72,39 +79,44 @@ def choose_printer(d):
 
 def test_intake_print(d):
     """Intake, then the print dialog: a label, the service form on A5, a label again, each into the
-    PDF queue; the form carries the record and every job its own page."""
-    customer = mark()
-    # The service form on A5 with its paper set by the print.
+    PDF queue as a page of its own: the label after the A5 form is the label before it."""
+    # The service form on A5, its paper set by the print.
     d.start_program(LISTS + [
         "DELETE FROM tblgeneltan WHERE genkod IN ('119', '125');",
         "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('119', '1'), ('125', '1');",
     ])
     main = d.sign_in_first_manager()
     intake = open_intake(d, main)
-    jobs = PrintJobs(customer)
-    fill_intake(d, customer)
+    fill_intake(d, mark())
     dialog = d.wait_window("Servis Formu ve Barkod Etiketi Yazdır")
     d.wait_active(dialog)
+    jobs = PrintJobs()
     # The dialog opens on its service-form button; back to its label printer box.
     d.key("shift+Tab", "shift+Tab", "shift+Tab")
     choose_printer(d)
     d.key("Tab")
     choose_printer(d)
     d.key("Tab", "Return")  # the label
-    first_label = jobs.wait(d, 1, match=False)[0]
+    first_label = jobs.wait(d)
     d.key("Tab", "Return")  # the service form
-    form = jobs.wait(d, 1)[0]
+    form = jobs.wait(d)
     d.key("shift+Tab", "Return")  # the label again
-    second_label = jobs.wait(d, 1, match=False)[0]
+    second_label = jobs.wait(d)
 
-    path, text = form
-    assert "T E K N" in text and customer in text, text
-    assert pdf_page(path) == (210, 148), f"the A5 form lies across: {pdf_page(path)}"
-    # Every job sets up its own page: the label after the A5 form is the label before it.
-    assert pdf_page(second_label[0]) == pdf_page(first_label[0]), (
-        f"label {pdf_page(first_label[0])}, after the A5 form {pdf_page(second_label[0])}")
-    assert second_label[1].split() == first_label[1].split()
-    assert first_label[1].strip(), "the label is empty"
+    # An A5 sheet with the form across it: its frame's long lines run down the sheet's length.
+    assert is_sheet(pdf_page(form), (148, 210)), f"the form is not on A5: {pdf_page(form)}"
+    across, down = pdf_lines(form)
+    long_side = 0 if pdf_page(form)[0] > pdf_page(form)[1] else 1
+    assert (across, down)[long_side] > 180, f"the A5 form is not across its sheet: {across}, {down}"
+    ink, _ = pdf_ink(form)
+    assert ink > 0.005 and pdf_words(form) > 50, f"an empty form: ink {ink}, {pdf_words(form)} words"
+    ink, box = pdf_ink(first_label)
+    assert box is not None, "the label is empty"
+    # Every job sets up its own page: nothing of the A5 form reaches the next label.
+    assert pdf_page(second_label) == pdf_page(first_label), (
+        f"label {pdf_page(first_label)}, after the A5 form {pdf_page(second_label)}")
+    assert all(abs(a - b) <= 2 for a, b in zip(pdf_ink(second_label)[1], box)), (
+        f"the label's print lies at {box}, after the A5 form at {pdf_ink(second_label)[1]}")
     # Escape closes the dialog as its close button does; the intake is ready for the next one.
     d.key("Escape")
     d.wait_gone(dialog)
@@ -146,6 +158,7 @@ def test_finder_keys(d):
     d.click(intake, *MODEL_FINDER)
     models = d.wait_window("BEKO Modeli Bul")  # the brand picked above
     d.wait_active(models)
+    time.sleep(0.8)  # the models are listed half a second after the finder opens
     d.key("Tab", "Tab", "Down", "Return")  # the second model
     d.wait_gone(models)
 
@@ -165,17 +178,36 @@ def test_finder_keys(d):
     assert rows == [["BULAŞIK MAKİNESİ", "BEKO", "WMB 71443"]], rows
 
 
+# Where the workshop's invoice paper takes each element (twips): the buyer's block, the dates,
+# the line columns from the code's place down, the totals and the total in words.
+INVOICE_PLACES = {
+    1: (600, 600), 2: (600, 900), 3: (600, 1200), 4: (600, 1500), 5: (6000, 600),
+    6: (6000, 900), 7: (9000, 600), 8: (9000, 900), 9: (9000, 1200), 10: (600, 3000),
+    11: (2000, 3000), 12: (7000, 3000), 13: (9000, 3000), 14: (11000, 3000), 15: (11000, 12000),
+    16: (9000, 12400), 17: (11000, 12400), 18: (11000, 12800), 19: (600, 13200),
+}
+
+
 def test_invoice_print(d):
-    """An invoice with a typed line, printed into the PDF queue."""
-    buyer = mark()
-    d.start_program()
+    """An invoice with a typed line, printed into the PDF queue on paper whose places the
+    workshop has measured."""
+    places = [f"('FAT_YAN_{i}', '{x}'), ('FAT_UST_{i}', '{y}')" for i, (x, y) in
+              INVOICE_PLACES.items()]
+    d.start_program([
+        "DELETE FROM tblgeneltan WHERE substr(genkod, 1, 8) IN ('FAT_YAN_', 'FAT_UST_');",
+        "INSERT INTO tblgeneltan (genkod, gentan) VALUES " + ", ".join(places) + ";",
+    ])
     main = d.sign_in_first_manager()
     d.wait_active(main)
     d.key("alt+k", "Right", "Right", "Down", "Return")  # İşlemler > Fatura Yazdır
     invoice = d.wait_window("Fatura Yazdır")
     d.wait_active(invoice)
-    d.type(buyer)
-    d.key(*["Tab"] * 11, "Return")  # "FATURAYA SATIR EKLE"
+    d.type(mark())
+    d.key("Tab", "Tab", "Tab")  # past the two finder buttons to the address
+    for value in ("KADIKÖY İSTANBUL", "02160000000", "KADIKÖY", "1234567890"):
+        d.type(value)  # address, telephone, tax office and number
+        d.key("Tab")
+    d.key(*["Tab"] * 4, "Return")  # past the dates and the lines to "FATURAYA SATIR EKLE"
     line = d.wait_window("Fatura Satırı Ekle - Düzenle - Sil")
     d.wait_active(line)
     for value in ("X1", "1", "100"):
@@ -185,12 +217,15 @@ def test_invoice_print(d):
     d.key("Return", "Return")  # to "KAYDET", which saves the line and closes
     d.wait_gone(line)
     d.wait_active(invoice)
-    jobs = PrintJobs(buyer)
-    d.key("Tab", "Tab")  # the printer box
+    jobs = PrintJobs()
+    d.click(invoice, *INVOICE_PRINTER)
     choose_printer(d)
     d.key("Tab", "Return")  # "FATURA YAZDIR"
-    path, text = jobs.wait(d, 1)[0]
-    assert "Deneme satırı" in text and "100,00" in text, text
+    printed = jobs.wait(d)
+    ink, _ = pdf_ink(printed)
+    # The buyer's block and the dates (about a dozen words), the line (code, text, quantity,
+    # price, amount), the totals and the total in words.
+    assert ink > 0 and pdf_words(printed) >= 20, f"{pdf_words(printed)} words, ink {ink}"
 
 
 def test_export_reader(d):

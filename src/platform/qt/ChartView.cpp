@@ -65,7 +65,7 @@ class ChartView : public ControlView {
             // Counts: whole steps, written without decimals.
             values->setTickCount(scale.steps + 1);
             values->setMinorTickCount(0);
-            values->setLabelFormat(QStringLiteral("%d"));
+            values->setLabelFormat(QStringLiteral("%.0f"));
         } else {
             values->applyNiceNumbers();
         }

@@ -1,6 +1,5 @@
 #include "platform/qt/FormWindow.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -148,14 +147,17 @@ void FormWindow::SyncFocus() {
 void FormWindow::ApplyWindow() {
     const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
     const QSize client(TwipsToPx(form_->ScaleWidth()), TwipsToPx(form_->ScaleHeight()));
+    // The window a dialog belongs to is settled each time it is shown; it keeps that frame while
+    // it is open.
     FormWindow* const owner = form_->Visible() && !isVisible() ? OwnerWindow() : nullptr;
+    if (form_->Visible() && !isVisible()) owned_ = owner != nullptr;
     if (form_->Revision() != formRevision_) {
         formRevision_ = form_->Revision();
         setWindowTitle(Q(form_->Caption()));
         if (menuBar_) menuBar_->setGeometry(0, 0, client.width(), menuH);
         client_->setGeometry(0, menuH, client.width(), client.height());
         const QSize total(client.width(), client.height() + menuH);
-        const WindowStyle style = WindowStyleOf(*form_, owner != nullptr);
+        const WindowStyle style = WindowStyleOf(*form_, owned_);
         // The flags first: a new window type makes a new native window, which takes the size.
         if (windowFlags() != style.flags) setWindowFlags(style.flags);
         if (style.sizable) {

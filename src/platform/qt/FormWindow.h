@@ -72,6 +72,8 @@ class FormWindow : public QWidget, private ViewHost {
     const forms::Control* syncedFocus_ = nullptr;
     bool syncing_ = false;
     bool shownOnce_ = false;
+    // Shown as a dialog over its opener's window.
+    bool owned_ = false;
     // The screen's ShowCount when the window was last brought forward.
     std::uint64_t shownCount_ = 0;
     // The model's Left and Top (twips) the window was last placed at.
