@@ -229,6 +229,17 @@ TEST(Input, EnterOrSpaceOnAFocusedButtonClicksItAndEnterOnAGridChoosesTheCurrent
     }
 }
 
+TEST(Input, AButtonPressedWithEnterLeavesTheFocusWhereItsClickPutIt) {
+    // A save that starts the next entry at the first box: the rest of the key does not take
+    // the focus back to the button.
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Command1.Click = [&] { f.Text1.SetFocus(); };
+    f.Command1.SetFocus();
+    f.PressKey(vbKeyReturn);
+    EXPECT_EQ(f.ActiveControl(), &f.Text1);
+}
+
 TEST(Input, EnterOnAGridWithoutRowsOrOnItsTitleRowChoosesNothing) {
     ScreenTestKit kit;
     auto& f = kit.Open<SampleForm>();

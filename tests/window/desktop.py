@@ -92,10 +92,26 @@ class Desktop:
                         QT_QPA_PLATFORM="xcb", QT_FONT_DPI=str(DPI))
         self.env.pop("QT_SCALE_FACTOR", None)
         # The window manager comes up while the program folder is laid out (start_program).
-        wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
-                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        self.procs.append(wm)
+        self._start_window_manager()
         self.x("setxkbmap", "tr")
+
+    def _start_window_manager(self):
+        self.wm_log = open(self.root / "openbox.log", "a")
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=self.wm_log, stderr=self.wm_log)
+        self.procs.append(self.wm)
+
+    def _wait_window_manager(self):
+        def ready():
+            if self.wm.poll() is not None:  # it gave up on a display still settling: again
+                self._start_window_manager()
+                return False
+            return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root")
+
+        try:
+            self.wait(ready, "the window manager", timeout=15)
+        except AssertionError as e:
+            raise AssertionError(f"{e}: {(self.root / 'openbox.log').read_text()[-500:]}")
 
     def close(self):
         for p in reversed(([self.program] if self.program else []) + self.procs):
@@ -142,8 +158,7 @@ class Desktop:
                             str(self.folder / "Data" / name)], check=True, capture_output=True)
         if sql:
             self.sql(*sql)
-        self.wait(lambda: "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root"),
-                  "the window manager")
+        self._wait_window_manager()
         self.log = open(self.root / "program.log", "w")
         self.program = subprocess.Popen([str(self.folder / "kavorin")], env=self.env,
                                         cwd=self.folder, stdout=self.log, stderr=self.log)
