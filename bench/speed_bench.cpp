@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "WorkshopData.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -40,82 +41,35 @@ using Clock = std::chrono::steady_clock;
 long g_rows = 1'000'000;
 int g_runs = 15;
 
-// Ten years of arrivals; about 4% still open: the last weeks' records and a few old ones
-// forgotten; first and last names from Turkish lists, a rare family name every 20,000th record;
-// dealers, brands, models and serial numbers varied by the ordinal.
-constexpr const char* kGenerate = R"(
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows)
-INSERT INTO Kayit (Durumu, Geltar, Gelsaat, Teslimtar, Onarbittar, Gelyer, adsoy, Ceptel,
-                   kategori, Marka, Model, SeriNo, Teknisyen, toplam, odenen, kalan, gseveservis)
-SELECT CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN
-         CASE i % 9 WHEN 0 THEN 'TEKNİK SERVİSTE' WHEN 1 THEN 'PARÇA BEKLİYOR'
-           WHEN 2 THEN 'ONAY BEKLİYOR' WHEN 3 THEN 'ONAY VERİLDİ' WHEN 4 THEN 'TESLİM EDİLECEK'
-           WHEN 5 THEN 'SERVİSİNE GÖNDERİLDİ' WHEN 6 THEN 'ÜCRET BİLDİRİLECEK'
-           WHEN 7 THEN 'DIŞ SERVİS YAPILACAK' ELSE 'ONARIMI YAPILIYOR' END
-       ELSE 'TAMAMLANDI' END,
-       date('2016-12-14', '+' || (i * 3650 / :rows) || ' days'),
-       printf('%02d:%02d', 8 + i % 10, i % 60),
-       CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN NULL
-            ELSE date('2016-12-14', '+' || (i * 3650 / :rows + 3 + i % 9) || ' days') END,
-       CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN NULL
-            ELSE date('2016-12-14', '+' || (i * 3650 / :rows + 1 + i % 9 - i % 3) || ' days') END,
-       CASE i % 6 WHEN 0 THEN 'BAYİ ' || (i % 97) ELSE 'MÜŞTERİ' END,
-       CASE i % 24 WHEN 0 THEN 'ALİ' WHEN 1 THEN 'AYŞE' WHEN 2 THEN 'MEHMET' WHEN 3 THEN 'FATMA'
-         WHEN 4 THEN 'İBRAHİM' WHEN 5 THEN 'ŞULE' WHEN 6 THEN 'ÇAĞLA' WHEN 7 THEN 'UĞUR'
-         WHEN 8 THEN 'HÜSEYİN' WHEN 9 THEN 'EMİNE' WHEN 10 THEN 'MUSTAFA' WHEN 11 THEN 'ZEYNEP'
-         WHEN 12 THEN 'HATİCE' WHEN 13 THEN 'İSMAİL' WHEN 14 THEN 'ÖZGÜR' WHEN 15 THEN 'GÜLŞEN'
-         WHEN 16 THEN 'OSMAN' WHEN 17 THEN 'ELİF' WHEN 18 THEN 'YUSUF' WHEN 19 THEN 'MERVE'
-         WHEN 20 THEN 'KADİR' WHEN 21 THEN 'SEVGİ' WHEN 22 THEN 'RAMAZAN' ELSE 'DİLEK' END
-         || ' ' ||
-       CASE WHEN i % 20000 = 7 THEN 'KARAMANLIOĞLU' ELSE
-       CASE (i / 24) % 20 WHEN 0 THEN 'YILMAZ' WHEN 1 THEN 'KAYA' WHEN 2 THEN 'DEMİR'
-         WHEN 3 THEN 'ŞAHİN' WHEN 4 THEN 'ÇELİK' WHEN 5 THEN 'IŞIK' WHEN 6 THEN 'ÖZTÜRK'
-         WHEN 7 THEN 'ALİOĞLU' WHEN 8 THEN 'YILDIZ' WHEN 9 THEN 'YILDIRIM' WHEN 10 THEN 'AYDIN'
-         WHEN 11 THEN 'ÖZDEMİR' WHEN 12 THEN 'ARSLAN' WHEN 13 THEN 'DOĞAN' WHEN 14 THEN 'KILIÇ'
-         WHEN 15 THEN 'ASLAN' WHEN 16 THEN 'ÇETİN' WHEN 17 THEN 'KARA' WHEN 18 THEN 'KOÇ'
-         ELSE 'KURT' END END,
-       '05' || printf('%09d', i * 104729 % 1000000000),
-       CASE i % 5 WHEN 0 THEN 'ÇAMAŞIR MAKİNESİ' WHEN 1 THEN 'BULAŞIK MAKİNESİ'
-         WHEN 2 THEN 'BUZDOLABI' WHEN 3 THEN 'TELEVİZYON' ELSE 'FIRIN' END,
-       CASE i % 6 WHEN 0 THEN 'ARÇELİK' WHEN 1 THEN 'BEKO' WHEN 2 THEN 'VESTEL'
-         WHEN 3 THEN 'SAMSUNG' WHEN 4 THEN 'LG' ELSE 'BOSCH' END,
-       'M' || (i * 7 % 3001),
-       char(65 + i % 26) || char(65 + i / 26 % 26) || printf('%06d', i * 7919 % 1000000),
-       'TEKNİSYEN ' || (i % 8), i % 1000 * 1.5, i % 1000 * 1.5, 0, i % 7 = 0
-FROM n;
-)";
+std::filesystem::path g_data = ".";
 
-// Side tables of a workshop's size: dealers, parts, pick-lists and users.
-constexpr const char* kSideTables = R"(
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
-INSERT INTO Parca (parcakodu, parcaadi, paradet) SELECT 'P' || i, 'PARÇA ' || i, i % 5 FROM n;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 97)
-INSERT INTO musteri (mstrkod, mstrunvan) SELECT 'S', 'BAYİ ' || i FROM n;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
-INSERT INTO tblgeneltan (genkod, gentan) SELECT (i % 13) + 1, 'SEÇENEK ' || i FROM n;
-)";
+// The workshop's file at version 0 (as an older program left it), made once and kept.
+std::filesystem::path OldFile() {
+    const std::filesystem::path path =
+        g_data / ("kv_workshop_v0_" + std::to_string(g_rows) + ".mdb");
+    if (!std::filesystem::exists(path)) kavorin::bench::MakeWorkshopFile(path, g_rows);
+    return path;
+}
 
+// The same file brought up to date by the program's schema steps, made once and kept.
 Database Open() {
-    const std::string path = "kv_bench_speed3_" + std::to_string(g_rows) + ".mdb";
+    const std::filesystem::path path = g_data / ("kv_workshop_" + std::to_string(g_rows) + ".mdb");
     if (!std::filesystem::exists(path)) {
-        std::printf("Generating %s (%ld records)...\n", path.c_str(), g_rows);
-        Database d = Database::Create(path + ".new");
-        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
-        std::string generate = kGenerate;
-        for (std::size_t at; (at = generate.find(":rows")) != std::string::npos;)
-            generate.replace(at, 5, std::to_string(g_rows));
-        d.ExecuteScript("BEGIN;" + generate + kSideTables + "COMMIT;");
-        kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), "kv_bench_backups");
-        std::filesystem::remove_all("kv_bench_backups");
-        d.ExecuteScript("ANALYZE; PRAGMA wal_checkpoint(TRUNCATE);");
-        d.Close();
-        std::filesystem::rename(path + ".new", path);
-        for (const char* s : {"-wal", "-shm"}) std::filesystem::remove(path + ".new" + s);
+        const std::filesystem::path old = OldFile();
+        std::filesystem::copy_file(old, path.string() + ".new",
+                                   std::filesystem::copy_options::overwrite_existing);
+        {
+            Database d(path.string() + ".new");
+            kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), g_data / "kv_backups");
+            d.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE);");
+        }
+        std::filesystem::remove_all(g_data / "kv_backups");
+        std::filesystem::rename(path.string() + ".new", path);
+        for (const char* s : {"-wal", "-shm"}) std::filesystem::remove(path.string() + ".new" + s);
     }
-    // A file made by an older bench is brought to the program's schema, as the program does.
     Database d(path);
-    kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), "kv_bench_backups");
-    std::filesystem::remove_all("kv_bench_backups");
+    kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), g_data / "kv_backups");
+    std::filesystem::remove_all(g_data / "kv_backups");
     return d;
 }
 
@@ -255,6 +209,7 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rows=", 7) == 0) g_rows = std::atol(argv[i] + 7);
         if (std::strncmp(argv[i], "--runs=", 7) == 0) g_runs = std::max(1, std::atoi(argv[i] + 7));
+        if (std::strncmp(argv[i], "--data=", 7) == 0) g_data = argv[i] + 7;
     }
     Database(Open()).Close();  // made before timing
 

@@ -97,6 +97,9 @@ inline void RegisterJetFunctions(Connection& conn) {
     if (const int rc = RegisterJetFunctions(conn.db); rc != SQLITE_OK) ThrowSqlite(conn.db, rc);
 }
 
+// What the schema of a connection's file says of one column, for the translator.
+ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column);
+
 // Translates a Jet SELECT text with what the connection's schema says of its columns (the
 // indexes the translator can help), as every recordset on the connection does.
 JetTranslation TranslateOn(Connection& conn, std::string_view jet);

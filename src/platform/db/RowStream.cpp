@@ -64,6 +64,9 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     const int n = sqlite3_column_count(st);
     for (int c = 0; c < n; ++c) s->names_.emplace_back(sqlite3_column_name(st, c));
     s->count_ = std::numeric_limits<long>::max();
+    // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
+    constexpr long kWholeTop = 1000;
+    if (tr.limit > 0 && tr.limit <= kWholeTop) firstRows = std::max(firstRows, tr.limit);
     while (s->rows_ < firstRows && s->StepRow()) {
     }
     if (s->Done()) {
