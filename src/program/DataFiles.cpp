@@ -21,9 +21,10 @@ constexpr const char* kTitle = "Veri Tabanı Sürümü";
 std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open,
                                        const std::string& path,
                                        std::span<const db::SchemaStep> steps,
-                                       const std::string& backupDir) {
+                                       const std::string& backupDir,
+                                       db::UpgradeProgress* progress) {
     try {
-        db::UpgradeSchema(open(), steps, backupDir);
+        db::UpgradeSchema(open(), steps, backupDir, progress);
         return std::nullopt;
     } catch (const db::DbError& e) {
         if (e.Number() == static_cast<int>(db::DbErrorCode::UnknownFormat))
@@ -39,16 +40,17 @@ std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open
 
 }  // namespace
 
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app) {
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
+                                                db::UpgradeProgress* progress) {
     const auto& g = app.Globals();
     const std::string backups = common::Trimmed(g.gBackupsDir);
-    if (auto problem =
-            Upgrade([&] { return OpenMainDb(app); }, MainDbPath(app), db::MainFileSteps(), backups))
+    if (auto problem = Upgrade([&] { return OpenMainDb(app); }, MainDbPath(app),
+                               db::MainFileSteps(), backups, progress))
         return problem;
     const std::string sms = common::Trimmed(g.gSmsDbPath);
     std::error_code ec;
     if (!sms.empty() && std::filesystem::is_regular_file(sms, ec))
-        return Upgrade([&] { return OpenSmsDb(app); }, sms, db::SmsFileSteps(), backups);
+        return Upgrade([&] { return OpenSmsDb(app); }, sms, db::SmsFileSteps(), backups, progress);
     return std::nullopt;
 }
 

@@ -7,6 +7,9 @@
 namespace kavorin::forms {
 class App;
 }
+namespace kavorin::db {
+class UpgradeProgress;
+}
 
 namespace kavorin::program {
 
@@ -20,7 +23,9 @@ struct DataFileProblem {
 // program's connections (MainDatabase.h), each
 // copied into the backups folder before its first step. Nothing when both are ready; else what
 // went wrong (a file newer than the program, a step that failed) for the start-up to show before
-// it ends the program.
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app);
+// it ends the program. `progress` hears of the work on a file that is older (of nothing when both
+// are ready).
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
+                                                db::UpgradeProgress* progress = nullptr);
 
 }  // namespace kavorin::program

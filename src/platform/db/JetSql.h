@@ -80,7 +80,7 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 // a trailing or spaced ';'. Quoted texts pass through untouched. Throws DbError (SyntaxError)
 // on an unterminated literal.
 //
-// With `columns`, two equivalent forms that run faster on a large table:
+// With `columns`, equivalent forms that run faster on a large table:
 // - `col LIKE 'AB*'` on a TRNOCASE column also gets the range `col >= 'AB' AND col < 'AC'` of
 //   the collation, so an index finds the candidates (the LIKE stays, and decides);
 // - `col LIKE '*term*'` on a column with a contains index also gets the candidates of that
@@ -96,8 +96,12 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 //   finds the keys of the n rows and then reads only those rows; when the WHERE is a chain of
 //   AND with a contains condition in it, the keys are read from the contains index in key order
 //   and the search stops at the n-th row that passes, instead of reading every candidate;
-// - a TOP n with a contains condition, ordered by an index in another way, also gets the form
-//   that walks that index (`ordered`, chosen when it runs).
+// - `col = 'v'` in a WHERE of conditions joined by AND alone, when a partial index of the table
+//   holds the rows of `col <> 'x'` (x surely not v), is written `(col = 'v' AND col <> 'x')`, so
+//   that the engine may read that index (the open records of one status);
+// - a TOP n with a contains condition, ordered by an index in another way or by the row key
+//   with a term the contains index cannot look up, also gets the other forms of reading it
+//   (`ordered`, chosen when it runs).
 JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = {});
 
 // The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->

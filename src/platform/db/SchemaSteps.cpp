@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 17> kMainFileSteps = {
+constexpr std::array<SchemaStep, 18> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -182,6 +182,12 @@ constexpr std::array<SchemaStep, 17> kMainFileSteps = {
     //     without reading its record (OrderedScan.h).
     "CREATE INDEX IF NOT EXISTS Kayit_Geltar_adsoy ON Kayit (Geltar, adsoy);"
     "CREATE INDEX IF NOT EXISTS Kayit_SeriNo_adsoy ON Kayit (SeriNo, adsoy);",
+    // 18: the lists of one status (and their counts) read the open records of that status in
+    //     arrival order from one small index, whatever else they filter by. A query uses it when
+    //     its condition says Durumu <> 'TAMAMLANDI' as written here, which the layer adds beside
+    //     `Durumu = 'x'` (JetSql.h).
+    "CREATE INDEX IF NOT EXISTS Kayit_acik_Durumu_Geltar ON Kayit (Durumu, Geltar)"
+    " WHERE Durumu <> 'TAMAMLANDI';",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
