@@ -4,7 +4,8 @@
 
 #include <cctype>
 #include <cstring>
-#include <mutex>
+
+#include "platform/LazyLibrary.h"
 
 namespace kavorin::http {
 
@@ -44,9 +45,31 @@ bool HasWebScheme(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
 }
 
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// The functions of libcurl the client calls, from the library opened at the first request
+// (LazyLibrary.h), which is also when curl's global state is set up.
+struct CurlApi {
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_perform) easy_perform;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+};
+
+const CurlApi& Curl() {
+    static const CurlApi api = [] {
+        const platform::LazyLibrary lib(KAVORIN_LIBCURL);
+        lib.Function<decltype(curl_global_init)>("curl_global_init")(CURL_GLOBAL_DEFAULT);
+        return CurlApi{lib.Function<decltype(curl_easy_init)>("curl_easy_init"),
+                       lib.Function<decltype(curl_easy_setopt)>("curl_easy_setopt"),
+                       lib.Function<decltype(curl_easy_perform)>("curl_easy_perform"),
+                       lib.Function<decltype(curl_easy_cleanup)>("curl_easy_cleanup"),
+                       lib.Function<decltype(curl_easy_strerror)>("curl_easy_strerror"),
+                       lib.Function<decltype(curl_slist_append)>("curl_slist_append"),
+                       lib.Function<decltype(curl_slist_free_all)>("curl_slist_free_all")};
+    }();
+    return api;
 }
 
 size_t CollectBody(char* data, size_t size, size_t count, void* user) {
@@ -55,15 +78,15 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user) {
 }
 
 struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    void operator()(CURL* curl) const { Curl().easy_cleanup(curl); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 
 class CurlHttpClient : public HttpClient {
   public:
-    explicit CurlHttpClient(Timeouts timeouts) : timeouts_(timeouts) { GlobalInit(); }
+    explicit CurlHttpClient(Timeouts timeouts) : timeouts_(timeouts) {}
 
     Response Post(std::string_view url) override {
         Response response;
@@ -72,44 +95,52 @@ class CurlHttpClient : public HttpClient {
                                 "Adres http:// ya da https:// ile başlamıyor"};
             return response;
         }
-        std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+        const CurlApi* curlApi = nullptr;
+        try {
+            curlApi = &Curl();
+        } catch (const PlatformError& e) {
+            response.failure = {CURLE_FAILED_INIT, e.Description()};
+            return response;
+        }
+        const CurlApi& api = *curlApi;
+        std::unique_ptr<CURL, CurlDeleter> curl(api.easy_init());
         if (!curl) {
             response.failure = {CURLE_FAILED_INIT, "HTTP isteği oluşturulamadı"};
             return response;
         }
         // No content type of our own: curl would add a form type to a POST.
         std::unique_ptr<curl_slist, ListDeleter> headers(
-            curl_slist_append(nullptr, "Content-Type:"));
+            api.slist_append(nullptr, "Content-Type:"));
         const std::string address(url);
         char errorText[CURL_ERROR_SIZE] = {};
         CURL* h = curl.get();
-        curl_easy_setopt(h, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, "");
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, 0L);
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        api.easy_setopt(h, CURLOPT_URL, address.c_str());
+        api.easy_setopt(h, CURLOPT_POST, 1L);
+        api.easy_setopt(h, CURLOPT_POSTFIELDS, "");
+        api.easy_setopt(h, CURLOPT_POSTFIELDSIZE, 0L);
+        api.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        api.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+        api.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+        api.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+        api.easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+        api.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        api.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        api.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         // Name resolution and connection share the connect time-out; the whole exchange may
         // take every stage's time-out in turn.
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeouts_.resolveMs + timeouts_.connectMs);
-        curl_easy_setopt(
+        api.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeouts_.resolveMs + timeouts_.connectMs);
+        api.easy_setopt(
             h, CURLOPT_TIMEOUT_MS,
             timeouts_.resolveMs + timeouts_.connectMs + timeouts_.sendMs + timeouts_.receiveMs);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+        api.easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
+        api.easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+        api.easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
-        const CURLcode code = curl_easy_perform(h);
+        const CURLcode code = api.easy_perform(h);
         if (code != CURLE_OK) {
             response.body.clear();
             response.failure = {static_cast<int>(code),
-                                errorText[0] ? errorText : curl_easy_strerror(code)};
+                                errorText[0] ? errorText : api.easy_strerror(code)};
             return response;
         }
         response.ok = true;
