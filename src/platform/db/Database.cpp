@@ -15,6 +15,12 @@ constexpr int kBusyTimeoutMs = 5000;
 // every count read its index from the file again.
 constexpr int kCacheKiB = 65536;
 
+// The lists a program has open at once (a screen with two grids, a dialog over a list): more
+// readers than these are not opened.
+constexpr std::size_t kMaxReaders = 3;
+// The page cache of a reader, in KiB.
+constexpr int kReaderCacheKiB = 16384;
+
 std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bool create) {
     std::error_code ec;
     if (!create && !std::filesystem::is_regular_file(path, ec))
@@ -36,6 +42,27 @@ std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bo
 }
 
 }  // namespace
+
+Reader* Connection::FreeReader() {
+    for (const auto& r : readers)
+        if (!r->busy) return r.get();
+    if (readers.size() >= kMaxReaders) return nullptr;
+    auto reader = std::make_unique<Reader>();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &reader->db, flags, nullptr) != SQLITE_OK ||
+        RegisterJetFunctions(reader->db) != SQLITE_OK)
+        return nullptr;
+    sqlite3_extended_result_codes(reader->db, 1);
+    sqlite3_busy_timeout(reader->db, kBusyTimeoutMs);
+    // It only ever reads.
+    if (sqlite3_exec(
+            reader->db,
+            ("PRAGMA query_only=1; PRAGMA cache_size=-" + std::to_string(kReaderCacheKiB)).c_str(),
+            nullptr, nullptr, nullptr) != SQLITE_OK)
+        return nullptr;
+    readers.push_back(std::move(reader));
+    return readers.back().get();
+}
 
 Database::Database(const std::filesystem::path& path) : conn_(OpenConnection(path, false)) {}
 
