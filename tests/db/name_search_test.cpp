@@ -88,7 +88,7 @@ TEST(NameList, HoldsEachNameOnceWithItsSpellingsAndCountWhateverIsWritten) {
         "DROP TRIGGER adlar_Kayit_adsoy_sil; DROP TRIGGER adlar_Kayit_adsoy_degis;"
         "DROP INDEX Kayit_acik_adsoy; DROP INDEX "
         "Kayit_Marka_Teslimtar; DROP INDEX Kayit_Geltar_adsoy; DROP INDEX Kayit_SeriNo_adsoy;"
-        "PRAGMA user_version = 13;");
+        "PRAGMA user_version = 15;");
     AddNames(old);
     ApplySchemaSteps(old.Main(), MainFileSteps());
     testing::ProgramFolder made;

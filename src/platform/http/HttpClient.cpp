@@ -4,6 +4,8 @@
 
 #include <cctype>
 #include <cstring>
+#include <optional>
+#include <utility>
 
 #include "platform/LazyLibrary.h"
 
@@ -51,10 +53,16 @@ struct CurlApi {
     decltype(&curl_easy_init) easy_init;
     decltype(&curl_easy_setopt) easy_setopt;
     decltype(&curl_easy_perform) easy_perform;
+    decltype(&curl_easy_getinfo) easy_getinfo;
     decltype(&curl_easy_cleanup) easy_cleanup;
     decltype(&curl_easy_strerror) easy_strerror;
     decltype(&curl_slist_append) slist_append;
     decltype(&curl_slist_free_all) slist_free_all;
+    decltype(&curl_url) url;
+    decltype(&curl_url_set) url_set;
+    decltype(&curl_url_get) url_get;
+    decltype(&curl_url_cleanup) url_cleanup;
+    decltype(&curl_free) free;
 };
 
 const CurlApi& Curl() {
@@ -64,12 +72,51 @@ const CurlApi& Curl() {
         return CurlApi{lib.Function<decltype(curl_easy_init)>("curl_easy_init"),
                        lib.Function<decltype(curl_easy_setopt)>("curl_easy_setopt"),
                        lib.Function<decltype(curl_easy_perform)>("curl_easy_perform"),
+                       lib.Function<decltype(curl_easy_getinfo)>("curl_easy_getinfo"),
                        lib.Function<decltype(curl_easy_cleanup)>("curl_easy_cleanup"),
                        lib.Function<decltype(curl_easy_strerror)>("curl_easy_strerror"),
                        lib.Function<decltype(curl_slist_append)>("curl_slist_append"),
-                       lib.Function<decltype(curl_slist_free_all)>("curl_slist_free_all")};
+                       lib.Function<decltype(curl_slist_free_all)>("curl_slist_free_all"),
+                       lib.Function<decltype(curl_url)>("curl_url"),
+                       lib.Function<decltype(curl_url_set)>("curl_url_set"),
+                       lib.Function<decltype(curl_url_get)>("curl_url_get"),
+                       lib.Function<decltype(curl_url_cleanup)>("curl_url_cleanup"),
+                       lib.Function<decltype(curl_free)>("curl_free")};
     }();
     return api;
+}
+
+constexpr int kMaxRedirects = 10;
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
+};
+
+// The scheme and the host of an address (lower case), as curl reads it; nothing when it does
+// not read it.
+std::optional<std::pair<std::string, std::string>> SchemeAndHost(std::string_view address) {
+    const CurlApi* curlApi = nullptr;
+    try {
+        curlApi = &Curl();
+    } catch (const PlatformError&) {
+        return std::nullopt;
+    }
+    const CurlApi& api = *curlApi;
+    std::unique_ptr<CURLU, UrlDeleter> url(api.url());
+    if (!url) return std::nullopt;
+    const std::string text(address);
+    if (api.url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (api.url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return std::nullopt;
+    std::pair<std::string, std::string> parts{scheme, ""};
+    api.free(scheme);
+    if (api.url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
+    parts.second = host;
+    api.free(host);
+    for (std::string* part : {&parts.first, &parts.second})
+        for (char& c : *part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return parts;
 }
 
 size_t CollectBody(char* data, size_t size, size_t count, void* user) {
@@ -120,9 +167,9 @@ class CurlHttpClient : public HttpClient {
         api.easy_setopt(h, CURLOPT_POSTFIELDSIZE, 0L);
         api.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
         api.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        api.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        api.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        api.easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+        // Redirects are followed here, one by one, only where MayFollowRedirect allows: the
+        // address carries the web password.
+        api.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
         api.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         api.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
         api.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -136,12 +183,38 @@ class CurlHttpClient : public HttpClient {
         api.easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
         api.easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
-        const CURLcode code = api.easy_perform(h);
-        if (code != CURLE_OK) {
+        std::string current = address;
+        for (int hop = 0;; ++hop) {
             response.body.clear();
-            response.failure = {static_cast<int>(code),
-                                errorText[0] ? errorText : api.easy_strerror(code)};
-            return response;
+            errorText[0] = '\0';
+            api.easy_setopt(h, CURLOPT_URL, current.c_str());
+            const CURLcode code = api.easy_perform(h);
+            if (code != CURLE_OK) {
+                response.body.clear();
+                response.failure = {static_cast<int>(code),
+                                    errorText[0] ? errorText : api.easy_strerror(code)};
+                return response;
+            }
+            long status = 0;
+            api.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+            const char* location = nullptr;
+            api.easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
+            if (status < 300 || status > 399 || !location) break;
+            response.body.clear();
+            if (hop >= kMaxRedirects) {
+                response.failure = {CURLE_TOO_MANY_REDIRECTS, "Çok fazla yönlendirme"};
+                return response;
+            }
+            if (!MayFollowRedirect(current, location)) {
+                response.failure = {CURLE_UNSUPPORTED_PROTOCOL,
+                                    "Yönlendirme izlenmedi: başka bir sunucuya ya da şifresiz "
+                                    "(http) bir adrese yönlendiriyor"};
+                return response;
+            }
+            // As browsers do: a POST moved by 301, 302 or 303 is asked for again with GET.
+            if (status == 301 || status == 302 || status == 303)
+                api.easy_setopt(h, CURLOPT_HTTPGET, 1L);
+            current = location;
         }
         response.ok = true;
         return response;
@@ -152,6 +225,14 @@ class CurlHttpClient : public HttpClient {
 };
 
 }  // namespace
+
+bool MayFollowRedirect(std::string_view from, std::string_view to) {
+    const auto a = SchemeAndHost(from);
+    const auto b = SchemeAndHost(to);
+    if (!a || !b || a->second != b->second) return false;
+    if (b->first == "https") return a->first == "https" || a->first == "http";
+    return b->first == "http" && a->first == "http";
+}
 
 std::unique_ptr<HttpClient> MakeCurlHttpClient(Timeouts timeouts) {
     return std::make_unique<CurlHttpClient>(timeouts);
