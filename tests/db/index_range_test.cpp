@@ -198,6 +198,32 @@ TEST_F(IndexedForms, ACountThatAPartialIndexHoldsStaysPlain) {
     }
 }
 
+// A list of one status, in any order and with other conditions, is read through the partial index
+// of the open records and gives the plain translation's rows in its order; a status the index
+// may not hold, or a condition with OR, keeps the plain form.
+TEST_F(IndexedForms, AListOfOneStatusGivesThePlainRowsThroughTheOpenRecordsIndex) {
+    db.ExecuteScript(
+        "CREATE INDEX K_acik_durum ON K (durum, sayi) WHERE \"durum\" <> 'TAMAMLANDI';"
+        "INSERT INTO K (ad, durum, sayi) SELECT ad || 'x', lower(durum), sayi + 1 FROM K;");
+    const struct {
+        const char* jet;
+        bool rewritten;
+    } cases[] = {
+        {"SELECT ad, durum FROM K WHERE durum = 'TESLİM EDİLECEK' ORDER BY sayi, id", true},
+        {"SELECT ad FROM K WHERE durum='teslim edilecek' ORDER BY ad DESC, id", true},
+        {"SELECT ad FROM K WHERE durum = 'TESLİM EDİLECEK' AND sayi > 20 ORDER BY id DESC", true},
+        {"SELECT Count(*) FROM K WHERE durum = 'TESLİM EDİLECEK' AND ad LIKE '*a*'", true},
+        {"SELECT ad FROM K WHERE durum = 'tamamlandı' ORDER BY id", false},
+        {"SELECT ad FROM K WHERE durum = 'TESLİM EDİLECEK' OR sayi = 7 ORDER BY id", false},
+    };
+    for (const auto& c : cases) {
+        auto rs = db.OpenRecordset(c.jet);
+        EXPECT_EQ(Rows(rs), PlainRows(c.jet)) << c.jet;
+        EXPECT_EQ(rs.TranslatedSql().find("<> 'TAMAMLANDI'") != std::string::npos, c.rewritten)
+            << c.jet << " -> " << rs.TranslatedSql();
+    }
+}
+
 TEST_F(IndexedForms, PrefixLikeSearchesTheIndex) {
     auto rs = db.OpenRecordset("SELECT ad FROM K WHERE ad LIKE 'AB*'");
     const std::string plan = "EXPLAIN QUERY PLAN " + rs.TranslatedSql();
