@@ -19,8 +19,9 @@ constexpr int kCacheKiB = 65536;
 // The lists a program has open at once (a screen with two grids, a dialog over a list): more
 // readers than these are not opened.
 constexpr std::size_t kMaxReaders = 3;
-// The page cache of a reader, in KiB.
-constexpr int kReaderCacheKiB = 16384;
+// The page cache of a reader, in KiB: as the connection's, since a long list reads its rows all
+// over the table (a smaller cache reads them from the file again on every refresh).
+constexpr int kReaderCacheKiB = kCacheKiB;
 
 std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bool create) {
     std::error_code ec;
