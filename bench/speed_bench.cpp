@@ -350,8 +350,12 @@ void FirstStart() {
     struct Told : kavorin::db::UpgradeProgress {
         Clock::time_point start = Clock::now();
         std::optional<double> first, steps;
+        std::string last;
         void Report(std::string_view what, double) override {
             const double at = Ms(Clock::now() - start);
+            if (g_dump && what != last)
+                std::printf("    %9.0f ms: %.*s\n", at, static_cast<int>(what.size()), what.data());
+            last = what;
             if (!first) first = at;
             if (!steps && what.find("getiriliyor") != std::string_view::npos) steps = at;
         }
