@@ -135,6 +135,17 @@ TEST_F(StreamedRows, KeepsTheRowsOfTheMomentItRanWhateverIsWrittenAfter) {
     EXPECT_EQ(b.Cell(598, 1), before[599][1]);  // read before the edit
 }
 
+// A file without the write-ahead log: a list's open read would hold off the program's writes, so
+// its rest is read before the write, which goes through at once.
+TEST_F(StreamedRows, AFileWithoutTheWriteAheadLogWritesAtOnceWhileAListIsUnread) {
+    db.ExecuteScript("PRAGMA journal_mode=DELETE;");
+    const ResultModel m = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
+    EXPECT_TRUE(m.ReadAhead(0));
+    db.ExecuteScript("UPDATE K SET ad = 'YENİ' WHERE id = 900;");
+    EXPECT_FALSE(m.ReadAhead(0));
+    EXPECT_EQ(m.Cell(899, 1), "AD12");
+}
+
 TEST_F(StreamedRows, AListReadInsideATransactionKeepsWhatItSawWhenTheTransactionEnds) {
     for (const bool commit : {false, true}) {
         Transaction t(db);

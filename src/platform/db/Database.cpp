@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/db/Internal.h"
@@ -57,9 +58,18 @@ std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bo
     return conn;
 }
 
+bool WriteAheadLog(sqlite3* db) {
+    Stmt mode(db, "PRAGMA journal_mode");
+    const auto* text = mode.Step() ? sqlite3_column_text(mode.get(), 0) : nullptr;
+    return text && std::string_view(reinterpret_cast<const char*>(text)) == "wal";
+}
+
 }  // namespace
 
 Reader* Connection::FreeReader() {
+    // Without the write-ahead log (a file that cannot have one), a reader's open read would hold
+    // off every write of the program's connection.
+    if (!WriteAheadLog(db)) return nullptr;
     for (const auto& r : readers)
         if (!r->busy) return r.get();
     if (readers.size() >= kMaxReaders) return nullptr;
