@@ -70,9 +70,10 @@ std::optional<DataFileProblem> Judge(const db::FileCheck& check, const std::stri
 std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open,
                                        const std::string& path,
                                        std::span<const db::SchemaStep> steps,
-                                       const std::string& backupDir) {
+                                       const std::string& backupDir,
+                                       db::UpgradeProgress* progress) {
     try {
-        db::UpgradeSchema(open(), steps, backupDir);
+        db::UpgradeSchema(open(), steps, backupDir, progress);
         return std::nullopt;
     } catch (const db::DbError& e) {
         if (e.Number() == static_cast<int>(db::DbErrorCode::UnknownFormat))
@@ -110,7 +111,8 @@ struct DataFile {
 
 }  // namespace
 
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app) {
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
+                                                db::UpgradeProgress* progress) {
     const auto& g = app.Globals();
     std::error_code ec;
     const std::filesystem::path dataFolder =
@@ -132,7 +134,7 @@ std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app) {
     }
     const std::string backups = common::Trimmed(g.gBackupsDir);
     for (const DataFile& f : files)
-        if (auto problem = Upgrade(f.open, f.path, f.steps, backups)) return problem;
+        if (auto problem = Upgrade(f.open, f.path, f.steps, backups, progress)) return problem;
     return std::nullopt;
 }
 

@@ -7,6 +7,9 @@
 namespace kavorin::forms {
 class App;
 }
+namespace kavorin::db {
+class UpgradeProgress;
+}
 
 namespace kavorin::program {
 
@@ -23,7 +26,9 @@ struct DataFileProblem {
 // is refused, changing nothing on disk), then brings each up to the program's schema on the
 // program's connections (MainDatabase.h), each copied into the backups folder before its first
 // step. Nothing when both are ready; else what went wrong, naming the file or the folder, for the
-// start-up to show before it ends the program.
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app);
+// start-up to show before it ends the program. `progress` hears of the work on a file that is
+// older (of nothing when both are ready).
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
+                                                db::UpgradeProgress* progress = nullptr);
 
 }  // namespace kavorin::program

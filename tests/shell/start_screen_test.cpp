@@ -9,12 +9,15 @@
 
 #include "platform/db/NetworkShare.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SchemaSteps.h"
 #include "platform/print/Printer.h"
 #include "program/UserStore.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
+#include "shell/frmguncelleme.h"
 #include "support/DamagedFile.h"
 #include "support/PrivateMounts.h"
 
@@ -77,6 +80,58 @@ TEST(StartScreen, EndsWithAMessageWhenADataFileIsNewerThanTheProgram) {
     EXPECT_EQ(msg->icon, MsgIcon::Critical);
     EXPECT_TRUE(t.kit.app.QuitRequested());
     EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+}
+
+// An older data file is brought up to the program's version before the sign-in, in a window of
+// its own that shows what is being done and a bar from the start and cannot be closed half-way.
+TEST(StartScreen, AnOlderDataFileIsBroughtUpInItsOwnWindowBeforeTheSignIn) {
+    ShellFixture t;
+    t.AddUser("AHMET", "a1", program::ManagerRights());
+    const std::string last = std::to_string(db::LastVersion(db::MainFileSteps()));
+    t.folder.Exec("DROP INDEX Kayit_acik_Durumu_Geltar; PRAGMA user_version = " +
+                  std::to_string(db::LastVersion(db::MainFileSteps()) - 1) + ";");
+    // What the window shows each time it is drawn during the work.
+    struct Drawn : forms::AppObserver {
+        forms::App* app = nullptr;
+        std::vector<std::string> texts;
+        std::vector<double> bar;
+        bool closable = true;
+        void DoEvents() override {
+            auto* w = app->IfLoaded<frmguncelleme>();
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->Visible());
+            texts.push_back(w->lblne.Caption());
+            bar.push_back(w->ProgressBar1.Value());
+            closable = closable && w->UserClose();
+        }
+    } drawn;
+    drawn.app = &t.kit.app;
+    t.kit.app.SetObserver(&drawn);
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    t.kit.app.SetObserver(nullptr);
+
+    ASSERT_GE(drawn.texts.size(), 2u);
+    EXPECT_EQ(drawn.texts.front(), "PRODATA.mdb dosyasının yedeği alınıyor...");
+    EXPECT_EQ(drawn.bar.front(), 0);
+    EXPECT_EQ(drawn.texts.back(), "PRODATA.mdb bu sürüme getirildi.");
+    EXPECT_EQ(drawn.bar.back(), 100);
+    EXPECT_FALSE(drawn.closable);
+    EXPECT_FALSE(t.kit.app.IsLoaded<frmguncelleme>());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+    EXPECT_TRUE(f.Frame1.Visible());
+    EXPECT_EQ(db::SchemaVersion(t.Db()), db::LastVersion(db::MainFileSteps()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.folder.Dir() / "Yedekler"),
+                            fs::directory_iterator()),
+              1);
+    forms::testing::ScreenTestKit::ExpectCleanLayout(t.kit.app.Screen<frmguncelleme>());
+
+    // A file at the program's version: no window.
+    ShellFixture current;
+    current.AddUser("AHMET", "a1", program::ManagerRights());
+    ShowStartScreen(current.kit.app, current.folder.Dir());
+    EXPECT_FALSE(current.kit.app.IsLoaded<frmguncelleme>());
+    EXPECT_TRUE(fs::is_empty(current.folder.Dir() / "Yedekler"));
 }
 
 TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {

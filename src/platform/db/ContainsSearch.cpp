@@ -32,7 +32,7 @@ std::string ContainsIndexName(std::string_view table, std::string_view column) {
     return "ara_" + std::string(table) + "_" + std::string(column);
 }
 
-std::optional<std::string> ContainsTerm(std::string_view pattern) {
+std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
     if (pattern.size() < 2 || pattern.front() != '*' || pattern.back() != '*') return std::nullopt;
     const std::string_view body = pattern.substr(1, pattern.size() - 2);
     std::string term;
@@ -53,9 +53,13 @@ std::optional<std::string> ContainsTerm(std::string_view pattern) {
         term.append(body.substr(i, n));
         i += n;
     }
-    std::string folded = TurkishFold(term);
-    if (CharCount(folded) < kShortestTerm) return std::nullopt;
-    return folded;
+    return TurkishFold(term);
+}
+
+std::optional<std::string> ContainsTerm(std::string_view pattern) {
+    auto term = LiteralContainsTerm(pattern);
+    if (!term || CharCount(*term) < kShortestTerm) return std::nullopt;
+    return term;
 }
 
 std::string ContainsMatch(std::string_view indexName, std::string_view foldedTerm) {

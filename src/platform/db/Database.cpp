@@ -1,6 +1,7 @@
 #include "platform/db/Database.h"
 
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/db/Internal.h"
@@ -15,6 +16,13 @@ constexpr int kBusyTimeoutMs = 5000;
 // indexes of a large Kayit in memory between the main screen's counts; the default 2 MiB has
 // every count read its index from the file again.
 constexpr int kCacheKiB = 65536;
+
+// The lists a program has open at once (a screen with two grids, a dialog over a list): more
+// readers than these are not opened.
+constexpr std::size_t kMaxReaders = 3;
+// The page cache of a reader, in KiB: as the connection's, since a long list reads its rows all
+// over the table (a smaller cache reads them from the file again on every refresh).
+constexpr int kReaderCacheKiB = kCacheKiB;
 
 std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bool create) {
     std::error_code ec;
@@ -50,7 +58,37 @@ std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bo
     return conn;
 }
 
+bool WriteAheadLog(sqlite3* db) {
+    Stmt mode(db, "PRAGMA journal_mode");
+    const auto* text = mode.Step() ? sqlite3_column_text(mode.get(), 0) : nullptr;
+    return text && std::string_view(reinterpret_cast<const char*>(text)) == "wal";
+}
+
 }  // namespace
+
+Reader* Connection::FreeReader() {
+    // Without the write-ahead log (a file that cannot have one), a reader's open read would hold
+    // off every write of the program's connection.
+    if (!WriteAheadLog(db)) return nullptr;
+    for (const auto& r : readers)
+        if (!r->busy) return r.get();
+    if (readers.size() >= kMaxReaders) return nullptr;
+    auto reader = std::make_unique<Reader>();
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &reader->db, flags, nullptr) != SQLITE_OK ||
+        RegisterJetFunctions(reader->db) != SQLITE_OK)
+        return nullptr;
+    sqlite3_extended_result_codes(reader->db, 1);
+    sqlite3_busy_timeout(reader->db, kBusyTimeoutMs);
+    // It only ever reads.
+    if (sqlite3_exec(
+            reader->db,
+            ("PRAGMA query_only=1; PRAGMA cache_size=-" + std::to_string(kReaderCacheKiB)).c_str(),
+            nullptr, nullptr, nullptr) != SQLITE_OK)
+        return nullptr;
+    readers.push_back(std::move(reader));
+    return readers.back().get();
+}
 
 Database::Database(const std::filesystem::path& path) : conn_(OpenConnection(path, false)) {}
 

@@ -24,16 +24,37 @@ namespace kavorin::db {
 
 class RowStream;
 
+// A second connection to the same file, on which a long list is read (RowStream): the list's open
+// read of the file never holds up what runs next on the program's connection, and the rest of
+// the list is read while the program waits for input. One list at a time reads on it.
+struct Reader {
+    sqlite3* db = nullptr;
+    bool busy = false;  // a list is being read on it
+
+    Reader() = default;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() {
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
 struct Connection {
     sqlite3* db = nullptr;
     std::filesystem::path path;
     BlockPool blocks;  // reused by the recordsets on this connection
     int transactionDepth = 0;
-    // Queries of lists still being read (RowStream); each holds the file's read open.
+    // Queries of lists still being read on this connection (RowStream: a list read inside a
+    // transaction, or when no reader could be had); each holds the file's read open.
     std::vector<std::weak_ptr<RowStream>> streams;
     // Reads every such query to its end, so that what runs next sees the file as it stands
     // (and never writes under an open read of the same connection).
     void FinishStreams();
+    // The readers of long lists, opened as they are needed (Reader).
+    std::vector<std::unique_ptr<Reader>> readers;
+    // A reader on which no list is being read, opened when none is free; nullptr when as many
+    // are open as a program needs and all are busy, or when none can be opened.
+    Reader* FreeReader();
     // What the translator learned of columns ("table.column" in lower case), kept while the
     // schema of the file stays at the version it was read at.
     std::int64_t factsSchemaVersion = -1;
@@ -107,6 +128,9 @@ inline void Exec(sqlite3* db, const char* sql) {
 inline void RegisterJetFunctions(Connection& conn) {
     if (const int rc = RegisterJetFunctions(conn.db); rc != SQLITE_OK) ThrowSqlite(conn.db, rc);
 }
+
+// What the schema of a connection's file says of one column, for the translator.
+ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column);
 
 // Translates a Jet SELECT text with what the connection's schema says of its columns (the
 // indexes the translator can help), as every recordset on the connection does.

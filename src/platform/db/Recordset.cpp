@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/OrderedScan.h"
 
 namespace kavorin::db {
@@ -133,12 +134,13 @@ std::optional<std::string> NotEqualCondition(std::string_view where, std::string
     return value;
 }
 
-// The values x of the partial indexes of a table that hold the rows of `column <> 'x'`.
-std::vector<std::string> NotEqualIndexes(sqlite3* db, const std::string& table,
-                                         const std::string& column) {
-    std::vector<std::string> values;
+// The partial indexes of a table that hold the rows of `column <> 'x'`.
+std::vector<ColumnFacts::NotEqualIndex> NotEqualIndexes(sqlite3* db, const std::string& table,
+                                                        const std::string& column) {
+    std::vector<ColumnFacts::NotEqualIndex> indexes;
     Stmt st(db,
-            "SELECT s.sql FROM pragma_index_list(?1) AS l JOIN sqlite_schema AS s "
+            "SELECT s.sql, l.name, (SELECT name FROM pragma_index_info(l.name) WHERE seqno = 0) "
+            "FROM pragma_index_list(?1) AS l JOIN sqlite_schema AS s "
             "ON s.type = 'index' AND s.name = l.name WHERE l.partial = 1");
     sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_STATIC);
     while (st.Step()) {
@@ -150,12 +152,18 @@ std::vector<std::string> NotEqualIndexes(sqlite3* db, const std::string& table,
         for (std::size_t i = 0; i + 5 <= sql.size(); ++i)
             if (EqualsNoCase(sql.substr(i, 5), "WHERE")) at = i;
         if (at == std::string_view::npos) continue;
-        if (auto v = NotEqualCondition(sql.substr(at + 5), column)) values.push_back(*v);
+        if (auto v = NotEqualCondition(sql.substr(at + 5), column)) {
+            const auto* name = sqlite3_column_text(st.get(), 1);
+            const auto* first = sqlite3_column_text(st.get(), 2);
+            indexes.push_back({*v, name ? reinterpret_cast<const char*>(name) : "",
+                               first ? reinterpret_cast<const char*>(first) : ""});
+        }
     }
-    return values;
+    return indexes;
 }
 
-// What the schema says of one column, for the translator.
+}  // namespace
+
 ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column) {
     ColumnFacts facts;
     const std::string t(table), c(column);
@@ -205,10 +213,14 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(fts.get(), 1, index.c_str(), -1, SQLITE_STATIC);
     if (fts.Step())
         facts.containsIndex = reinterpret_cast<const char*>(sqlite3_column_text(fts.get(), 0));
+    const std::string list = NameListName(t, c);
+    Stmt names(db,
+               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    sqlite3_bind_text(names.get(), 1, list.c_str(), -1, SQLITE_STATIC);
+    if (names.Step())
+        facts.nameList = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
     return facts;
 }
-
-}  // namespace
 
 JetTranslation TranslateOn(Connection& conn, std::string_view jet) {
     // The schema version of the file: any change of the schema, from any connection, moves it.

@@ -60,11 +60,19 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
                                            const JetTranslation& tr, long firstRows) {
     std::shared_ptr<RowStream> s(new RowStream());
     s->conn_ = std::move(conn);
-    s->stmt_ = std::make_unique<Stmt>(s->conn_->db, tr.sql);
+    // Inside a transaction the list must see what the transaction wrote: it runs on the
+    // connection itself.
+    if (sqlite3_get_autocommit(s->conn_->db)) s->reader_ = s->conn_->FreeReader();
+    if (s->reader_) s->reader_->busy = true;
+    sqlite3* db = s->reader_ ? s->reader_->db : s->conn_->db;
+    s->stmt_ = std::make_unique<Stmt>(db, tr.sql);
     sqlite3_stmt* st = s->stmt_->get();
     const int n = sqlite3_column_count(st);
     for (int c = 0; c < n; ++c) s->names_.emplace_back(sqlite3_column_name(st, c));
     s->count_ = std::numeric_limits<long>::max();
+    // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
+    constexpr long kWholeTop = 1000;
+    if (tr.limit > 0 && tr.limit <= kWholeTop) firstRows = std::max(firstRows, tr.limit);
     while (s->rows_ < firstRows && s->StepRow()) {
     }
     if (s->Done()) {
@@ -73,7 +81,7 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     }
     // The statement stands inside its read transaction: the count sees the same rows.
     try {
-        Stmt count(s->conn_->db, CountSql(tr));
+        Stmt count(db, CountSql(tr));
         s->count_ = count.Step() ? static_cast<long>(sqlite3_column_int64(count.get(), 0)) : 0;
         s->count_ = std::max(s->count_, s->rows_);
     } catch (const DbError&) {
@@ -86,17 +94,19 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
         return s;
     }
     s->shown_ = true;
-    s->conn_->streams.push_back(s);
+    if (!s->reader_) s->conn_->streams.push_back(s);
     return s;
 }
 
 RowStream::~RowStream() {
-    stmt_.reset();
+    Close();
     if (conn_) conn_->blocks.Give(cellBlocks_, texts_);
 }
 
 void RowStream::Close() {
     stmt_.reset();
+    if (reader_) reader_->busy = false;
+    reader_ = nullptr;
 }
 
 bool RowStream::ReadMore(long rows) {

@@ -14,12 +14,16 @@
 namespace kavorin::db {
 
 struct Connection;
+struct Reader;
 class Stmt;
 
 // Runs a translated SELECT and reads its first rows at once; the others are read when a row
-// past them is asked for, when ReadMore() is called (the front end does so while it waits for
-// input), or when anything else is about to run on the connection (Connection::FinishStreams),
-// so that no other statement ever sees the file through this one's open read.
+// past them is asked for or when ReadMore() is called (the front end does so while it waits for
+// input). The query runs on a reader of the connection (Reader in Internal.h), so that whatever
+// the program does next runs at once; inside a transaction (where it must see what the
+// transaction wrote) it runs on the connection itself, and its rest is read before anything else
+// runs there (Connection::FinishStreams), so that no other statement ever sees the file through
+// this one's open read.
 //
 // The number of rows is known from the start: when rows remain after the first ones, they are
 // counted with a second statement inside the same read transaction, which sees the same rows.
@@ -59,6 +63,7 @@ class RowStream {
     void Close();
 
     std::shared_ptr<Connection> conn_;
+    Reader* reader_ = nullptr;    // the reader it runs on while rows remain; nullptr: conn_
     std::unique_ptr<Stmt> stmt_;  // open while rows remain
     std::vector<std::string> names_;
     std::vector<std::unique_ptr<Cell[]>> cellBlocks_;

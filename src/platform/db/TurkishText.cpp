@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/AsciiText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetFunctions.h"
 
@@ -95,6 +96,10 @@ int TurkishCollator::Compare(std::string_view a, std::string_view b) const {
         ucol_strcollUTF8(impl_->coll, a.data(), static_cast<int32_t>(a.size()), b.data(),
                          static_cast<int32_t>(b.size()), &status);
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+bool TextsSurelyDiffer(const TurkishCollator& collator, std::string_view a, std::string_view b) {
+    return !EqualsNoCase(a, b) && collator.Compare(a, b) != 0;
 }
 
 namespace {

@@ -25,6 +25,10 @@ class TurkishCollator {
     std::unique_ptr<Impl> impl_;
 };
 
+// Whether two texts are unequal under each of the collations a text column may have: BINARY,
+// NOCASE and TRNOCASE.
+bool TextsSurelyDiffer(const TurkishCollator& collator, std::string_view a, std::string_view b);
+
 // Jet LIKE: '*' any run of characters, '?' one character, '#' one digit, '[abc]' / '[a-z]' one
 // of a set, '[!abc]' one not in it; letters compare without regard to Turkish case. An invalid
 // pattern (an unclosed '[') matches nothing.
