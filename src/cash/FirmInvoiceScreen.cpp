@@ -153,11 +153,16 @@ void FirmInvoiceScreen::Command1_Click() {
             MsgBox(c.message, forms::vbExclamation);
             return;
         }
+    // The total as the box shows it in the money format, to the kuruş.
+    const auto total = common::ReadAmount(M1.Text());
+    if (!total) {
+        MsgBox(common::AmountTooLargeText("Fatura Toplamı"), forms::vbExclamation);
+        return;
+    }
+    total_ = *total;
     type_ = Option1.Value() ? "ALIS" : "SATIS";
     const std::string firm = CleanFirm(Combo1.Text());
     if (firm != Combo1.Text()) Combo1.SetText(firm);
-    const std::string shown = common::FormatForDisplay(M1.Text(), app().Globals().gMoneyFormat);
-    total_ = common::ReadRegional(shown).value_or(0);
     try {
         Store();
     } catch (const db::DbError& e) {

@@ -150,8 +150,9 @@ void Form171::Command1_Click() {
         MsgBox("Tutarı Belirtin..", forms::vbExclamation);
         return;
     }
-    const double amount = record_ledgers::BoxAmount(M1.Text());
-    if (amount <= 0) {
+    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
+    const auto amount = common::ReadAmount(M1.Text());
+    if (!amount || *amount <= 0) {
         MsgBox("Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }
@@ -160,7 +161,7 @@ void Form171::Command1_Click() {
         if (!row.Eof()) {
             row.Edit();
             row.SetDate("kasatarih", DayText(DT1.Value()));
-            row.Set("kasatutar", amount);
+            row.Set("kasatutar", *amount);
             row.Set("kasabilgi", Text3.Text());
             row.Set("kasaturu", Combo1.Text());
             row.Set("kasaodeme", Text1.Text());

@@ -18,7 +18,9 @@ double Val(std::string_view text);
 bool AllDigits(std::string_view text);
 
 // Regional reader: blanks around the number, an optional sign, digits with "." grouping and an
-// optional "," with decimals. nullopt when the text is no number (empty, letters, two ",").
+// optional "," with decimals. Grouping stands only between groups of three digits of the whole
+// part ("1.234.567,5"). nullopt when the text is no number (empty, letters, two ",", a "." out
+// of place such as in "31.02.2024", or too many digits for a double).
 std::optional<double> ReadRegional(std::string_view text);
 bool IsRegionalNumber(std::string_view text);
 
@@ -42,9 +44,22 @@ std::string Str(double value);
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double value);
 
-// An amount in whole kurus, rounded as the "0.00" format rounds it.
-std::int64_t ToKurus(double amount);
-// Amounts compared in whole kurus: -1, 0 or 1.
+// The largest amount of money the program keeps exact to the kurus: 15 significant digits, all
+// that a double holds exactly and that the number texts show.
+inline constexpr double kMaxAmount = 9'999'999'999'999.99;
+// The amount is a finite number no larger than kMaxAmount either way.
+bool AmountFits(double amount);
+// The refusal of an amount beyond kMaxAmount, naming what was typed ("Alış Fiyatı").
+std::string AmountTooLargeText(std::string_view what);
+
+// An amount in whole kurus, rounded as the "0.00" format rounds it; nullopt when it does not fit.
+std::optional<std::int64_t> ToKurus(double amount);
+// The amount rounded to whole kurus; nullopt when it does not fit.
+std::optional<double> RoundToKurus(double amount);
+// A money box's text as the amount it holds, rounded to whole kurus: 0 when the text is no
+// number; nullopt when it is an amount that does not fit, which the screen refuses.
+std::optional<double> ReadAmount(std::string_view text);
+// Amounts compared in whole kurus: -1, 0 or 1. Amounts that do not fit compare as they stand.
 int CompareAmounts(double a, double b);
 inline bool SameAmount(double a, double b) {
     return CompareAmounts(a, b) == 0;

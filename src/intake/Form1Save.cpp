@@ -111,6 +111,10 @@ bool Form1::CheckIntakeEntries() {
         if (Blank(Text1.Text()) && !Check1.Checked()) return refuse(kNoSerial);
     }
     if (Blank(Text8.Text())) return refuse(kNoComplaint);
+    if (!FeeAmount()) {
+        MsgBox(common::AmountTooLargeText("Toplam Ücret"), forms::vbOKOnly | forms::vbExclamation);
+        return false;
+    }
     if (!C30.Checked() && !C31.Checked()) C32.SetValue(forms::vbChecked);
     return true;
 }
@@ -133,7 +137,7 @@ ServiceRecordRow Form1::CollectIntakeRow() const {
     }
     row.backUpData = Check3.Checked();
     row.invoiceDate = IsoDate(Text24.Text()).value_or(std::string());
-    if (!Blank(M6.Text())) row.toplam = FeeAmount();
+    if (!Blank(M6.Text())) row.toplam = FeeAmount().value_or(0);
     row.customer = common::Trimmed(Text2.Text());
     row.phone = common::Trimmed(Text32.Text());
     row.mobile = common::Trimmed(Text33.Text());

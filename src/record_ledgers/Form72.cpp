@@ -182,8 +182,12 @@ void Form72::StartRecompute() {
 }
 
 void Form72::Command21_Click() {
-    const double amount = BoxAmount(M2.Text());
-    if (amount <= 0) {
+    const auto amount = common::ReadAmount(M2.Text());
+    if (!amount) {
+        MsgBox(common::AmountTooLargeText("Ödenen Tutar"), forms::vbExclamation);
+        return;
+    }
+    if (*amount <= 0) {
         MsgBox("Ödenen Tutarı Belirtmediniz", forms::vbExclamation);
         return;
     }
@@ -198,7 +202,7 @@ void Form72::Command21_Click() {
         rows.AddNew();
         rows.Set("kasakayno", handOver_.number.Value());
         rows.SetDate("kasatarih", day ? common::DateText(day->date) : TodayText(app()));
-        rows.Set("kasatutar", amount);
+        rows.Set("kasatutar", *amount);
         rows.Set("kasauser", app().Globals().gUserName);
         rows.Set("kasaislem", kind.islem);
         rows.Set("kasaturu", kind.turu);

@@ -118,7 +118,7 @@ bool Form206::EntryGiven() {
     if (common::TrimBlanks(M1.Text()).empty()) return Refuse("Alış Fiyatını Belirtmelisiniz...");
     if (common::TrimBlanks(M2.Text()).empty()) return Refuse("Satış Fiyatını Belirtmelisiniz...");
     if (common::TrimBlanks(M3.Text()).empty()) return Refuse("Bayi Fiyatını Belirtmelisiniz...");
-    return true;
+    return PricesFit({{M1, "Alış Fiyatı"}, {M2, "Satış Fiyatı"}, {M3, "Bayi Fiyatı"}});
 }
 
 bool Form206::SerialAccepted(const std::string& code, const std::string& serial) {

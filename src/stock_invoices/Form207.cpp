@@ -140,7 +140,7 @@ bool Form207::EntryGiven() {
     if (common::TrimBlanks(Text5.Text()).empty()) return Refuse("Parça Adını Belirtmelisiniz..");
     if (Quantity() < 1) return Refuse(texts_.missingQuantity);
     if (common::TrimBlanks(M5.Text()).empty()) return Refuse("Satış Fiyatını Belirtmelisiniz...");
-    return true;
+    return PricesFit({{M5, "Satış Fiyatı"}, {M1, "Alış Fiyatı"}, {M3, "Bayi Fiyatı"}});
 }
 
 bool Form207::SerialAccepted(const std::string& code, const std::string& serial) {

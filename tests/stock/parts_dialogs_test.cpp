@@ -122,6 +122,9 @@ TEST_F(PartsTest, NewPartsWithTypedAndAutomaticCodes) {
     d->M1.SetText(" ");
     kit.Click(d->Command12);
     EXPECT_EQ(NextMessage(), "Alış Fiyatını Belirtmelisiniz... !");
+    d->M1.SetText("99999999999999999");
+    kit.Click(d->Command12);
+    EXPECT_EQ(NextMessage(), "Alış Fiyatı Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir... !");
     d->M1.SetText("0");
     kit.Click(d->Command12);
     EXPECT_EQ(kit.PendingMessages(), 0u);
