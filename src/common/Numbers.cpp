@@ -308,7 +308,8 @@ int CompareAmounts(double a, double b) {
 
 std::string FormatForDisplay(std::string_view text, std::string_view format) {
     const auto value = ReadRegional(text);
-    if (!value) return std::string(text);
+    // An amount the program does not keep to the kuruş is shown as typed, not rounded to another.
+    if (!value || !AmountFits(*value)) return std::string(text);
     if (format == "0.00") return FormatFixed2(*value);
     if (format == "#,##0.00") return FormatGrouped2(*value);
     return std::string(text);

@@ -29,7 +29,8 @@ std::string FormatFixed2(double value);
 // Regional format "#,##0.00", half away from zero: 1234.5 -> "1.234,50".
 std::string FormatGrouped2(double value);
 // The display of a masked money box: its raw text in the format "0.00" or "#,##0.00"; a text
-// that is no number, or another format, is shown as it stands.
+// that is no number or no amount that fits (AmountFits), or another format, is shown as it
+// stands.
 std::string FormatForDisplay(std::string_view text, std::string_view format);
 
 // Plain number text: up to 15 significant digits, regional separator, exponent form for very
