@@ -485,7 +485,7 @@ std::optional<std::string> LikeWithRange(const Tokens& t, std::size_t kk,
     }
     if (!facts(col.text).turkishText) return std::nullopt;
     return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + c + " >= " + Quoted(range->low) +
-           " AND " + c + " < " + Quoted(range->high) + ")";
+           (range->high.empty() ? "" : " AND " + c + " < " + Quoted(range->high)) + ")";
 }
 
 // YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y, as a condition of a WHERE that joins its
