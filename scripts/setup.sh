@@ -12,7 +12,8 @@ packages=(build-essential cmake ninja-build pkg-config ccache git sqlite3 libsql
   libbenchmark-dev unzip qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
   libgl-dev zlib1g-dev qt6-translations-l10n
   fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3
-  cups printer-driver-cups-pdf)
+  cups printer-driver-cups-pdf
+  clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
