@@ -92,16 +92,22 @@ void Form202::Command12_Click() {
     part.warnAtMinimum = C1.Checked();
     part.minimum = CountOf(Text2.Text());
     part.drawer = common::Trimmed(Text8.Text());
-    bool found = false;
+    part.changeCount = LoadedChangeCount();
+    program::RowSave saved;
     try {
         program::StockLedger ledger(Data5, program::StampOf(app()));
-        found = ledger.UpdatePart(part);
-        ledger.Commit();
+        saved = ledger.UpdatePart(part);
+        if (saved.Saved()) ledger.Commit();
     } catch (const db::DbError& e) {
         ShowWriteFailure(*this, e.Number(), e.Description());
         return;
     }
-    if (!found) return PartNotFound();
+    if (saved.result == program::RowSaveResult::Missing) return PartNotFound();
+    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
+        // The dialog keeps what the user typed.
+        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
+        return;
+    }
     RefreshList();
     Unload();
 }

@@ -113,6 +113,10 @@ class AllKinds : public Form {
             answer = MsgBox("KAYDEDİLSİNMİ ?", vbYesNo + vbQuestion, "KAYIT");
         };
         Grid1.DblClick = [this] { dblRow = Grid1.Row(); };
+        // As a date box of the record screen: a click into it when empty fills a date.
+        Text2.Click = [this] {
+            if (Text2.Text().empty()) Text2.SetText("15.03.2024");
+        };
         Timer1.OnTimer = [this] { ++ticks; };
     }
     void Form_Load() override {
@@ -273,6 +277,34 @@ TEST_F(Fixture, TheModelSeesTypingClicksEnterAndGridDoubleClicks) {
     EXPECT_EQ(WidgetOf<QLineEdit>(f, f.Text2)->text(), QStringLiteral("0 532 111 22 33"));
     fe.Dispatch([&] { f.Frame1.SetEnabled(false); });
     EXPECT_FALSE(text1->isEnabled());
+}
+
+TEST_F(Fixture, AClickIntoATextBoxReachesTheScreen) {
+    AllKinds& f = Open();
+    auto* text2 = WidgetOf<QLineEdit>(f, f.Text2);
+    ASSERT_NE(text2, nullptr);
+    QTest::mouseClick(text2, Qt::LeftButton, {}, text2->rect().center());
+    EXPECT_EQ(f.Text2.Text(), "15.03.2024");
+    EXPECT_EQ(text2->text(), QStringLiteral("15.03.2024"));
+}
+
+TEST_F(Fixture, KeysSentByAHandlerReachTheWindowTheUserBroughtForward) {
+    AllKinds& f = Open();
+    Opener* other = nullptr;
+    fe.Dispatch([&] {
+        other = &app.Screen<Opener>();
+        other->Show();
+    });
+    ASSERT_EQ(app.ActiveForm(), other);
+    QWidget* window = WidgetOf<QLineEdit>(f, f.Text1)->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTest::qWait(20);
+    EXPECT_EQ(app.ActiveForm(), &f);
+    auto* text1 = WidgetOf<QLineEdit>(f, f.Text1);
+    text1->setFocus();
+    QTest::keyClick(text1, Qt::Key_Return);  // its handler sends Tab
+    EXPECT_EQ(f.ActiveControl(), &f.Text2);
 }
 
 TEST_F(Fixture, CtrlVAndTheContextMenuPasteThroughTheModelAndCtrlXCuts) {

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <cctype>
 #include <string_view>
+
+#include "platform/AsciiCase.h"
 
 namespace kavorin::db {
 
@@ -10,9 +11,7 @@ namespace kavorin::db {
 inline bool EqualsNoCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
     return true;
 }
 

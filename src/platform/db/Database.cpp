@@ -5,6 +5,7 @@
 
 #include "platform/db/Internal.h"
 #include "platform/db/Recordset.h"
+#include "platform/files/SafeCopy.h"
 
 namespace kavorin::db {
 namespace {
@@ -19,13 +20,27 @@ std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bo
     std::error_code ec;
     if (!create && !std::filesystem::is_regular_file(path, ec))
         throw DbError(DbErrorCode::NotOpen, "Veri tabanı dosyası bulunamadı: " + path.string());
+    // A new file is readable by its owner and group only; the engine gives its logs the file's
+    // mode.
+    if (create && !std::filesystem::exists(path, ec)) {
+        try {
+            files::CreateGroupFile(path);
+        } catch (const files::FileError& e) {
+            throw DbError(e.Number(), e.Description());
+        }
+    }
     auto conn = std::make_shared<Connection>();
     conn->path = path;
     // One thread uses a connection: no engine mutex on every call.
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, nullptr);
-    if (rc != SQLITE_OK) ThrowSqlite(conn->db, rc);
+    if (rc != SQLITE_OK) {
+        const int code = conn->db ? sqlite3_extended_errcode(conn->db) : rc;
+        throw DbError(
+            code, EngineErrorText(code, conn->db ? sqlite3_errmsg(conn->db) : sqlite3_errstr(rc),
+                                  path.filename().string()));
+    }
     sqlite3_extended_result_codes(conn->db, 1);
     sqlite3_busy_timeout(conn->db, kBusyTimeoutMs);
     RegisterJetFunctions(*conn);

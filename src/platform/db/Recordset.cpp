@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
@@ -66,9 +67,11 @@ std::optional<double> RegionalNumber(std::string_view s) {
         else
             return std::nullopt;
     }
-    char* end = nullptr;
-    const double d = std::strtod(buf.c_str(), &end);
-    if (end == buf.c_str() || *end != '\0') return std::nullopt;
+    // Read without the C library's locale, which may want a comma.
+    if (!buf.empty() && buf.front() == '+') buf.erase(0, 1);
+    double d = 0;
+    const auto [end, error] = std::from_chars(buf.data(), buf.data() + buf.size(), d);
+    if (error != std::errc() || end != buf.data() + buf.size()) return std::nullopt;
     return d;
 }
 
@@ -216,10 +219,7 @@ JetTranslation TranslateOn(Connection& conn, std::string_view jet) {
         conn.factsSchemaVersion = schema;
     }
     JetTranslation tr = TranslateJet(jet, [&conn](std::string_view table, std::string_view column) {
-        std::string key;
-        for (const std::string_view part : {table, std::string_view("."), column})
-            for (const char c : part)
-                key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        std::string key = AsciiLower(table) + "." + AsciiLower(column);
         auto known = conn.facts.find(key);
         if (known == conn.facts.end())
             known = conn.facts.emplace(std::move(key), LookUpColumn(conn.db, table, column)).first;
@@ -408,6 +408,35 @@ struct RecordsetData {
         live = rows;
         deleted.assign(static_cast<std::size_t>(rows), 0);
         updatable = withRowid;
+    }
+
+    // Writes the pending fields of the edited row in one UPDATE statement, on the condition that
+    // `column` (when given) still holds `expected`; false when no row matched. With nothing
+    // pending the condition alone is tested, by writing the column onto itself.
+    bool WriteEdit(const std::string* column, const db::Value* expected) {
+        std::string sql = "UPDATE " + QuoteName(tr.table) + " SET ";
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (i) sql += ',';
+            sql += QuoteName(pending[i].first) + "=?" + std::to_string(i + 1);
+        }
+        if (pending.empty()) sql += QuoteName(*column) + "=" + QuoteName(*column);
+        const int keyIndex = static_cast<int>(pending.size() + 1);
+        sql += " WHERE rowid=?" + std::to_string(keyIndex);
+        if (column) sql += " AND " + QuoteName(*column) + "=?" + std::to_string(keyIndex + 1);
+        Stmt st(db(), sql);
+        for (std::size_t i = 0; i < pending.size(); ++i)
+            Bind(db(), st.get(), static_cast<int>(i + 1), pending[i].second);
+        sqlite3_bind_int64(st.get(), keyIndex, Rowid(pos));
+        if (column) Bind(db(), st.get(), keyIndex + 1, *expected);
+        st.Step();
+        return sqlite3_changes(db()) > 0;
+    }
+
+    // The table still holds the row.
+    bool Exists(long row) {
+        Stmt st(db(), "SELECT 1 FROM " + QuoteName(tr.table) + " WHERE rowid=?1");
+        sqlite3_bind_int64(st.get(), 1, Rowid(row));
+        return st.Step();
     }
 
     // Reads the stored fields of one row back after a write.
@@ -688,22 +717,29 @@ void Recordset::Update() {
         return;
     }
     d.RequireRow();
-    if (!d.pending.empty()) {
-        std::string sql = "UPDATE " + table + " SET ";
-        for (std::size_t i = 0; i < d.pending.size(); ++i) {
-            if (i) sql += ',';
-            sql += QuoteName(d.pending[i].first) + "=?" + std::to_string(i + 1);
-        }
-        sql += " WHERE rowid=?" + std::to_string(d.pending.size() + 1);
-        Stmt st(d.db(), sql);
-        for (std::size_t i = 0; i < d.pending.size(); ++i)
-            Bind(d.db(), st.get(), static_cast<int>(i + 1), d.pending[i].second);
-        sqlite3_bind_int64(st.get(), static_cast<int>(d.pending.size() + 1), d.Rowid(d.pos));
-        st.Step();
-    }
+    if (!d.pending.empty()) d.WriteEdit(nullptr, nullptr);
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();
     d.Reread(d.pos);
+}
+
+Recordset::GuardedUpdate Recordset::UpdateWhile(std::string_view field, const db::Value& expected) {
+    auto& d = *d_;
+    d.conn->FinishStreams();
+    if (d.mode != RecordsetData::Mode::Edit)
+        throw DbError(DbErrorCode::UpdateWithoutEdit, "Edit olmadan koşullu güncelleme.");
+    d.RequireRow();
+    const std::string column = d.ResolveColumn(field);
+    const bool written = d.WriteEdit(&column, &expected);
+    d.mode = RecordsetData::Mode::None;
+    d.pending.clear();
+    if (written) {
+        d.Reread(d.pos);
+        return GuardedUpdate::Written;
+    }
+    if (!d.Exists(d.pos)) return GuardedUpdate::Gone;
+    d.Reread(d.pos);
+    return GuardedUpdate::Changed;
 }
 
 void Recordset::CancelUpdate() {

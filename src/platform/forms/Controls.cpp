@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/AsciiCase.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
 
@@ -316,7 +317,7 @@ void Chart::SetChartType(Type t) {
 namespace {
 
 char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return AsciiLower(c);
 }
 
 // Wildcard match with * and ?, without regard to ASCII case.

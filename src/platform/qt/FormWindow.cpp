@@ -273,6 +273,14 @@ void FormWindow::moveEvent(QMoveEvent* e) {
     if (form_ && !syncing_ && shownOnce_ && isVisible()) TellPosition();
 }
 
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // The window the user brings forward is the screen that the keys a handler sends (Enter as
+    // Tab) reach, as the screen shown last is.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_ && form_->Visible())
+        fe_.app().Activate(*form_);
+}
+
 void FormWindow::closeEvent(QCloseEvent* e) {
     e->ignore();
     if (!form_) return;
