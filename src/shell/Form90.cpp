@@ -172,8 +172,8 @@ void Form90::ShowSignIn() {
     panel.SetEnabled(true);
     Combo1.Clear();
     for (const std::string& name : users.active) Combo1.AddItem(name);
-    // The only user is chosen already: the password is all that is left to type.
-    if (users.active.size() == 1) Combo1.SetListIndex(0);
+    // The first user is chosen already: often the password is all that is left to type.
+    if (!users.active.empty()) Combo1.SetListIndex(0);
 }
 
 void Form90::Form_Activate() {

@@ -41,6 +41,9 @@ Form202::Form202(forms::App& app) : PartDialog(app, "Form202", true) {
         b->SetFontBold(true);
     }
     Command2.SetFontBold(true);
+    // As in the other part dialogs, "KAPAT" takes no focus from the Tab key: the dialog opens on
+    // the part's first box that can be changed, not on the button that closes it.
+    Command2.SetTabStop(false);
     for (int i = 0; forms::Control * c : std::array<forms::Control*, 14>{
                         &Command2, &Text12, &Text5, &Text3, &M1, &M3, &M2, &Text8, &Text2, &C1,
                         &Command12, &Command14, &Command26, &Command27})

@@ -133,7 +133,7 @@ TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainSc
     EXPECT_EQ(t.kit.app.Globals().gUserRights, program::ManagerRights());
 }
 
-TEST(StartScreen, TheOnlyUserIsChosenAlreadyAndThePasswordBoxHasTheFocus) {
+TEST(StartScreen, TheFirstUserIsChosenAlreadyAndTabGoesFromTheListToThePassword) {
     for (const bool two : {false, true}) {
         SCOPED_TRACE(two ? "two users" : "one user");
         ShellFixture t;
@@ -141,12 +141,25 @@ TEST(StartScreen, TheOnlyUserIsChosenAlreadyAndThePasswordBoxHasTheFocus) {
         if (two) t.AddUser("BURCU", "b1", program::ManagerRights());
         ShowStartScreen(t.kit.app, t.folder.Dir());
         auto& f = *t.kit.app.IfLoaded<Form90>();
-        EXPECT_EQ(f.Combo1.Text(), two ? "" : "AHMET");
-        EXPECT_EQ(f.Text1.HasFocus(), !two);
-        if (two) continue;
-        t.kit.Type(f.Text1, "gizli");
+        EXPECT_EQ(f.Combo1.Text(), "AHMET");
+        EXPECT_TRUE(f.Text1.HasFocus());
+        std::string user = "AHMET", password = "gizli";
+        if (two) {
+            f.PressKey(forms::vbKeyTab, forms::vbShiftMask);
+            ASSERT_TRUE(f.Combo1.HasFocus());
+            f.Combo1.UserKeyDown(forms::vbKeyDown);
+            t.kit.app.ProcessPending();
+            EXPECT_EQ(f.Combo1.Text(), "BURCU");
+            f.Combo1.SetFocus();
+            t.kit.Tab(f);
+            EXPECT_TRUE(f.Text1.HasFocus());
+            user = "BURCU";
+            password = "b1";
+        }
+        t.kit.Type(f.Text1, password);
         t.kit.Enter(f.Text1);
-        EXPECT_TRUE(t.kit.app.IsLoaded<Form8>());
+        ASSERT_TRUE(t.kit.app.IsLoaded<Form8>());
+        EXPECT_EQ(t.kit.app.Globals().gUserName, user);
     }
 }
 
