@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
+#include "program/ColumnLengths.h"
 #include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::cash {
@@ -56,6 +57,7 @@ FirmInvoiceScreen::FirmInvoiceScreen(forms::App& app, std::string name, std::str
         l->SetBackColor(kBackground);
     for (forms::OptionButton* o : {&Option1, &Option2}) o->SetBackColor(kBackground);
     Combo1.SetStyle(forms::ComboStyle::DropDownCombo);
+    program::LimitToColumns({{Combo1, "tblfirmacari.fcfirma"}});
     Text1.SetMaxLength(15);
     Text2.SetMaxLength(100);
     M1.SetAlignment(forms::Align::Right);
