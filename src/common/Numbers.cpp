@@ -299,6 +299,10 @@ std::optional<double> ReadAmount(std::string_view text) {
     return value ? RoundToKurus(*value) : 0.0;
 }
 
+bool HoldsAmount(std::string_view text) {
+    return RegionalNumber(text).has_value();
+}
+
 int CompareAmounts(double a, double b) {
     const auto ka = ToKurus(a);
     const auto kb = ToKurus(b);

@@ -60,6 +60,9 @@ std::optional<double> RoundToKurus(double amount);
 // A money box's text as the amount it holds, rounded to whole kurus: 0 when the text is no
 // number; nullopt when it is an amount that does not fit, which the screen refuses.
 std::optional<double> ReadAmount(std::string_view text);
+// True when a money box's text names an amount: a number, or one too large to keep (which the
+// screen refuses as too large). Blanks, a date or "1.5" name none.
+bool HoldsAmount(std::string_view text);
 // Amounts compared in whole kurus: -1, 0 or 1. Amounts that do not fit compare as they stand.
 int CompareAmounts(double a, double b);
 inline bool SameAmount(double a, double b) {

@@ -66,10 +66,8 @@ bool PartFieldsGiven(forms::Form& form, const forms::TextBox& code, const forms:
     for (const Check& check : checks) {
         const std::string& text = check.box->Text();
         // A price box holds a price: a text that reads as no number (a date, "1.5") names none
-        // and is not saved as 0. (One with too many digits is refused below as too large.)
-        const bool noPrice = check.blanksCount && !common::ReadRegional(text) &&
-                             common::ReadAmount(text).has_value();
-        if (text.empty() || (check.blanksCount && common::TrimBlanks(text).empty()) || noPrice) {
+        // and is not saved as 0.
+        if (text.empty() || (check.blanksCount && !common::HoldsAmount(text))) {
             form.MsgBox(check.message, forms::vbExclamation);
             return false;
         }

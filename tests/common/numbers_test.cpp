@@ -142,6 +142,11 @@ TEST(Numbers, AmountsBeyondFifteenDigitsAreRefused) {
         {std::string(400, '9'), std::nullopt},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadAmount(c.text), c.amount) << c.text;
+    // A box names an amount when it holds a number, even one too large to keep.
+    for (const char* amount : {"0", "12,345", "1.234,5", "99999999999999999"})
+        EXPECT_TRUE(HoldsAmount(amount)) << amount;
+    for (const char* none : {"", " ", "abc", "31.02.2024", "1.5"})
+        EXPECT_FALSE(HoldsAmount(none)) << none;
     EXPECT_EQ(AmountTooLargeText("Alış Fiyatı"),
               "Alış Fiyatı Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir...");
 }
