@@ -46,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto amount = ReadAmount(text);
     const auto v = ReadRegional(text);
+    // A box names an amount exactly when it reads as a number or as one too large to keep.
+    if (HoldsAmount(text) != (v.has_value() || !amount.has_value())) std::abort();
     if (!v) return 0;
     if (!std::isfinite(*v)) std::abort();
     if (amount != RoundToKurus(*v)) std::abort();
