@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FileCheck.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
@@ -83,6 +84,21 @@ std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open
     }
 }
 
+// The folder of the data files on a network file system: refused before any file there is
+// opened, as the engine's locks do not hold across computers.
+std::optional<DataFileProblem> JudgeFolder(const forms::App& app,
+                                           const std::filesystem::path& folder) {
+    const auto* reader = app.FindService<db::FileSystemTypeReader>();
+    const auto type = reader ? reader->read(folder) : db::FileSystemType(folder);
+    const auto network = type ? db::NetworkFileSystemName(*type) : std::nullopt;
+    if (!network) return std::nullopt;
+    return ConnectionProblem(
+        "Data klasörü bir ağ paylaşımında (" + std::string(*network) + "): " + folder.string() +
+        "\nVeri dosyaları ağ paylaşımında bozulabileceği için açılmadı; dosyalara dokunulmadı. "
+        "Birden çok bilgisayarda program bir veri tabanı sunucusuyla kullanılır: sunucu kurulumu "
+        "için README'deki \"Birden çok bilgisayar\" bölümüne bakın.");
+}
+
 // One data file: where it lies, the table that marks it as the program's, and its steps.
 struct DataFile {
     std::string path;
@@ -96,11 +112,14 @@ struct DataFile {
 
 std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app) {
     const auto& g = app.Globals();
+    std::error_code ec;
+    const std::filesystem::path dataFolder =
+        std::filesystem::absolute(MainDbPath(app), ec).parent_path();
+    if (auto problem = JudgeFolder(app, dataFolder)) return problem;
     std::vector<DataFile> files;
     files.push_back(
         {MainDbPath(app), "tbluser", true, db::MainFileSteps(), [&] { return OpenMainDb(app); }});
     const std::string sms = common::Trimmed(g.gSmsDbPath);
-    std::error_code ec;
     if (!sms.empty() && std::filesystem::is_regular_file(sms, ec))
         files.push_back(
             {sms, "tblsmsdata", false, db::SmsFileSteps(), [&] { return OpenSmsDb(app); }});

@@ -17,11 +17,13 @@ struct DataFileProblem {
     int style = 0;  // the message box's icon
 };
 
-// Looks at Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB without writing to them (an
-// empty, foreign, damaged, newer or read-only file is refused, changing nothing on disk), then
-// brings each up to the program's schema on the program's connections (MainDatabase.h), each
-// copied into the backups folder before its first step. Nothing when both are ready; else what
-// went wrong, naming the file, for the start-up to show before it ends the program.
+// Refuses a Data folder on a network file system (NFS, SMB/CIFS, any FUSE mount, ...) before
+// any file there is opened. Then looks at Data/PRODATA.mdb and (when it exists)
+// Data/SMSDATA.MDB without writing to them (an empty, foreign, damaged, newer or read-only file
+// is refused, changing nothing on disk), then brings each up to the program's schema on the
+// program's connections (MainDatabase.h), each copied into the backups folder before its first
+// step. Nothing when both are ready; else what went wrong, naming the file or the folder, for the
+// start-up to show before it ends the program.
 std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app);
 
 }  // namespace kavorin::program

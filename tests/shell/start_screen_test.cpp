@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/db/NetworkShare.h"
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
 #include "program/UserStore.h"
@@ -340,6 +341,38 @@ TEST(StartScreen, RefusesAnEmptyForeignDamagedOrNewerFileNamingItAndChangingNoth
         EXPECT_TRUE(t.kit.app.LoadedForms().empty());
         EXPECT_EQ(DataFolder(t.folder.Dir()), before);  // no byte, no log, no journal mode
     }
+}
+
+TEST(StartScreen, ADataFolderOnANetworkShareIsRefusedBeforeAnyFileIsOpened) {
+    ShellFixture t;
+    t.folder.CloseConnections();
+    // An older file, which a start would back up and bring up to date.
+    RawSql(t.folder.MainDbPath(), "PRAGMA user_version = 1;");
+    const auto before = DataFolder(t.folder.Dir());
+    std::vector<fs::path> asked;
+    t.kit.app.SetService(std::make_unique<db::FileSystemTypeReader>(
+        db::FileSystemTypeReader{[&](const fs::path& folder) -> std::optional<std::uint32_t> {
+            asked.push_back(folder);
+            return 0xFF534D42;  // CIFS
+        }}));
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+
+    EXPECT_EQ(asked, std::vector<fs::path>{t.folder.Dir() / "Data"});
+    const auto msg = t.kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->text,
+              "Data klasörü bir ağ paylaşımında (SMB/CIFS): " + (t.folder.Dir() / "Data").string() +
+                  "\nVeri dosyaları ağ paylaşımında bozulabileceği için açılmadı; "
+                  "dosyalara dokunulmadı. Birden çok bilgisayarda program bir veri "
+                  "tabanı sunucusuyla kullanılır: sunucu kurulumu için README'deki "
+                  "\"Birden çok bilgisayar\" bölümüne bakın.");
+    EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
+    EXPECT_EQ(msg->icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(t.kit.app.QuitRequested());
+    EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+    EXPECT_EQ(DataFolder(t.folder.Dir()), before);
+    EXPECT_TRUE(fs::is_empty(t.folder.Dir() / "Yedekler"));  // no backup taken either
 }
 
 TEST(StartScreen, AReadOnlyDataFolderHasItsOwnMessage) {

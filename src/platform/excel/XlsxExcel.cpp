@@ -160,8 +160,8 @@ class XlsxExcel : public ExcelService {
         return path;
     }
 
-    std::optional<Failure> Open(const fs::path& path) override {
-        return shell_.Open(path.string());
+    std::optional<Failure> Open(const fs::path& path, shell::LateFailure lateFailure) override {
+        return shell_.Open(path.string(), std::move(lateFailure));
     }
 
   private:
@@ -188,8 +188,9 @@ fs::path RecordingExcel::Save(const Workbook& workbook, const fs::path& folder,
     return path;
 }
 
-std::optional<Failure> RecordingExcel::Open(const fs::path& path) {
+std::optional<Failure> RecordingExcel::Open(const fs::path& path, shell::LateFailure lateFailure) {
     opened_.push_back(path);
+    lateFailure_ = std::move(lateFailure);
     return std::nullopt;
 }
 
