@@ -20,11 +20,29 @@ TEST(ContainsTerm, WhatTheIndexCanLookFor) {
         const char* pattern;
         const char* term;  // nullptr: every row is compared
     } cases[] = {
-        {"*IŞI*", "ışı"},     {"*ışı*", "ışı"},   {"*STAN*", "stan"},    {"*AL[İ]*", "ali"},
-        {"*[*]AB*", "*ab"},   {"*O'N*", "o'n"},   {"*ab*", nullptr},     {"*a?c*", nullptr},
-        {"*a#c*", nullptr},   {"*a*c*", nullptr}, {"*a[!b]c*", nullptr}, {"*a[bc]d*", nullptr},
-        {"abc*", nullptr},    {"*abc", nullptr},  {"**", nullptr},       {"*ÇĞÜ*", "çğü"},
-        {"*a[]bc*", nullptr}, {"*", nullptr},
+        {"*IŞI*", "ışı"},
+        {"*ışı*", "ışı"},
+        {"*STAN*", "stan"},
+        {"*AL[İ]*", "ali"},
+        {"*[*]AB*", "*ab"},
+        {"*O'N*", "o'n"},
+        {"*ab*", nullptr},
+        {"*a?c*", nullptr},
+        {"*a#c*", nullptr},
+        {"*a*c*", nullptr},
+        {"*a[!b]c*", nullptr},
+        {"*a[bc]d*", nullptr},
+        {"abc*", nullptr},
+        {"*abc", nullptr},
+        {"**", nullptr},
+        {"*ÇĞÜ*", "çğü"},
+        {"*a[]bc*", nullptr},
+        {"*", nullptr},
+        // Malformed UTF-8 is a character of its own to LIKE, which the index does not hold.
+        {"*[*\xB0\x87]*", nullptr},
+        {"*ab\xFF"
+         "c*",
+         nullptr},
     };
     for (const auto& c : cases) {
         const auto term = ContainsTerm(c.pattern);

@@ -20,8 +20,8 @@ TEST(JetLikeRange, BoundsOfLiteralStart) {
         const char* low;  // nullptr: no range
         const char* high;
     };
-    // "z" and U+FFFF, which sorts after every character.
-    const char* const kAfterZ = "z\uFFFF";
+    // After "z" the range is open: no text bounds every text that starts with it.
+    const char* const kAfterZ = "";
     const Case cases[] = {
         {"AB*", "AB", "Ac"},       {"ab*", "ab", "ac"},       {"I*", "I", "j"},
         {"ı*", "ı", "j"},          {"İ*", "İ", "j"},          {"i*", "i", "j"},
@@ -50,11 +50,11 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
     // Every text of up to three pieces, with the letters whose case or marks move them in the
     // Turkish order (decomposed İ, Ç and Ö among them).
     const std::vector<std::string> pieces = {
-        "a",      "A",      "b",       "c",       "C",      "ç",     "Ç", "C\u0327",
-        "d",      "g",      "ğ",       "Ğ",       "h",      "H",     "ı", "I",
-        "i",      "İ",      "I\u0307", "i\u0307", "j",      "o",     "ö", "O\u0308",
-        "z",      "9",      "0",       "1",       "\u0301", " ",     "Z", "-",
-        "\u0292", "\u017E", "z\u030C", "Z\u0307", "\u03C9", "\u4E2D"};
+        "a",      "A",      "b",       "c",       "C",      "ç",      "Ç",     "C\u0327",
+        "d",      "g",      "ğ",       "Ğ",       "h",      "H",      "ı",     "I",
+        "i",      "İ",      "I\u0307", "i\u0307", "j",      "o",      "ö",     "O\u0308",
+        "z",      "9",      "0",       "1",       "\u0301", " ",      "Z",     "-",
+        "\u0292", "\u017E", "z\u030C", "Z\u0307", "\u03C9", "\u4E2D", "\uFFFF"};
     std::vector<std::string> texts = {""};
     for (std::size_t from = 0, len = 0; len < 3; ++len) {
         const std::size_t to = texts.size();
@@ -74,7 +74,8 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
             if (!JetLike(t, pattern)) continue;
             ++matches;
             ASSERT_GE(coll.Compare(t, range->low), 0) << "'" << t << "' LIKE " << pattern;
-            ASSERT_LT(coll.Compare(t, range->high), 0) << "'" << t << "' LIKE " << pattern;
+            if (!range->high.empty())
+                ASSERT_LT(coll.Compare(t, range->high), 0) << "'" << t << "' LIKE " << pattern;
         }
         EXPECT_GT(matches, 0) << pattern;
     }

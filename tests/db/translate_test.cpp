@@ -79,6 +79,25 @@ TEST(JetTranslate, BadTextsThrow) {
     }
 }
 
+// A TOP beyond any count of rows, with a contains condition that an ordered index could serve,
+// translates as the plain TOP does.
+TEST(JetTranslate, AHugeTopIsReadAsWritten) {
+    const ColumnLookup facts = [](std::string_view, std::string_view column) {
+        ColumnFacts f;
+        f.turkishText = f.indexed = true;
+        f.collation = "TRNOCASE";
+        if (column == "adsoy") f.containsIndex = "ara_Kayit_adsoy";
+        return f;
+    };
+    for (const char* top : {"100", "100000000000000000000"}) {
+        const std::string jet = std::string("SELECT TOP ") + top +
+                                " adsoy FROM Kayit WHERE adsoy LIKE '*AHMET*' ORDER BY Evtel";
+        const JetTranslation tr = TranslateJet(jet, facts);
+        EXPECT_NE(tr.sql.find(std::string("LIMIT ") + top), std::string::npos) << tr.sql;
+        EXPECT_EQ(tr.ordered.has_value(), std::string(top) == "100") << jet;
+    }
+}
+
 TEST(JetDates, LiteralsTypedAndShort) {
     EXPECT_EQ(JetDateLiteralToIso("3/15/2024"), "2024-03-15");
     EXPECT_EQ(JetDateLiteralToIso("1/2/3"), "2003-01-02");
@@ -90,6 +109,10 @@ TEST(JetDates, LiteralsTypedAndShort) {
     EXPECT_EQ(TypedDateToIso("2024-03-15"), "2024-03-15");
     EXPECT_EQ(TypedDateToIso("31.04.2024"), std::nullopt);
     EXPECT_EQ(TypedDateToIso("abc"), std::nullopt);
+    // No part of a date or a time carries a sign.
+    EXPECT_EQ(TypedDateToIso("5.3.2024 14:30:-5"), std::nullopt);
+    EXPECT_EQ(TypedDateToIso("-5.3.2024"), std::nullopt);
+    EXPECT_EQ(JetDateLiteralToIso("3/5/2024 -1:30"), std::nullopt);
     EXPECT_EQ(IsoToShortDate("2024-03-15"), "15.03.2024");
     EXPECT_EQ(IsoToShortDate("2024-03-15 14:30:05"), "15.03.2024 14:30:05");
     EXPECT_EQ(IsoToShortDate("2024-03-15 00:00:00"), "15.03.2024");

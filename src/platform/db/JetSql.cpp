@@ -114,10 +114,12 @@ bool IsArithmetic(const Token& t) {
             t.text == "||" || t.text == "." || t.text == "\\");
 }
 
+// Digits only: no date or time part carries a sign.
 int ParseInt(std::string_view s, bool& ok) {
     int v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    ok = ok && r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+    ok = ok && !s.empty() && s.front() >= '0' && s.front() <= '9' && r.ec == std::errc() &&
+         r.ptr == s.data() + s.size();
     return v;
 }
 
@@ -490,7 +492,7 @@ std::optional<std::string> LikeWithRange(const Tokens& t, std::size_t kk,
     }
     if (!facts(col.text).turkishText) return std::nullopt;
     return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + c + " >= " + Quoted(range->low) +
-           " AND " + c + " < " + Quoted(range->high) + ")";
+           (range->high.empty() ? "" : " AND " + c + " < " + Quoted(range->high)) + ")";
 }
 
 // YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y, as a condition of a WHERE that joins its
@@ -887,13 +889,16 @@ std::optional<OrderedTop> ReadOrderedTop(
                 return std::nullopt;
         }
     }
+    // A TOP beyond any count of rows reads them all: the plain form does that.
+    const auto limitEnd = shape.limit.data() + shape.limit.size();
+    const auto read = std::from_chars(shape.limit.data(), limitEnd, top.scan.limit);
+    if (read.ec != std::errc() || read.ptr != limitEnd || top.scan.limit < 0) return std::nullopt;
     if (top.drivingK != std::string::npos) {
         const std::string index = facts(t.At(top.drivingK)->text).containsIndex;
         top.scan.candidates =
             "SELECT rowid FROM " + index + " WHERE " +
             ContainsMatch(index, *ContainsTerm(*LiteralText(t.At(top.drivingK + 2))));
     }
-    top.scan.limit = std::stol(shape.limit);
     return top;
 }
 

@@ -332,13 +332,11 @@ std::optional<LikeRange> JetLikePrefixRange(std::string_view pattern) {
         AppendUtf8(range.high, NextLetter(RangeChar(prefix[keep - 1])));
         return range;
     }
-    // "z", the last letter, has no next letter to rely on: every text that starts with it lies
-    // below "z" followed by U+FFFF, which the collation sorts after every other character (no
-    // mark after "z" makes another letter of it). A start in punctuation gets no range: it would
-    // hold nearly every text.
+    // "z", the last letter, has no next letter to rely on, and no text bounds those that start
+    // with it ("z" and U+FFFF, which sorts after every other character, is itself such a start):
+    // the range is open above. A start in punctuation gets no range: it would hold nearly every
+    // text.
     if (RangeChar(prefix.front()) != 'z') return std::nullopt;
-    range.high.push_back('z');
-    AppendUtf8(range.high, 0xFFFF);
     return range;
 }
 
