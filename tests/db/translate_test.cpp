@@ -87,14 +87,27 @@ TEST(JetTranslate, AHugeTopIsReadAsWritten) {
         f.turkishText = f.indexed = true;
         f.collation = "TRNOCASE";
         if (column == "adsoy") f.containsIndex = "ara_Kayit_adsoy";
+        if (column == "Kayitno") {
+            f.turkishText = false;
+            f.rowKey = true;
+        }
         return f;
     };
     for (const char* top : {"100", "100000000000000000000"}) {
-        const std::string jet = std::string("SELECT TOP ") + top +
-                                " adsoy FROM Kayit WHERE adsoy LIKE '*AHMET*' ORDER BY Evtel";
-        const JetTranslation tr = TranslateJet(jet, facts);
-        EXPECT_NE(tr.sql.find(std::string("LIMIT ") + top), std::string::npos) << tr.sql;
-        EXPECT_EQ(tr.ordered.has_value(), std::string(top) == "100") << jet;
+        // Ordered by another column, and by the row key (the newest first).
+        for (const char* order : {"Evtel", "Kayitno DESC"}) {
+            const std::string jet = std::string("SELECT TOP ") + top +
+                                    " adsoy FROM Kayit WHERE adsoy LIKE '*AHMET*' ORDER BY " +
+                                    order;
+            const JetTranslation tr = TranslateJet(jet, facts);
+            EXPECT_NE(tr.sql.find(std::string("LIMIT ") + top), std::string::npos) << tr.sql;
+            if (std::string(top) != "100") EXPECT_FALSE(tr.ordered.has_value()) << jet;
+        }
+        const JetTranslation evtel =
+            TranslateJet(std::string("SELECT TOP ") + top +
+                             " adsoy FROM Kayit WHERE adsoy LIKE '*AHMET*' ORDER BY Evtel",
+                         facts);
+        EXPECT_EQ(evtel.ordered.has_value(), std::string(top) == "100");
     }
 }
 

@@ -822,6 +822,16 @@ struct OrderedTop {
     std::vector<std::string_view> columns;     // after ORDER BY or GROUP BY
 };
 
+// The count of a TOP as a number of rows; nothing for one beyond any count (the plain form
+// reads them all).
+std::optional<long> TopCount(std::string_view text) {
+    long count = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, count);
+    if (read.ec != std::errc() || read.ptr != end || count < 0) return std::nullopt;
+    return count;
+}
+
 // SELECT TOP n ... FROM t WHERE <a chain of AND with a contains condition in it> followed by
 // ORDER BY col [ASC|DESC], col an indexed column other than the row key, or by GROUP BY the
 // columns of the select list (as written there) when they are Turkish texts of which an index
@@ -890,9 +900,9 @@ std::optional<OrderedTop> ReadOrderedTop(
         }
     }
     // A TOP beyond any count of rows reads them all: the plain form does that.
-    const auto limitEnd = shape.limit.data() + shape.limit.size();
-    const auto read = std::from_chars(shape.limit.data(), limitEnd, top.scan.limit);
-    if (read.ec != std::errc() || read.ptr != limitEnd || top.scan.limit < 0) return std::nullopt;
+    const std::optional<long> limit = TopCount(shape.limit);
+    if (!limit) return std::nullopt;
+    top.scan.limit = *limit;
     if (top.drivingK != std::string::npos) {
         const std::string index = facts(t.At(top.drivingK)->text).containsIndex;
         top.scan.candidates =
@@ -1030,8 +1040,10 @@ std::optional<OrderedScan> KeyedTopForms(const Tokens& t, const Shape& shape,
     if (containsK == std::string::npos) return std::nullopt;
     const SearchParts parts =
         PlainParts(t, shape, shape.whereK, shape.orderK, containsK, table, facts).second;
+    const std::optional<long> limit = TopCount(shape.limit);
+    if (!limit) return std::nullopt;
     OrderedScan scan;
-    scan.limit = std::stol(shape.limit);
+    scan.limit = *limit;
     WriteNameForms(t, shape.whereK, shape.orderK, driven ? std::string::npos : shape.namedK,
                    t.At(shape.orderK + 2)->text, parts, facts, scan);
     if (scan.indexedSql.empty() && scan.namesSql.empty()) return std::nullopt;
