@@ -2,6 +2,7 @@
 // ones refused, new files made at the current version.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 
 #include <array>
@@ -39,6 +40,23 @@ long Scalar(const Database& db, const std::string& jet) {
     return rs.Eof() ? -1 : static_cast<long>(rs.Integer(0));
 }
 
+// A setting of the connection, as the engine reports it.
+long long Pragma(const Database& db, const std::string& name) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db.Handle(), ("PRAGMA " + name).c_str(), -1, &st, nullptr);
+    const long long value = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
+    sqlite3_finalize(st);
+    return value;
+}
+
+// The connection works on as the program set it up, whether the upgrade ended or failed: each
+// commit synced, the file read as before.
+void ExpectProgramSettings(const Database& db) {
+    EXPECT_EQ(Pragma(db, "synchronous"), 2);
+    EXPECT_EQ(Pragma(db, "mmap_size"), 0);
+    EXPECT_EQ(Pragma(db, "threads"), 0);
+}
+
 bool HasIndex(const Database& db, const std::string& name) {
     return Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE type = 'index' AND name = '" +
                           name + "'") == 1;
@@ -68,6 +86,7 @@ TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
     EXPECT_EQ(up.from, 0);
     EXPECT_EQ(up.to, LastVersion(steps));
     EXPECT_EQ(SchemaVersion(db), LastVersion(steps));
+    ExpectProgramSettings(db);
     EXPECT_TRUE(HasIndex(db, "Kayit_acik_Geltar_Durumu"));
     EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE Durumu <> 'TAMAMLANDI'"), 1);
     // The contains index holds the rows that were there before it.
@@ -211,6 +230,7 @@ TEST_F(SchemaSteps, AFailingStepLeavesTheFileAtTheVersionBeforeIt) {
                                              "CREATE TABLE c (x);"};
     EXPECT_THROW(UpgradeSchema(db, steps, Backups()), DbError);
     EXPECT_EQ(SchemaVersion(db), 1);
+    ExpectProgramSettings(db);
     EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE name IN ('a', 'b', 'c')"), 1);
     EXPECT_EQ(BackupFiles().size(), 1u);
 }

@@ -272,8 +272,8 @@ std::optional<std::string> IsoToShortDate(std::string_view iso) {
     if (iso.size() < 10 || !digits(0, 4) || iso[4] != '-' || !digits(5, 2) || iso[7] != '-' ||
         !digits(8, 2))
         return std::nullopt;
+    // Built within the string's own room (a date alone needs no memory of its own).
     std::string out;
-    out.reserve(19);
     out.append(iso.substr(8, 2))
         .append(".")
         .append(iso.substr(5, 2))

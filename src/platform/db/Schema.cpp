@@ -1,9 +1,14 @@
 #include "platform/db/Schema.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -96,6 +101,73 @@ void CopyInto(sqlite3* db, const std::filesystem::path& target, const std::strin
     sqlite3_backup_finish(backup);
     if (rc != SQLITE_DONE) fail(rc);
     if (sqlite3_close(copy) != SQLITE_OK) fail(SQLITE_IOERR);
+}
+
+// Copies the bytes of `from` into the existing file `to` and syncs it; false when a file could
+// not be read or written (errno tells why).
+bool CopyBytes(const std::filesystem::path& from, const std::filesystem::path& to) {
+    struct Fd {
+        int fd;
+        ~Fd() {
+            if (fd >= 0) ::close(fd);
+        }
+    };
+    const Fd in{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
+    const Fd out{::open(to.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC)};
+    if (in.fd < 0 || out.fd < 0) return false;
+    bool kernelCopy = true;  // within the kernel where the file systems allow it
+    std::vector<char> buffer;
+    for (;;) {
+        ssize_t n = -1;
+        if (kernelCopy) {
+            n = ::copy_file_range(in.fd, nullptr, out.fd, nullptr, std::size_t{1} << 30, 0);
+            if (n < 0 &&
+                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+                kernelCopy = false;
+                buffer.resize(std::size_t{1} << 20);
+                continue;
+            }
+        } else {
+            n = ::read(in.fd, buffer.data(), buffer.size());
+            for (ssize_t done = 0; n > 0 && done < n;) {
+                const ssize_t w =
+                    ::write(out.fd, buffer.data() + done, static_cast<std::size_t>(n - done));
+                if (w < 0 && errno != EINTR) return false;
+                if (w > 0) done += w;
+            }
+        }
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+    }
+    return ::fsync(out.fd) == 0;
+}
+
+// The backup: the file copied as it lies on the disk when the write-ahead log holds nothing
+// (copied into the file first) and no one can write meanwhile, this connection holding the
+// write lock; else (the log could not be emptied) a copy of the pages through the engine.
+void Backup(sqlite3* db, const std::filesystem::path& file, const std::filesystem::path& target,
+            const std::string& what, Reporter& reporter) {
+    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
+    Exec(db, "BEGIN IMMEDIATE");
+    std::error_code ec;
+    const auto log = std::filesystem::file_size(file.string() + "-wal", ec);
+    bool copied = false;
+    int error = 0;
+    if (ec || log == 0) {
+        copied = CopyBytes(file, target);
+        error = copied ? 0 : errno;
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (copied) {
+        reporter.Tell(what, kBackupShare, true);
+        return;
+    }
+    if (error != 0) {
+        std::filesystem::remove(target, ec);
+        throw DbError(SQLITE_IOERR, std::system_category().message(error));
+    }
+    CopyInto(db, target, what, reporter);
 }
 
 // The statements of an SQL text, each ending at the ';' that completes it.
@@ -202,23 +274,43 @@ void SetCache(sqlite3* db, int kib) {
 constexpr int kSortCacheKiB = 2048;
 constexpr int kBuildCacheKiB = 16384;
 
+// While the steps run, the file is read through memory mapped pages (every index reads its
+// whole table) and the engine waits for no write to reach the disk: a step that a crash of the
+// program cuts off is rolled back from the write-ahead log as before and the next start runs it
+// again, and the backup taken first is on the disk whole. `SyncAgain` ends that before the last
+// write, whose checkpoint puts the whole upgrade on the disk.
+constexpr std::int64_t kUpgradeMapBytes = std::int64_t{1} << 40;  // the engine's own limit holds
+
 class UpgradeSettings {
   public:
     explicit UpgradeSettings(sqlite3* db) : db_(db) {
         Stmt cache(db_, "PRAGMA cache_size");
         cache_ = cache.Step() ? sqlite3_column_int(cache.get(), 0) : -2000;
-        Exec(db_, "PRAGMA threads=4");
+        Stmt synchronous(db_, "PRAGMA synchronous");
+        synchronous_ = synchronous.Step() ? sqlite3_column_int(synchronous.get(), 0) : 2;
+        Stmt map(db_, "PRAGMA mmap_size");
+        map_ = map.Step() ? sqlite3_column_int64(map.get(), 0) : 0;
+        Exec(db_, ("PRAGMA threads=4; PRAGMA synchronous=OFF; PRAGMA mmap_size=" +
+                   std::to_string(kUpgradeMapBytes))
+                      .c_str());
     }
     ~UpgradeSettings() {
-        sqlite3_exec(db_, ("PRAGMA threads=0; PRAGMA cache_size=" + std::to_string(cache_)).c_str(),
+        sqlite3_exec(db_,
+                     ("PRAGMA threads=0; PRAGMA cache_size=" + std::to_string(cache_) +
+                      "; PRAGMA synchronous=" + std::to_string(synchronous_) +
+                      "; PRAGMA mmap_size=" + std::to_string(map_))
+                         .c_str(),
                      nullptr, nullptr, nullptr);
     }
+    void SyncAgain() { Exec(db_, ("PRAGMA synchronous=" + std::to_string(synchronous_)).c_str()); }
     UpgradeSettings(const UpgradeSettings&) = delete;
     UpgradeSettings& operator=(const UpgradeSettings&) = delete;
 
   private:
     sqlite3* db_;
     int cache_ = 0;
+    int synchronous_ = 2;
+    std::int64_t map_ = 0;
 };
 
 // Runs step `version` (1-based) and stores its number, in one transaction, a statement at a
@@ -318,9 +410,9 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         throw DbError(e.Number(), e.Description());
     }
     sqlite3* h = db.Handle();
-    CopyInto(h, result.backup, copying, reporter);
+    Backup(h, db.Path(), result.backup, copying, reporter);
     {
-        const UpgradeSettings settings(h);
+        UpgradeSettings settings(h);
         RunMissingSteps(h, steps, result.from, file, reporter, kBackupShare,
                         1.0 - kStatisticsShare);
         // The statistics of every table and index, the new ones with them, as the rows stand.
@@ -329,7 +421,10 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         SetCache(h, kSortCacheKiB);
         const StatementProgress counting(h, reporter, analyzing, 1.0 - kStatisticsShare, 1.0,
                                          Rows(h, "Kayit") + 1000);
+        settings.SyncAgain();
         Exec(h, "ANALYZE");
+        // The log copied into the file, which is synced with it (also what the steps wrote).
+        Exec(h, "PRAGMA wal_checkpoint(TRUNCATE)");
     }
     result.to = SchemaVersion(db);
     if (result.to > last) RefuseNewer(db, result.to, last);  // a newer copy was faster
