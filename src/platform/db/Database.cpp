@@ -4,34 +4,21 @@
 #include <system_error>
 
 #include "platform/db/Internal.h"
+#include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace kavorin::db {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-// The page cache of a connection, in KiB (it grows only as pages are read): enough to keep the
-// indexes of a large Kayit in memory between the main screen's counts; the default 2 MiB has
-// every count read its index from the file again.
-constexpr int kCacheKiB = 65536;
-
+// A connection file names a server; any other file is an SQLite file.
 std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bool create) {
-    std::error_code ec;
-    if (!create && !std::filesystem::is_regular_file(path, ec))
-        throw DbError(DbErrorCode::NotOpen, "Veri tabanı dosyası bulunamadı: " + path.string());
     auto conn = std::make_shared<Connection>();
     conn->path = path;
-    // One thread uses a connection: no engine mutex on every call.
-    const int flags =
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, nullptr);
-    if (rc != SQLITE_OK) ThrowSqlite(conn->db, rc);
-    sqlite3_extended_result_codes(conn->db, 1);
-    sqlite3_busy_timeout(conn->db, kBusyTimeoutMs);
-    RegisterJetFunctions(*conn);
-    Exec(conn->db, ("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-" +
-                    std::to_string(kCacheKiB) + ";")
-                       .c_str());
+    if (auto server = ReadPgConnectionFile(path))
+        conn->engine = OpenPostgres(*server);
+    else
+        conn->engine = OpenSqlite(path, create);
     return conn;
 }
 
@@ -62,13 +49,17 @@ Recordset Database::OpenRecordset(std::string_view jetSelect) const {
 void Database::ExecuteScript(std::string_view sqliteSql) const {
     if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     conn_->FinishStreams();
-    Exec(conn_->db, std::string(sqliteSql).c_str());
+    conn_->engine->Execute(sqliteSql);
+}
+
+bool Database::OnServer() const {
+    return conn_ && conn_->engine->Kind() == Dialect::Postgres;
 }
 
 sqlite3* Database::Handle() const {
     if (!conn_) return nullptr;
     conn_->FinishStreams();
-    return conn_->db;
+    return conn_->engine->SqliteHandle();
 }
 
 }  // namespace kavorin::db

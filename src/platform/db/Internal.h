@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Engine.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/RowBlocks.h"
@@ -25,7 +26,7 @@ namespace kavorin::db {
 class RowStream;
 
 struct Connection {
-    sqlite3* db = nullptr;
+    std::unique_ptr<Engine> engine;
     std::filesystem::path path;
     BlockPool blocks;  // reused by the recordsets on this connection
     int transactionDepth = 0;
@@ -42,13 +43,6 @@ struct Connection {
     Connection() = default;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        if (!db) return;
-        // Lets the engine refresh the statistics its planner needs, as it advises at close; the
-        // limit keeps that to a sample of each index on a large file. A failure changes nothing.
-        sqlite3_exec(db, "PRAGMA analysis_limit=400; PRAGMA optimize;", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db);
-    }
 };
 
 [[noreturn]] inline void ThrowSqlite(sqlite3* db, int rc) {
@@ -92,14 +86,11 @@ inline void Exec(sqlite3* db, const char* sql) {
     }
 }
 
-// Registers the collation and functions of the Jet dialect on a connection.
-inline void RegisterJetFunctions(Connection& conn) {
-    if (const int rc = RegisterJetFunctions(conn.db); rc != SQLITE_OK) ThrowSqlite(conn.db, rc);
-}
-
 // Translates a Jet SELECT text with what the connection's schema says of its columns (the
 // indexes the translator can help), as every recordset on the connection does.
-JetTranslation TranslateOn(Connection& conn, std::string_view jet);
+inline JetTranslation TranslateOn(Connection& conn, std::string_view jet) {
+    return conn.engine->Translate(conn, jet);
+}
 
 // Quotes an SQL name ("name" with inner quotes doubled).
 inline std::string QuoteName(std::string_view name) {

@@ -14,7 +14,7 @@
 namespace kavorin::db {
 
 struct Connection;
-class Stmt;
+class EngineQuery;
 
 // Runs a translated SELECT and reads its first rows at once; the others are read when a row
 // past them is asked for, when ReadMore() is called (the front end does so while it waits for
@@ -50,26 +50,22 @@ class RowStream {
     std::string Text(long row, int col);
 
   private:
-    RowStream() = default;
-    Cell& NextCell();
+    explicit RowStream(std::shared_ptr<Connection> conn);
     const Cell& At(long row, int col) const;
-    void Store(int col, Cell& c);
     // Reads one row; false when the statement has no more (it is then closed).
     bool StepRow();
     void Close();
 
     std::shared_ptr<Connection> conn_;
-    std::unique_ptr<Stmt> stmt_;  // open while rows remain
+    std::unique_ptr<EngineQuery> stmt_;  // open while rows remain
     std::vector<std::string> names_;
-    std::vector<std::unique_ptr<Cell[]>> cellBlocks_;
-    std::size_t cellCount_ = 0;
-    std::vector<TextBlock> texts_;
+    RowStore cells_;
     long rows_ = 0;
     long count_ = 0;
     bool shown_ = false;  // the first rows and the count are given out
 };
 
-// The SQLite text that counts the rows of a translated SELECT: the plain one-table form keeps
+// The text that counts the rows of a translated SELECT: the plain one-table form keeps
 // its FROM and WHERE and leaves out the select list and the ORDER BY (so an index of the WHERE
 // alone can answer it); any other form is counted as a whole.
 std::string CountSql(const JetTranslation& tr);

@@ -7,14 +7,10 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
+#include "platform/db/SchemaSteps.h"
 
 namespace kavorin::db {
 namespace {
-
-int ReadVersion(sqlite3* db) {
-    Stmt st(db, "PRAGMA user_version");
-    return st.Step() ? sqlite3_column_int(st.get(), 0) : 0;
-}
 
 [[noreturn]] void RefuseNewer(const Database& db, int version, int last) {
     throw DbError(DbErrorCode::UnknownFormat,
@@ -42,39 +38,29 @@ std::filesystem::path BackupName(const std::filesystem::path& file, int version,
     return name;
 }
 
-// A consistent copy of the whole file (with what its write-ahead log holds).
-void CopyInto(sqlite3* db, const std::filesystem::path& target) {
-    Stmt st(db, "VACUUM INTO ?1");
-    const std::string path = target.string();
-    sqlite3_bind_text(st.get(), 1, path.c_str(), static_cast<int>(path.size()), SQLITE_TRANSIENT);
-    st.Step();
+Engine& EngineOf(const Database& db) {
+    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    return *db.connection()->engine;
 }
 
-// Runs step `version` (1-based) and stores its number, in one transaction; a step that another
-// copy of the program ran meanwhile is skipped.
-void RunStep(sqlite3* db, std::span<const SchemaStep> steps, int version) {
-    Exec(db, "BEGIN IMMEDIATE");
-    try {
-        if (ReadVersion(db) < version) {
-            Exec(db, std::string(steps[static_cast<std::size_t>(version - 1)]).c_str());
-            Exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str());
-        }
-        Exec(db, "COMMIT");
-    } catch (...) {
-        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        throw;
-    }
-}
-
+// A server runs the steps written for it, step for step.
 void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int from) {
-    for (int v = from + 1; v <= LastVersion(steps); ++v) RunStep(db.Handle(), steps, v);
+    Engine& engine = EngineOf(db);
+    std::span<const SchemaStep> own = steps;
+    if (engine.Kind() == Dialect::Postgres) {
+        own = PostgresSteps(steps);
+        if (own.size() != steps.size())
+            throw DbError(DbErrorCode::UnknownFormat,
+                          "Şema adımlarının PostgreSQL karşılığı yok: " + db.Path().string());
+    }
+    for (int v = from + 1; v <= LastVersion(steps); ++v)
+        engine.RunSchemaStep(own[static_cast<std::size_t>(v - 1)], v);
 }
 
 }  // namespace
 
 int SchemaVersion(const Database& db) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
-    return ReadVersion(db.Handle());
+    return EngineOf(db).SchemaVersion();
 }
 
 SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> steps,
@@ -86,8 +72,7 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
     if (result.from == last) return result;
     std::error_code ec;
     std::filesystem::create_directories(backupDir, ec);
-    result.backup = BackupName(db.Path(), result.from, backupDir);
-    CopyInto(db.Handle(), result.backup);
+    result.backup = EngineOf(db).Backup(BackupName(db.Path(), result.from, backupDir));
     RunMissingSteps(db, steps, result.from);
     result.to = SchemaVersion(db);
     if (result.to > last) RefuseNewer(db, result.to, last);  // a newer copy was faster

@@ -1,0 +1,357 @@
+#include "platform/db/SqliteEngine.h"
+
+#include <cctype>
+#include <chrono>
+#include <optional>
+#include <string>
+#include <system_error>
+
+#include "platform/db/AsciiText.h"
+#include "platform/db/ContainsSearch.h"
+#include "platform/db/Internal.h"
+#include "platform/db/OrderedScan.h"
+
+namespace kavorin::db {
+namespace {
+
+constexpr int kBusyTimeoutMs = 5000;
+// The page cache of a connection, in KiB (it grows only as pages are read): enough to keep the
+// indexes of a large Kayit in memory between the main screen's counts; the default 2 MiB has
+// every count read its index from the file again.
+constexpr int kCacheKiB = 65536;
+
+bool ContainsNoCase(std::string_view hay, std::string_view needle) {
+    for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i)
+        if (EqualsNoCase(hay.substr(i, needle.size()), needle)) return true;
+    return false;
+}
+
+bool HasTextAffinity(std::string_view type) {
+    return !ContainsNoCase(type, "INT") &&
+           (ContainsNoCase(type, "TEXT") || ContainsNoCase(type, "CHAR") ||
+            ContainsNoCase(type, "CLOB"));
+}
+
+// The condition of a partial index when it reads `column <> 'x'` (the name optionally in
+// quotes or brackets): x; nothing for any other condition.
+std::optional<std::string> NotEqualCondition(std::string_view where, std::string_view column) {
+    const auto skipBlanks = [&] {
+        while (!where.empty() && std::isspace(static_cast<unsigned char>(where.front())))
+            where.remove_prefix(1);
+    };
+    skipBlanks();
+    std::string_view name;
+    if (!where.empty() && (where.front() == '"' || where.front() == '[' || where.front() == '`')) {
+        const char close = where.front() == '[' ? ']' : where.front();
+        const auto end = where.find(close, 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        name = where.substr(1, end - 1);
+        where.remove_prefix(end + 1);
+    } else {
+        std::size_t n = 0;
+        while (n < where.size() &&
+               (std::isalnum(static_cast<unsigned char>(where[n])) || where[n] == '_' ||
+                static_cast<unsigned char>(where[n]) >= 0x80))
+            ++n;
+        name = where.substr(0, n);
+        where.remove_prefix(n);
+    }
+    if (!EqualsNoCase(name, column)) return std::nullopt;
+    skipBlanks();
+    if (where.substr(0, 2) != "<>") return std::nullopt;
+    where.remove_prefix(2);
+    skipBlanks();
+    if (where.empty() || where.front() != '\'') return std::nullopt;
+    std::string value;
+    std::size_t i = 1;
+    for (;; ++i) {
+        if (i >= where.size()) return std::nullopt;
+        if (where[i] == '\'') {
+            if (i + 1 < where.size() && where[i + 1] == '\'') {
+                value += '\'';
+                ++i;
+                continue;
+            }
+            break;
+        }
+        value += where[i];
+    }
+    where.remove_prefix(i + 1);
+    skipBlanks();
+    while (!where.empty() && where.front() == ';') where.remove_prefix(1);
+    skipBlanks();
+    if (!where.empty()) return std::nullopt;
+    return value;
+}
+
+// The values x of the partial indexes of a table that hold the rows of `column <> 'x'`.
+std::vector<std::string> NotEqualIndexes(sqlite3* db, const std::string& table,
+                                         const std::string& column) {
+    std::vector<std::string> values;
+    Stmt st(db,
+            "SELECT s.sql FROM pragma_index_list(?1) AS l JOIN sqlite_schema AS s "
+            "ON s.type = 'index' AND s.name = l.name WHERE l.partial = 1");
+    sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_STATIC);
+    while (st.Step()) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        if (!text) continue;
+        const std::string_view sql(text);
+        // The condition follows the last WHERE of the statement.
+        std::size_t at = std::string_view::npos;
+        for (std::size_t i = 0; i + 5 <= sql.size(); ++i)
+            if (EqualsNoCase(sql.substr(i, 5), "WHERE")) at = i;
+        if (at == std::string_view::npos) continue;
+        if (auto v = NotEqualCondition(sql.substr(at + 5), column)) values.push_back(*v);
+    }
+    return values;
+}
+
+// What the schema says of one column, for the translator.
+ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column) {
+    ColumnFacts facts;
+    const std::string t(table), c(column);
+    const char* type = nullptr;
+    const char* collation = nullptr;
+    int primaryKey = 0;
+    if (sqlite3_table_column_metadata(db, nullptr, t.c_str(), c.c_str(), &type, &collation, nullptr,
+                                      &primaryKey, nullptr) != SQLITE_OK)
+        return facts;
+    facts.turkishText =
+        collation && EqualsNoCase(collation, "TRNOCASE") && HasTextAffinity(type ? type : "");
+    facts.collation = collation ? collation : "BINARY";
+    // (The texts the engine handed over last only until the next call to it.)
+    const bool integerKey = primaryKey && type && EqualsNoCase(type, "INTEGER");
+    Stmt st(db,
+            "SELECT 1 FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
+            "WHERE l.partial = 0 AND i.seqno = 0 AND i.name = ?2 COLLATE NOCASE");
+    sqlite3_bind_text(st.get(), 1, t.c_str(), -1, SQLITE_STATIC);
+    sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
+    facts.indexed = st.Step();
+    if (facts.indexed) {
+        facts.notEqualIndexed = NotEqualIndexes(db, t, c);
+        Stmt next(db,
+                  "SELECT b.name FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS a,"
+                  " pragma_index_info(l.name) AS b WHERE l.partial = 0 AND a.seqno = 0 AND"
+                  " a.name = ?2 COLLATE NOCASE AND b.seqno = 1");
+        sqlite3_bind_text(next.get(), 1, t.c_str(), -1, SQLITE_STATIC);
+        sqlite3_bind_text(next.get(), 2, c.c_str(), -1, SQLITE_STATIC);
+        while (next.Step())
+            if (const auto* name = sqlite3_column_text(next.get(), 0))
+                facts.nextIndexColumns.emplace_back(reinterpret_cast<const char*>(name));
+    }
+    // The row key: the one primary key column, declared INTEGER, of a table with rowids.
+    if (integerKey) {
+        Stmt keys(db, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE pk > 0");
+        sqlite3_bind_text(keys.get(), 1, t.c_str(), -1, SQLITE_STATIC);
+        const bool oneKey = keys.Step() && sqlite3_column_int(keys.get(), 0) == 1;
+        sqlite3_stmt* rowid = nullptr;
+        const std::string probe = "SELECT rowid FROM " + QuoteName(t);
+        facts.rowKey =
+            oneKey && sqlite3_prepare_v2(db, probe.c_str(), -1, &rowid, nullptr) == SQLITE_OK;
+        sqlite3_finalize(rowid);
+    }
+    Stmt fts(db,
+             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    const std::string index = ContainsIndexName(t, c);
+    sqlite3_bind_text(fts.get(), 1, index.c_str(), -1, SQLITE_STATIC);
+    if (fts.Step())
+        facts.containsIndex = reinterpret_cast<const char*>(sqlite3_column_text(fts.get(), 0));
+    return facts;
+}
+
+// A prepared statement and its rows.
+class SqliteQuery final : public EngineQuery {
+  public:
+    SqliteQuery(sqlite3* db, std::string_view sql) : db_(db), st_(db, sql) {
+        columns_ = sqlite3_column_count(st_.get());
+    }
+
+    int ColumnCount() const override { return columns_; }
+    std::string ColumnName(int col) const override { return sqlite3_column_name(st_.get(), col); }
+    std::string ColumnOrigin(int col, std::string_view table) const override {
+        const char* t = sqlite3_column_table_name(st_.get(), col);
+        const char* origin = sqlite3_column_origin_name(st_.get(), col);
+        return t && origin && EqualsNoCase(t, table) ? origin : "";
+    }
+    void Bind(int index, const Value& v) override {
+        sqlite3_stmt* st = st_.get();
+        int rc = SQLITE_OK;
+        switch (v.kind()) {
+            case Value::Kind::Null:
+                rc = sqlite3_bind_null(st, index);
+                break;
+            case Value::Kind::Integer:
+                rc = sqlite3_bind_int64(st, index, v.Integer());
+                break;
+            case Value::Kind::Real:
+                rc = sqlite3_bind_double(st, index, v.Number());
+                break;
+            case Value::Kind::Text: {
+                const std::string s = v.StoredText();
+                rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()),
+                                       SQLITE_TRANSIENT);
+                break;
+            }
+        }
+        if (rc != SQLITE_OK) ThrowSqlite(db_, rc);
+    }
+    bool Next() override { return st_.Step(); }
+    void StoreRow(RowStore& rows) override {
+        for (int c = 0; c < columns_; ++c) StoreColumn(c, rows.NextCell(), rows);
+    }
+    // The column is asked for once and read through its value, which costs less than a call
+    // per part of it.
+    void StoreColumn(int col, Cell& c, RowStore& rows) override {
+        sqlite3_value* v = sqlite3_column_value(st_.get(), col);
+        switch (sqlite3_value_type(v)) {
+            case SQLITE_INTEGER:
+                c.kind = Value::Kind::Integer;
+                c.i = sqlite3_value_int64(v);
+                break;
+            case SQLITE_FLOAT:
+                c.kind = Value::Kind::Real;
+                c.d = sqlite3_value_double(v);
+                break;
+            case SQLITE_NULL:
+                c.kind = Value::Kind::Null;
+                break;
+            default:
+                rows.PutText(c, static_cast<const char*>(sqlite3_value_blob(v)),
+                             static_cast<std::size_t>(sqlite3_value_bytes(v)));
+        }
+    }
+    std::int64_t Integer(int col) const override { return sqlite3_column_int64(st_.get(), col); }
+
+  private:
+    sqlite3* db_;
+    Stmt st_;
+    int columns_ = 0;
+};
+
+int ReadVersion(sqlite3* db) {
+    Stmt st(db, "PRAGMA user_version");
+    return st.Step() ? sqlite3_column_int(st.get(), 0) : 0;
+}
+
+class SqliteEngine final : public Engine {
+  public:
+    explicit SqliteEngine(sqlite3* db) : db_(db) {}
+    ~SqliteEngine() override {
+        if (!db_) return;
+        // Lets the engine refresh the statistics its planner needs, as it advises at close; the
+        // limit keeps that to a sample of each index on a large file. A failure changes nothing.
+        sqlite3_exec(db_, "PRAGMA analysis_limit=400; PRAGMA optimize;", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+    }
+    SqliteEngine(const SqliteEngine&) = delete;
+    SqliteEngine& operator=(const SqliteEngine&) = delete;
+
+    Dialect Kind() const override { return Dialect::Sqlite; }
+    std::unique_ptr<EngineQuery> Prepare(std::string_view sql) override {
+        return std::make_unique<SqliteQuery>(db_, sql);
+    }
+    void Execute(std::string_view script) override { Exec(db_, std::string(script).c_str()); }
+    std::int64_t Insert(std::string_view, const std::string& sql,
+                        const std::vector<Value>& params) override {
+        SqliteQuery q(db_, sql);
+        for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i + 1), params[i]);
+        q.Next();
+        return sqlite3_last_insert_rowid(db_);
+    }
+    std::string RowKey(std::string_view) override { return "rowid"; }
+    std::string Name(std::string_view name) const override { return QuoteName(name); }
+
+    JetTranslation Translate(Connection& conn, std::string_view jet) override {
+        // The schema version of the file: any change of the schema, from any connection, moves
+        // it.
+        Stmt version(db_, "PRAGMA schema_version");
+        const std::int64_t schema = version.Step() ? sqlite3_column_int64(version.get(), 0) : -1;
+        if (schema != conn.factsSchemaVersion) {
+            conn.facts.clear();
+            conn.factsSchemaVersion = schema;
+        }
+        JetTranslation tr = TranslateJet(jet, [&](std::string_view table, std::string_view column) {
+            std::string key;
+            for (const std::string_view part : {table, std::string_view("."), column})
+                for (const char c : part)
+                    key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            auto known = conn.facts.find(key);
+            if (known == conn.facts.end())
+                known = conn.facts.emplace(std::move(key), LookUpColumn(db_, table, column)).first;
+            return known->second;
+        });
+        ChooseOrderedScan(db_, tr);
+        return tr;
+    }
+    std::vector<std::pair<std::string, std::string>> TableColumns(std::string_view table) override {
+        std::vector<std::pair<std::string, std::string>> columns;
+        Stmt st(db_, "SELECT name, type FROM pragma_table_info(?1)");
+        const std::string t(table);
+        sqlite3_bind_text(st.get(), 1, t.c_str(), -1, SQLITE_TRANSIENT);
+        while (st.Step())
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1)));
+        return columns;
+    }
+    bool NumericType(std::string_view type) const override {
+        return ContainsNoCase(type, "INT") || ContainsNoCase(type, "REAL") ||
+               ContainsNoCase(type, "NUM") || ContainsNoCase(type, "DOUB") ||
+               ContainsNoCase(type, "FLOA") || ContainsNoCase(type, "DEC") ||
+               ContainsNoCase(type, "MONEY") || ContainsNoCase(type, "CURR");
+    }
+
+    void Begin() override { Exec(db_, "BEGIN IMMEDIATE"); }
+
+    int SchemaVersion() override { return ReadVersion(db_); }
+    void RunSchemaStep(std::string_view step, int version) override {
+        Exec(db_, "BEGIN IMMEDIATE");
+        try {
+            if (ReadVersion(db_) < version) {
+                Exec(db_, std::string(step).c_str());
+                Exec(db_, ("PRAGMA user_version = " + std::to_string(version)).c_str());
+            }
+            Exec(db_, "COMMIT");
+        } catch (...) {
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    }
+    // A consistent copy of the whole file (with what its write-ahead log holds).
+    std::filesystem::path Backup(const std::filesystem::path& target) override {
+        Stmt st(db_, "VACUUM INTO ?1");
+        const std::string path = target.string();
+        sqlite3_bind_text(st.get(), 1, path.c_str(), static_cast<int>(path.size()),
+                          SQLITE_TRANSIENT);
+        st.Step();
+        return target;
+    }
+
+    sqlite3* SqliteHandle() override { return db_; }
+
+  private:
+    sqlite3* db_;
+};
+
+}  // namespace
+
+std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool create) {
+    std::error_code ec;
+    if (!create && !std::filesystem::is_regular_file(path, ec))
+        throw DbError(DbErrorCode::NotOpen, "Veri tabanı dosyası bulunamadı: " + path.string());
+    // One thread uses a connection: no engine mutex on every call.
+    const int flags =
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
+    auto engine = std::make_unique<SqliteEngine>(db);
+    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    if (const int r = RegisterJetFunctions(db); r != SQLITE_OK) ThrowSqlite(db, r);
+    Exec(db, ("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-" +
+              std::to_string(kCacheKiB) + ";")
+                 .c_str());
+    return engine;
+}
+
+}  // namespace kavorin::db
