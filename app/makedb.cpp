@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/files/SafeCopy.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) {
@@ -31,16 +32,24 @@ int main(int argc, char** argv) {
     std::stringstream text;
     text << in.rdbuf();
 
-    std::filesystem::create_directories(target.parent_path());
     // Built under a temporary name and renamed when complete, so an interrupted build never
-    // leaves a half-made file that a later build would take as existing.
+    // leaves a half-made file that a later build would take as existing. The folder and the
+    // file are readable by their owner and group only (the engine gives its logs the file's mode).
     const std::filesystem::path partial = target.string() + ".new";
-    std::filesystem::remove(partial);
+    try {
+        kavorin::files::CreateGroupFolder(target.parent_path());
+        std::filesystem::remove(partial);
+        kavorin::files::CreateGroupFile(partial);
+    } catch (const kavorin::files::FileError& e) {
+        std::cerr << "kavorin_makedb: " << e.Description() << "\n";
+        return 1;
+    }
     sqlite3* db = nullptr;
     int rc = sqlite3_open(partial.c_str(), &db);
     char* error = nullptr;
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, text.str().c_str(), nullptr, nullptr, &error);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, &error);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE);", nullptr, nullptr, &error);
     const std::string message = error ? error : (db ? sqlite3_errmsg(db) : "out of memory");
     sqlite3_free(error);
     sqlite3_close(db);

@@ -11,8 +11,9 @@ packages=(build-essential cmake ninja-build pkg-config ccache git sqlite3 libsql
   libicu-dev libpq-dev postgresql-15 libcurl4-openssl-dev libsodium-dev libxlsxwriter-dev libgtest-dev libgmock-dev
   libbenchmark-dev unzip qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
   libgl-dev zlib1g-dev qt6-translations-l10n
-  fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3
-  cups printer-driver-cups-pdf)
+  fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3 python3-openpyxl
+  locales cups printer-driver-cups-pdf
+  openbox xdotool x11-xkb-utils x11-utils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
@@ -21,6 +22,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   apt-get update -qq
   apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+fi
+
+# The locale the workshop runs with (decimal comma): the tests run under it.
+if ! locale -a 2>/dev/null | grep -qix 'tr_TR\.utf-\?8'; then
+  sed -i 's/^# *\(tr_TR\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
+  grep -q '^tr_TR\.UTF-8 UTF-8' /etc/locale.gen || echo 'tr_TR.UTF-8 UTF-8' >>/etc/locale.gen
+  locale-gen >/dev/null
 fi
 
 # A printer to print on: the print service and its PDF queue "KavorinPDF", which writes every job

@@ -86,11 +86,6 @@ CashEntryScreen::CashEntryScreen(forms::App& app, std::string name, const CashEn
 CashEntryScreen::~CashEntryScreen() = default;
 
 void CashEntryScreen::Form_Load() {
-    if (!app().Globals().HasRight(design_.right)) {
-        MsgBox(design_.noRight, forms::vbExclamation);
-        Unload();
-        return;
-    }
     Text3.SetText("");
     M1.SetFormat(app().Globals().gMoneyFormat);
     try {

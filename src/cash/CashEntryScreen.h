@@ -24,8 +24,6 @@ struct CashEntryDesign {
     std::string_view listEntries;  // "Gelir Girişleri": the list caption's word
     std::string_view editCaption;  // "Gelir Girişi Düzenle": the edit dialog's caption
     std::string_view callerCode;   // "170": the edit dialog's caller code
-    int right;                     // 29: the right the screen needs
-    std::string_view noRight;      // the message to a user without it
 };
 
 class CashEntryScreen : public forms::Form, public CashEntryEditOpener {

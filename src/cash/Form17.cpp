@@ -12,9 +12,7 @@ constexpr CashEntryDesign kDesign{"Servis Gider Girişi",
                                   "GİDER TÜRÜ",
                                   "Gider Girişleri",
                                   "Gider Girişi Düzenle",
-                                  "17",
-                                  7,
-                                  "Kasa Gider Girişi İçin Yetkiniz Yok..."};
+                                  "17"};
 
 }  // namespace
 

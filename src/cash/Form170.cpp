@@ -12,9 +12,7 @@ constexpr CashEntryDesign kDesign{"Servis Gelir Girişi",
                                   "GELİR TÜRÜ",
                                   "Gelir Girişleri",
                                   "Gelir Girişi Düzenle",
-                                  "170",
-                                  29,
-                                  "Kasa Gelir Girişi İçin Yetkiniz Yok..."};
+                                  "170"};
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
 #include "program/MainDatabase.h"
+#include "program/RowChanges.h"
 #include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::cash {
@@ -104,6 +105,7 @@ void Form171::Timer1_Timer() {
             db::Recordset row(Data2, "SELECT * FROM Kasa WHERE kasaid =" + *key);
             if (!row.Eof()) {
                 found_ = true;
+                loadedChangeCount_ = program::ChangeCountOf(row);
                 Text2.SetText(row.Text("kasauser"));
                 const auto day = common::ReadDate(row.Text("kasatarih"));
                 DT1.SetValue(day ? common::ToForms(day->date) : app().Now().DateOnly());
@@ -155,22 +157,29 @@ void Form171::Command1_Click() {
         MsgBox("Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }
+    program::RowSave saved;
     try {
-        db::Recordset row(Data2, "SELECT * FROM Kasa WHERE kasaid =" + Key().value_or("0"));
-        if (!row.Eof()) {
-            row.Edit();
-            row.SetDate("kasatarih", DayText(DT1.Value()));
-            row.Set("kasatutar", amount);
-            row.Set("kasabilgi", Text3.Text());
-            row.Set("kasaturu", Combo1.Text());
-            row.Set("kasaodeme", Text1.Text());
-            row.Update();
-        }
+        saved =
+            program::SaveLoadedRow(Data2, "SELECT * FROM Kasa WHERE kasaid =" + Key().value_or("0"),
+                                   loadedChangeCount_, [&](db::Recordset& row) {
+                                       row.SetDate("kasatarih", DayText(DT1.Value()));
+                                       row.Set("kasatutar", amount);
+                                       row.Set("kasabilgi", Text3.Text());
+                                       row.Set("kasaturu", Combo1.Text());
+                                       row.Set("kasaodeme", Text1.Text());
+                                   });
     } catch (const db::DbError& e) {
         // Nothing was changed: the dialog stays open with what was typed.
         record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
         return;
     }
+    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
+        // The dialog keeps what the user typed.
+        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
+        return;
+    }
+    if (saved.result == program::RowSaveResult::Missing)
+        MsgBox(program::kDeletedElsewhere, forms::vbExclamation);
     Unload();
 }
 

@@ -54,7 +54,8 @@ class Form171 : public forms::Form, public program::TakesHandOver<CashEntryEditH
     std::optional<std::string> Key() const;
 
     CashEntryEditHandOver handOver_;
-    bool found_ = false;  // the load step found the entry
+    bool found_ = false;                  // the load step found the entry
+    std::int64_t loadedChangeCount_ = 0;  // its change count as loaded
 };
 
 }  // namespace kavorin::cash

@@ -24,7 +24,6 @@ namespace kavorin::cash {
 
 namespace {
 
-constexpr int kReportRight = 8;
 constexpr int kFreePeriodRight = 46;
 constexpr int kHeaderHeight = 450;
 
@@ -117,11 +116,6 @@ Form39::~Form39() = default;
 
 void Form39::Form_Load() {
     const auto& g = app().Globals();
-    if (!g.HasRight(kReportRight)) {
-        MsgBox("Servis Kasa Raporu İçin Yetkiniz Yok...", forms::vbExclamation);
-        Unload();
-        return;
-    }
     try {
         Data2 = program::OpenMainDb(app());
         Data5.SetDatabase(Data2);

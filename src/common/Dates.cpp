@@ -224,6 +224,29 @@ std::string ExpandShortDate(std::string_view text) {
     return IsDate(completed) ? completed : std::string();
 }
 
+std::optional<std::string> CompleteDate(std::string_view text) {
+    const std::string_view t = TrimBlanks(text);
+    if (t.empty()) return std::string();
+    if (!IsDate(t)) {
+        std::string completed = ExpandShortDate(t);
+        if (completed.empty()) return std::nullopt;
+        return completed;
+    }
+    // Day, month and a short year, without a time: the year is read as 2000 and up.
+    const std::size_t sep1 = t.find_first_of("./-");
+    const std::size_t sep2 = sep1 == std::string_view::npos ? sep1 : t.find(t[sep1], sep1 + 1);
+    if (sep2 == std::string_view::npos || sep1 > 2 || t.find(' ') != std::string_view::npos)
+        return std::string(text);
+    const std::string_view y = t.substr(sep2 + 1);
+    if (y.size() > 2) return std::string(text);
+    const year_month_day full{
+        year(2000 + ToInt(y)),
+        month(static_cast<unsigned>(ToInt(t.substr(sep1 + 1, sep2 - sep1 - 1)))),
+        day(static_cast<unsigned>(ToInt(t.substr(0, sep1))))};
+    if (!full.ok()) return std::nullopt;
+    return DateText(full);
+}
+
 bool SaturdayIsWorkingDay(std::string_view optionFlags) {
     return OptionOn(optionFlags, 6);
 }

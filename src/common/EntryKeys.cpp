@@ -1,11 +1,31 @@
 #include "common/EntryKeys.h"
 
+#include "common/Dates.h"
 #include "common/Utf8.h"
+#include "platform/forms/Controls.h"
 #include "platform/regional/Regional.h"
 
 namespace kavorin::common {
 
 inline namespace Module4 {
+void WireDateBox(forms::App& app, forms::TextBox& box, std::string refusal) {
+    box.KeyPress = [&app, &box, refusal = std::move(refusal)](int& key) {
+        if (key != kKeyEnter) return;
+        key = 0;
+        const auto date = CompleteDate(box.Text());
+        if (!date) {
+            app.MsgBox(refusal, forms::vbExclamation);
+            return;
+        }
+        if (*date != box.Text()) box.SetText(*date);
+        PressKey(app, kVkTab);
+    };
+    box.LostFocus = [&box] {
+        if (const auto date = CompleteDate(box.Text()); date && *date != box.Text())
+            box.SetText(*date);
+    };
+}
+
 std::string DecimalSeparator(const regional::RegionalSettings& settings) {
     const std::string sep = settings.DecimalSeparator();
     return TrimBlanks(sep).empty() ? "," : sep;

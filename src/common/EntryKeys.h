@@ -8,6 +8,10 @@
 #include "common/Keys.h"
 #include "platform/forms/App.h"
 
+namespace kavorin::forms {
+class TextBox;
+}
+
 namespace kavorin::regional {
 class RegionalSettings;
 }
@@ -21,6 +25,13 @@ inline namespace Module4 {
 inline void PressKey(forms::App& app, int vk, bool down = true) {
     if (down) app.SendKey(vk);
 }
+
+// A date box. Enter puts the completed date into the box (CompleteDate: a short date, a
+// two-digit year) and moves the focus on as Tab does; a text that gives no date is refused with
+// `refusal` (exclamation icon, the program's title) and kept for correction, and the focus stays.
+// Leaving the box completes its date the same way; a text that gives no date is left as typed
+// for the screen's own check.
+void WireDateBox(forms::App& app, forms::TextBox& box, std::string refusal);
 
 // The decimal separator of the regional settings; "," when they give none.
 std::string DecimalSeparator(const regional::RegionalSettings& settings);

@@ -38,6 +38,17 @@ void WriteSheetCell(excel::Worksheet& sheet, int row, int col, const std::string
 
 }  // namespace
 
+void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
+                        const std::optional<Failure>& notOpened) {
+    if (notOpened) {
+        app.MsgBox("DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + path.string() +
+                       "\n\nAçıklama : " + notOpened->description,
+                   forms::vbExclamation, kOpenFailureTitle);
+    } else {
+        app.MsgBox("DOSYA KAYDEDİLDİ :\n\n" + path.string(), forms::vbInformation);
+    }
+}
+
 excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int firstCol) {
     excel::Workbook book;
     excel::Worksheet& sheet = book.AddSheet();
@@ -53,7 +64,8 @@ excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int f
 
 void ExportCsv(const ExportTable& rows, std::string_view separator,
                const std::filesystem::path& reportsDir, const DateTime& now,
-               shell::ShellService& shell, forms::Dialogs& dialogs) {
+               shell::ShellService& shell, forms::App& app) {
+    forms::Dialogs& dialogs = app.GetDialogs();
     std::filesystem::path path;
     try {
         path = WriteCsvReport(rows, reportsDir, separator, now);
@@ -64,19 +76,18 @@ void ExportCsv(const ExportTable& rows, std::string_view separator,
         ShowFailure(dialogs, kCsvFailureTitle, kOtherFailure, e.what());
         return;
     }
-    shell.Open(path.string());
+    ReportExportedFile(app, path, shell.Open(path.string()));
 }
 
 void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
                  const std::filesystem::path& reportsDir, const DateTime& now,
-                 excel::ExcelService& excel, forms::Dialogs& dialogs) {
+                 excel::ExcelService& excel, forms::App& app) {
+    forms::Dialogs& dialogs = app.GetDialogs();
     try {
         const excel::Workbook book = BuildExportWorkbook(rows, firstRow, firstCol);
         const auto name = UniqueReportPath(reportsDir, ReportFileName(now, ".xlsx")).filename();
         const auto saved = excel.Save(book, reportsDir, name.string());
-        if (const auto failure = excel.Open(saved)) {
-            ShowFailure(dialogs, kExcelFailureTitle, failure->number, failure->description);
-        }
+        ReportExportedFile(app, saved, excel.Open(saved));
     } catch (const PlatformError& e) {
         ShowFailure(dialogs, kExcelFailureTitle, e.Number(), e.Description());
     } catch (const std::exception& e) {

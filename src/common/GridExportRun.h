@@ -3,11 +3,13 @@
 // user; a failure is shown in one message box.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "common/GridExport.h"
+#include "platform/PlatformError.h"
 #include "platform/excel/ExcelService.h"
 #include "platform/forms/App.h"
 #include "platform/shell/Shell.h"
@@ -22,17 +24,25 @@ using ExportTable = std::vector<std::vector<std::string>>;
 // fitted. Throws excel::ExcelError.
 excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int firstCol);
 
-// Writes the CSV report into the reports folder and opens it with the shell (its answer is not
-// examined). A failure shows "CSV DOSYA YAZDIRMA HATASI".
+// What an export says once its file is written: where the file went ("DOSYA KAYDEDİLDİ :" and
+// the path, information icon), or, when the desktop could not open it, that too with the reason
+// (exclamation icon, titled kOpenFailureTitle).
+void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
+                        const std::optional<Failure>& notOpened);
+inline constexpr std::string_view kOpenFailureTitle = "DOSYA AÇMA HATASI";
+
+// Writes the CSV report into the reports folder, opens it with the shell and says where it went
+// (ReportExportedFile). A failure to write shows "CSV DOSYA YAZDIRMA HATASI".
 void ExportCsv(const ExportTable& rows, std::string_view separator,
                const std::filesystem::path& reportsDir, const DateTime& now,
-               shell::ShellService& shell, forms::Dialogs& dialogs);
+               shell::ShellService& shell, forms::App& app);
 
-// Saves the workbook as "RAPOR - ....xlsx" into the reports folder and opens it. A failure shows
-// "EXCEL DOSYA YAZDIRMA HATASI" and opens nothing.
+// Saves the workbook as "RAPOR - ....xlsx" into the reports folder, opens it and says where it
+// went (ReportExportedFile). A failure to write shows "EXCEL DOSYA YAZDIRMA HATASI" and opens
+// nothing.
 void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
                  const std::filesystem::path& reportsDir, const DateTime& now,
-                 excel::ExcelService& excel, forms::Dialogs& dialogs);
+                 excel::ExcelService& excel, forms::App& app);
 
 // The screens' export: the grid (Rows, Cols, TextMatrix) from firstRow and firstCol, with the
 // CSV separator of the settings (Form8.txtayrac); the folder, clock, shell and Excel come from
@@ -51,7 +61,7 @@ void GridToCsv(forms::App& app, const Grid& grid, int firstRow, int firstCol,
     }
     const auto now = FromForms(app.Now());
     ExportCsv(rows, separator, app.Globals().gReportsDir, now.value_or(Now()),
-              app.Service<shell::ShellService>(), app.GetDialogs());
+              app.Service<shell::ShellService>(), app);
 }
 
 template <class Grid>
@@ -67,7 +77,7 @@ void GridToExcel(forms::App& app, const Grid& grid, int firstRow, int firstCol) 
     }
     const auto now = FromForms(app.Now());
     ExportExcel(rows, firstRow, firstCol, app.Globals().gReportsDir, now.value_or(Now()),
-                app.Service<excel::ExcelService>(), app.GetDialogs());
+                app.Service<excel::ExcelService>(), app);
 }
 
 }  // namespace Module7

@@ -12,9 +12,9 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "program/Settings.h"
@@ -155,24 +155,24 @@ void Form18::Timer1_Timer() {
     SetMousePointer(forms::vbHourglass);
     Grid1.SetRows(1);
     Grid1.SetRedraw(false);
-    std::vector<std::string> names;
+    std::vector<std::pair<std::string, double>> balances;
     try {
+        std::vector<std::string> names;
         db::Recordset rows(Data2, "SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0");
         for (; !rows.Eof(); rows.MoveNext())
             if (!rows.IsNull(0)) names.push_back(rows.Text(0));
-    } catch (const db::DbError&) {
-        names.clear();
-    }
-    double total = 0;
-    for (const std::string& name : names) {
-        double amount = 0;
-        try {
+        for (const std::string& name : names) {
             db::Recordset sum(
                 Data2, "SELECT SUM(kalan) FROM Kayit WHERE Gelyer='" + db::SqlText(name) + "';");
-            if (!sum.Eof() && !sum.IsNull(0)) amount = sum.Number(0);
-        } catch (const db::DbError&) {
-            amount = 0;
+            balances.emplace_back(name, !sum.Eof() && !sum.IsNull(0) ? sum.Number(0) : 0.0);
         }
+    } catch (const db::DbError& e) {
+        // A failed query is told; no balance is shown as zero.
+        balances.clear();
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+    }
+    double total = 0;
+    for (const auto& [name, amount] : balances) {
         Grid1.AddItem("\t" + name + "\t" + common::NumberText(amount));
         total += amount;
     }

@@ -10,6 +10,7 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
 #include "program/MainDatabase.h"
+#include "program/RowChanges.h"
 
 namespace kavorin::dealers {
 
@@ -127,6 +128,7 @@ void Form27::Timer2_Timer() {
         Unload();
         return;
     }
+    loadedChangeCount_ = program::ChangeCountOf(*Data2);
     Text1.SetText(Data2->Text("mstrunvan"));
     Text3.SetText(Data2->Text("mstradres"));
     Text4.SetText(Data2->Text("mstrev"));
@@ -153,16 +155,29 @@ void Form27::Command1_Click() {
         return;
     }
     if (!Data2) return;
+    const DealerEntry entry{Text1.Text(), Text3.Text(), Text4.Text(), Text5.Text(),
+                            Text6.Text(), Text7.Text(), Text8.Text(), Text9.Text()};
     try {
         if (IsNewDealer()) {
             Data2->AddNew();
+            WriteDealer(*Data2, entry);
+            Data2->Update();
         } else {
             Data2->MoveFirst();
-            Data2->Edit();
+            const program::RowSave saved =
+                program::SaveLoadedRow(Data1, *Data2, loadedChangeCount_,
+                                       [&](db::Recordset& row) { WriteDealer(row, entry); });
+            if (saved.result == program::RowSaveResult::ChangedElsewhere) {
+                // The card keeps what the user typed.
+                MsgBox(program::kChangedElsewhere, forms::vbExclamation);
+                return;
+            }
+            if (saved.result == program::RowSaveResult::Missing) {
+                MsgBox(program::kDeletedElsewhere, forms::vbExclamation);
+                Finish();
+                return;
+            }
         }
-        WriteDealer(*Data2, {Text1.Text(), Text3.Text(), Text4.Text(), Text5.Text(), Text6.Text(),
-                             Text7.Text(), Text8.Text(), Text9.Text()});
-        Data2->Update();
     } catch (const db::DbError& e) {
         // Nothing was written; the card stays open with what was typed.
         if (Data2) Data2->CancelUpdate();

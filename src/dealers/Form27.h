@@ -49,7 +49,8 @@ class Form27 : public forms::Form, public program::TakesHandOver<DealerCardHandO
     forms::Timer Timer2{*this, "Timer2", 100, false};
 
     db::Database Data1;
-    std::optional<db::Recordset> Data2;  // the dealer's row
+    std::optional<db::Recordset> Data2;   // the dealer's row
+    std::int64_t loadedChangeCount_ = 0;  // its change count as loaded
 
   private:
     bool IsNewDealer() const;

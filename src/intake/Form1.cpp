@@ -1,6 +1,8 @@
 #include "intake/Form1.h"
 
 #include <cstdio>
+#include <iterator>
+#include <vector>
 
 #include "common/Dates.h"
 #include "common/EntryKeys.h"
@@ -220,7 +222,7 @@ void Form1::WireEvents() {
 
 void Form1::WireKeys() {
     // What Enter does in a field, and what happens to every other key.
-    enum class OnEnter { Tab, TabKeepKey, PhoneTab, DateTab, FocusName, None };
+    enum class OnEnter { Tab, TabKeepKey, PhoneTab, FocusName, None };
     enum class OnKey { AsTyped, Upper, Refused, RefusedTab, Money };
     struct Rule {
         forms::Control& control;
@@ -245,7 +247,6 @@ void Form1::WireKeys() {
         {Combo3, OnEnter::TabKeepKey, OnKey::Upper},
         {Combo2, OnEnter::TabKeepKey, OnKey::Upper},
         {Text1, OnEnter::Tab, OnKey::AsTyped},
-        {Text24, OnEnter::DateTab, OnKey::AsTyped},
         {Combo6, OnEnter::Tab, OnKey::Upper},
         {Text23, OnEnter::Tab, OnKey::Upper},
         {Text8, OnEnter::Tab, OnKey::Upper},
@@ -269,9 +270,6 @@ void Form1::WireKeys() {
                         break;
                     case OnEnter::PhoneTab:
                         box->SetText(common::FormatPhone(box->Text()));
-                        break;
-                    case OnEnter::DateTab:
-                        box->SetText(common::ExpandShortDate(box->Text()));
                         break;
                     case OnEnter::FocusName:
                         key = 0;
@@ -300,6 +298,8 @@ void Form1::WireKeys() {
             }
         };
     }
+    // The invoice date: Enter completes a short date, or refuses a text that gives no date.
+    common::WireDateBox(app(), Text24, std::string(kInvoiceDateRefusal));
 }
 
 std::string Form1::TodayText() const {
@@ -404,6 +404,22 @@ void Form1::FillListsFromCache() {
     if (!values.OptionOn(program::Option::FreeDeviceType)) {
         Combo4.AddItem(values.defaultDeviceType);
         Combo4.SetText(values.defaultDeviceType);
+    }
+}
+
+void Form1::PickListsReloaded() {
+    forms::ComboBox* const lists[] = {&Combo1, &Combo3, &Combo4, &Combo6,
+                                      &Combo8, &Combo9, &Combo2};
+    std::vector<std::string> texts;
+    for (forms::ComboBox* c : lists) {
+        texts.push_back(c->Text());
+        c->Clear();
+    }
+    FillListsFromCache();
+    for (std::size_t i = 0; i < std::size(lists); ++i) {
+        if (lists[i] == &Combo2) FillModels();  // of the brand shown again
+        // A fixed device type is the one the cache gives now.
+        if (lists[i] != &Combo4 || Combo4.Enabled()) lists[i]->SetText(texts[i]);
     }
 }
 

@@ -13,6 +13,7 @@
 #include "platform/forms/Forms.h"
 #include "program/CommonHandOvers.h"
 #include "program/HandOver.h"
+#include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "record_ledgers/LedgerHandOvers.h"
 #include "service_print/PrintHandOver.h"
@@ -26,16 +27,23 @@ namespace kavorin::intake {
 struct ServiceRecordRow;
 struct PartyFieldsHandOver;
 
+// An invoice date that gives no date, refused by its box and by the save.
+inline constexpr std::string_view kInvoiceDateRefusal = "Satın Alma Tarihi Yanlış Girildi";
+
 class Form1 : public forms::Form,
               public record_ledgers::SpareLendOpener,
               public service_print::PrintDialogOpener,
-              public program::AutoSmsOpener {
+              public program::AutoSmsOpener,
+              public program::PickListCopier {
   public:
     explicit Form1(forms::App& app);
     ~Form1() override;
 
     void Form_Load() override;
     bool Form_Unload() override;
+    // The lists take the reloaded cache (and the chosen brand's models the table); what is
+    // chosen or typed in them stays.
+    void PickListsReloaded() override;
 
     // The lend dialog's pick, kept until the save lends it under the new record.
     void SparePicked(const record_ledgers::SparePick* pick) override;
@@ -196,6 +204,8 @@ class Form1 : public forms::Form,
     void SelectService(bool onSite);
     void ExclusiveClick(forms::CheckBox& clicked, std::initializer_list<forms::CheckBox*> group);
     void FillListsFromCache();
+    // Adds the models of the brand in Combo3 to the model list.
+    void FillModels();
 
     // Opens a dialog with its hand-over (placed over this screen when a place is given), shows
     // it and disables this screen; false when the dialog is not built yet.

@@ -125,6 +125,10 @@ void Form1::Check2_Click() {
 
 void Form1::Combo3_Click() {
     Combo2.Clear();
+    FillModels();
+}
+
+void Form1::FillModels() {
     if (!mainDb_.IsOpen()) return;
     try {
         db::Recordset rs = mainDb_.OpenRecordset("SELECT * FROM Model WHERE Marka='" +

@@ -14,6 +14,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Dialogs.h"
+#include "program/FileGuard.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
@@ -33,8 +34,9 @@ enum Refusal {
     kNoModel,
     kNoSerial,
     kNoComplaint,
+    kBadInvoiceDate,
 };
-constexpr std::array<std::string_view, 9> kRefusalText = {
+constexpr std::array<std::string_view, 10> kRefusalText = {
     "Bayi Adı veya Müşteri Adını Belirtmelisiniz...",
     "Telefon Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız...",
     "GSM Bilgisi Eksik Girildi. Alan Koduyla Birlikte Yazmalısınız...",
@@ -44,6 +46,7 @@ constexpr std::array<std::string_view, 9> kRefusalText = {
     "Cihazın Modelini Belirtmediniz...",
     "Cihazın Seri Numarasını Belirtmediniz...",
     "Şikayeti - Arıza Bilgisini Belirtmediniz...",
+    kInvoiceDateRefusal,
 };
 
 constexpr std::string_view kSpareNotFree =
@@ -111,6 +114,11 @@ bool Form1::CheckIntakeEntries() {
         if (Blank(Text1.Text()) && !Check1.Checked()) return refuse(kNoSerial);
     }
     if (Blank(Text8.Text())) return refuse(kNoComplaint);
+    // A typed invoice date is completed as its box completes it; one that gives no date would be
+    // lost, so the user corrects it.
+    const auto invoiceDate = common::CompleteDate(Text24.Text());
+    if (!invoiceDate) return refuse(kBadInvoiceDate);
+    if (*invoiceDate != Text24.Text()) Text24.SetText(*invoiceDate);
     if (!C30.Checked() && !C31.Checked()) C32.SetValue(forms::vbChecked);
     return true;
 }
@@ -332,12 +340,15 @@ void Form1::CopyAttachments(program::RecordNumber record) {
     txtgelresim.SetText("");
     txtkopyaresim.SetText("");
     const std::string folder = app().Globals().gPicturesDir;
+    const files::CopyGuard guard = program::CopyGuardOf(app());
     for (int i = 1; i < Grid1.Rows(); ++i) {
         txtgelresim.SetText(Grid1.TextMatrix(i, 1));
         txtkopyaresim.SetText(folder + "/" + record.Text() + Grid1.TextMatrix(i, 2));
         try {
             if (files_->FileExists(txtgelresim.Text()))
-                files_->CopyFile(txtgelresim.Text(), txtkopyaresim.Text());
+                files_->CopyFile(txtgelresim.Text(), txtkopyaresim.Text(), guard);
+        } catch (const files::CopyRefused& e) {
+            MsgBox(e.Description(), forms::vbExclamation);
         } catch (const PlatformError& e) {
             ShowSaveFailure(e.Number(), e.Description());
         }

@@ -202,14 +202,6 @@ void WriteSpareLent(const db::Database& db, program::RecordNumber number, bool l
     ChangeRecord(db, number, [&](db::Recordset& rs) { rs.Set("yedekver", lent); });
 }
 
-void WritePayments(const db::Database& db, program::RecordNumber number, double paid,
-                   double remaining) {
-    ChangeRecord(db, number, [&](db::Recordset& rs) {
-        rs.Set("odenen", paid);
-        rs.Set("kalan", remaining);
-    });
-}
-
 long CountVisits(const db::Database& db, std::string_view serialNo, std::string_view model) {
     return static_cast<long>(
         db.OpenRecordset("SELECT SeriNo,Model FROM Kayit " + DeviceFilter(serialNo, model) + ";")

@@ -127,8 +127,6 @@ bool DeleteServiceRecord(const db::Database& db, program::RecordNumber number);
 // Single columns of a record written at once; nothing when there is no such record.
 void WriteSerialNo(const db::Database& db, program::RecordNumber number, std::string_view serial);
 void WriteSpareLent(const db::Database& db, program::RecordNumber number, bool lent);
-void WritePayments(const db::Database& db, program::RecordNumber number, double paid,
-                   double remaining);
 
 // The records of a device (serial number and model).
 long CountVisits(const db::Database& db, std::string_view serialNo, std::string_view model);

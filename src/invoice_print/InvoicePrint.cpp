@@ -1,5 +1,6 @@
 #include "invoice_print/InvoicePrint.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/Numbers.h"
@@ -29,6 +30,20 @@ void PrintAt(print::Printer& printer, int element, double x, double y, const std
     printer.Print(text);
 }
 
+bool Placed(const InvoiceLayout& layout, int i) {
+    return At(layout.X, i) > 0 && At(layout.Y, i) > 0;
+}
+
+// Whether an invoice puts nothing on paper: no element of the head or the totals is placed and
+// no line column has its X (the lines take the Y of the block).
+bool PlacesNothing(const InvoiceLayout& layout) {
+    for (int i = 1; i <= kInvoiceElements; ++i) {
+        const bool lineColumn = i >= kFirstLineElement && i <= kLastLineElement;
+        if (lineColumn ? At(layout.X, i) > 0 : Placed(layout, i)) return false;
+    }
+    return true;
+}
+
 void DrawInvoice(print::Printer& printer, const InvoiceDocument& invoice,
                  const InvoiceLayout& layout) {
     printer.SetScaleMode(print::ScaleMode::Twips);
@@ -46,7 +61,7 @@ void DrawInvoice(print::Printer& printer, const InvoiceDocument& invoice,
                                              invoice.issueDate,
                                              invoice.issueTime,
                                              invoice.dispatchDate};
-    const auto placed = [&](int i) { return At(layout.X, i) > 0 && At(layout.Y, i) > 0; };
+    const auto placed = [&](int i) { return Placed(layout, i); };
     for (int i = 1; i <= 9; ++i)
         if (placed(i))
             PrintAt(printer, i, At(layout.X, i), At(layout.Y, i),
@@ -99,6 +114,7 @@ PrintOutcome PrintInvoice(print::Printer& printer, const InvoiceDocument& invoic
     if (auto refusal = InvoiceRefusal(invoice)) return PrintMessage{std::move(*refusal), {}};
     if (PrintOutcome refused = service_print::ChoosePrinter(printer, invoice.printerName, kTexts))
         return refused;
+    if (PlacesNothing(layout)) return PrintMessage{std::string(kEmptyInvoiceLayout), {}};
     return service_print::RunDocument(printer, kTexts,
                                       [&] { DrawInvoice(printer, invoice, layout); });
 }
@@ -107,6 +123,9 @@ PrintOutcome PrintInvoiceTestPage(print::Printer& printer, std::string_view prin
                                   const InvoiceTestPage& page) {
     if (PrintOutcome refused = service_print::ChoosePrinter(printer, printerName, kTexts))
         return refused;
+    if (std::none_of(page.items.begin(), page.items.end(),
+                     [](const PlacedText& item) { return item.printed; }))
+        return PrintMessage{std::string(kEmptyInvoiceLayout), {}};
     return service_print::RunDocument(printer, kTexts, [&] {
         printer.SetScaleMode(print::ScaleMode::Twips);
         printer.SetFontSize(page.fontSize);

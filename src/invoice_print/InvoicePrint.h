@@ -64,10 +64,15 @@ struct InvoiceDocument {
 std::optional<std::string> InvoiceRefusal(const InvoiceDocument& invoice);
 
 inline constexpr std::string_view kNegativeTotal = "FATURA GENEL TOPLAMI SIFIRDAN KÜÇÜK OLAMAZ";
+// What a print of a layout with no element placed shows instead of an empty sheet.
+inline constexpr std::string_view kEmptyInvoiceLayout =
+    "FATURADA YERİ BELİRTİLMİŞ BİR ALAN YOK, FATURA YAZDIRILMADI..\n\n"
+    "Ayarlar > Yazdırma Ayarları > Fatura Formu Ayarları";
 
-// The invoice on the printer of exactly that name, with the layout: the refusal or the printer's
-// message (no title), or "Hata No : <number>" titled "YAZDIRMA HATASI" for a failure while
-// drawing (482 and 32755 quietly); a failed print is dropped, never handed to the printer.
+// The invoice on the printer of exactly that name, with the layout: the refusal, the printer's
+// message or kEmptyInvoiceLayout (no title), or "Hata No : <number>" titled "YAZDIRMA HATASI" for a
+// failure while drawing (482 and 32755 quietly); a failed print is dropped, never handed to the
+// printer.
 PrintOutcome PrintInvoice(print::Printer& printer, const InvoiceDocument& invoice,
                           const InvoiceLayout& layout);
 

@@ -165,13 +165,31 @@ void faturafrm2::Text23_Change() {
     Text7.SetText(SayYazCevir(Text23.Text()));
 }
 
+namespace {
+
+// What the cap says when it drops lines: the most lines an invoice holds, or that the layout
+// sets none.
+std::string LineCapText(int lines) {
+    if (lines < 1)
+        return "FATURA AYARLARINDA SAYFAYA YAZDIRILACAK SATIR SAYISI BELİRTİLMEMİŞ, SATIR "
+               "EKLENEMEDİ..\n\nAyarlar > Yazdırma Ayarları > Fatura Formu Ayarları";
+    return "BİR FATURAYA EN FAZLA " + std::to_string(lines) +
+           " SATIR YAZDIRILABİLİR, FAZLA SATIR EKLENMEDİ..";
+}
+
+}  // namespace
+
 void faturafrm2::Timer1_Timer() {
     Timer1.SetEnabled(false);
-    // The line cap: the lines beyond the layout's lines per invoice are the latest ones.
+    // The line cap: the lines beyond the layout's lines per invoice are the latest ones; they
+    // are dropped, and the user is told why.
     const double cap = common::RoundHalfEven(
         common::Val(program::Values(app()).InvoiceGeneral[InvoiceGeneral::LinesPerInvoice]));
     const int lines = cap > 0 ? static_cast<int>(std::min(cap, 1e6)) : 0;
-    if (lines + 1 < Grid1.Rows()) Grid1.SetRows(lines + 1);
+    if (lines + 1 < Grid1.Rows()) {
+        Grid1.SetRows(lines + 1);
+        MsgBox(LineCapText(lines), forms::vbExclamation);
+    }
 
     const bool vatIncluded = Option1.Value();
     const double rate = common::Val(Text18.Text()) / 100;

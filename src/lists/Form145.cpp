@@ -15,9 +15,9 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/GridColumns.h"
+#include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "program/Settings.h"
@@ -28,12 +28,10 @@ namespace kavorin::lists {
 namespace {
 
 constexpr std::string_view kCallerCode = "145";
-constexpr int kReportRight = 4;
 constexpr int kClientWidth = 16800;
 constexpr int kClientHeight = 10200;
 constexpr std::string_view kGridTip = "  DETAYLI KAYIT BİLGİSİ İÇİN İLGİLİ SATIRA ÇİFT TIKLAYIN  ";
 constexpr std::string_view kFailureTitle = "SORGULAMA HATASI";
-constexpr std::string_view kNoRight = "Detaylı Sorgu Raporu İçin Yetkiniz Yok...";
 constexpr std::string_view kFound = " Kayıt Bulundu";
 constexpr auto kCenter = forms::flexAlignCenterCenter;
 
@@ -182,11 +180,6 @@ Form145::~Form145() = default;
 void Form145::Form_Load() {
     // The wheel reaches MouseWheel through the window itself; no hook to install.
     SetCaption(app().Globals().gAppTitle);
-    if (!app().Globals().HasRight(kReportRight)) {
-        MsgBox(kNoRight, forms::vbExclamation);
-        Unload();
-        return;
-    }
     try {
         Data1 = program::OpenMainDb(app());
         Data5.SetDatabase(Data1);

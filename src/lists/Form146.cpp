@@ -1,9 +1,12 @@
 #include "lists/Form146.h"
 
 #include <exception>
+#include <filesystem>
+#include <optional>
 
 #include "common/Dates.h"
 #include "common/EntryKeys.h"
+#include "common/GridExportRun.h"
 #include "common/Keys.h"
 #include "common/Utf8.h"
 #include "lists/WorkSheet.h"
@@ -204,19 +207,24 @@ void Form146::Command21_Click() {
     txtexcel.SetText(path.string());
     SetMousePointer(forms::vbHourglass);
     std::string failure;
+    std::filesystem::path saved;
+    std::optional<Failure> notOpened;
     try {
         const excel::Workbook book = BuildWorkSheet(Grid1, Combo5.Text(), Combo6.Text(),
                                                     program::Values(app()).ServiceFormSettings[22]);
         auto& excel = app().Service<excel::ExcelService>();
-        const auto saved = excel.Save(book, path.parent_path(), path.filename().string());
-        if (const auto opened = excel.Open(saved)) failure = opened->description;
+        saved = excel.Save(book, path.parent_path(), path.filename().string());
+        notOpened = excel.Open(saved);
     } catch (const PlatformError& e) {
         failure = e.Description();
     } catch (const std::exception& e) {
         failure = e.what();
     }
     SetMousePointer(forms::MousePointer::Default);
-    if (!failure.empty()) MsgBox(failure, forms::vbExclamation, "EXCEL'E YAZDIRMA HATASI");
+    if (!failure.empty())
+        MsgBox(failure, forms::vbExclamation, "EXCEL'E YAZDIRMA HATASI");
+    else
+        common::ReportExportedFile(app(), saved, notOpened);
 }
 
 }  // namespace kavorin::lists

@@ -8,15 +8,63 @@
 #include "common/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/FileCheck.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
+#include "platform/forms/Dialogs.h"
 #include "program/MainDatabase.h"
 
 namespace kavorin::program {
 namespace {
 
-constexpr const char* kTitle = "Veri Tabanı Sürümü";
+constexpr const char* kVersionTitle = "Veri Tabanı Sürümü";
+constexpr const char* kConnectionTitle = "Veri Tabanı Bağlantı Hatası";
+
+DataFileProblem ConnectionProblem(std::string text) {
+    return DataFileProblem{std::move(text), kConnectionTitle, forms::vbExclamation};
+}
+
+std::string CodeLines(int code, const std::string& text) {
+    return "\nHata No  : " + std::to_string(code) + "\nAçıklama : " + text + "\n";
+}
+
+// What the start-up tells of a file that a look found unusable; nothing for a usable one.
+std::optional<DataFileProblem> Judge(const db::FileCheck& check, const std::string& name,
+                                     int last) {
+    const std::string fromBackup =
+        "Dosyaya dokunulmadı; Yedekler klasöründeki son yedeği Data "
+        "klasörüne " +
+        name + " adıyla kopyalayın ya da destek isteyin.";
+    switch (check.state) {
+        case db::FileState::Ours:
+            return std::nullopt;
+        case db::FileState::Empty:
+            return ConnectionProblem(name + " dosyası boş (0 bayt): içinde veri yok. " +
+                                     fromBackup);
+        case db::FileState::Foreign:
+            return ConnectionProblem(name +
+                                     " dosyası bu programın veri dosyası değil. Dosyaya "
+                                     "dokunulmadı; doğru dosyayı Data klasörüne kopyalayın ya da "
+                                     "destek isteyin.");
+        case db::FileState::Damaged:
+            return ConnectionProblem(
+                name + " dosyası hasarlı, okunamıyor. " + fromBackup +
+                (check.code ? "\nHata No  : " + std::to_string(check.code) : std::string()));
+        case db::FileState::Newer:
+            return DataFileProblem{db::NewerFileText(name, check.version, last), kVersionTitle,
+                                   forms::vbCritical};
+        case db::FileState::ReadOnly:
+            return ConnectionProblem("Data klasörüne ya da " + name +
+                                     " dosyasına yazılamıyor (salt okunur). Dosyaya dokunulmadı; "
+                                     "klasöre ve dosyaya yazma izni verip programı yeniden "
+                                     "başlatın.");
+        case db::FileState::Failed:
+            return ConnectionProblem(name + " dosyası açılamadı." +
+                                     CodeLines(check.code, check.text));
+    }
+    return std::nullopt;
+}
 
 std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open,
                                        const std::string& path,
@@ -27,28 +75,45 @@ std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open
         return std::nullopt;
     } catch (const db::DbError& e) {
         if (e.Number() == static_cast<int>(db::DbErrorCode::UnknownFormat))
-            return DataFileProblem{e.Description(), kTitle};
+            return DataFileProblem{e.Description(), kVersionTitle, forms::vbCritical};
         return DataFileProblem{std::filesystem::path(path).filename().string() +
-                                   " dosyası bu programın sürümüne getirilemedi.\n"
-                                   "Hata No  : " +
-                                   std::to_string(e.Number()) + "\nAçıklama : " + e.Description() +
-                                   "\n",
-                               kTitle};
+                                   " dosyası bu programın sürümüne getirilemedi." +
+                                   CodeLines(e.Number(), e.Description()),
+                               kVersionTitle, forms::vbCritical};
     }
 }
+
+// One data file: where it lies, the table that marks it as the program's, and its steps.
+struct DataFile {
+    std::string path;
+    std::string_view table;
+    bool readRows;  // the table is read whole (the users, who must be readable to sign in)
+    std::span<const db::SchemaStep> steps;
+    std::function<db::Database()> open;
+};
 
 }  // namespace
 
 std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app) {
     const auto& g = app.Globals();
-    const std::string backups = common::Trimmed(g.gBackupsDir);
-    if (auto problem =
-            Upgrade([&] { return OpenMainDb(app); }, MainDbPath(app), db::MainFileSteps(), backups))
-        return problem;
+    std::vector<DataFile> files;
+    files.push_back(
+        {MainDbPath(app), "tbluser", true, db::MainFileSteps(), [&] { return OpenMainDb(app); }});
     const std::string sms = common::Trimmed(g.gSmsDbPath);
     std::error_code ec;
     if (!sms.empty() && std::filesystem::is_regular_file(sms, ec))
-        return Upgrade([&] { return OpenSmsDb(app); }, sms, db::SmsFileSteps(), backups);
+        files.push_back(
+            {sms, "tblsmsdata", false, db::SmsFileSteps(), [&] { return OpenSmsDb(app); }});
+    // Every file is looked at before anything is written to any of them.
+    for (const DataFile& f : files) {
+        const int last = db::LastVersion(f.steps);
+        const db::FileCheck check = db::CheckDataFile(f.path, last, f.table, f.readRows);
+        if (auto problem = Judge(check, std::filesystem::path(f.path).filename().string(), last))
+            return problem;
+    }
+    const std::string backups = common::Trimmed(g.gBackupsDir);
+    for (const DataFile& f : files)
+        if (auto problem = Upgrade(f.open, f.path, f.steps, backups)) return problem;
     return std::nullopt;
 }
 

@@ -14,13 +14,14 @@ namespace kavorin::program {
 struct DataFileProblem {
     std::string text;
     std::string title;
+    int style = 0;  // the message box's icon
 };
 
-// Brings Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB up to the program's schema on the
-// program's connections (MainDatabase.h), each
+// Looks at Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB without writing to them (an
+// empty, foreign, damaged, newer or read-only file is refused, changing nothing on disk), then
+// brings each up to the program's schema on the program's connections (MainDatabase.h), each
 // copied into the backups folder before its first step. Nothing when both are ready; else what
-// went wrong (a file newer than the program, a step that failed) for the start-up to show before
-// it ends the program.
+// went wrong, naming the file, for the start-up to show before it ends the program.
 std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app);
 
 }  // namespace kavorin::program

@@ -108,22 +108,25 @@ inline Placement Over(const forms::Form& opener, int top, int left) {
     return {opener.Left() + left, opener.Top() + top};
 }
 
-// The screen of that name loaded and placed; nullptr when it is not built yet. Raises
-// UnknownScreen for a name the registry does not hold.
-forms::Form* LoadPlaced(forms::App& app, std::string_view name, std::optional<Placement> place);
+// The screen of that name loaded and placed; nullptr when it is not built yet or the signed-in
+// user lacks its right (ScreenRegistry::Load). Raises UnknownScreen for a name the registry does
+// not hold.
+forms::Form* LoadPlaced(forms::App& app, std::string_view name, std::optional<Placement> place,
+                        Door door = Door::ByRight);
 
 // Opens a screen that takes no hand-over: loads it, places it and shows it. nullptr when the
-// screen is not built yet (the opener goes on as if it had been shown and closed at once).
+// screen is not built yet or refused for want of its right (the opener goes on as if it had been
+// shown and closed at once).
 forms::Form* OpenScreen(forms::App& app, std::string_view name,
-                        std::optional<Placement> place = std::nullopt);
+                        std::optional<Placement> place = std::nullopt, Door door = Door::ByRight);
 
 // Opens a screen with a hand-over: loads it, places it, hands over and shows it. nullptr when the
-// screen is not built yet. Raises UnknownScreen for an unknown name and std::logic_error when the
-// screen takes no hand-over of this type.
+// screen is not built yet or refused for want of its right. Raises UnknownScreen for an unknown
+// name and std::logic_error when the screen takes no hand-over of this type.
 template <class H>
 forms::Form* OpenScreen(forms::App& app, std::string_view name, const H& handOver,
-                        std::optional<Placement> place = std::nullopt) {
-    forms::Form* screen = LoadPlaced(app, name, place);
+                        std::optional<Placement> place = std::nullopt, Door door = Door::ByRight) {
+    forms::Form* screen = LoadPlaced(app, name, place, door);
     if (!screen) return nullptr;
     auto* taker = dynamic_cast<TakesHandOver<H>*>(screen);
     if (!taker)

@@ -25,6 +25,13 @@ void PickList::CopyTo(forms::ComboBox& list) const {
     for (const std::string& entry : items_) list.AddItem(entry);
 }
 
+void PickList::ReplaceItemsOf(forms::ComboBox& list) const {
+    const std::string text = list.Text();
+    list.Clear();
+    CopyTo(list);
+    list.SetText(text);
+}
+
 bool ProgramValues::OptionOn(int n) const {
     return OptionIsOn(optionFlags, n);
 }
@@ -33,6 +40,11 @@ ProgramValues& Values(forms::App& app) {
     if (auto* values = app.FindService<ProgramValues>()) return *values;
     app.SetService(std::make_unique<ProgramValues>());
     return app.Service<ProgramValues>();
+}
+
+void HandOutPickLists(forms::App& app) {
+    for (forms::Form* form : app.LoadedForms())
+        if (auto* copier = dynamic_cast<PickListCopier*>(form)) copier->PickListsReloaded();
 }
 
 }  // namespace kavorin::program

@@ -39,6 +39,8 @@ class PickList {
     auto end() const { return items_.end(); }
     // Adds every entry to a list box, in this list's order.
     void CopyTo(forms::ComboBox& list) const;
+    // Puts this list's entries in place of the list box's items; the box keeps its text.
+    void ReplaceItemsOf(forms::ComboBox& list) const;
 
   private:
     Order order_;
@@ -109,5 +111,18 @@ struct ProgramValues {
 
 // The store of the application object, created empty on first use.
 ProgramValues& Values(forms::App& app);
+
+// A screen that keeps copies of the pick-lists while it is open takes them again after every
+// cache load, so an entry added in the definitions reaches it without reopening it.
+class PickListCopier {
+  public:
+    virtual void PickListsReloaded() = 0;
+
+  protected:
+    ~PickListCopier() = default;
+};
+
+// Tells every loaded screen that copies the pick-lists that the cache was loaded again.
+void HandOutPickLists(forms::App& app);
 
 }  // namespace kavorin::program

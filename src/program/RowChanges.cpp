@@ -11,22 +11,33 @@ std::int64_t ChangeCountOf(const db::Recordset& rs) {
     return rs.Integer(kChangeCounter);
 }
 
+RowSave SaveLoadedRow(const db::Database& db, db::Recordset& row, std::int64_t loaded,
+                      const std::function<void(db::Recordset&)>& write) {
+    db::Transaction tx(db);
+    row.Edit();
+    write(row);
+    // The comparison with the loaded counter is part of the update itself; the trigger raises
+    // the counter, and the row read back after the write carries it.
+    switch (row.UpdateWhile(kChangeCounter, db::Value(loaded))) {
+        case db::Recordset::GuardedUpdate::Gone:
+            return {RowSaveResult::Missing, 0};
+        case db::Recordset::GuardedUpdate::Changed:
+            return {RowSaveResult::ChangedElsewhere, ChangeCountOf(row)};
+        case db::Recordset::GuardedUpdate::Written:
+            break;
+    }
+    tx.Commit();
+    return {RowSaveResult::Saved, ChangeCountOf(row)};
+}
+
 RowSave SaveLoadedRow(const db::Database& db, std::string_view select, std::int64_t loaded,
                       const std::function<void(db::Recordset&)>& write) {
-    // The transaction holds the write lock from its start, so no other workstation can change
-    // the row between the comparison and the update.
     db::Transaction tx(db);
-    db::Recordset rs = db.OpenRecordset(select);
-    if (rs.Eof()) return {RowSaveResult::Missing, 0};
-    if (const std::int64_t now = ChangeCountOf(rs); now != loaded)
-        return {RowSaveResult::ChangedElsewhere, now};
-    rs.Edit();
-    write(rs);
-    rs.Update();
-    // The trigger raised the counter in the file; read it back.
-    const std::int64_t after = ChangeCountOf(db.OpenRecordset(select));
-    tx.Commit();
-    return {RowSaveResult::Saved, after};
+    db::Recordset row = db.OpenRecordset(select);
+    if (row.Eof()) return {RowSaveResult::Missing, 0};
+    const RowSave saved = SaveLoadedRow(db, row, loaded, write);
+    if (saved.Saved()) tx.Commit();
+    return saved;
 }
 
 }  // namespace kavorin::program

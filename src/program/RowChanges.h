@@ -5,7 +5,9 @@
 // edits is written, whoever writes it (a trigger of the table does it, so no writer can forget
 // it); a mark written in the background, such as the web upload's sent flag, leaves it alone. A
 // screen keeps the counter it loaded; its save writes nothing when the counter moved since, and
-// the user is told, so that two workstations never overwrite each other's changes unseen.
+// the user is told, so that two workstations never overwrite each other's changes unseen. The
+// rows of service records (`Kayit`), spare devices (`yedekcihaz`), parts (`Parca`), dealers
+// (`musteri`) and cash entries (`Kasa`) carry it.
 //
 //     const RowSave saved = SaveLoadedRow(db, "SELECT * FROM Kayit WHERE Kayitno=7;", loaded,
 //                                         [&](db::Recordset& rs) { rs.Set("adsoy", name); });
@@ -30,6 +32,11 @@ inline constexpr std::string_view kChangedElsewhere =
     "Bu Kayıt Siz Açtıktan Sonra Başka Bir Yerde Değiştirildi. Değişiklikleriniz Kaydedilmedi. "
     "Güncel Bilgiler İçin Kaydı Kapatıp Yeniden Açınız...";
 
+// What a screen tells the user when the row it saves was deleted meanwhile and the screen has no
+// message of its own for it.
+inline constexpr std::string_view kDeletedElsewhere =
+    "Bu Kayıt Siz Açtıktan Sonra Başka Bir Yerde Silindi. Değişiklikleriniz Kaydedilmedi...";
+
 // The change counter of the recordset's current row; 0 when the table has none.
 std::int64_t ChangeCountOf(const db::Recordset& rs);
 
@@ -45,11 +52,16 @@ struct RowSave {
     bool Saved() const { return result == RowSaveResult::Saved; }
 };
 
-// Writes back the one row that `select` finds, loaded with the change counter `loaded`. In one
+// Writes back the row a screen loaded with the change counter `loaded`: `write` sets the fields
+// of the row (in edit mode), and one UPDATE statement writes them only while the stored counter is
+// still `loaded`. Nothing is written when the row changed since or is gone. It runs in a
 // transaction (a save point of the caller's transaction when one is open; the caller then commits
-// only a save that succeeded): the row is read again, and when it is gone or its counter is no
-// longer `loaded` nothing is written. Otherwise `write` sets the fields of the row (in edit mode)
-// and the row is updated. A failing write throws db::DbError and leaves the row as it was.
+// only a save that succeeded). A failing write throws db::DbError and leaves the row as it was.
+//
+// `row` is the recordset the screen loaded, standing on the row; `select` is the query of the
+// one row, run within the save.
+RowSave SaveLoadedRow(const db::Database& db, db::Recordset& row, std::int64_t loaded,
+                      const std::function<void(db::Recordset&)>& write);
 RowSave SaveLoadedRow(const db::Database& db, std::string_view select, std::int64_t loaded,
                       const std::function<void(db::Recordset&)>& write);
 

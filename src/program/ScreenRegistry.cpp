@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "platform/forms/ControlOf.h"
+#include "platform/forms/Dialogs.h"
+#include "program/Rights.h"
 
 namespace kavorin::program {
 
@@ -15,8 +17,8 @@ ScreenRegistry& ScreenRegistry::Of(forms::App& app) {
     return app.Service<ScreenRegistry>();
 }
 
-void ScreenRegistry::Register(std::string_view name, Loader loader) {
-    loaders_.insert_or_assign(std::string(name), std::move(loader));
+void ScreenRegistry::Register(std::string_view name, Loader loader, int right) {
+    loaders_.insert_or_assign(std::string(name), Entry{std::move(loader), right});
 }
 
 bool ScreenRegistry::Knows(std::string_view name) const {
@@ -25,7 +27,13 @@ bool ScreenRegistry::Knows(std::string_view name) const {
 
 bool ScreenRegistry::Built(std::string_view name) const {
     const auto it = loaders_.find(name);
-    return it != loaders_.end() && it->second;
+    return it != loaders_.end() && it->second.loader;
+}
+
+int ScreenRegistry::RightOf(std::string_view name) const {
+    const auto it = loaders_.find(name);
+    if (it == loaders_.end()) throw UnknownScreen(name);
+    return it->second.right;
 }
 
 std::vector<std::string> ScreenRegistry::Names() const {
@@ -38,10 +46,16 @@ void ScreenRegistry::Check(std::string_view name) const {
     if (!Knows(name)) throw UnknownScreen(name);
 }
 
-forms::Form* ScreenRegistry::Load(forms::App& app, std::string_view name) const {
+forms::Form* ScreenRegistry::Load(forms::App& app, std::string_view name, Door door) const {
     const auto it = loaders_.find(name);
     if (it == loaders_.end()) throw UnknownScreen(name);
-    return it->second ? &it->second(app) : nullptr;
+    const Entry& entry = it->second;
+    if (!entry.loader) return nullptr;
+    if (door == Door::ByRight && entry.right != 0 && !app.Globals().HasRight(entry.right)) {
+        app.MsgBox(NoRightMessage(entry.right), forms::vbExclamation);
+        return nullptr;
+    }
+    return &entry.loader(app);
 }
 
 forms::Form* ScreenRegistry::IfLoaded(const forms::App& app, std::string_view name) const {

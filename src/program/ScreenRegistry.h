@@ -28,6 +28,10 @@ class UnknownScreen : public std::logic_error {
     explicit UnknownScreen(std::string_view name);
 };
 
+// How an opener reaches a screen that needs a right: through the right, or by a route that the
+// program opens to every user (the main screen's count button of the on-site services).
+enum class Door { ByRight, OpenToAll };
+
 class ScreenRegistry {
   public:
     // Loads the screen (creates it and runs Form_Load on the first touch).
@@ -36,9 +40,10 @@ class ScreenRegistry {
     // The registry of the application object, created empty on first use.
     static ScreenRegistry& Of(forms::App& app);
 
-    // Registers a name; `loader` is empty for a screen that this build does not hold yet.
-    // Registering a name again replaces its loader.
-    void Register(std::string_view name, Loader loader);
+    // Registers a name; `loader` is empty for a screen that this build does not hold yet;
+    // `right` is the character of the rights string that a user needs to open it (0: none).
+    // Registering a name again replaces its loader and right.
+    void Register(std::string_view name, Loader loader, int right = 0);
 
     bool Knows(std::string_view name) const;
     // Registered with a loader: the screen is part of this build.
@@ -46,9 +51,14 @@ class ScreenRegistry {
     // Every registered name, in name order.
     std::vector<std::string> Names() const;
 
-    // The screen, loaded; nullptr for a screen not built yet. Raises UnknownScreen for a name
-    // that is not registered.
-    forms::Form* Load(forms::App& app, std::string_view name) const;
+    // The right a user needs to open the screen (0: none).
+    int RightOf(std::string_view name) const;
+
+    // The screen, loaded; nullptr for a screen not built yet. A screen that needs a right the
+    // signed-in user lacks is not loaded either: the user is told ("... İçin Yetkiniz Yok...")
+    // and nullptr comes back, unless the door is open to every user. Raises UnknownScreen for a
+    // name that is not registered.
+    forms::Form* Load(forms::App& app, std::string_view name, Door door = Door::ByRight) const;
     // The screen while it is loaded, without loading it; nullptr when it is not. Raises
     // UnknownScreen for a name that is not registered.
     forms::Form* IfLoaded(const forms::App& app, std::string_view name) const;
@@ -57,7 +67,11 @@ class ScreenRegistry {
     void Check(std::string_view name) const;
 
   private:
-    std::map<std::string, Loader, std::less<>> loaders_;
+    struct Entry {
+        Loader loader;
+        int right = 0;
+    };
+    std::map<std::string, Entry, std::less<>> loaders_;
 };
 
 // The loader of a screen class, for ScreenRegistry::Register.

@@ -39,8 +39,24 @@ const OperationRow& RowOf(StockOperation op) {
     return kOperations.front();
 }
 
+std::string PartQuery(std::int64_t id) {
+    return "SELECT * FROM Parca WHERE parcaid = " + std::to_string(id);
+}
+
 db::Recordset OpenPart(const db::Database& db, std::int64_t id) {
-    return db.OpenRecordset("SELECT * FROM Parca WHERE parcaid = " + std::to_string(id));
+    return db.OpenRecordset(PartQuery(id));
+}
+
+// The part's master data, as the part card edits it: the name, the prices, the minimum-stock
+// warning, the minimum stock and the drawer.
+void SetMasterData(db::Recordset& rs, const Part& p) {
+    rs.Set("parcaadi", p.name);
+    rs.Set("paralfiyat", p.purchasePrice);
+    rs.Set("parsatfiyat", p.salePrice);
+    rs.Set("parbayifiyat", p.dealerPrice);
+    rs.Set("parminuyar", p.warnAtMinimum);
+    rs.Set("parminstok", p.minimum);
+    rs.Set("parkutu", p.drawer);
 }
 
 }  // namespace
@@ -77,6 +93,7 @@ Part PartOf(const db::Recordset& row) {
     p.warnAtMinimum = row.Bool("parminuyar");
     p.minimum = row.Integer("parminstok");
     p.drawer = row.Text("parkutu");
+    p.changeCount = ChangeCountOf(row);
     return p;
 }
 
@@ -100,31 +117,15 @@ std::int64_t StockLedger::AddPart(const Part& p) {
     db::Recordset rs = db_.OpenRecordset("SELECT * FROM Parca WHERE parcaid = 0");
     rs.AddNew();
     rs.Set("parcakodu", p.code);
-    rs.Set("parcaadi", p.name);
     rs.Set("paradet", p.count);
-    rs.Set("paralfiyat", p.purchasePrice);
-    rs.Set("parsatfiyat", p.salePrice);
-    rs.Set("parbayifiyat", p.dealerPrice);
-    rs.Set("parminuyar", p.warnAtMinimum);
-    rs.Set("parminstok", p.minimum);
-    rs.Set("parkutu", p.drawer);
+    SetMasterData(rs, p);
     rs.Update();
     return rs.LastKey();
 }
 
-bool StockLedger::UpdatePart(const Part& p) {
-    db::Recordset rs = OpenPart(db_, p.id);
-    if (rs.Eof()) return false;
-    rs.Edit();
-    rs.Set("parcaadi", p.name);
-    rs.Set("paralfiyat", p.purchasePrice);
-    rs.Set("parsatfiyat", p.salePrice);
-    rs.Set("parbayifiyat", p.dealerPrice);
-    rs.Set("parminuyar", p.warnAtMinimum);
-    rs.Set("parminstok", p.minimum);
-    rs.Set("parkutu", p.drawer);
-    rs.Update();
-    return true;
+RowSave StockLedger::UpdatePart(const Part& p) {
+    return SaveLoadedRow(db_, PartQuery(p.id), p.changeCount,
+                         [&](db::Recordset& rs) { SetMasterData(rs, p); });
 }
 
 std::optional<CountChange> StockLedger::MoveCount(std::int64_t id, std::int64_t delta) {

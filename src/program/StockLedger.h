@@ -18,6 +18,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Transaction.h"
+#include "program/RowChanges.h"
 
 namespace kavorin::forms {
 class App;
@@ -36,7 +37,8 @@ struct Part {
     std::int64_t count = 0;  // paradet
     bool warnAtMinimum = false;
     std::int64_t minimum = 0;
-    std::string drawer;  // parkutu
+    std::string drawer;            // parkutu
+    std::int64_t changeCount = 0;  // degsay, as read (RowChanges.h)
 };
 
 // The operations that write the stock, each with its kind of movement, its party and its fixed
@@ -116,8 +118,9 @@ class StockLedger {
     // Adds a part row (its count included) and gives its key.
     std::int64_t AddPart(const Part& part);
     // Writes the part's master data: name, prices, the minimum-stock warning, the minimum stock
-    // and the drawer. Neither the code nor the count changes. False when the part is gone.
-    bool UpdatePart(const Part& part);
+    // and the drawer, only while the part is as it was read (its change count); neither the code
+    // nor the count changes. Nothing is written when the part changed since or is gone.
+    RowSave UpdatePart(const Part& part);
     // Changes the stored count by `delta`; nothing when the part is gone.
     std::optional<CountChange> MoveCount(std::int64_t id, std::int64_t delta);
     // Deletes the part and gives the row as it was stored; nothing when it was gone already.

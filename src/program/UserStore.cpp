@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/TextUtil.h"
 
 namespace kavorin::program {
 
@@ -17,18 +18,6 @@ namespace {
 void EnsureSodium() {
     static const int ready = sodium_init();
     if (ready < 0) throw std::runtime_error("libsodium could not be initialised");
-}
-
-std::vector<std::string> UserNames(const db::Database& db, std::string_view sql) {
-    std::vector<std::string> names;
-    try {
-        for (db::Recordset rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext()) {
-            std::string name = rs.Text("usradsoy");
-            if (!name.empty()) names.push_back(std::move(name));
-        }
-    } catch (const db::DbError&) {
-    }
-    return names;
 }
 
 std::string UserQuery(std::string_view name) {
@@ -54,7 +43,22 @@ bool UserManagerRemains(const db::Database& db) {
     return false;
 }
 
+// Adds an active user's row on the recordset.
+void AddActiveUser(db::Recordset& rs, std::string_view name, const std::string& hash,
+                   std::string_view rights) {
+    rs.AddNew();
+    rs.Set("usradsoy", std::string(name));
+    rs.Set("usrsifre", hash);
+    rs.Set("usryetki", std::string(rights));
+    rs.Set("usraktif", true);
+    rs.Update();
+}
+
 }  // namespace
+
+std::string StoredUserName(std::string_view typed) {
+    return forms::text::UpperTurkish(Trimmed(typed));
+}
 
 std::string ManagerRights() {
     std::string rights(kRightsLength, '0');
@@ -79,12 +83,24 @@ bool VerifyPassword(std::string_view hash, std::string_view password) {
     return crypto_pwhash_str_verify(h.c_str(), password.data(), password.size()) == 0;
 }
 
-std::vector<std::string> ActiveUserNames(const db::Database& db) {
-    return UserNames(db, "SELECT * FROM tbluser WHERE usraktif <> 0;");
+SignInUsers ReadSignInUsers(const db::Database& db) {
+    SignInUsers users;
+    users.none = true;
+    for (db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser;"); !rs.Eof(); rs.MoveNext()) {
+        users.none = false;
+        std::string name = rs.Text("usradsoy");
+        if (rs.Bool("usraktif") && !name.empty()) users.active.push_back(std::move(name));
+    }
+    return users;
 }
 
 std::vector<std::string> AllUserNames(const db::Database& db) {
-    return UserNames(db, "SELECT * FROM tbluser;");
+    std::vector<std::string> names;
+    for (db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser;"); !rs.Eof(); rs.MoveNext()) {
+        std::string name = rs.Text("usradsoy");
+        if (!name.empty()) names.push_back(std::move(name));
+    }
+    return names;
 }
 
 std::optional<SignedInUser> CheckSignIn(const db::Database& db, std::string_view name,
@@ -105,12 +121,18 @@ void CreateUser(const db::Database& db, std::string_view name, std::string_view 
     const std::string hash = HashPassword(password);
     db::Recordset rs =
         db.OpenRecordset("SELECT * FROM tbluser WHERE usradsoy='" + db::SqlText(name) + "';");
-    rs.AddNew();
-    rs.Set("usradsoy", std::string(name));
-    rs.Set("usrsifre", hash);
-    rs.Set("usryetki", std::string(rights));
-    rs.Set("usraktif", true);
-    rs.Update();
+    AddActiveUser(rs, name, hash, rights);
+}
+
+bool CreateFirstManager(const db::Database& db, std::string_view name, std::string_view password,
+                        std::string_view rights) {
+    const std::string hash = HashPassword(password);
+    db::Transaction tx(db);
+    db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser;");
+    if (!rs.Eof()) return false;
+    AddActiveUser(rs, name, hash, rights);
+    tx.Commit();
+    return true;
 }
 
 bool ChangePassword(const db::Database& db, std::string_view name, std::string_view oldPassword,

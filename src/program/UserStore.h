@@ -22,6 +22,9 @@ struct SignedInUser {
     std::string rights;
 };
 
+// A user name as every screen stores it: without blanks at either end, in Turkish upper case.
+std::string StoredUserName(std::string_view typed);
+
 // The rights of the first manager: every right (characters 1 to 59), role manager, rest "0".
 std::string ManagerRights();
 
@@ -30,9 +33,15 @@ std::string ManagerRights();
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(std::string_view hash, std::string_view password);
 
-// Names of the users who may sign in, in the order of the table; a failing query gives none.
-std::vector<std::string> ActiveUserNames(const db::Database& db);
-// Names of every user.
+// The users as the sign-in sees them: the names of those who may sign in, in the order of the
+// table, and whether the table holds no user at all (active or not).
+struct SignInUsers {
+    std::vector<std::string> active;
+    bool none = false;
+};
+// Throws db::DbError when the user table cannot be read.
+SignInUsers ReadSignInUsers(const db::Database& db);
+// Names of every user. Throws db::DbError when the user table cannot be read.
 std::vector<std::string> AllUserNames(const db::Database& db);
 
 // The user when the name belongs to an active user and the password matches the stored hash.
@@ -43,6 +52,12 @@ std::optional<SignedInUser> CheckSignIn(const db::Database& db, std::string_view
 // written (for example a name that exists).
 void CreateUser(const db::Database& db, std::string_view name, std::string_view password,
                 std::string_view rights);
+
+// Adds the first manager, in one transaction that first makes sure the user table still holds no
+// user at all: false (nothing written) when another user exists by then. Throws db::DbError when
+// the table cannot be read or the row cannot be written.
+bool CreateFirstManager(const db::Database& db, std::string_view name, std::string_view password,
+                        std::string_view rights);
 
 // Replaces a user's own password: the user is found by name (the first row of that name) and the
 // password in use is checked against the stored hash, as typed or without blanks at either end;

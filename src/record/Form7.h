@@ -355,10 +355,12 @@ class Form7 : public forms::Form,
     // before the dialog loads.
     template <class H>
     void OpenOver(std::string_view dialog, const H& handOver, program::Placement place,
-                  bool disableFirst = false) {
+                  bool disableFirst = false, program::Door door = program::Door::ByRight) {
         if (disableFirst) SetEnabled(false);
-        SetEnabled(program::OpenScreen(app(), dialog, handOver, place) == nullptr);
+        SetEnabled(program::OpenScreen(app(), dialog, handOver, place, door) == nullptr);
     }
+    // The payment screen ("KASA HESABI"), through the door given.
+    void OpenPayments(program::Door door);
     // The hand-over of the side dialogs: the screen itself and its record.
     record_ledgers::RecordSideHandOver SideHandOver();
     void OpenCalendar(forms::TextBox Form7::*field, int top, int left, bool startFromField);

@@ -50,8 +50,8 @@ Form79::Form79(forms::App& app) : forms::Form(app, "Form79") {
     Combo10.KeyPress = [this](int& k) { Combo10_KeyPress(k); };
     Text42.Click = [this] { DateBox_Click(Text42); };
     Text43.Click = [this] { DateBox_Click(Text43); };
-    Text42.KeyPress = [this](int& k) { DateBox_KeyPress(Text42, k); };
-    Text43.KeyPress = [this](int& k) { DateBox_KeyPress(Text43, k); };
+    common::WireDateBox(this->app(), Text42, "Servise Gönderildiği Tarihi Belirtmediniz...");
+    common::WireDateBox(this->app(), Text43, "Servisten Geldiği Tarih Yanlış Girildi");
     M10.KeyPress = [this](int& k) { M10_KeyPress(k); };
     Command24.Click = [this] { Command24_Click(); };
     Command23.Click = [this] { Command23_Click(); };
@@ -91,13 +91,6 @@ void Form79::Combo10_KeyPress(int& keyAscii) {
 
 void Form79::DateBox_Click(forms::TextBox& box) {
     if (box.Text().empty()) box.SetText(TodayText());
-}
-
-void Form79::DateBox_KeyPress(forms::TextBox& box, int& keyAscii) {
-    if (keyAscii != common::kKeyEnter) return;
-    keyAscii = 0;
-    box.SetText(common::ExpandShortDate(box.Text()));
-    common::PressKey(app(), common::kVkTab);
 }
 
 void Form79::M10_KeyPress(int& keyAscii) {

@@ -22,7 +22,6 @@ class Form79 : public forms::Form, public program::TakesHandOver<OutsideServiceH
     void Combo10_Click();
     void Combo10_KeyPress(int& keyAscii);
     void DateBox_Click(forms::TextBox& box);
-    void DateBox_KeyPress(forms::TextBox& box, int& keyAscii);
     void M10_KeyPress(int& keyAscii);
     void Command24_Click();
     void Command23_Click();

@@ -115,7 +115,11 @@ void Form7::Command33_Click() {
 }
 
 void Form7::Command21_Click() {
-    OpenOver("Form72", SideHandOver(), program::Over(*this, 4700, 6650), true);
+    OpenPayments(program::Door::ByRight);
+}
+
+void Form7::OpenPayments(program::Door door) {
+    OpenOver("Form72", SideHandOver(), program::Over(*this, 4700, 6650), true, door);
 }
 
 void Form7::Command11_Click() {

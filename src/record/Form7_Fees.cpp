@@ -8,32 +8,15 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
-#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record_ledgers/Fees.h"
 #include "record_ledgers/LedgerSupport.h"
+#include "record_ledgers/RecordPayments.h"
 
 namespace kavorin::record {
-
-namespace {
-
-// The record's payments: the sum of its cash-book rows (0 when it has none); nothing without a
-// record or when the query fails.
-std::optional<double> PaidInCashBook(const db::Database& db, program::RecordNumber record) {
-    if (!record.IsSet()) return std::nullopt;
-    try {
-        db::Recordset sum = db.OpenRecordset(
-            "SELECT SUM(kasatutar) FROM Kasa WHERE kasakayno =" + record.Text() + ";");
-        return sum.Eof() ? 0.0 : sum.Number(0);
-    } catch (const db::DbError&) {
-        return std::nullopt;
-    }
-}
-
-}  // namespace
 
 void Form7::MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii) {
     keyAscii = static_cast<int>(common::NumericKeyFilter(
@@ -81,16 +64,15 @@ void Form7::ComputePayments() {
     }
     fees.toplam = fees.odenen = fees.kalan = 0;
     fees.toplam = record_ledgers::BoxAmount(M6.Text());
-    fees.odenen = PaidInCashBook(mainDb, RecordNumber()).value_or(0);
+    fees.odenen = record_ledgers::PaidInCashBook(mainDb, RecordNumber()).value_or(0);
     fees.kalan = fees.toplam - fees.odenen;
 
-    const double paid = fees.odenen > 0 ? fees.odenen : 0;
-    const double remaining = fees.kalan > 0 ? fees.kalan : 0;
+    const auto [paid, remaining] = record_ledgers::PaidAndRemaining(fees.toplam, fees.odenen);
     M7.SetText(record_ledgers::AmountText(paid));
     M8.SetText(record_ledgers::AmountText(remaining));
     if (!recordLoaded_) return;
     try {
-        intake::WritePayments(mainDb, RecordNumber(), paid, remaining);
+        record_ledgers::WritePayments(mainDb, RecordNumber(), paid, remaining);
         if (tx) tx->Commit();
     } catch (const db::DbError&) {
         // The amounts are written with the record's save.
@@ -100,7 +82,7 @@ void Form7::ComputePayments() {
 void Form7::RecomputePaid() {
     // Payments booked since the boxes were last computed (here or at another workstation) count:
     // the paid amount is the cash book's, and the remaining amount moves by the same difference.
-    const auto paid = PaidInCashBook(mainDb, RecordNumber());
+    const auto paid = record_ledgers::PaidInCashBook(mainDb, RecordNumber());
     if (!paid) return;
     const double shownPaid = record_ledgers::BoxAmount(M7.Text());
     const double shownRemaining = record_ledgers::BoxAmount(M8.Text());

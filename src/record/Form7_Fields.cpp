@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/Dates.h"
+#include "common/EntryKeys.h"
 #include "common/Keys.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
@@ -62,12 +63,14 @@ void Form7::WireEvents() {
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Combo3, &Combo4, &Combo8, &Combo9, &Combo11, &Combo12, &Text5})
         c->KeyPress = swallow;
-    Text24.KeyPress = [this](int& k) {
-        if (k != forms::vbKeyReturn) return;
-        k = 0;
-        Text24.SetText(common::ExpandShortDate(Text24.Text()));
-        MoveFocusOn();
-    };
+    // Typed dates: Enter completes a short date or refuses one that is no date, in the words of
+    // the save's check of that field.
+    const std::pair<forms::TextBox*, const char*> dateBoxes[] = {
+        {&Text21, "Geliş Tarihini Belirtmediniz..."},
+        {&Text24, "Satın Alma Tarihi Yanlış Girildi"},
+        {&Text36, "Onarım Bitiş Tarihi Yanlış Girildi"},
+        {&Text35, "Teslim Tarihi Yanlış Girildi"}};
+    for (const auto& [box, refusal] : dateBoxes) common::WireDateBox(app(), *box, refusal);
 
     for (forms::TextBox* t : {&Text21, &Text5, &Text36, &Text35})
         t->Click = [this, t] { DateBox_Click(*t); };

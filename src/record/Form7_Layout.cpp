@@ -23,15 +23,17 @@ void Form7::LayOut() {
     forms::LayOut({
         // Device: the left top quarter.
         {Frame19, " CİHAZ BİLGİLERİ ", 60, 60, 8400, 3780},
-        {lblCombo4, "Cihaz Türü", 120, 240, 1900, kCaption, &Frame19},
-        {Combo4, "", 120, 450, 1900, kField, &Frame19},
-        {Command60, kFinder, 2040, 450, kDateButton, kField, &Frame19},
-        {lblCombo3, "Marka", 2480, 240, 1900, kCaption, &Frame19},
-        {Combo3, "", 2480, 450, 1900, kField, &Frame19},
-        {Command61, kFinder, 4400, 450, kDateButton, kField, &Frame19},
-        {lblCombo2, "Model", 4840, 240, 1900, kCaption, &Frame19},
-        {Combo2, "", 4840, 450, 1900, kField, &Frame19},
-        {Command62, kFinder, 6760, 450, kDateButton, kField, &Frame19},
+        // The three lists share the frame's width: a device type of 16 letters ("ÇAMAŞIR
+        // MAKİNESİ") shows whole.
+        {lblCombo4, "Cihaz Türü", 120, 240, 2300, kCaption, &Frame19},
+        {Combo4, "", 120, 450, 2300, kField, &Frame19},
+        {Command60, kFinder, 2440, 450, kDateButton, kField, &Frame19},
+        {lblCombo3, "Marka", 2880, 240, 2300, kCaption, &Frame19},
+        {Combo3, "", 2880, 450, 2300, kField, &Frame19},
+        {Command61, kFinder, 5200, 450, kDateButton, kField, &Frame19},
+        {lblCombo2, "Model", 5640, 240, 2300, kCaption, &Frame19},
+        {Combo2, "", 5640, 450, 2300, kField, &Frame19},
+        {Command62, kFinder, 7960, 450, kDateButton, kField, &Frame19},
         {lblText1, "Seri No", 120, 840, 2700, kCaption, &Frame19},
         {Text1, "", 120, 1050, 2700, kField, &Frame19},
         {lblText23, "Takip No - Özel Kod", 2940, 840, 1800, kCaption, &Frame19},

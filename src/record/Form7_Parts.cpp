@@ -55,8 +55,9 @@ void Form7::FillUsedPartsGrid() {
     try {
         Data10.Refresh();
         Grid1.Refresh();
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         Grid1.SetRows(1);
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
     }
     if (Grid1.Cols() < static_cast<int>(kPartColumns.size()))
         Grid1.SetCols(static_cast<int>(kPartColumns.size()));

@@ -91,7 +91,9 @@ bool Form7::CheckRecord() {
 
     if (!PaymentBooked()) {
         refuse("Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
-        if (app().Globals().HasRight(10)) Command21_Click();
+        // The payment screen opens even when the user may not use "KASA HESABI" itself: the
+        // record must be paid before it can be completed.
+        OpenPayments(program::Door::OpenToAll);
         return false;
     }
     return true;

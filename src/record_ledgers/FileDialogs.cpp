@@ -9,6 +9,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
+#include "program/FileGuard.h"
 
 namespace kavorin::record_ledgers {
 
@@ -27,28 +28,7 @@ std::filesystem::path FolderKey(std::string_view folder) {
 
 namespace fs = std::filesystem;
 
-// The path as it really lies: symbolic links and ".." resolved as far as the path exists.
-fs::path RealPath(const fs::path& p) {
-    std::error_code ec;
-    fs::path real = fs::weakly_canonical(fs::absolute(p, ec), ec);
-    if (ec) real = fs::absolute(p, ec).lexically_normal();
-    return real;
-}
-
-bool Inside(const fs::path& p, const fs::path& folder) {
-    auto a = p.begin();
-    for (auto b = folder.begin(); b != folder.end(); ++b, ++a) {
-        if (b->empty()) continue;  // the empty step of a closing separator
-        if (a == p.end() || *a != *b) return false;
-    }
-    return true;
-}
-
-// Two paths name one existing file (hard links included).
-bool SameFile(const fs::path& a, const fs::path& b) {
-    std::error_code ec;
-    return fs::equivalent(a, b, ec) && !ec;
-}
+constexpr const char* kNotIntoProgramFolder = "Program Klasörüne Dosya Kaydı Yapılamaz..";
 
 bool IsSqliteFile(const fs::path& p) {
     constexpr std::string_view kHeader{"SQLite format 3\0", 16};
@@ -70,25 +50,20 @@ std::optional<fs::path> JournalOwner(const fs::path& p) {
 
 }  // namespace
 
-std::optional<CopyRefusal> RefusedCopyTarget(const forms::App& app, const fs::path& target) {
-    const auto& g = app.Globals();
-    const fs::path real = RealPath(target);
-    const fs::path program = RealPath(g.gProgramDir);
-    if (real.parent_path() == program || Inside(real, RealPath(program / "Data")) ||
-        Inside(real, RealPath(fs::path(g.gMainDbPath).parent_path())))
-        return CopyRefusal::ProgramFolder;
-    auto isDatabase = [&](const fs::path& file) {
-        const fs::path p = RealPath(file);
-        for (const std::string& db : {g.gMainDbPath, g.gSmsDbPath})
-            if (!db.empty() && (p == RealPath(db) || SameFile(p, db))) return true;
-        return IsSqliteFile(p);
-    };
-    if (isDatabase(real)) return CopyRefusal::DatabaseFile;
-    // A journal: both the name as chosen and the name the link leads to.
+files::CopyGuard SaveAsGuard(const forms::App& app) {
+    files::CopyGuard guard = program::CopyGuardOf(app);
+    guard.ProtectFolder(app.Globals().gProgramDir, kNotIntoProgramFolder);
+    return guard;
+}
+
+std::optional<std::string> RefusedCopyTarget(const forms::App& app, const fs::path& target) {
+    if (auto refusal = SaveAsGuard(app).Check(target)) return refusal;
+    // A database of any program, or a journal of one.
     std::error_code ec;
-    for (const fs::path& p : {fs::absolute(target, ec).lexically_normal(), real})
-        if (const auto owner = JournalOwner(p); owner && isDatabase(*owner))
-            return CopyRefusal::DatabaseFile;
+    const fs::path absolute = fs::absolute(target, ec).lexically_normal();
+    if (IsSqliteFile(absolute)) return std::string(program::kNotOverDatabase);
+    if (const auto owner = JournalOwner(absolute); owner && IsSqliteFile(*owner))
+        return std::string(program::kNotOverDatabase);
     return std::nullopt;
 }
 

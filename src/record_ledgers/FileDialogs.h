@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/files/SafeCopy.h"
+
 namespace kavorin::files {
 class FileSystem;
 }
@@ -48,13 +50,14 @@ std::optional<std::filesystem::path> FileInFolder(std::string_view folder, std::
 // steps and a closing separator).
 bool SameFolder(std::string_view a, std::string_view b);
 
-// Why a copy may not be written to `target` (the program's paths come from `app`): the program
-// folder itself or the `Data` folder or anything inside it, a database file of the program or
-// any other SQLite file, or a journal (-wal, -shm, -journal) of one. Paths are compared as they
-// really lie (symbolic links and "..", hard links of existing files), so no other spelling of
-// the same place gets through. Nothing when the target may be written.
-enum class CopyRefusal { ProgramFolder, DatabaseFile };
-std::optional<CopyRefusal> RefusedCopyTarget(const forms::App& app,
+// The guard of a Save As copy: that of every copy the program writes (program::CopyGuardOf) and
+// the program folder itself (its sub-folders take copies).
+files::CopyGuard SaveAsGuard(const forms::App& app);
+
+// Why a Save As may not write to `target`, in the words shown to the user: what the guard
+// refuses (by identity, so no other path to the same place gets through), or a database of any
+// program or a journal (-wal, -shm, -journal) of one. Nothing when the target may be written.
+std::optional<std::string> RefusedCopyTarget(const forms::App& app,
                                              const std::filesystem::path& target);
 
 // Shows the open dialog prepared for adding a file; nothing on a cancel or a failure.

@@ -9,11 +9,13 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "program/MainDatabase.h"
 #include "record_ledgers/LedgerSupport.h"
+#include "record_ledgers/RecordPayments.h"
 
 namespace kavorin::record_ledgers {
 
@@ -133,8 +135,9 @@ void Form72::ListPayments() {
             "kasabilgi FROM Kasa WHERE kasakayno =" +
             handOver_.number.Text() + " ORDER BY kasaid;");
         Data1.Refresh();
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         Grid1.SetRows(1);
+        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
     }
     forms::SetColumnWidths(Grid1, kColumns);
     forms::SetColumnHeaders(Grid1, kColumns);
@@ -193,8 +196,12 @@ void Form72::Command21_Click() {
     const char* code = Option2.Value() ? "K" : Option3.Value() ? "B" : "P";
     const auto day = common::FromForms(DT1.Value());
     const std::string recordText = handOver_.number.Text();
+    const double total = BoxAmount(record->Payments().total);
     try {
-        db::Recordset rows = Data1.database().OpenRecordset(Data1.RecordSource());
+        // The payment and the record's paid and remaining amounts go in together.
+        const db::Database& db = Data1.database();
+        db::Transaction tx(db);
+        db::Recordset rows = db.OpenRecordset(Data1.RecordSource());
         rows.AddNew();
         rows.Set("kasakayno", handOver_.number.Value());
         rows.SetDate("kasatarih", day ? common::DateText(day->date) : TodayText(app()));
@@ -205,6 +212,8 @@ void Form72::Command21_Click() {
         rows.Set("kasabilgi", std::string(kind.note) + recordText);
         rows.Set("kasaodeme", code);
         rows.Update();
+        SettleRecordPayments(db, handOver_.number, total);
+        tx.Commit();
     } catch (const db::DbError& e) {
         // Nothing was booked: the amount stays in the box for another try.
         ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
@@ -228,11 +237,19 @@ void Form72::Grid1_DblClick() {
     if (MsgBox("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
         return;
     const std::string key = common::Trimmed(Grid1.TextMatrix(Grid1.Row(), 0));
+    const RecordSide* record = handOver_.record.get();
     if (common::AllDigits(key)) {
         try {
-            db::Recordset row =
-                Data1.database().OpenRecordset("SELECT * FROM Kasa WHERE kasaid =" + key + ";");
-            if (!row.Eof()) row.Delete();
+            // The deletion and the record's paid and remaining amounts go in together.
+            const db::Database& db = Data1.database();
+            db::Transaction tx(db);
+            db::Recordset row = db.OpenRecordset("SELECT * FROM Kasa WHERE kasaid =" + key + ";");
+            if (!row.Eof()) {
+                row.Delete();
+                if (record)
+                    SettleRecordPayments(db, handOver_.number, BoxAmount(record->Payments().total));
+            }
+            tx.Commit();
         } catch (const db::DbError&) {
             // The recompute sums whatever the cash book holds.
         }

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/Keys.h"
+#include "common/MoneyColumns.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/SqlText.h"
@@ -78,6 +79,7 @@ void PartPickerForm::SetColumnWidths() {
 void PartPickerForm::SetHeaders() {
     forms::SetColumnHeaders(Grid1, kColumns);
     if (keyColumnAlign_ >= 0 && Grid1.Rows() >= 1) Grid1.SetColAlignment(0, keyColumnAlign_);
+    common::ShowMoneyColumns(Grid1, {4, 5, 6}, app().Globals().gMoneyFormat);
 }
 
 void PartPickerForm::SearchBy(const std::string& typed, const char* field, bool anywhere,

@@ -9,6 +9,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/shell/Shell.h"
+#include "program/FileGuard.h"
 #include "record_ledgers/FileDialogs.h"
 
 namespace kavorin::record_ledgers {
@@ -18,8 +19,6 @@ namespace {
 constexpr std::string_view kCompleted = "TAMAMLANDI";
 constexpr std::string_view kNoFiles = "Cihaza Ait Dosya Bulunamadı";
 constexpr std::string_view kDeleteQuestion = "CİHAZA AİT BU DOSYA SİLİNSİNMİ ?\n";
-constexpr std::string_view kNotIntoProgramFolder = "Program Klasörüne Dosya Kaydı Yapılamaz..";
-constexpr std::string_view kNotOverDatabase = "Veritabanı Dosyasının Üzerine Kayıt Yapılamaz..";
 constexpr std::string_view kSaveAsTitle = "Dosyayı Farklı Kaydet";
 // The right that lets a user add and delete files of a completed record.
 constexpr int kCompletedFilesRight = 43;
@@ -226,10 +225,12 @@ void frmresim::Command3_Click() {
     if (!target) return;
     try {
         Text6.SetText(target->string());
-        Fso().CopyFile(Text5.Text(), *target);
+        Fso().CopyFile(Text5.Text(), *target, program::CopyGuardOf(app()));
         Command3.SetEnabled(false);
         ReadList();
         Timer1.SetEnabled(true);
+    } catch (const files::CopyRefused& e) {
+        MsgBox(e.Description(), forms::vbExclamation);
     } catch (const PlatformError& e) {
         ShowFailure(e.Number(), e.Description());
     }
@@ -244,11 +245,13 @@ void frmresim::Command6_Click() {
         Text8.SetText(FolderPart(Text4.Text()));
         std::string target = Text1.Text();
         if (!SameFolder(Text8.Text(), Text7.Text())) {
-            Fso().CopyFile(Text1.Text(), Text4.Text());
+            Fso().CopyFile(Text1.Text(), Text4.Text(), program::CopyGuardOf(app()));
             target = Text4.Text();
         }
         // The shell's answer is not looked at: a type without a program opens nothing.
         if (auto* shell = app().FindService<shell::ShellService>()) (void)shell->Open(target);
+    } catch (const files::CopyRefused& e) {
+        MsgBox(e.Description(), forms::vbExclamation);
     } catch (const PlatformError& e) {
         ShowFailure(e.Number(), e.Description());
     } catch (const std::filesystem::filesystem_error& e) {
@@ -267,14 +270,15 @@ void frmresim::Command7_Click() {
         if (!chosen) return;
         Text7.SetText(std::filesystem::absolute(app().Globals().gProgramDir).string());
         Text8.SetText(FolderPart(*chosen));
-        // Neither the program folder, its Data folder nor any database file takes a copy,
-        // however the path is spelt.
+        // Neither the program folder, its Data folder, any database file nor the support
+        // program takes a copy, whatever path leads there.
         if (const auto refusal = RefusedCopyTarget(app(), *chosen)) {
-            MsgBox(*refusal == CopyRefusal::DatabaseFile ? kNotOverDatabase : kNotIntoProgramFolder,
-                   forms::vbExclamation);
+            MsgBox(*refusal, forms::vbExclamation);
             return;
         }
-        Fso().CopyFile(Text1.Text(), *chosen);
+        Fso().CopyFile(Text1.Text(), *chosen, SaveAsGuard(app()));
+    } catch (const files::CopyRefused& e) {
+        MsgBox(e.Description(), forms::vbExclamation);
     } catch (const PlatformError& e) {
         ShowFailure(e.Number(), e.Description());
     } catch (const std::filesystem::filesystem_error& e) {

@@ -3,6 +3,7 @@
 
 #include "common/Dates.h"
 #include "common/GridExport.h"
+#include "common/GridExportRun.h"
 #include "common/Numbers.h"
 #include "platform/excel/ExcelService.h"
 #include "reports/Form62.h"
@@ -53,9 +54,9 @@ void Form62::Command20_Click() {
         const auto now = common::FromForms(app().Now()).value_or(common::Now());
         const auto name = common::UniqueReportPath(folder, common::ReportFileName(now, ".xlsx"));
         const auto saved = excel.Save(BuildWorkbook(), folder, name.filename().string());
+        const auto notOpened = excel.Open(saved);
         SetMousePointer(forms::MousePointer::Default);
-        if (const auto failure = excel.Open(saved))
-            MsgBox(failure->description, forms::vbExclamation, kFailureTitle);
+        common::ReportExportedFile(app(), saved, notOpened);
     } catch (const excel::ExcelError& e) {
         SetMousePointer(forms::MousePointer::Default);
         MsgBox(e.what(), forms::vbExclamation, kFailureTitle);

@@ -1,5 +1,6 @@
 #include "service_print/LetterheadPrint.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -59,12 +60,24 @@ LetterheadPage RecordLetterheadPage(const program::LetterheadLayout& layout,
     const auto [address1, address2] = CutInTwoLines(record.address, width);
     const auto [complaint1, complaint2] = CutInTwoLines(record.complaint, width);
     const auto [work1, work2] = CutInTwoLines(record.workDone, width);
-    const std::array<const std::string*, kLetterheadElements> texts = {
-        &record.customer,     &address1,           &address2,          &record.homePhone,
-        &record.mobilePhone,  &general[G::ServiceCode], &record.serialNo, &record.brand,
-        &record.model,        &record.arrivalDate, &record.deliveryDate, &record.invoiceDate,
-        &record.warrantedMark, &record.noWarrantyMark, &complaint1,    &complaint2,
-        &work1,               &work2};
+    const std::array<const std::string*, kLetterheadElements> texts = {&record.customer,
+                                                                       &address1,
+                                                                       &address2,
+                                                                       &record.homePhone,
+                                                                       &record.mobilePhone,
+                                                                       &general[G::ServiceCode],
+                                                                       &record.serialNo,
+                                                                       &record.brand,
+                                                                       &record.model,
+                                                                       &record.arrivalDate,
+                                                                       &record.deliveryDate,
+                                                                       &record.invoiceDate,
+                                                                       &record.warrantedMark,
+                                                                       &record.noWarrantyMark,
+                                                                       &complaint1,
+                                                                       &complaint2,
+                                                                       &work1,
+                                                                       &work2};
     for (int i = 1; i <= kLetterheadElements; ++i) {
         LetterheadItem& item = page.items[static_cast<std::size_t>(i - 1)];
         item.x = common::Val(layout.X[static_cast<std::size_t>(i)]);
@@ -80,7 +93,16 @@ PrintOutcome PrintLetterheadPage(print::Printer& printer, std::string_view print
                                  const std::function<LetterheadPage()>& compose) {
     const PrinterTexts texts = Texts(noPrinter);
     if (PrintOutcome refused = ChoosePrinter(printer, printerName, texts)) return refused;
-    return RunDocument(printer, texts, [&] { Draw(printer, compose()); });
+    // Composing may fail (a negative line width), which the document's failure path reports.
+    bool empty = false;
+    PrintOutcome outcome = RunDocument(printer, texts, [&] {
+        const LetterheadPage page = compose();
+        empty = std::none_of(page.items.begin(), page.items.end(),
+                             [](const LetterheadItem& item) { return item.printed; });
+        if (!empty) Draw(printer, page);
+    });
+    if (!outcome && empty) return PrintMessage{std::string(kEmptyLetterhead), {}};
+    return outcome;
 }
 
 PrintOutcome PrintRecordLetterhead(print::Printer& printer, std::string_view printerName,

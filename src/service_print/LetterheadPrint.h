@@ -44,7 +44,7 @@ struct LetterheadItem {
 
 struct LetterheadPage {
     double fontSize = 0;
-    std::optional<bool> bold;  // none: the printer keeps its boldness
+    std::optional<bool> bold;                               // none: the printer keeps its boldness
     std::array<LetterheadItem, kLetterheadElements> items;  // element i at [i - 1]
 };
 
@@ -62,7 +62,7 @@ LetterheadPage RecordLetterheadPage(const program::LetterheadLayout& layout,
 // One page on the printer of exactly that name: "<noPrinter>" when the name is blank,
 // "<name> ADLI YAZICI BULUNAMADI" when no printer has it; a failure while composing or drawing
 // drops the document and shows "Hata No : <number>" titled "YAZDIRMA HATASI" (482 and 32755
-// quietly).
+// quietly). A page with no element placed prints nothing and says so (kEmptyLetterhead).
 PrintOutcome PrintLetterheadPage(print::Printer& printer, std::string_view printerName,
                                  std::string_view noPrinter,
                                  const std::function<LetterheadPage()>& compose);
@@ -74,5 +74,8 @@ PrintOutcome PrintRecordLetterhead(print::Printer& printer, std::string_view pri
 
 inline constexpr std::string_view kNoLetterheadPrinter =
     "ANTETLİ SERVİS FORMU YAZICISINI BELİRTMEDİNİZ";
+inline constexpr std::string_view kEmptyLetterhead =
+    "BU ANTETLİ SERVİS FORMUNDA YERİ BELİRTİLMİŞ BİR ALAN YOK, FORM YAZDIRILMADI..\n\n"
+    "Ayarlar > Yazdırma Ayarları > Antetli Servis Formları";
 
 }  // namespace kavorin::service_print

@@ -51,8 +51,10 @@ RecordCopy CopyRecord(const OpenerRecord& r, Caller caller) {
     c.arrivalDate = r.arrivalDate;
     c.customer = r.customer;
     c.address = r.address;
-    c.homePhone = r.homePhone;
-    c.mobilePhone = r.mobilePhone;
+    // The numbers print grouped whichever screen opened the dialog: the intake screen holds them
+    // as typed digits, the record screen already grouped.
+    c.homePhone = common::FormatPhone(r.homePhone);
+    c.mobilePhone = common::FormatPhone(r.mobilePhone);
     c.labelPhone = LabelPhone(r);
     c.dealer = r.dealer;
     c.brand = r.brand;

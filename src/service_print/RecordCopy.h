@@ -50,8 +50,8 @@ struct RecordCopy {
     std::string arrivalDate;     // Text6
     std::string customer;        // Text7
     std::string address;         // Text8
-    std::string homePhone;       // Text2, as the opener shows it
-    std::string mobilePhone;     // Text3, as the opener shows it
+    std::string homePhone;       // Text2, grouped by its length as the record screen shows it
+    std::string mobilePhone;     // Text3, grouped by its length as the record screen shows it
     std::string labelPhone;      // Text50: one number with its kind, for the label
     std::string dealer;          // Text10
     std::string brand;           // Text4

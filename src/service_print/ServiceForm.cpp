@@ -1,6 +1,8 @@
 #include "service_print/ServiceForm.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <stdexcept>
@@ -57,6 +59,13 @@ constexpr PageLayout kA4Page{PaperSize::A4,
                              150,
                              4,
                              true};
+
+// The letterhead band's lines keep this far (twips) from the barcode, the frame and the header
+// strip, and shrink to fit down to this size (points) at the least.
+constexpr int kLetterheadGap = 100;
+constexpr double kSmallestLetterhead = 4;
+// The middle of the header strip, between its dividers at X0 + 2100 and X0 + 8100.
+constexpr int kTitleMiddle = 5100;
 
 // Positions are whole twips in 32 bits: a tolerance that takes one out of that range ends the
 // print as an overflow.
@@ -141,27 +150,68 @@ class PageDrawer {
         p_.Print(text);
     }
 
+    // The size at which a text is no wider than `room`: its own size, or a smaller one (not
+    // below kSmallestLetterhead points) for a long company, address or contact line.
+    double FittingSize(std::string_view text, double size, double room) {
+        p_.SetFontSize(size);
+        for (int tries = 0; tries < 4 && size > kSmallestLetterhead; ++tries) {
+            const double width = p_.TextWidth(text);
+            if (width <= room) break;
+            size = std::max(kSmallestLetterhead, std::floor(size * room / width * 2) / 2);
+            p_.SetFontSize(size);
+        }
+        return size;
+    }
+
+    // The letterhead band: the company line and, each after a small spacer, the address and the
+    // contact line, beside the barcode when it prints. A line too long for the room left of the
+    // barcode (or of the frame) prints smaller, and the company line no larger than lets all
+    // three lines stand inside the band: nothing runs into the barcode or the header strip.
     void Letterhead() {
         const RecordCopy& r = job_.record;
         const FormHeader& h = job_.header;
-        if (Number(job_.settings, 21) == 1) {
+        const bool barcode = Number(job_.settings, 21) == 1;
+        if (barcode) {
             double x = X(8600);
             common::PrintCode128(p_, x, B(1, page_.barcodeDown), 600, r.recordNo, 25, 12, true);
         }
+        const double room = (barcode ? X(8600) : xr_) - kLetterheadGap - X(100);
+        Font("Tahoma", true, 8);
+        const double addressSize = FittingSize(h.address, 8, room);
+        const double contactSize = FittingSize(h.contact, 8, room);
+        p_.SetFontSize(3);
+        const double spacer = p_.TextHeight("");
+        p_.SetFontSize(addressSize);
+        double below = spacer + p_.TextHeight(h.address) + spacer;
+        p_.SetFontSize(contactSize);
+        below += p_.TextHeight(h.contact);
+
         Font("Times New Roman", true, Number(job_.settings, 28));
+        const double companySize = FittingSize(h.company, Number(job_.settings, 28), room);
+        const double height = B(2, -kLetterheadGap) - B(1, page_.companyDown) - below;
+        const double companyHeight = p_.TextHeight(h.company);
+        if (companyHeight > height && height > 0) {
+            p_.SetFontSize(std::max(kSmallestLetterhead,
+                                    std::floor(companySize * height / companyHeight * 2) / 2));
+        }
         TextAt(X(100), B(1, page_.companyDown), h.company);
         Font("Tahoma", true, 3);
         p_.Print("");
-        p_.SetFontSize(8);
+        p_.SetFontSize(addressSize);
         Flowing(h.address);
         p_.SetFontSize(3);
         p_.Print("");
-        p_.SetFontSize(8);
+        p_.SetFontSize(contactSize);
         Flowing(h.contact);
+        p_.SetFontSize(8);
         const int y = B(2, page_.headerDown);
         TextAt(x0_, y, "KAYIT NO : " + r.recordNo);
         TextAt(X(8400), y, "GELİŞ TARİHİ : " + common::Trimmed(r.arrivalDate));
-        Centred(y, h.formTitle);
+        // The title stands in the middle of the header strip, between its two dividers,
+        // whatever paper the printer holds.
+        p_.SetCurrentX(X(kTitleMiddle) - p_.TextWidth(h.formTitle) / 2);
+        p_.SetCurrentY(y);
+        p_.Print(h.formTitle);
     }
 
     int WorkRow() const { return 6 + page_.pieces; }
@@ -265,11 +315,12 @@ FormPage PageOfSettings(const FormSettings& settings) {
 PrintOutcome PrintServiceForm(print::Printer& printer, const ServiceFormJob& job, FormPage page) {
     if (auto message = ChoosePrinter(printer, job.printer, kFormPrinterTexts)) return message;
     const PageLayout& layout = page == FormPage::A5 ? kA5Page : kA4Page;
+    const double copies = common::RoundHalfEven(common::Val(job.copies));
+    if (copies < 1) return PrintMessage{std::string(kNoFormCopies), {}};
     return RunDocument(printer, kFormPrinterTexts, [&] {
         if (common::Val(job.settings[25]) == 1) printer.SetPaperSize(layout.paper);
         printer.SetOrientation(layout.orientation);
         printer.SetScaleMode(print::ScaleMode::Twips);
-        const double copies = common::RoundHalfEven(common::Val(job.copies));
         for (double copy = 1; copy <= copies; ++copy) {
             PageDrawer(printer, job, layout).Draw();
             printer.NewPage();

@@ -5,6 +5,7 @@
 // A4 page, which carries the service contract, upright.
 
 #include <string>
+#include <string_view>
 
 #include "platform/forms/Globals.h"
 #include "service_print/PrintOutcome.h"
@@ -21,6 +22,10 @@ using FormSettings = forms::OneBased<std::string, 40>;
 
 enum class FormPage { A5, A4 };
 
+inline constexpr std::string_view kNoFormCopies =
+    "SERVİS FORMUNUN KOPYA SAYISI BELİRTİLMEMİŞ, FORM YAZDIRILMADI..\n\n"
+    "Ayarlar > Yazdırma Ayarları > Servis Formu Ayarları";
+
 // Setting 19 decides the page of the print dialog's service-form button: A5 only when its
 // number value is exactly 1.
 FormPage PageOfSettings(const FormSettings& settings);
@@ -35,7 +40,8 @@ struct ServiceFormJob {
 };
 
 // Prints the service form: one page per copy in one document. Gives the message to show, or
-// nothing when the form printed or the print ended quietly.
+// nothing when the form printed or the print ended quietly; a number of copies below 1 prints
+// nothing and says so.
 PrintOutcome PrintServiceForm(print::Printer& printer, const ServiceFormJob& job, FormPage page);
 
 }  // namespace kavorin::service_print

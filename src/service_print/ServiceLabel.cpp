@@ -1,5 +1,7 @@
 #include "service_print/ServiceLabel.h"
 
+#include <algorithm>
+
 #include "common/Code128.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
@@ -76,6 +78,12 @@ void DrawLabelParts(print::Printer& printer, double fontSize, std::optional<bool
     }
 }
 
+bool LabelPlacesNothing(std::span<const LabelRow> rows, std::size_t barcodes) {
+    return barcodes == 0 && std::none_of(rows.begin(), rows.end(), [](const LabelRow& row) {
+               return row.top > 0 && row.side > 0 && row.text;
+           });
+}
+
 void DrawLabel(print::Printer& printer, const LabelJob& job) {
     std::span<const LabelBarcode> barcodes;
     if (job.barcode) barcodes = std::span<const LabelBarcode>(&*job.barcode, 1);
@@ -86,12 +94,16 @@ PrintOutcome PrintDeviceLabel(print::Printer& printer, std::string_view printerN
                               const LabelSettings& layout, const RecordCopy& record) {
     if (auto message = ChoosePrinter(printer, printerName, kLabelPrinterTexts)) return message;
     const LabelJob job = DeviceLabel(layout, record);
+    if (LabelPlacesNothing(job.rows, job.barcode ? 1 : 0))
+        return PrintMessage{std::string(kEmptyDeviceLabel), {}};
     return RunDocument(printer, kLabelPrinterTexts, [&] { DrawLabel(printer, job); });
 }
 
 PrintOutcome PrintTestLabel(print::Printer& printer, std::string_view printerName,
                             const LabelJob& job) {
     if (auto message = ChoosePrinter(printer, printerName, kTestLabelPrinterTexts)) return message;
+    if (LabelPlacesNothing(job.rows, job.barcode ? 1 : 0))
+        return PrintMessage{std::string(kEmptyDeviceLabel), {}};
     return RunDocument(printer, kTestLabelPrinterTexts, [&] { DrawLabel(printer, job); });
 }
 

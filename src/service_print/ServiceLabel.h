@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/forms/Globals.h"
 #include "service_print/PrintOutcome.h"
@@ -87,6 +88,15 @@ void DrawLabel(print::Printer& printer, const LabelJob& job);
 // text and a place above 0 at its place, then each barcode with its text under it.
 void DrawLabelParts(print::Printer& printer, double fontSize, std::optional<bool> bold,
                     std::span<const LabelRow> rows, std::span<const LabelBarcode> barcodes);
+
+// Whether a label puts nothing on paper: no row with a text has a place above 0 and no barcode
+// is drawn (a layout never set up).
+bool LabelPlacesNothing(std::span<const LabelRow> rows, std::size_t barcodes);
+
+// What a label print shows instead of printing an empty label.
+inline constexpr std::string_view kEmptyDeviceLabel =
+    "ETİKETTE YERİ BELİRTİLMİŞ BİR SATIR YA DA BARKOD YOK, ETİKET YAZDIRILMADI..\n\n"
+    "Ayarlar > Yazdırma Ayarları > Servis Etiketi Ayarları";
 
 // The printer messages of a label print and of a test label.
 inline constexpr PrinterTexts kLabelPrinterTexts{

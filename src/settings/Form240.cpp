@@ -121,8 +121,8 @@ Form240::Form240(forms::App& app) : forms::Form(app, "Form240") {
         f->SetAllowOverlap(true);
         f->SetVisible(false);
     }
-    for (forms::Control* c : std::initializer_list<forms::Control*>{&Text1, &Combo2, &Text2,
-                                                                    &Text3, &Text4})
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{&Text1, &Combo2, &Text2, &Text3, &Text4})
         c->SetBackColor(kEntryBack);
     Combo2.SetStyle(forms::ComboStyle::DropDownList);
     Combo2.SetSorted(true);
@@ -199,6 +199,14 @@ bool Form240::Form_Unload() {
 
 void Form240::MouseWheel(int keys, int rotation, int x, int y) {
     common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
+}
+
+void Form240::PickListsReloaded() {
+    if (kChoices[chosen_].view == View::Pairs) program::Values(app()).brands.ReplaceItemsOf(Combo2);
+}
+
+void Form240::ReloadLists() {
+    if (auto* main = program::LoadedMainScreen(app())) main->ReloadValues();
 }
 
 void Form240::Choice_Click(std::size_t choice) {
@@ -318,9 +326,9 @@ void Form240::Command1_Click() {
     const std::string code = txtgenkod.Text();
     Grid1.SetRedraw(false);
     const bool ok = Written([&](const db::Database& db) {
-        db::Recordset rs = db.OpenRecordset("SELECT * FROM tblgeneltan WHERE genkod='" +
-                                            db::SqlText(code) + "' AND gentan='" +
-                                            db::SqlText(entry) + "';");
+        db::Recordset rs =
+            db.OpenRecordset("SELECT * FROM tblgeneltan WHERE genkod='" + db::SqlText(code) +
+                             "' AND gentan='" + db::SqlText(entry) + "';");
         if (!rs.Eof()) return;
         rs.AddNew();
         rs.Set("gentan", entry);
@@ -329,6 +337,7 @@ void Form240::Command1_Click() {
     });
     if (!ok) return;
     Text1.SetText("");
+    ReloadLists();
     Timer1.SetEnabled(true);
 }
 
@@ -346,9 +355,9 @@ void Form240::Command2_Click() {
     }
     Grid1.SetRedraw(false);
     const bool ok = Written([&](const db::Database& db) {
-        db::Recordset rs = db.OpenRecordset("SELECT * FROM Model WHERE Marka='" +
-                                            db::SqlText(brand) + "' AND Model='" +
-                                            db::SqlText(model) + "';");
+        db::Recordset rs =
+            db.OpenRecordset("SELECT * FROM Model WHERE Marka='" + db::SqlText(brand) +
+                             "' AND Model='" + db::SqlText(model) + "';");
         if (!rs.Eof()) return;
         rs.AddNew();
         rs.Set("Model", model);
@@ -357,6 +366,7 @@ void Form240::Command2_Click() {
     });
     if (!ok) return;
     Text2.SetText("");
+    ReloadLists();
     Timer2.SetEnabled(true);
 }
 
@@ -385,6 +395,7 @@ void Form240::Command3_Click() {
     if (!ok) return;
     Text3.SetText("");
     Text4.SetText("");
+    ReloadLists();
     Timer3.SetEnabled(true);
 }
 
@@ -417,6 +428,7 @@ void Form240::Grid1_DblClick() {
         if (!rs.Eof()) rs.Delete();
     });
     if (!ok) return;
+    ReloadLists();
     (view == "1" ? Timer1 : view == "2" ? Timer2 : Timer3).SetEnabled(true);
 }
 

@@ -3,17 +3,19 @@
 // `tblgeneltan`, the technicians with their mobile numbers and the brand and model pairs of
 // `Model`. Sixteen choices on the left pick what the grid shows and what the entry panel below it
 // adds; a double click deletes a row while the delete box is ticked. Every change is written at
-// once; the main screen reloads its cache when the editor closes.
+// once, and the main screen reloads its cache after it (and when the editor closes), so every
+// open screen's lists, this screen's brand choice among them, follow at once.
 
 #include <string>
 #include <string_view>
 
 #include "platform/db/DataControl.h"
 #include "platform/forms/Forms.h"
+#include "program/ProgramValues.h"
 
 namespace kavorin::settings {
 
-class Form240 : public forms::Form {
+class Form240 : public forms::Form, public program::PickListCopier {
   public:
     explicit Form240(forms::App& app);
     ~Form240() override;
@@ -21,6 +23,8 @@ class Form240 : public forms::Form {
     void Form_Load() override;
     bool Form_Unload() override;
     void MouseWheel(int keys, int rotation, int x, int y) override;
+    // The brand choice of the pair panel takes the reloaded brands.
+    void PickListsReloaded() override;
 
     // One of the sixteen choices (its place in the table of choices).
     void Choice_Click(std::size_t choice);
@@ -94,6 +98,8 @@ class Form240 : public forms::Form {
     // Runs a write; a database failure is shown and false returned.
     template <class Write>
     bool Written(Write&& write);
+    // After a change: the main screen loads its cache again.
+    void ReloadLists();
 
     std::size_t chosen_ = 0;
 };

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "common/Keys.h"
-#include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
+#include "program/Rights.h"
 #include "settings/SettingsLook.h"
 
 namespace kavorin::settings {
@@ -20,84 +20,19 @@ namespace {
 constexpr std::string_view kNewUser = "(YENİ KULLANICI)";
 
 constexpr std::array<std::string_view, 6> kGroups = {
-    "ONARIM EKRANI YETKİLERİ", "İŞLEM YETKİLERİ",     "AYAR YETKİLERİ",
-    "STOK MODÜLÜ YETKİLERİ",   "SERVİS RAPORLARI",    "KASA - CARİ HESAP YETKİLERİ"};
+    "ONARIM EKRANI YETKİLERİ", "İŞLEM YETKİLERİ",  "AYAR YETKİLERİ",
+    "STOK MODÜLÜ YETKİLERİ",   "SERVİS RAPORLARI", "KASA - CARİ HESAP YETKİLERİ"};
 
-struct Right {
-    int number;
-    std::string_view caption;
-    int group;  // 1 to 6 (kGroups); 0: the box is not shown
-};
-
-constexpr std::array<Right, 60> kRights = {{
-    {1, "Cihaz Kayıt ", 5},
-    {2, "Cihaz Bilgileri", 1},
-    {3, "3", 0},
-    {4, "Detaylı Sorgu Raporu", 5},
-    {5, "Grafiksel Rapor", 5},
-    {6, "SMS Raporu", 5},
-    {7, "Kasa Gider Girişi", 6},
-    {8, "Servis Kasa Raporu", 6},
-    {9, "Cari Hesap Son Durum", 6},
-    {10, "Kasa Hesabı", 1},
-    {11, "Bayi İşlemleri", 2},
-    {12, "Parça Çıkışı Yapabilir", 4},
-    {13, "Parça İşlemleri", 4},
-    {14, "Yazdırma Ayarları", 3},
-    {15, "Ana Ekran Logo Seçimi", 3},
-    {16, "Web Modülü İşlemleri", 2},
-    {17, "Yeni Parça Tanımlayabilir", 4},
-    {18, "Parça Ekleyebilir", 1},
-    {19, "Parça Hareketleri", 4},
-    {20, "Müşteri Bilgileri", 1},
-    {21, "Kullanıcı Ayarları", 3},
-    {22, "Genel Ayarlar", 3},
-    {23, "Tek SMS Gönder", 2},
-    {24, "Toplu SMS Gönder", 2},
-    {25, "Servis Genel Raporu", 5},
-    {26, "Dış Servis Raporu", 5},
-    {27, "27", 0},
-    {28, "SMS Gönderme Ayarları", 3},
-    {29, "Kasa Gelir Girişi", 6},
-    {30, "Parça Bilgisi Güncelleyebilir", 4},
-    {31, "Servis İşlemleri", 1},
-    {32, "Servis Bilgileri", 1},
-    {33, "Gün Sonu Raporu", 5},
-    {34, "Kasa Gelir Girişini Silebilir", 6},
-    {35, "Kasa Gider Girişini Silebilir", 6},
-    {36, "Parça Girişi", 4},
-    {37, "Parça Satışı", 4},
-    {38, "Parça Garanti Takip", 4},
-    {39, "Cari Hesap Ödeme Girişi", 6},
-    {40, "Cihaz Kaydını Silebilir", 1},
-    {41, "41", 0},
-    {42, "42", 0},
-    {43, "Kullanılan Parçayı Silebilir", 1},
-    {44, "Yedek Cihaz İşlemleri", 2},
-    {45, "45", 0},
-    {46, "Kasayı Detaylı Görebilir", 6},
-    {47, "Cari Hesap Ödeme Raporu", 6},
-    {48, "48", 0},
-    {49, "Ücret Bilgisi", 1},
-    {50, "Tarihleri Değiştirebilir", 1},
-    {51, "Tanımlı Parçayı Silebilir", 4},
-    {52, "Faturalı Parça Raporu", 4},
-    {53, "53", 0},
-    {54, "SMS Gönderebilir", 1},
-    {55, "Ödeme Girişi Yapabilir", 6},
-    {56, "Ödeme Girişini Silebilir", 6},
-    {57, "Parça Girişi Yapabilir", 4},
-    {58, "58", 0},
-    {59, "Ödeme Tarihini Değiştirebilir", 6},
-    {60, "Görevi", 0},
-}};
+using Right = program::RightInfo;
+constexpr const auto& kRights = program::kRightsList;
 
 // Where each group stands: column, and the group above it in the same column (0 for none).
 struct GroupPlace {
     int column;
     int above;
 };
-constexpr std::array<GroupPlace, 6> kGroupPlaces = {{{0, 0}, {0, 1}, {1, 4}, {1, 0}, {2, 6}, {2, 0}}};
+constexpr std::array<GroupPlace, 6> kGroupPlaces = {
+    {{0, 0}, {0, 1}, {1, 4}, {1, 0}, {2, 6}, {2, 0}}};
 
 constexpr int kRowHeight = 270;
 constexpr int kGroupWidth = 3600;
@@ -124,8 +59,9 @@ Form92::Form92(forms::App& app) : forms::Form(app, "Form92") {
             const GroupPlace& p = kGroupPlaces[static_cast<std::size_t>(g - 1)];
             if ((p.above != 0) != below) continue;
             auto& top = groupTop[static_cast<std::size_t>(g - 1)];
-            top = p.above ? groupTop[static_cast<std::size_t>(p.above - 1)] + GroupHeight(p.above) + 60
-                          : 300;
+            top = p.above
+                      ? groupTop[static_cast<std::size_t>(p.above - 1)] + GroupHeight(p.above) + 60
+                      : 300;
             rightsHeight = std::max(rightsHeight, top + GroupHeight(g) + 120);
         }
     const int width = 3 * (kGroupWidth + 120) + 120;
@@ -197,12 +133,6 @@ void Form92::Form_Load() {
     if (app().Globals().HasRight(kUserSettingsRight)) FillUsers("");
 }
 
-void Form92::Form_Activate() {
-    if (rightChecked_) return;
-    rightChecked_ = true;
-    if (!MayOpen(*this, kUserSettingsRight)) Unload();
-}
-
 bool Form92::Form_Unload() {
     program::ShowMainScreen(app());
     return false;
@@ -239,7 +169,8 @@ void Form92::Combo1_Click() {
 void Form92::ShowUser(const std::optional<program::UserAccount>& user) {
     shownName_ = user ? user->name : std::string();
     shownRights_ = user ? user->rights : std::string(program::kRightsLength, '0');
-    if (shownRights_.size() < program::kRightsLength) shownRights_.resize(program::kRightsLength, '0');
+    if (shownRights_.size() < program::kRightsLength)
+        shownRights_.resize(program::kRightsLength, '0');
     Text1.SetText(shownName_);
     Text2.SetText("");  // the stored password is never shown
     Check1.SetValue(!user || user->active ? forms::vbChecked : forms::vbUnchecked);
@@ -270,7 +201,7 @@ void Form92::Command1_Click() {
 
 void Form92::Command2_Click() {
     if (!app().Globals().HasRight(kUserSettingsRight)) return;
-    const std::string name(common::TrimBlanks(Text1.Text()));
+    const std::string name = program::StoredUserName(Text1.Text());
     if (name.empty()) {
         MsgBox("Kullanıcı Adını Belirtmelisiniz...", forms::vbExclamation);
         Text1.SetFocus();

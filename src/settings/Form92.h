@@ -17,7 +17,6 @@ class Form92 : public forms::Form {
     explicit Form92(forms::App& app);
 
     void Form_Load() override;
-    void Form_Activate() override;
     bool Form_Unload() override;
     void Combo1_Click();
     void Command1_Click();  // " KAPAT"
@@ -50,7 +49,6 @@ class Form92 : public forms::Form {
 
     std::string shownName_;  // the stored name of the user shown; "" for a new user
     std::string shownRights_;
-    bool rightChecked_ = false;
 };
 
 }  // namespace kavorin::settings

@@ -204,6 +204,7 @@ void Form8::Timer2_Timer() {
     loading_ = true;
     LoadCache();
     loading_ = false;
+    program::HandOutPickLists(app());
     SetBanner("");
     Timer17.SetEnabled(true);
 }

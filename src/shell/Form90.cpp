@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "common/Utf8.h"
+#include "common/Keys.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/files/FileSystem.h"
@@ -120,8 +120,14 @@ void Form90::Form_Load() {
     g.gReportsDir = Joined(g.gProgramDir, "Raporlar");
     g.gPicturesDir = Joined(g.gProgramDir, "Resimler");
     for (const std::string* folder :
-         {&g.gFilesDir, &g.gBackupsDir, &g.gReportsDir, &g.gPicturesDir})
-        if (!fso_->FolderExists(*folder)) fso_->CreateFolder(*folder);
+         {&g.gFilesDir, &g.gBackupsDir, &g.gReportsDir, &g.gPicturesDir}) {
+        if (fso_->FolderExists(*folder)) continue;
+        // The backups, copies of the data files, are for the owner and the group only.
+        if (folder == &g.gBackupsDir)
+            files::CreateGroupFolder(*folder);
+        else
+            fso_->CreateFolder(*folder);
+    }
     // 6. Files.
     g.gLogoPath = Joined(g.gProgramDir, "Logo.res");
     g.gSmsDbPath = (std::filesystem::path(g.gProgramDir) / "Data" / "SMSDATA.MDB").string();
@@ -136,7 +142,7 @@ void Form90::Form_Load() {
     }
     // The data files at the program's schema (a newer file is refused).
     if (const auto problem = program::UpgradeDataFiles(app())) {
-        MsgBox(problem->text, forms::vbCritical, problem->title);
+        MsgBox(problem->text, problem->style, problem->title);
         app().Quit();
         return;
     }
@@ -144,17 +150,30 @@ void Form90::Form_Load() {
 }
 
 void Form90::ShowSignIn() {
-    std::vector<std::string> names;
+    program::SignInUsers users;
     try {
-        names = program::ActiveUserNames(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
+        users = program::ReadSignInUsers(program::OpenMainDb(app()));
+    } catch (const db::DbError& e) {
+        // Without a readable user table nobody signs in, and nobody is made a manager.
+        MsgBox(std::filesystem::path(app().Globals().gMainDbPath).filename().string() +
+                   " dosyasındaki kullanıcılar okunamadı.\nHata No  : " +
+                   std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",
+               forms::vbExclamation, "Veri Tabanı Bağlantı Hatası");
+        app().Quit();
+        return;
     }
-    forms::PictureBox& panel = names.empty() ? Frame2 : Frame1;
+    // The first manager is asked for only while no user at all exists: a table of inactive
+    // users keeps the sign-in (an empty list).
+    forms::PictureBox& panel = users.none ? Frame2 : Frame1;
+    forms::PictureBox& other = users.none ? Frame1 : Frame2;
+    other.SetVisible(false);
+    other.SetEnabled(false);
     panel.SetVisible(true);
     panel.SetEnabled(true);
-    for (const std::string& name : names) Combo1.AddItem(name);
-    // The only user is chosen already: the password is all that is left to type.
-    if (names.size() == 1) Combo1.SetListIndex(0);
+    Combo1.Clear();
+    for (const std::string& name : users.active) Combo1.AddItem(name);
+    // The first user is chosen already: often the password is all that is left to type.
+    if (!users.active.empty()) Combo1.SetListIndex(0);
 }
 
 void Form90::Form_Activate() {
@@ -184,7 +203,12 @@ void Form90::Text1_KeyPress(int& keyAscii) {
 }
 
 void Form90::ManagerBox_KeyPress(forms::TextBox& box, int& keyAscii) {
-    if (keyAscii != forms::vbKeyReturn) return;
+    if (keyAscii != forms::vbKeyReturn) {
+        // The name is typed as the rights screen takes it: Turkish upper case, no quotes.
+        if (&box == &txtyonad)
+            keyAscii = static_cast<int>(common::UpperKeyFilter(static_cast<char32_t>(keyAscii)));
+        return;
+    }
     keyAscii = 0;
     if (&box == &txtyonad)
         txtyonsifre.SetFocus();
@@ -200,7 +224,7 @@ void Form90::Timer9_Timer() {
 }
 
 void Form90::cmdyonkaydet_Click() {
-    const std::string name(common::TrimBlanks(txtyonad.Text()));
+    const std::string name = program::StoredUserName(txtyonad.Text());
     if (name.empty()) {
         MsgBox("Yönetici Adını Girmelisiniz...", forms::vbExclamation);
         txtyonad.SetFocus();
@@ -219,7 +243,16 @@ void Form90::cmdyonkaydet_Click() {
     }
     const std::string rights = program::ManagerRights();
     try {
-        program::CreateUser(program::OpenMainDb(app()), name, txtyonsifre.Text(), rights);
+        if (!program::CreateFirstManager(program::OpenMainDb(app()), name, txtyonsifre.Text(),
+                                         rights)) {
+            // A user was added meanwhile (another workstation): signing in is the way now.
+            txtyonsifre.SetText("");
+            txtyonsifre2.SetText("");
+            MsgBox("Kayıtlı Kullanıcı Bulunduğundan Yönetici Tanımlanamaz...",
+                   forms::vbExclamation);
+            ShowSignIn();
+            return;
+        }
     } catch (const db::DbError& e) {
         MsgBox(
             "Hata No  : " + std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",

@@ -1,6 +1,6 @@
 #pragma once
 // The start-up window: the program's paths and folders, the check of the main database and the
-// sign-in. When no active user exists it asks for the first manager instead.
+// sign-in. While the user table holds no user at all it asks for the first manager instead.
 
 #include <memory>
 #include <optional>

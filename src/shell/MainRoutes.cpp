@@ -69,7 +69,7 @@ constexpr std::array kRoutes = {
     Route{"Command3", "Form14", H, "ÜCRET BİLDİRİLECEK CİHAZLAR", "ÜCRET BİLDİRİLECEK"},
     Route{"Command5", "Form13", H},
     Route{"Command6", "Form140", H},
-    Route{"Command10", "Form146", H},
+    Route{"Command10", "Form146", H, {}, {}, nullptr, program::Door::OpenToAll},
     Route{"Command11", "Form142", H},
     Route{"Command12", "Form143", H, "ONAY VERİLEN CİHAZLAR", "ONAY VERİLDİ"},
     Route{"Command13", "Form14", H, "TEKNİK SERVİSTEKİ CİHAZLAR", "TEKNİK SERVİSTE"},
@@ -105,11 +105,11 @@ bool OpenRoute(forms::App& app, const Route& route) {
         return true;
     }
     if (!route.title.empty())
-        return program::OpenScreen(app, route.screen,
-                                   program::StatusListHandOver{std::string(route.title),
-                                                               std::string(route.status)}) !=
-               nullptr;
-    return program::OpenScreen(app, route.screen) != nullptr;
+        return program::OpenScreen(
+                   app, route.screen,
+                   program::StatusListHandOver{std::string(route.title), std::string(route.status)},
+                   std::nullopt, route.door) != nullptr;
+    return program::OpenScreen(app, route.screen, std::nullopt, route.door) != nullptr;
 }
 
 std::span<const Route> MainRoutes() {

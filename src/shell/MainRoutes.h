@@ -5,11 +5,14 @@
 // The rows name every screen already: a screen opens as soon as it is built and registered in
 // the table of screens (Screens.cpp). A row whose screen is not built yet does nothing. A
 // one-status list gets its title and status (program::StatusListHandOver) before it is shown.
+// A screen that needs a right is refused to a user without it, whatever row leads to it, except
+// from a row open to every user: the on-site services' count button, which no right guards.
 
 #include <span>
 #include <string_view>
 
 #include "platform/forms/App.h"
+#include "program/ScreenRegistry.h"
 
 namespace kavorin::shell {
 
@@ -27,6 +30,8 @@ struct Route {
     std::string_view title = {};
     std::string_view status = {};
     Action action = nullptr;  // instead of a screen
+    // A screen that needs a right opens through it, unless the row is open to every user.
+    program::Door door = program::Door::ByRight;
 };
 
 // Opens the row's screen (never modally; a screen already open comes to the front) or runs its

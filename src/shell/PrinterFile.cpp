@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "common/Utf8.h"
+#include "platform/files/SafeCopy.h"
 
 namespace kavorin::shell {
 
@@ -22,6 +23,15 @@ std::string_view FitBytes(std::string_view text, std::size_t bytes) {
     return text.substr(0, end);
 }
 
+// A missing file is made readable by its owner and group only; a failure shows when the file is
+// opened.
+void CreateWhenMissing(const std::filesystem::path& file) {
+    try {
+        files::CreateGroupFile(file);
+    } catch (const files::FileError&) {
+    }
+}
+
 }  // namespace
 
 std::string SafeFileName(std::string_view userName) {
@@ -38,9 +48,7 @@ std::filesystem::path PrinterFilePath(const std::filesystem::path& filesDir,
 
 PrinterNames ReadPrinterFile(const std::filesystem::path& file) {
     PrinterNames names;
-    {
-        std::ofstream create(file, std::ios::binary | std::ios::app);  // created when missing
-    }
+    CreateWhenMissing(file);
     std::ifstream in(file, std::ios::binary);
     if (!in) return names;
     std::string record(kPrinterRecordLength, ' ');
@@ -63,10 +71,7 @@ bool WritePrinterFile(const std::filesystem::path& file, const PrinterNames& nam
         record.append(field);
         record.append(kPrinterFieldLength - field.size(), ' ');
     }
-    {
-        std::ofstream create(file, std::ios::binary | std::ios::app);
-        if (!create) return false;
-    }
+    CreateWhenMissing(file);
     std::fstream out(file, std::ios::binary | std::ios::in | std::ios::out);
     if (!out) return false;
     out.seekp(0);

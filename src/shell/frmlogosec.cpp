@@ -8,6 +8,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
+#include "program/FileGuard.h"
 #include "shell/Form8.h"
 
 namespace kavorin::shell {
@@ -139,7 +140,10 @@ void frmlogosec::mnlgkydt_Click() {
     if (!fso_->FileExists(chosen)) return;
     const std::string& logoPath = app().Globals().gLogoPath;
     try {
-        fso_->CopyFile(chosen, logoPath);
+        fso_->CopyFile(chosen, logoPath, program::CopyGuardOf(app()));
+    } catch (const files::CopyRefused& e) {
+        MsgBox(e.Description(), forms::vbExclamation, kErrorTitle);
+        return;
     } catch (const PlatformError& e) {
         // The main screen keeps its picture and the screen stays open.
         ShowPictureError(e.Number(), e.Description());

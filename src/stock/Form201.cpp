@@ -165,7 +165,9 @@ void Form201::Command12_Click() {
     }
     Reset();
     if (PartsList* list = handOver_.list.get()) list->RefreshSoon();
-    common::PressKey(app(), common::kVkTab);
+    // The next part starts where the tab order does, at its code (its name while the code is
+    // formed automatically); a Tab from the button would land on the check boxes after it.
+    FocusFirstTabStop();
 }
 
 void Form201::Reset() {

@@ -40,6 +40,9 @@ Form202::Form202(forms::App& app) : PartDialog(app, "Form202", true) {
         b->SetFontBold(true);
     }
     Command2.SetFontBold(true);
+    // As in the other part dialogs, "KAPAT" takes no focus from the Tab key: the dialog opens on
+    // the part's first box that can be changed, not on the button that closes it.
+    Command2.SetTabStop(false);
     for (int i = 0; forms::Control * c : std::array<forms::Control*, 14>{
                         &Command2, &Text12, &Text5, &Text3, &M1, &M3, &M2, &Text8, &Text2, &C1,
                         &Command12, &Command14, &Command26, &Command27})
@@ -91,16 +94,22 @@ void Form202::Command12_Click() {
     part.warnAtMinimum = C1.Checked();
     part.minimum = CountOf(Text2.Text());
     part.drawer = common::Trimmed(Text8.Text());
-    bool found = false;
+    part.changeCount = LoadedChangeCount();
+    program::RowSave saved;
     try {
         program::StockLedger ledger(Data5, program::StampOf(app()));
-        found = ledger.UpdatePart(part);
-        ledger.Commit();
+        saved = ledger.UpdatePart(part);
+        if (saved.Saved()) ledger.Commit();
     } catch (const db::DbError& e) {
         ShowWriteFailure(*this, e.Number(), e.Description());
         return;
     }
-    if (!found) return PartNotFound();
+    if (saved.result == program::RowSaveResult::Missing) return PartNotFound();
+    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
+        // The dialog keeps what the user typed.
+        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
+        return;
+    }
     RefreshList();
     Unload();
 }

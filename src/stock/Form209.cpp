@@ -1,6 +1,7 @@
 #include "stock/Form209.h"
 
 #include "common/Keys.h"
+#include "common/MoneyColumns.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
@@ -105,6 +106,7 @@ void Form209::Fill(std::string query) {
     Data1.SetRecordSource(std::move(query));
     forms::RunGridQuery(Grid1, Data1);
     forms::SetColumnHeaders(Grid1, kColumns);
+    common::ShowMoneyColumns(Grid1, {3, 4, 5}, app().Globals().gMoneyFormat);
     Grid1.SetRedraw(true);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
 #include "program/MainDatabase.h"
+#include "program/RowChanges.h"
 #include "stock/StockSupport.h"
 
 namespace kavorin::stock {
@@ -103,6 +104,7 @@ void PartDialog::Timer1_Timer() {
         }
     }
     if (!row || row->Eof()) return PartNotFound();
+    loadedChangeCount_ = program::ChangeCountOf(*row);
     const auto number = [&](const char* field) {
         return row->IsNull(field) ? std::string("0") : row->Text(field);
     };

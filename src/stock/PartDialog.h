@@ -63,8 +63,11 @@ class PartDialog : public forms::Form, public program::TakesHandOver<PartDialogH
     void RefreshList() const;
     // "Seçilen Parça Stokta Bulunamadı", then the dialog closes.
     void PartNotFound();
+    // The part's change count as the loader read it.
+    std::int64_t LoadedChangeCount() const { return loadedChangeCount_; }
 
   private:
+    std::int64_t loadedChangeCount_ = 0;
     PartDialogHandOver handOver_;
     bool loaderGap_;
 };

@@ -81,6 +81,9 @@ PartLabelJob PartLabelOf(const PartLabelLayout& layout, const PartLabelTexts& t)
 
 service_print::PrintOutcome PrintPartLabels(print::Printer& printer, const PartLabelJob& job,
                                             double copies) {
+    if (service_print::LabelPlacesNothing(job.rows, job.barcodes.size()))
+        return service_print::PrintMessage{std::string(kEmptyPartLabel), {}};
+    if (copies < 1) return service_print::PrintMessage{std::string(kNoPartLabelCopies), {}};
     return service_print::RunDocument(printer, service_print::kLabelPrinterTexts, [&] {
         for (int i = 1; i <= copies; ++i) {
             DrawPartLabel(printer, job);
@@ -136,6 +139,8 @@ service_print::PrintOutcome PrintPartTestLabel(print::Printer& printer,
                                                const PartLabelJob& job) {
     const auto& texts = service_print::kTestLabelPrinterTexts;
     if (auto message = service_print::ChoosePrinter(printer, printerName, texts)) return message;
+    if (service_print::LabelPlacesNothing(job.rows, job.barcodes.size()))
+        return service_print::PrintMessage{std::string(kEmptyPartLabel), {}};
     return service_print::RunDocument(printer, texts, [&] { DrawPartLabel(printer, job); });
 }
 

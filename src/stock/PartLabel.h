@@ -79,10 +79,17 @@ struct PartLabelTexts {
 // untrimmed code when setting 20 is "1".
 PartLabelJob PartLabelOf(const PartLabelLayout& layout, const PartLabelTexts& texts);
 
-// Prints `copies` labels (none below 1), one page each, on the current printer as one document;
-// an interrupted print is dropped.
+// Prints `copies` labels, one page each, on the current printer as one document; an interrupted
+// print is dropped. A label that puts nothing on paper (no row placed, no barcode) and a count of
+// copies below 1 give their message instead.
 service_print::PrintOutcome PrintPartLabels(print::Printer& printer, const PartLabelJob& job,
                                             double copies);
+
+inline constexpr std::string_view kEmptyPartLabel =
+    "ETİKETTE YERİ BELİRTİLMİŞ BİR SATIR YA DA BARKOD YOK, ETİKET YAZDIRILMADI..\n\n"
+    "Ayarlar > Yazdırma Ayarları > Parça Etiketi Ayarları";
+inline constexpr std::string_view kNoPartLabelCopies =
+    "KOPYA SAYISI 1'DEN KÜÇÜK, ETİKET YAZDIRILMADI..";
 
 // The sample texts of rows 1 to 6 of the settings screen: the header box's text, then the sample
 // values, titled when asked.

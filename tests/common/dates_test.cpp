@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "common/Dates.h"
 
 namespace kavorin::common {
@@ -69,6 +71,32 @@ TEST(Dates, ShortDateCompletion) {
         {"12345678901", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(ExpandShortDate(c.typed), c.result) << c.typed;
+}
+
+// What a date box takes from its text: short dates completed, two-digit years read as 20yy as a
+// short typed date reads them, impossible dates refused.
+TEST(Dates, DateBoxCompletion) {
+    const struct {
+        const char* typed;
+        std::optional<std::string> result;
+    } cases[] = {
+        {"131226", "13.12.2026"},
+        {"16.03.24", "16.03.2024"},
+        {" 5.3.24 ", "05.03.2024"},
+        {"16.03.45", "16.03.2045"},  // read alone, 45 would be 1945
+        {"16/03/4", "16.03.2004"},
+        {"16.03.2024", "16.03.2024"},
+        {"2024-03-16", "2024-03-16"},
+        {"16.03.24 10:30", "16.03.24 10:30"},
+        {"", ""},
+        {"  ", ""},
+        {"31.02.2024", std::nullopt},
+        {"29.02.23", std::nullopt},
+        {"311324", std::nullopt},
+        {"12", std::nullopt},
+        {"abc", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CompleteDate(c.typed), c.result) << c.typed;
 }
 
 TEST(Dates, WorkingDaysSince) {

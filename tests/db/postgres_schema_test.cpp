@@ -11,6 +11,7 @@
 
 #include <unicode/utf8.h>
 
+#include "platform/AsciiCase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
@@ -23,14 +24,10 @@ namespace {
 using testing::CreateTestData;
 using testing::OnPostgres;
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
 std::set<std::string> Column0(const Database& db, const std::string& sql) {
     std::set<std::string> out;
-    for (auto rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext()) out.insert(Lower(rs.Text(0)));
+    for (auto rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext())
+        out.insert(AsciiLower(rs.Text(0)));
     return out;
 }
 
@@ -105,6 +102,41 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
         EXPECT_EQ(a.tables, b.tables) << f.name;
         EXPECT_EQ(a.columns, b.columns) << f.name;
         EXPECT_EQ(a.indexes, b.indexes) << f.name;
+        // The rows the set-up and the steps leave (the printing defaults among them).
+        if (std::string(f.name) == "prodata") {
+            const char* settings = "SELECT genkod & '=' & gentan FROM tblgeneltan";
+            const auto rows = Column0(lite, settings);
+            EXPECT_GT(rows.size(), 200u);
+            EXPECT_EQ(rows, Column0(server, settings));
+        }
+    }
+}
+
+TEST_F(PostgresSchema, TheChangeCountersRiseOnTheSameWritesOnBothEngines) {
+    const std::string root = testing::SourceRoot().string() + "/data/schema/";
+    const Database lite = Database::Create(dir_ / "counters.db");
+    lite.ExecuteScript(testing::ReadText(root + "prodata.sql"));
+    ApplySchemaSteps(lite, MainFileSteps());
+    const Database server = CreateTestData(dir_ / "counters.pg");
+    server.ExecuteScript(testing::ReadText(root + "pg/prodata.sql"));
+    ApplySchemaSteps(server, MainFileSteps());
+    // A field a card edits raises the counter; the stock count and the counter itself do not.
+    const char* writes =
+        "INSERT INTO Parca (parcaid, parcakodu, paradet) VALUES (1, 'P1', 5);"
+        "INSERT INTO musteri (mstrno, mstrunvan) VALUES (1, 'YILDIZ');"
+        "INSERT INTO Kasa (kasaid, kasatutar) VALUES (1, 10);"
+        "UPDATE Parca SET parcaadi = 'KART' WHERE parcaid = 1;"
+        "UPDATE Parca SET paradet = 4 WHERE parcaid = 1;"
+        "UPDATE musteri SET mstrunvan = 'YILDIZ', mstrcep = '555' WHERE mstrno = 1;"
+        "UPDATE musteri SET degsay = degsay WHERE mstrno = 1;"
+        "UPDATE Kasa SET kasatutar = 12 WHERE kasaid = 1;"
+        "UPDATE Kasa SET kasatutar = 13 WHERE kasaid = 1;";
+    lite.ExecuteScript(writes);
+    server.ExecuteScript(writes);
+    for (const Database* db : {&lite, &server}) {
+        EXPECT_EQ(db->OpenRecordset("SELECT degsay FROM Parca").Value(0).Integer(), 1);
+        EXPECT_EQ(db->OpenRecordset("SELECT degsay FROM musteri").Value(0).Integer(), 1);
+        EXPECT_EQ(db->OpenRecordset("SELECT degsay FROM Kasa").Value(0).Integer(), 2);
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <stdexcept>
+#include <string>
 
 #include "DbTestSupport.h"
 #include "platform/db/DataControl.h"
@@ -164,6 +166,30 @@ TEST_F(RecordsetTest, AddEditDeleteThroughRecordsets) {
     auto agg = db.OpenRecordset("SELECT Count(*) FROM Kayit");
     EXPECT_FALSE(agg.Updatable());
     EXPECT_THROW(agg.Edit(), DbError);
+}
+
+// The program runs with the workshop's Turkish locale, whose C library numbers take a decimal
+// comma: the layer reads and writes its numbers with a point all the same.
+TEST_F(RecordsetTest, NumbersDoNotFollowTheCLibrarysLocale) {
+    struct TurkishLocale {
+        std::string previous = std::setlocale(LC_ALL, nullptr);
+        bool set = std::setlocale(LC_ALL, "tr_TR.UTF-8") != nullptr;
+        ~TurkishLocale() { std::setlocale(LC_ALL, previous.c_str()); }
+    } turkish;
+    ASSERT_TRUE(turkish.set) << "the set-up generates the tr_TR.UTF-8 locale";
+    auto rs = db.OpenRecordset("SELECT Kayitno,toplam,kalan FROM Kayit WHERE Kayitno = 1");
+    rs.Edit();
+    rs.Set("toplam", "12,5");  // a money field's text
+    rs.Set("kalan", "1.234,75");
+    rs.Update();
+    const double total = rs.Number("toplam");
+    const double rest = rs.Number("kalan");
+    const double leading = Value("12.5 TL").Number();
+    const std::string stored = Value(106.25).StoredText();
+    EXPECT_EQ(total, 12.5);
+    EXPECT_EQ(rest, 1234.75);
+    EXPECT_EQ(leading, 12.5);
+    EXPECT_EQ(stored, "106.25");
 }
 
 TEST_F(RecordsetTest, TableWithoutKeyUsesRowid) {

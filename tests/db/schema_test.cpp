@@ -2,6 +2,7 @@
 // ones refused, new files made at the current version.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cstdlib>
@@ -87,6 +88,56 @@ TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
     EXPECT_EQ(again.from, again.to);
     EXPECT_TRUE(again.backup.empty());
     EXPECT_EQ(BackupFiles().size(), 1u);
+}
+
+// A data file whose printing settings were never set up gets the defaults of their settings
+// screens; a family the workshop has set up keeps every value, an emptied place included.
+TEST_F(SchemaSteps, PrintingSettingsNeverSetUpGetTheirDefaults) {
+    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    db.ExecuteScript(
+        "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('SBE_5', '9'), ('SBE_21', ''),"
+        " ('126', ''), ('127', NULL), ('PBE_3', '  '), ('2', 'AHMET');");
+    UpgradeSchema(db, MainFileSteps(), Backups());
+    const auto value = [&](const std::string& key) {
+        auto rs = db.OpenRecordset("SELECT gentan FROM tblgeneltan WHERE genkod='" + key + "';");
+        return rs.Eof() ? std::string("<none>") : rs.Text("gentan");
+    };
+    const auto count = [&](const std::string& prefix) {
+        return Scalar(db, "SELECT Count(*) FROM tblgeneltan WHERE genkod LIKE '" + prefix + "*'");
+    };
+    struct Case {
+        const char* key;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"126", "1"}, Case{"127", "1"}, Case{"128", "10"}, Case{"101", ""}, Case{"135", "35"},
+          Case{"SBE_5", "9"}, Case{"SBE_21", ""}, Case{"SBE_3", "<none>"}, Case{"PBE_3", "5"},
+          Case{"PBE_21", "3"}, Case{"PBE_20", "1"}, Case{"FAT_GEN_14", "20"},
+          Case{"FAT_YAN_10", "0"}, Case{"2", "AHMET"}})
+        EXPECT_EQ(value(c.key), c.value) << c.key;
+    EXPECT_EQ(count("1##"), 40);  // the service form's "101" to "140"
+    EXPECT_EQ(count("PBE_"), 60);
+    EXPECT_EQ(count("FAT_"), 75);
+    EXPECT_EQ(count("SBE_"), 2);  // the workshop's own rows only
+}
+
+TEST_F(SchemaSteps, DataFilesTheirLogsAndBackupsAreReadableByOwnerAndGroupOnly) {
+    const auto mode = [](const fs::path& p) {
+        struct stat st {};
+        return ::stat(p.c_str(), &st) == 0 ? st.st_mode & 07777 : 0u;
+    };
+    const mode_t old = ::umask(022);
+    const fs::path file = dir_ / "yeni.db";
+    {
+        const Database made = Database::Create(file);
+        made.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
+        const SchemaUpgrade up = UpgradeSchema(made, MainFileSteps(), Backups());
+        for (const fs::path& p :
+             {file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm"), up.backup})
+            EXPECT_EQ(mode(p), 0660u) << p;
+        EXPECT_EQ(mode(Backups()), 0770u);
+    }
+    ::umask(old);
 }
 
 TEST_F(SchemaSteps, AFileOfANewerProgramIsRefusedAndLeftAlone) {

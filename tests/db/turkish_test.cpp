@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <random>
 #include <string>
 #include <vector>
@@ -137,12 +138,13 @@ TEST_F(TurkishSql, OrderByIsTurkishAlphabetical) {
     EXPECT_EQ(got, expected);
 }
 
-TEST_F(TurkishSql, EqualsLikeDistinctWithoutCase) {
-    struct Case {
-        std::string sql;
-        std::vector<std::string> rows;
-    };
-    const Case cases[] = {
+struct SqlCase {
+    std::string sql;
+    std::vector<std::string> rows;
+};
+
+std::vector<SqlCase> CaseBlindCases() {
+    return {
         {"SELECT ad FROM K WHERE ad = 'İPEK' ORDER BY id", {"İpek", "ipek"}},
         {"SELECT ad FROM K WHERE ad='IRMAK'", {"Irmak"}},
         {"SELECT ad FROM K WHERE ad = 'irmak'", {}},
@@ -152,9 +154,24 @@ TEST_F(TurkishSql, EqualsLikeDistinctWithoutCase) {
         {"SELECT ad FROM K WHERE ad LIKE '[abc' ", {}},
         {"SELECT ad FROM K WHERE ad <> 'ipek' AND ad LIKE '*pek'", {}},
         {"SELECT DISTINCT(ad) FROM K WHERE ad LIKE 'i*'", {"İpek"}},
+        {"select distinct(AD) from K where AD like 'İ*'", {"İpek"}},
         {"SELECT ad FROM K WHERE ad = '" + SqlText("O'NEIL") + "'", {"O'NEIL"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(Column(c.sql), c.rows) << c.sql;
+}
+
+TEST_F(TurkishSql, EqualsLikeDistinctWithoutCase) {
+    for (const auto& c : CaseBlindCases()) EXPECT_EQ(Column(c.sql), c.rows) << c.sql;
+}
+
+// The workshop's computers run the Turkish locale, whose C library lowers I to ı and raises i to
+// İ: SQL words and names must read the same there ("DISTINCT" once taken for a name listed a
+// dealer once per open record).
+TEST_F(TurkishSql, WordsAndNamesReadTheSameUnderTheTurkishLocale) {
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "tr_TR.UTF-8")) GTEST_SKIP() << "tr_TR.UTF-8 is not installed";
+    for (const auto& c : CaseBlindCases()) EXPECT_EQ(Column(c.sql), c.rows) << c.sql;
+    EXPECT_EQ(db.OpenRecordset("SELECT DISTINCT(ad) FROM K WHERE ad LIKE 'i*'").RecordCount(), 1);
+    std::setlocale(LC_ALL, before.c_str());
 }
 
 TEST_F(TurkishSql, GroupByFoldsCase) {

@@ -61,6 +61,66 @@ TEST(Registry, TouchingAScreenThatIsUnloadingGivesANewOne) {
     EXPECT_EQ(&kit.app.Screen<DialogForm>(), &fresh);
 }
 
+// A dialog: no minimise button.
+class Picker : public Form {
+  public:
+    explicit Picker(App& app) : Form(app, "Picker") {
+        SetMinButton(false);
+        Text1.KeyPress = [this](int& k) {
+            if (k == vbKeyEscape && log) log->push_back("Text1 Escape");
+        };
+    }
+    bool Form_Unload() override {
+        if (log) log->push_back("Form_Unload");
+        return false;
+    }
+    TextBox Text1{*this, "Text1"};
+    std::vector<std::string>* log = nullptr;  // outlives the screen
+};
+
+class SubPicker : public Form {
+  public:
+    explicit SubPicker(App& app) : Form(app, "SubPicker") { SetMinButton(false); }
+};
+
+TEST(Windows, ADialogBelongsToTheWindowItWasOpenedFromAndEscapeClosesIt) {
+    ScreenTestKit kit;
+    auto& screen = kit.Open<SampleForm>();
+    auto& picker = kit.Open<Picker>();
+    EXPECT_EQ(screen.Opener(), nullptr);  // a work screen stands on its own
+    EXPECT_EQ(picker.Opener(), &screen);
+    auto& sub = kit.Open<SubPicker>();
+    EXPECT_EQ(sub.Opener(), &picker);
+
+    // The control sees Escape first, then the dialog closes as with its close box; its own
+    // dialog then belongs to the window the closed one belonged to.
+    std::vector<std::string> log;
+    picker.log = &log;
+    picker.Text1.SetFocus();
+    picker.PressKey(vbKeyEscape);
+    kit.app.ProcessPending();
+    EXPECT_FALSE(kit.app.IsLoaded<Picker>());
+    EXPECT_THAT(log, ElementsAre("Text1 Escape", "Form_Unload"));
+    EXPECT_EQ(sub.Opener(), &screen);
+
+    // A work screen stays open on Escape.
+    screen.PressKey(vbKeyEscape);
+    kit.app.ProcessPending();
+    EXPECT_TRUE(screen.Visible());
+}
+
+TEST(Windows, ShowingAnOpenScreenAgainBringsItForward) {
+    ScreenTestKit kit;
+    auto& screen = kit.Open<SampleForm>();
+    auto& picker = kit.Open<Picker>();
+    EXPECT_EQ(kit.app.ActiveForm(), &picker);
+    const auto shown = screen.ShowCount();
+    screen.Show();
+    EXPECT_EQ(screen.ShowCount(), shown + 1);
+    EXPECT_EQ(kit.app.ActiveForm(), &screen);
+    EXPECT_EQ(picker.Opener(), &screen);  // shown again, it keeps the window it belongs to
+}
+
 TEST(Timers, FireEveryIntervalWhileEnabledAndInOrderOfDueTime) {
     struct Case {
         const char* name;

@@ -175,5 +175,26 @@ TEST(ControlEvents, GridCellFormattingFollowsTheCurrentCell) {
     EXPECT_NE(f.Grid1.CellBackColorAt(2, 1), vbRed);
 }
 
+TEST(ControlEvents, AChartOfCountsStepsByWholeNumbers) {
+    struct Case {
+        std::vector<double> values;
+        Chart::Scale scale;
+    };
+    const Case cases[] = {
+        {{}, {1, 1}},      {{0, 0}, {1, 1}},     {{1, 0}, {1, 1}},  // not 0,25 0,50 0,75
+        {{3, 1}, {3, 3}},  {{12, 4}, {12, 6}},   {{37}, {40, 8}},
+        {{101}, {120, 6}}, {{2.5, 1}, {2.5, 0}},  // average days: the front end's own steps
+    };
+    ScreenTestKit kit;
+    auto& f = kit.app.Screen<SampleForm>();
+    Chart chart(f, "Chart1");
+    for (const Case& c : cases) {
+        std::vector<Chart::Row> rows;
+        for (const double v : c.values) rows.push_back({"", v});
+        chart.SetData(rows);
+        EXPECT_EQ(chart.ValueScale(), c.scale) << ::testing::PrintToString(c.values);
+    }
+}
+
 }  // namespace
 }  // namespace kavorin::forms::testing

@@ -65,6 +65,10 @@ TEST(Input, AScreenOpensWithTheFocusOnItsFirstTabStop) {
     g.Text1.SetEnabled(false);
     g.Show();
     EXPECT_EQ(g.ActiveControl(), &g.Check1);  // the first that can take it
+    // Asked from anywhere in the order, the focus goes back to where the order starts.
+    g.Command1.SetFocus();
+    EXPECT_TRUE(g.FocusFirstTabStop());
+    EXPECT_EQ(g.ActiveControl(), &g.Check1);
 }
 
 TEST(Input, TabFollowsTabIndexAndSkipsWhatCannotTakeTheFocus) {
@@ -223,6 +227,17 @@ TEST(Input, EnterOrSpaceOnAFocusedButtonClicksItAndEnterOnAGridChoosesTheCurrent
         f.PressKey(c.key);
         EXPECT_EQ(f.Take(), c.grid);
     }
+}
+
+TEST(Input, AButtonPressedWithEnterLeavesTheFocusWhereItsClickPutIt) {
+    // A save that starts the next entry at the first box: the rest of the key does not take
+    // the focus back to the button.
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Command1.Click = [&] { f.Text1.SetFocus(); };
+    f.Command1.SetFocus();
+    f.PressKey(vbKeyReturn);
+    EXPECT_EQ(f.ActiveControl(), &f.Text1);
 }
 
 TEST(Input, EnterOnAGridWithoutRowsOrOnItsTitleRowChoosesNothing) {

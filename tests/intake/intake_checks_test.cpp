@@ -95,6 +95,11 @@ INSTANTIATE_TEST_SUITE_P(
                       blank(f.Text8);
                   },
                   "Şikayeti - Arıza Bilgisini Belirtmediniz..."},
+        CheckCase{"ImpossibleInvoiceDate", "1000000000",
+                  [](Form1& f) { f.Text24.SetText("31.02.2024"); },
+                  "Satın Alma Tarihi Yanlış Girildi"},
+        CheckCase{"ShortInvoiceDateIsCompleted", "1000000000",
+                  [](Form1& f) { f.Text24.SetText("160324"); }, nullptr},
         CheckCase{"DeviceBeforeComplaint", "1000000000",
                   [](Form1& f) {
                       f.Combo4.SetText("");

@@ -1,11 +1,14 @@
 // The intake save: the row it writes, the look-ups and list entries, the spare device, the
 // attachments, the hand-over and a failure that leaves nothing written.
+#include <sqlite3.h>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
 
 #include "intake_support.h"
+#include "program/MainDatabase.h"
 
 namespace kavorin::intake::testing {
 namespace {
@@ -329,6 +332,52 @@ TEST_F(IntakeFixture, QueuedFilesAreCopiedUnderTheRecordNumber) {
     EXPECT_TRUE(std::filesystem::exists(pics / "1_3_a.jpg"));
     EXPECT_FALSE(std::filesystem::exists(pics / "1_2_gone.jpg"));
     EXPECT_EQ(f.Grid1.Rows(), 1);
+}
+
+TEST_F(IntakeFixture, AnAttachmentNeverWritesThroughALinkIntoTheDatabase) {
+    const auto src = folder.Dir() / "in";
+    std::filesystem::create_directories(src);
+    std::ofstream(src / "resim.jpg") << "picture bytes";
+    const auto pics = folder.Dir() / "Resimler";
+    std::filesystem::create_symlink(folder.MainDbPath(), pics / "1_1resim.jpg");
+    const auto size = std::filesystem::file_size(folder.MainDbPath());
+    Form1& f = Open();
+    FillValid();
+    f.Grid1.AddItem("R\t" + (src / "resim.jpg").string() + "\t_1resim.jpg");
+    f.Grid1.AddItem("R\t" + (src / "resim.jpg").string() + "\t_2resim.jpg");
+    kit.Click(f.Command1);
+    const auto msg = kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->text, "Sembolik Bağlantının Üzerine Kayıt Yapılamaz..");
+    EXPECT_EQ(msg->icon, forms::MsgIcon::Exclamation);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_EQ(std::filesystem::file_size(folder.MainDbPath()), size);
+    EXPECT_TRUE(std::filesystem::is_symlink(pics / "1_1resim.jpg"));
+    EXPECT_EQ(Count("SELECT * FROM Kayit;"), 1);
+    EXPECT_TRUE(std::filesystem::exists(pics / "1_2resim.jpg"));  // the others are copied
+}
+
+TEST_F(IntakeFixture, ALockedDatabaseIsToldInTurkishAndTheInputStays) {
+    Form1& f = Open();
+    FillValid();
+    db::Database other(folder.MainDbPath());
+    other.ExecuteScript("BEGIN IMMEDIATE;");
+    sqlite3_busy_timeout(program::OpenMainDb(kit.app).Handle(), 20);
+    kit.Click(f.Command1);
+    const auto msg = kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->title, "KAYDETME HATASI");
+    EXPECT_EQ(msg->text,
+              "Hata No  :5\nAçıklama : Veri tabanı şu anda başka bir işlem tarafından "
+              "kullanılıyor. Birkaç saniye bekleyip işlemi yeniden deneyin.\n");
+    EXPECT_EQ(f.Text2.Text(), "AYŞE KAYA");
+    EXPECT_EQ(f.Text1.Text(), "SN123");
+    EXPECT_TRUE(f.Command1.Enabled());
+
+    other.ExecuteScript("ROLLBACK;");
+    kit.Click(f.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_EQ(Count("SELECT * FROM Kayit;"), 1);
 }
 
 class IntakeHandOver : public IntakeFixture {

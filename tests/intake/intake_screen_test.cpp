@@ -120,6 +120,19 @@ TEST_F(IntakeFixture, KeysOfTheEntryFields) {
     kit.Enter(f.Text24);
     EXPECT_EQ(f.Text24.Text(), "05.01.2024");
     EXPECT_EQ(f.ActiveControl(), &f.Combo6);
+    // An impossible date is refused and kept for correction; a short one completes on leaving.
+    f.Text24.SetText("");
+    f.Text24.SetFocus();
+    kit.Type(f.Text24, "31.02.2024");
+    kit.Enter(f.Text24);
+    EXPECT_EQ(f.Text24.Text(), "31.02.2024");
+    EXPECT_EQ(f.ActiveControl(), &f.Text24);
+    const auto refused = kit.PopMessage();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "Satın Alma Tarihi Yanlış Girildi");
+    f.Text24.SetText("16.03.24");
+    kit.Tab(f);
+    EXPECT_EQ(f.Text24.Text(), "16.03.2024");
     // The fee takes digits and one separator.
     f.M6.SetFocus();
     kit.Type(f.M6, "12a,5,0");

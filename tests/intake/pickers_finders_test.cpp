@@ -7,6 +7,7 @@
 
 #include "intake/FinderDialog.h"
 #include "intake/pickers_support.h"
+#include "support/DamagedFile.h"
 
 namespace kavorin::intake::pickers_test {
 namespace {
@@ -92,6 +93,21 @@ TEST(PickersFinders, ListsSortedThenNarrowsHalfASecondAfterTheLastKey) {
     EXPECT_EQ(Entries(d.Grid1), (std::vector<std::string>{"ARÇELİK", "ARİSTON"}));
     EXPECT_EQ(d.Grid1.TextMatrix(0, 1), "MARKA BİLGİLERİ");
     EXPECT_FALSE(d.Timer1.Enabled());
+}
+
+TEST(PickersFinders, AFailedSearchIsToldInsteadOfAnEmptyList) {
+    PickerFixture fx;
+    fx.AddListEntries("3", {"BEKO", "ARÇELİK"});
+    fx.folder.CloseConnections();
+    kavorin::testing::DamageTable(fx.folder.MainDbPath(), "tblgeneltan");
+    auto& d = fx.OpenWith<frm_marka_bul>("1", fx.intake);
+    const auto msg = fx.kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->text,
+              "Hata No  :11\nAçıklama : PRODATA.mdb dosyası hasarlı. Programı kapatın; Yedekler "
+              "klasöründeki son yedeği Data klasörüne kopyalayın ya da destek isteyin.\n");
+    EXPECT_EQ(msg->icon, forms::MsgIcon::Exclamation);
+    EXPECT_EQ(d.Grid1.Rows(), 1);
 }
 
 TEST(PickersFinders, PastedQuoteStaysInsideTheSearchText) {

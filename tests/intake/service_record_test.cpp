@@ -6,6 +6,7 @@
 
 #include "intake/ServiceRecord.h"
 #include "platform/db/Recordset.h"
+#include "record_ledgers/RecordPayments.h"
 #include "support/ProgramFolder.h"
 
 namespace kavorin::intake {
@@ -103,7 +104,7 @@ TEST(ServiceRecord, ASaveOfARowChangedSinceItWasLoadedWritesNothing) {
     } writers[] = {
         {"web upload's sent flag", [&] { folder.Exec("UPDATE Kayit SET webdurum='H'" + where); },
          false},
-        {"payments", [&] { WritePayments(db, no, 10, 5); }, false},
+        {"payments", [&] { record_ledgers::WritePayments(db, no, 10, 5); }, false},
         {"spare device lent", [&] { WriteSpareLent(db, no, true); }, false},
         {"visits", [&] { folder.Exec("UPDATE Kayit SET gelsay=4" + where); }, false},
         {"serial number", [&] { WriteSerialNo(db, no, "SN2"); }, true},
@@ -133,7 +134,7 @@ TEST(ServiceRecord, SingleColumnWritesAndVisits) {
     const program::RecordNumber second = AddServiceRecord(db, in);
 
     WriteSpareLent(db, first, true);
-    WritePayments(db, first, 40, 60);
+    record_ledgers::WritePayments(db, first, 40, 60);
     WriteSerialNo(db, first, "SNOC" + first.Text());
     WriteSpareLent(db, program::RecordNumber(999), true);  // no such record: nothing
     const auto row = LoadServiceRecord(db, first);

@@ -165,7 +165,7 @@ TEST_F(InvoiceScreens, ThePartPickerPostsALinePerDoubleClickAndStaysOpen) {
     kit.Click(s.Option2);  // the invoice is disabled: the click does not reach it
     Settle();
     EXPECT_EQ(Lines(s),
-              (Texts{"A-100|ADAPTÖR|2,5|45,5|38,56|96,40", "A-100|ADAPTÖR|1|45,5|38,56|38,56"}));
+              (Texts{"A-100|ADAPTÖR|2,5|45,50|38,56|96,40", "A-100|ADAPTÖR|1|45,50|38,56|38,56"}));
     kit.Close(*p);
     EXPECT_TRUE(s.Enabled());
 }

@@ -105,6 +105,16 @@ TEST(InvoicePrint, ChecksComeInTheirOrderAndStopThePrint) {
     InvoiceDocument d = Invoice();
     d.phones = "";
     EXPECT_EQ(PrintInvoice(printer, d, Layout()), std::nullopt);
+
+    // A layout that places nothing (every position 0, as a new data file starts) prints no blank
+    // sheet and says why.
+    InvoiceLayout unplaced = Layout();
+    unplaced.X.Fill("0");
+    unplaced.Y.Fill("0");
+    print::RecordingPrinter blank({"Fatura"});
+    EXPECT_EQ(PrintInvoice(blank, Invoice(), unplaced),
+              (PrintOutcome{{std::string(kEmptyInvoiceLayout), ""}}));
+    EXPECT_TRUE(blank.Documents().empty());
 }
 
 TEST(InvoicePrint, ElementsStandWhereTheLayoutPutsThem) {

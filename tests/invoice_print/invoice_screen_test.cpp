@@ -102,13 +102,21 @@ TEST_F(InvoiceScreens, TheLayoutCapsTheLines) {
     for (const char* d : {"A", "B", "C"}) Post(s, "FSTR_EKLE", "", "", d, "1", "10");
     Settle();
     EXPECT_EQ(Lines(s), (Texts{"|A|1|10|8,47|8,47", "|B|1|10|8,47|8,47"}));  // the last is dropped
+    // The cut is said, once.
+    EXPECT_EQ(
+        NextMessage(),
+        "BİR FATURAYA EN FAZLA 2 SATIR YAZDIRILABİLİR, FAZLA SATIR EKLENMEDİ.. | Kavorin | !");
+    EXPECT_EQ(kit.PendingMessages(), 0u);
 
-    // Without the setting no line stays, and the print finds none.
+    // Without the setting no line stays, and the screen says why; the print finds none.
     values.InvoiceGeneral[14] = "";
     Post(s, "FSTR_EKLE", "", "", "D", "1", "10");
     Settle();
     EXPECT_EQ(s.Grid1.Rows(), 1);
     EXPECT_EQ(Totals(s), "0,00 / 0,00 / 0,00");
+    EXPECT_EQ(NextMessage(),
+              "FATURA AYARLARINDA SAYFAYA YAZDIRILACAK SATIR SAYISI BELİRTİLMEMİŞ, SATIR "
+              "EKLENEMEDİ..\n\nAyarlar > Yazdırma Ayarları > Fatura Formu Ayarları | Kavorin | !");
     kit.Click(s.Command3);
     EXPECT_EQ(NextMessage(), "FATURA BİLGİSİ BELİRTMEDİNİZ | Kavorin | !");
 }

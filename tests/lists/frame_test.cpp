@@ -246,6 +246,20 @@ TEST_F(FrameTest, TheExportWritesEveryColumnButTheFirst) {
     EXPECT_EQ(row.substr(0, row.find(";ALİ")), f.Grid1.TextMatrix(1, 1));
     EXPECT_NE(row.find(";YILDIZ ELEKTRONİK;"), std::string::npos);
     EXPECT_EQ(f.MousePointer(), forms::MousePointer::Default);
+    // It says where the file went; and when the desktop cannot open it, that too.
+    const auto told = kit.PopMessage();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->text, "DOSYA KAYDEDİLDİ :\n\n" + shellFake.Opened()[0]);
+    EXPECT_EQ(told->icon, forms::MsgIcon::Information);
+    shellFake.SetResult(Failure{shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"});
+    kit.Click(f.Command20);
+    ASSERT_EQ(shellFake.Opened().size(), 2u);
+    const auto warned = kit.PopMessage();
+    ASSERT_TRUE(warned);
+    EXPECT_EQ(warned->text, "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + shellFake.Opened()[1] +
+                                "\n\nAçıklama : Bu dosyayı açacak bir program bulunamadı");
+    EXPECT_EQ(warned->title, "DOSYA AÇMA HATASI");
+    EXPECT_EQ(warned->icon, forms::MsgIcon::Exclamation);
 
     // Option 10 on: a workbook, hidden columns included.
     folder.Exec("UPDATE tblgeneltan SET gentan='1000000001' WHERE genkod='92';");
@@ -258,6 +272,8 @@ TEST_F(FrameTest, TheExportWritesEveryColumnButTheFirst) {
     EXPECT_EQ(sheet.CellAt(1, 11)->text, "TOPLAM");
     EXPECT_EQ(sheet.CellAt(2, 3)->text, "YILDIZ ELEKTRONİK");
     EXPECT_EQ(sheet.CellAt(1, 12), nullptr);
+    EXPECT_EQ(kit.PopMessage()->text,
+              "DOSYA KAYDEDİLDİ :\n\n" + excelFake.Saved()[0].first.string());
 }
 
 TEST_F(FrameTest, ClosingShowsTheMainScreenAndDropsAPendingQuery) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <clocale>
 #include <cstdio>
 #include <memory>
 
@@ -118,6 +119,43 @@ TEST(XlsxExcel, SavesCellsFormatsAndAChartAndOpensTheFileThroughTheShell) {
     EXPECT_EQ(ErrorNumber([&] { excel->Save(MonthlyBook(), folder, "../a"); }), kExcelError);
     EXPECT_FALSE(fs::exists(folder.parent_path() / "a.xlsx"));
     fs::remove_all(folder.parent_path());
+}
+
+// The process runs with the workshop's Turkish locale, whose numbers take a decimal comma: the
+// workbook is written with points all the same, so that a spreadsheet program reads it. Read
+// back by openpyxl (Debian's, as the set-up installs it), a reader that refuses a damaged
+// file.
+TEST(XlsxExcel, AWorkbookWrittenUnderTheTurkishLocaleReadsBack) {
+    const char* previous = std::setlocale(LC_ALL, nullptr);
+    const std::string restore = previous ? previous : "C";
+    ASSERT_NE(std::setlocale(LC_ALL, "tr_TR.UTF-8"), nullptr)
+        << "the set-up generates the tr_TR.UTF-8 locale";
+    char probe[16];
+    std::snprintf(probe, sizeof probe, "%.1f", 12.5);
+    EXPECT_STREQ(probe, "12,5");  // the locale in force writes a comma
+
+    const fs::path file = fs::temp_directory_path() / "kavorin-excel-tr.xlsx";
+    fs::remove(file);
+    Workbook book = MonthlyBook();
+    book.Sheet(1).WriteNumber(5, 2, 12.5);
+    book.Sheet(1).SetColumnWidth(4, 9.71);
+    WriteXlsx(book, file);
+    std::setlocale(LC_ALL, restore.c_str());
+    EXPECT_EQ(ReadMember(file, "xl/worksheets/sheet1.xml").find(",5</v>"), std::string::npos);
+
+    const std::string script =
+        "import openpyxl, sys\n"
+        "ws = openpyxl.load_workbook(sys.argv[1])['Veri']\n"
+        "print(repr(ws['B5'].value), repr(ws['B4'].value), ws['C2'].value.date(),\n"
+        "      round(ws.column_dimensions['D'].width, 2), ws.page_margins.left)\n";
+    const std::string command =
+        "/usr/bin/python3 -c \"" + script + "\" '" + file.string() + "' 2>&1";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(::popen(command.c_str(), "r"), ::pclose);
+    std::string out;
+    std::array<char, 512> buffer{};
+    while (pipe && std::fgets(buffer.data(), buffer.size(), pipe.get())) out += buffer.data();
+    EXPECT_EQ(out, "12.5 3703.5 2024-01-05 10.43 0.7\n");
+    fs::remove(file);
 }
 
 }  // namespace

@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <fstream>
 
 #include "platform/files/FileSystem.h"
+#include "support/PrivateMounts.h"
 
 namespace kavorin::files {
 namespace {
@@ -76,7 +81,7 @@ TEST_F(FileSystemTest, CopiesOverAnExistingReadOnlyFileAndDeletesReadOnlyFiles) 
     Write(root_ / "new.txt", "yeni");
     Write(root_ / "old.txt", "eski");
     fs::permissions(root_ / "old.txt", fs::perms::owner_read, fs::perm_options::replace);
-    files_->CopyFile(root_ / "new.txt", root_ / "old.txt");
+    files_->CopyFile(root_ / "new.txt", root_ / "old.txt", {});
     EXPECT_EQ(Read(root_ / "old.txt"), "yeni");
 
     fs::permissions(root_ / "old.txt", fs::perms::owner_read, fs::perm_options::replace);
@@ -100,9 +105,10 @@ TEST_F(FileSystemTest, ExistenceFoldersAndFailures) {
         }
         return 0;
     };
-    EXPECT_EQ(number([&] { files_->CopyFile(root_ / "yok.txt", root_ / "a.txt"); }), kFileNotFound);
+    EXPECT_EQ(number([&] { files_->CopyFile(root_ / "yok.txt", root_ / "a.txt", {}); }),
+              kFileNotFound);
     Write(root_ / "a.txt", "a");
-    EXPECT_EQ(number([&] { files_->CopyFile(root_ / "a.txt", root_ / "yok" / "a.txt"); }),
+    EXPECT_EQ(number([&] { files_->CopyFile(root_ / "a.txt", root_ / "yok" / "a.txt", {}); }),
               kPathNotFound);
     EXPECT_EQ(number([&] { files_->DeleteFile(root_ / "yok.txt"); }), kFileNotFound);
     Write(root_ / "Raporlar" / "b.txt", "b");
@@ -112,6 +118,116 @@ TEST_F(FileSystemTest, ExistenceFoldersAndFailures) {
         EXPECT_EQ(number([&] { files_->DeleteFile(root_ / "Raporlar" / "b.txt"); }),
                   kPermissionDenied);
         fs::permissions(root_ / "Raporlar", fs::perms::owner_all, fs::perm_options::add);
+    }
+}
+
+// A program folder in small: Data/ with a database file, the support program's folder without the
+// program, a folder outside, and a guard of those places.
+class SafeCopyTest : public FileSystemTest {
+  protected:
+    void SetUp() override {
+        FileSystemTest::SetUp();
+        fs::create_directories(root_ / "Data");
+        fs::create_directories(root_ / "Dosyalar");
+        fs::create_directories(root_ / "Resimler");
+        Write(Db(), "veri");
+        Write(root_ / "resim.jpg", "resim");
+        guard_.ProtectFile(Db(), "dosya");
+        guard_.ProtectTree(root_ / "Data", "klasör");
+        guard_.ProtectFile(root_ / "Dosyalar" / "destek.exe", "destek");
+    }
+    fs::path Db() const { return root_ / "Data" / "PRODATA.mdb"; }
+    // The refusal of a copy of the picture to `target` ("" when it was copied).
+    std::string CopyTo(const fs::path& target) {
+        try {
+            CopyFileSafely(root_ / "resim.jpg", target, guard_);
+        } catch (const CopyRefused& e) {
+            return e.Description();
+        }
+        return "";
+    }
+    // Names left in a folder by the copies (temporary files included).
+    static std::vector<std::string> Names(const fs::path& folder) {
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(folder)) names.push_back(e.path().filename());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    CopyGuard guard_;
+};
+
+TEST_F(SafeCopyTest, NeverWritesThroughALinkNorIntoTheDataFolderByAnyPath) {
+    const std::string link = "Sembolik Bağlantının Üzerine Kayıt Yapılamaz..";
+    fs::create_symlink(Db(), root_ / "Resimler" / "4_1resim.jpg");
+    fs::create_directory_symlink(root_ / "Data", root_ / "Resimler" / "veri");
+    fs::create_directory_symlink(root_ / "Dosyalar", root_ / "dosyalar2");
+    fs::create_hard_link(Db(), root_ / "Resimler" / "kopya.mdb");
+    const struct {
+        fs::path target;
+        std::string refusal;
+    } cases[] = {
+        {root_ / "Resimler" / "4_1resim.jpg", link},
+        {root_ / "Resimler" / "veri" / "4_2resim.jpg", "klasör"},
+        {root_ / "Resimler" / ".." / "Data" / "yeni.jpg", "klasör"},
+        {root_ / "Resimler" / "kopya.mdb", "dosya"},
+        {root_ / "dosyalar2" / "destek.exe", "destek"},
+        {root_ / "Resimler" / "4_3resim.jpg", ""},
+        {root_ / "Dosyalar" / "destek2.exe", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target.string());
+        EXPECT_EQ(CopyTo(c.target), c.refusal);
+        if (c.refusal.empty()) EXPECT_EQ(Read(c.target), "resim");
+    }
+    EXPECT_EQ(Read(Db()), "veri");
+    EXPECT_FALSE(fs::exists(root_ / "Dosyalar" / "destek.exe"));
+    EXPECT_EQ(Names(root_ / "Data"), (std::vector<std::string>{"PRODATA.mdb"}));
+    EXPECT_EQ(Names(root_ / "Resimler"),
+              (std::vector<std::string>{"4_1resim.jpg", "4_3resim.jpg", "kopya.mdb", "veri"}));
+}
+
+TEST_F(SafeCopyTest, ABindMountOfTheDataFolderIsTheDataFolder) {
+    if (!kavorin::testing::EnterPrivateMounts()) GTEST_SKIP() << "no private mount namespace";
+    fs::create_directories(root_ / "Resimler" / "baglanti");
+    ASSERT_EQ(::mount((root_ / "Data").c_str(), (root_ / "Resimler" / "baglanti").c_str(), nullptr,
+                      MS_BIND, nullptr),
+              0);
+    EXPECT_EQ(CopyTo(root_ / "Resimler" / "baglanti" / "PRODATA.mdb"), "dosya");
+    EXPECT_EQ(CopyTo(root_ / "Resimler" / "baglanti" / "yeni.jpg"), "klasör");
+    ::umount((root_ / "Resimler" / "baglanti").c_str());
+    EXPECT_EQ(Read(Db()), "veri");
+}
+
+TEST_F(SafeCopyTest, ReplacingAFileReplacesItsNameOnlyAndLeavesNoTemporaryFile) {
+    // The old target shares its bytes with a file elsewhere: that file keeps them.
+    Write(root_ / "baska.txt", "başka");
+    fs::create_hard_link(root_ / "baska.txt", root_ / "Resimler" / "4_1a.jpg");
+    EXPECT_EQ(CopyTo(root_ / "Resimler" / "4_1a.jpg"), "");
+    EXPECT_EQ(Read(root_ / "Resimler" / "4_1a.jpg"), "resim");
+    EXPECT_EQ(Read(root_ / "baska.txt"), "başka");
+    // A failing copy leaves nothing behind.
+    EXPECT_THROW(CopyFileSafely(root_ / "yok.jpg", root_ / "Resimler" / "4_2a.jpg", guard_),
+                 FileError);
+    EXPECT_EQ(Names(root_ / "Resimler"), (std::vector<std::string>{"4_1a.jpg"}));
+}
+
+TEST_F(FileSystemTest, GroupFilesAndFoldersAreNotWorldReadableWhateverTheUmask) {
+    for (const mode_t mask : {mode_t{0}, mode_t{022}, mode_t{077}}) {
+        SCOPED_TRACE(mask);
+        const fs::path folder = root_ / ("Yedekler" + std::to_string(mask));
+        const mode_t old = ::umask(mask);
+        CreateGroupFolder(folder / "alt");
+        const bool created = CreateGroupFile(folder / "a.dat");
+        const bool again = CreateGroupFile(folder / "a.dat");
+        ::umask(old);
+        EXPECT_TRUE(created);
+        EXPECT_FALSE(again);
+        struct stat st {};
+        ASSERT_EQ(::stat((folder / "alt").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, kGroupFolderMode);
+        ASSERT_EQ(::stat((folder / "a.dat").c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, kGroupFileMode);
     }
 }
 

@@ -130,6 +130,49 @@ TEST(CurlHttpClient, RefusedConnectionsAndBadAddressesFail) {
     }
 }
 
+TEST(CurlHttpClient, FollowsARedirectToTheSameHostOnlyAndNeverFromHttpsToHttp) {
+    struct Case {
+        const char* from;
+        const char* to;
+        bool follows;
+    };
+    for (const Case& c : {
+             Case{"https://web.example/k.php?webpass=x", "https://web.example/yeni.php", true},
+             Case{"http://web.example/k.php", "https://WEB.example:8443/k.php", true},
+             Case{"http://web.example/k.php", "http://web.example:8080/k.php", true},
+             Case{"https://web.example/k.php", "http://web.example/k.php", false},
+             Case{"https://web.example/k.php", "https://baska.example/k.php", false},
+             Case{"https://web.example/k.php", "https://web.example@baska.example/", false},
+             Case{"http://web.example/k.php", "ftp://web.example/k.php", false},
+             Case{"http://web.example/k.php", "bozuk adres", false},
+         }) {
+        EXPECT_EQ(MayFollowRedirect(c.from, c.to), c.follows) << c.from << " -> " << c.to;
+    }
+
+    // On the wire: a redirect to another port of the same host is followed; one to another
+    // host name never reaches that host, and the request fails.
+    for (const bool sameHost : {true, false}) {
+        SCOPED_TRACE(sameHost ? "same host" : "another host");
+        std::string target;
+        {
+            TestServer second(TestServer::Replying("200 OK", "OKEY"));
+            const std::string next = second.Url("/yeni.php");
+            TestServer first([&](int connection) {
+                const std::string location =
+                    sameHost ? next : "http://localhost" + next.substr(next.rfind(':'));
+                const std::string reply = "HTTP/1.1 302 Found\r\nLocation: " + location +
+                                          "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n";
+                ::send(connection, reply.data(), reply.size(), 0);
+            });
+            const auto response = MakeCurlHttpClient()->Post(first.Url("/k.php?webpass=gizli"));
+            EXPECT_EQ(response.ok, sameHost) << response.failure.description;
+            EXPECT_EQ(response.body, sameHost ? "OKEY" : "");
+            target = second.Request();
+        }
+        EXPECT_EQ(target.empty(), !sameHost) << target;
+    }
+}
+
 TEST(UrlEncoding, ValuesAndWholeAddresses) {
     EXPECT_EQ(EncodeUrlValue("AZaz09-._~"), "AZaz09-._~");
     EXPECT_EQ(EncodeUrlValue("a b/c?d=e&f#g%"), "a%20b%2Fc%3Fd%3De%26f%23g%25");

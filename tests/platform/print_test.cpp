@@ -204,6 +204,34 @@ class CountingDevice : public PrintDevice {
     int& asked_;
 };
 
+// Paper and orientation belong to one job: the next document on the same printer starts on the
+// printer's own, also after a job that set them and printed nothing. The font stays.
+TEST(RecordingPrinter, EveryDocumentStartsOnThePrintersOwnPage) {
+    RecordingPrinter printer({"Lazer"});
+    printer.SetPaperSize(PaperSize::A5);
+    printer.SetOrientation(Orientation::Landscape);
+    printer.SetFontSize(12);
+    printer.Print("FORM");
+    printer.NewPage();
+    printer.Print("FORM 2");
+    printer.EndDoc();
+    printer.SetPaperSize(PaperSize::A5);
+    printer.SetOrientation(Orientation::Landscape);
+    printer.KillDoc();  // a job that ended before printing
+    ASSERT_TRUE(printer.SelectPrinter("Lazer"));
+    printer.Print("ETİKET");
+    printer.EndDoc();
+    const auto& documents = printer.Documents();
+    ASSERT_EQ(documents.size(), 2u);
+    for (const auto& sheet : documents[0].sheets) {
+        EXPECT_EQ(sheet.setup.paper, PaperSize::A5);
+        EXPECT_EQ(sheet.setup.orientation, Orientation::Landscape);
+    }
+    EXPECT_EQ(documents[1].sheets[0].setup.paper, PaperSize::A4);
+    EXPECT_EQ(documents[1].sheets[0].setup.orientation, Orientation::Portrait);
+    EXPECT_EQ(documents[1].sheets[0].items[0].font.size, 12);
+}
+
 TEST(DevicePrinter, AsksTheSystemForItsPrintersOnlyWhenOneIsNeeded) {
     int asked = 0;
     DevicePrinter printer(std::make_unique<CountingDevice>(asked));

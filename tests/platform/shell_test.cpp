@@ -23,7 +23,7 @@ TEST(DesktopShell, OpensFilesAndWebAndMailAddressesThroughXdgOpen) {
     const fs::path file = fs::temp_directory_path() / "kavorin-shell-test RAPOR - 1.csv";
     std::ofstream(file) << "x";
     Launches launches;
-    const auto shell = MakeDesktopShell(launches.launcher());
+    const auto shell = MakeDesktopShell(launches.launcher(), launches.launcher());
 
     struct Case {
         std::string target;
@@ -59,7 +59,7 @@ TEST(DesktopShell, OpensFilesAndWebAndMailAddressesThroughXdgOpen) {
 
 TEST(DesktopShell, StartsOnlyExecutablePrograms) {
     Launches launches;
-    const auto shell = MakeDesktopShell(launches.launcher());
+    const auto shell = MakeDesktopShell(launches.launcher(), launches.launcher());
     EXPECT_EQ(shell->Start("/bin/true"), std::nullopt);
     EXPECT_EQ(launches.argvs.at(0), (std::vector<std::string>{"/bin/true"}));
     EXPECT_EQ(shell->Start("/yok/beldaro_destek.exe")->number, kFileNotFound);
@@ -78,6 +78,32 @@ TEST(SpawnLauncher, StartsAProcessOrReportsAMissingProgram) {
     const auto missing = launch({"/yok/program"});
     ASSERT_TRUE(missing);
     EXPECT_EQ(missing->number, kFileNotFound);
+}
+
+// The desktop's opener is watched for a moment: one that gives up (no program for the file) is a
+// failure in words; one that ends well, or runs on with the program it started, has opened.
+TEST(OpenerLauncher, AnOpenerThatGivesUpSaysWhy) {
+    const auto open = OpenerLauncher(std::chrono::milliseconds(2000));
+    struct Case {
+        const char* script;
+        std::optional<int> failure;  // nothing: opened
+        const char* description;
+    };
+    for (const Case& c :
+         {Case{"exit 0", std::nullopt, ""},
+          Case{"exit 3", kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"},
+          Case{"exit 2", kFileNotFound, "Dosya bulunamadı"},
+          Case{"exit 4", kNoAssociation, "Dosyayı açacak program çalıştırılamadı"}}) {
+        const auto result = open({"/bin/sh", "-c", c.script});
+        EXPECT_EQ(result ? std::optional<int>(result->number) : std::nullopt, c.failure)
+            << c.script;
+        EXPECT_EQ(result ? result->description : std::string(), c.description) << c.script;
+    }
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_EQ(OpenerLauncher(std::chrono::milliseconds(200))({"/bin/sh", "-c", "sleep 3"}),
+              std::nullopt);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(open({"/yok/xdg-open"})->number, kFileNotFound);
 }
 
 }  // namespace

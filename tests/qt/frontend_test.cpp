@@ -10,6 +10,7 @@
 #include <QDateTimeEdit>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -26,6 +27,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
+#include <QWindow>
 
 #include <filesystem>
 #include <random>
@@ -34,6 +36,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Forms.h"
 #include "platform/forms/ScriptedDialogs.h"
+#include "platform/qt/ControlViews.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Looks.h"
 #include "platform/qt/QtDialogs.h"
@@ -113,6 +116,10 @@ class AllKinds : public Form {
             answer = MsgBox("KAYDEDİLSİNMİ ?", vbYesNo + vbQuestion, "KAYIT");
         };
         Grid1.DblClick = [this] { dblRow = Grid1.Row(); };
+        // As a date box of the record screen: a click into it when empty fills a date.
+        Text2.Click = [this] {
+            if (Text2.Text().empty()) Text2.SetText("15.03.2024");
+        };
         Timer1.OnTimer = [this] { ++ticks; };
     }
     void Form_Load() override {
@@ -214,6 +221,19 @@ class Placed : public Form {
     }
 };
 
+// A finder: a dialog (no minimise button) with a search box, over the window that opens it.
+class Finder : public Form {
+  public:
+    explicit Finder(App& app) : Form(app, "Finder") {
+        SetClientSize(3000, 2000);
+        SetMinButton(false);
+        SetMaxButton(false);
+        SetStartUpPosition(StartPosition::Manual);
+        Text1.Move(120, 120, 2000, 315);
+    }
+    TextBox Text1{*this, "Text1"};
+};
+
 struct Fixture : ::testing::Test {
     App app{std::make_unique<SystemClock>(), std::make_unique<QtDialogs>()};
     QtFrontend fe{app};
@@ -273,6 +293,34 @@ TEST_F(Fixture, TheModelSeesTypingClicksEnterAndGridDoubleClicks) {
     EXPECT_EQ(WidgetOf<QLineEdit>(f, f.Text2)->text(), QStringLiteral("0 532 111 22 33"));
     fe.Dispatch([&] { f.Frame1.SetEnabled(false); });
     EXPECT_FALSE(text1->isEnabled());
+}
+
+TEST_F(Fixture, AClickIntoATextBoxReachesTheScreen) {
+    AllKinds& f = Open();
+    auto* text2 = WidgetOf<QLineEdit>(f, f.Text2);
+    ASSERT_NE(text2, nullptr);
+    QTest::mouseClick(text2, Qt::LeftButton, {}, text2->rect().center());
+    EXPECT_EQ(f.Text2.Text(), "15.03.2024");
+    EXPECT_EQ(text2->text(), QStringLiteral("15.03.2024"));
+}
+
+TEST_F(Fixture, KeysSentByAHandlerReachTheWindowTheUserBroughtForward) {
+    AllKinds& f = Open();
+    Opener* other = nullptr;
+    fe.Dispatch([&] {
+        other = &app.Screen<Opener>();
+        other->Show();
+    });
+    ASSERT_EQ(app.ActiveForm(), other);
+    QWidget* window = WidgetOf<QLineEdit>(f, f.Text1)->window();
+    window->activateWindow();
+    QApplication::setActiveWindow(window);
+    QTest::qWait(20);
+    EXPECT_EQ(app.ActiveForm(), &f);
+    auto* text1 = WidgetOf<QLineEdit>(f, f.Text1);
+    text1->setFocus();
+    QTest::keyClick(text1, Qt::Key_Return);  // its handler sends Tab
+    EXPECT_EQ(f.ActiveControl(), &f.Text2);
 }
 
 TEST_F(Fixture, CtrlVAndTheContextMenuPasteThroughTheModelAndCtrlXCuts) {
@@ -613,6 +661,55 @@ TEST_F(Fixture, ACentredScreenStaysPutAndItsDialogsLandOverIt) {
               w.pos() + QPoint(TwipsToPx(600), TwipsToPx(300)));
 }
 
+TEST_F(Fixture, ADialogStaysOverTheWindowThatOpenedItAndEscapeClosesIt) {
+    AllKinds& f = Open();
+    Finder* finder = nullptr;
+    fe.Dispatch([&] {
+        finder = &app.Screen<Finder>();
+        finder->Show();
+    });
+    FormWindow& w = fe.WindowOf(*finder);
+    ASSERT_NE(w.windowHandle(), nullptr);
+    EXPECT_EQ(w.windowHandle()->transientParent(), fe.WindowOf(f).windowHandle());
+    EXPECT_EQ(w.windowType(), Qt::Dialog);
+    // It keeps that frame while it is open: a new caption does not make it a window of its own.
+    fe.Dispatch([&] { finder->SetCaption("Marka Bul"); });
+    EXPECT_EQ(w.windowType(), Qt::Dialog);
+    EXPECT_TRUE(w.isVisible());
+
+    auto* box = qobject_cast<QLineEdit*>(w.WidgetOf(finder->Text1));
+    ASSERT_NE(box, nullptr);
+    QTest::keyClick(box, Qt::Key_Escape);
+    EXPECT_FALSE(app.IsLoaded<Finder>());
+    // The work screen does not close on Escape.
+    QTest::keyClick(WidgetOf<QLineEdit>(f, f.Text1), Qt::Key_Escape);
+    EXPECT_TRUE(app.IsLoaded<AllKinds>());
+}
+
+TEST_F(Fixture, QtsOwnFocusMovesLeaveTheFocusWhereTheScreenHasIt) {
+    AllKinds& f = Open();
+    fe.WindowOf(f).activateWindow();  // focus events reach the widgets of the active window
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fe.WindowOf(f)));
+    fe.Dispatch([&] { f.Text2.SetFocus(); });
+    auto* text1 = WidgetOf<QLineEdit>(f, f.Text1);
+    auto* text2 = WidgetOf<QLineEdit>(f, f.Text2);
+    // The window enabled again after a dialog, or a widget given up by Qt: Qt picks a widget of
+    // its own; the screen's focus stays and the widget gets it back.
+    for (const auto reason :
+         {Qt::ActiveWindowFocusReason, Qt::TabFocusReason, Qt::OtherFocusReason}) {
+        text1->setFocus(reason);
+        EXPECT_EQ(f.ActiveControl(), &f.Text2) << reason;
+        EXPECT_EQ(fe.WindowOf(f).focusWidget(), text2) << reason;
+    }
+    // A click moves it.
+    QTest::mouseClick(text1, Qt::LeftButton);
+    EXPECT_EQ(f.ActiveControl(), &f.Text1);
+    // A window disabled and enabled again gives the focus back to the control that had it.
+    fe.Dispatch([&] { f.SetEnabled(false); });
+    fe.Dispatch([&] { f.SetEnabled(true); });
+    EXPECT_EQ(fe.WindowOf(f).focusWidget(), text1);
+}
+
 TEST_F(Fixture, TheScreenRendersToAPngWithoutLayoutProblems) {
     AllKinds& f = Open();
     const ScreenShot shot = RenderScreen(f);
@@ -735,10 +832,30 @@ TEST(Looks, FileFiltersMatchBothLetterCasesAndFontsMapToInstalledOnes) {
     EXPECT_EQ(ToQtFilter("Belgeler|*.pdf;*.Doc|Tümü|*.*"),
               QStringLiteral("Belgeler (*.pdf *.PDF *.Doc *.doc *.DOC);;Tümü (*.*)"));
     EXPECT_EQ(MapFontFamily("Verdana"), QStringLiteral("DejaVu Sans"));
-    EXPECT_EQ(MapFontFamily("Tahoma"), QStringLiteral("DejaVu Sans"));
+    // Tahoma is a narrow Verdana: its places hold its texts in the narrow face only.
+    EXPECT_EQ(MapFontFamily("Tahoma"), QStringLiteral("DejaVu Sans Condensed"));
+    EXPECT_EQ(QFontInfo(ToQFont({"Tahoma", 8.25, true})).family(),
+              QStringLiteral("DejaVu Sans Condensed"));
     EXPECT_EQ(MapFontFamily("MS Sans Serif"), QStringLiteral("Liberation Sans"));
     EXPECT_EQ(MapFontFamily("Times New Roman"), QStringLiteral("Liberation Serif"));
     EXPECT_EQ(ButtonCaption(MsgResult::Cancel), QStringLiteral("İptal"));
+    // A caption wider than its button breaks between words; one that fits stays on its line.
+    const QFontMetrics fm(ToQFont({"MS Sans Serif", 8.25, false}));
+    const int width = fm.horizontalAdvance(QStringLiteral("KULLANILAN"));
+    EXPECT_EQ(WrapCaption(QStringLiteral("ADETSEL SONUÇLAR"), fm, width),
+              QStringLiteral("ADETSEL\nSONUÇLAR"));
+    EXPECT_EQ(WrapCaption(QStringLiteral("KULLANILAN PARÇALAR\nLİSTESİ"), fm, width),
+              QStringLiteral("KULLANILAN\nPARÇALAR\nLİSTESİ"));
+    EXPECT_EQ(WrapCaption(QStringLiteral("KAPAT"), fm, width), QStringLiteral("KAPAT"));
+    // A grid cell of the general alignment: numbers right, money in its grouped form too.
+    for (const char* number : {"12,50", "1.500,00", "-2.345.678,9", "7"})
+        EXPECT_EQ(GridAlignment(9, QString::fromUtf8(number)) & Qt::AlignHorizontal_Mask,
+                  Qt::AlignRight)
+            << number;
+    for (const char* text : {"11.12.2026", "ÇEKMECE", "1.50,00", ""})
+        EXPECT_EQ(GridAlignment(9, QString::fromUtf8(text)) & Qt::AlignHorizontal_Mask,
+                  Qt::AlignLeft)
+            << text;
 }
 
 }  // namespace

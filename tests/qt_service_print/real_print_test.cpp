@@ -16,6 +16,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/qt/QtPrinter.h"
 #include "service_print/LabelPreview.h"
@@ -288,5 +289,73 @@ TEST(RealPrint, ServiceFormThroughACupsQueue) {
     EXPECT_NEAR(DarkShare(second, dpi, 0, 0, 210, 297), ink, ink * 0.02);
 }
 
+// The words of page 1 of a PDF with their boxes in points, as pdftotext finds them.
+struct Word {
+    std::string text;
+    double x1, y1, x2, y2;
+};
+std::vector<Word> Words(const fs::path& pdf) {
+    const std::string html =
+        Capture("pdftotext -f 1 -l 1 -bbox '" + pdf.string() + "' - 2>/dev/null");
+    static const std::regex word(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" "
+        "yMax=\"([0-9.]+)\">([^<]*)</word>");
+    std::vector<Word> words;
+    for (std::sregex_iterator it(html.begin(), html.end(), word), end; it != end; ++it) {
+        const std::smatch& m = *it;
+        words.push_back({m[5], std::stod(m[1]), std::stod(m[2]), std::stod(m[3]), std::stod(m[4])});
+    }
+    return words;
+}
+
+// Points on the sheet of a position in twips of the printable area (the PDF keeps 5 mm).
+double Pt(double twips) {
+    return Mm(twips) / 25.4 * 72;
+}
+
+// The A5 form on the paper the printer holds (A4 unless setting 25 asks for A5), with the
+// longest company lines the settings take: no word runs into another, the letterhead stays left
+// of the barcode and above the header strip, and every word stays inside the frame.
+TEST(RealPrint, ServiceFormHeaderLeavesEveryTextItsOwnPlace) {
+    for (const char* paper : {"0", "1"}) {
+        SCOPED_TRACE(paper);
+        const fs::path pdf = BuildDir() / (std::string("service_form_a5_header_") + paper + ".pdf");
+        fs::remove(pdf);
+        const auto printer = qt::MakeQtPrinter({pdf});
+        const RecordCopy record = Record();
+        FormHeader header = Header();
+        header.company = "ÇAĞRI TEKNİK SERVİS ELEKTRONİK BEYAZ EŞYA SAN. TİC.";  // 50 characters
+        header.address =
+            "ATATÜRK BULVARI GÜNEŞ İŞ MERKEZİ B BLOK NO:123 KAT:4 DAİRE:12 "
+            "FENERBAHÇE MAHALLESİ KADIKÖY / İSTANBUL TÜRKİYE POSTA KODU 34726 "
+            "KARŞISI";
+        header.contact =
+            "Tel: 0216 000 00 00 - 0216 000 00 01 Faks: 0216 000 00 02 GSM: 0532 "
+            "000 00 00 - servis@cagriteknikservis.com.tr - www.cagriteknik.com";
+        FormSettings settings = Settings();
+        settings[25] = paper;
+        settings[28] = "30";
+        ASSERT_EQ(PrintServiceForm(*printer,
+                                   {qt::kPdfPrinterName, "1", record, header, settings, "AHMET"},
+                                   FormPage::A5),
+                  std::nullopt);
+        const std::vector<Word> words = Words(pdf);
+        ASSERT_GT(words.size(), 60u);
+        constexpr double slack = 0.5;  // points: glyph boxes of neighbouring lines may touch
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const Word& a = words[i];
+            EXPECT_LE(a.x2, Pt(11300)) << a.text;  // the frame's right line
+            // The letterhead band: left of the barcode, but for the barcode's own text.
+            const bool letterhead = a.y2 < Pt(1500) && a.text != record.recordNo;
+            EXPECT_TRUE(!letterhead || a.x2 <= Pt(9000)) << a.text;
+            for (std::size_t j = i + 1; j < words.size(); ++j) {
+                const Word& b = words[j];
+                const bool apart = a.x2 <= b.x1 + slack || b.x2 <= a.x1 + slack ||
+                                   a.y2 <= b.y1 + slack || b.y2 <= a.y1 + slack;
+                EXPECT_TRUE(apart) << a.text << " / " << b.text;
+            }
+        }
+    }
+}
 }  // namespace
 }  // namespace kavorin::service_print

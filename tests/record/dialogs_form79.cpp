@@ -109,9 +109,12 @@ TEST_F(OutsideServiceDialog, DateFieldsCompleteOnEnterAndFillTodayOnClick) {
         const char* typed;
         const char* after;
     };
-    for (forms::TextBox* box : {&d.Text42, &d.Text43}) {
-        for (const Case& c : {Case{"150324", "15.03.2024"}, Case{"12", ""},
-                              Case{"05.02.2024", "05.02.2024"}, Case{"1534", "15.03.2004"}}) {
+    const std::pair<forms::TextBox*, const char*> boxes[] = {
+        {&d.Text42, "Servise Gönderildiği Tarihi Belirtmediniz..."},
+        {&d.Text43, "Servisten Geldiği Tarih Yanlış Girildi"}};
+    for (const auto& [box, refusal] : boxes) {
+        for (const Case& c : {Case{"150324", "15.03.2024"}, Case{"05.02.2024", "05.02.2024"},
+                              Case{"1534", "15.03.2004"}, Case{"5.2.24", "05.02.2024"}}) {
             box->SetText("");
             box->SetFocus();
             kit.Type(*box, c.typed);
@@ -119,6 +122,16 @@ TEST_F(OutsideServiceDialog, DateFieldsCompleteOnEnterAndFillTodayOnClick) {
             EXPECT_EQ(box->Text(), c.after) << box->Name() << " " << c.typed;
             EXPECT_NE(d.ActiveControl(), box);
         }
+        // A text that gives no date stays for correction, with the message.
+        box->SetText("");
+        box->SetFocus();
+        kit.Type(*box, "12");
+        kit.Enter(*box);
+        EXPECT_EQ(box->Text(), "12");
+        EXPECT_EQ(d.ActiveControl(), box);
+        const auto msg = kit.PopMessage();
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->text, refusal);
         box->SetText("");
         kit.Click(*box);
         EXPECT_EQ(box->Text(), "15.03.2024");

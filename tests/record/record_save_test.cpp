@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "record_ledgers/Form72.h"
 #include "record_support.h"
 
 namespace kavorin::record::testing {
@@ -171,23 +172,20 @@ TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
     EXPECT_FALSE(kit.app.IsLoaded<Form7>());
 }
 
-TEST_F(RecordTest, PaymentRuleOpensPaymentsOnlyWithTheRight) {
+TEST_F(RecordTest, PaymentRuleOpensPaymentsEvenWithoutTheButtonsRight) {
     values.optionFlags = "1001000000";
-    RecordWindow("Form72");
-    const std::string stored = std::string(kComplete) + ", toplam=100, odenen=0, kalan=0";
-    Form7& f = Open(AddRecord(stored));
-    kit.Click(f.Command1);
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].window, "Form72");
-    EXPECT_FALSE(f.Enabled());
-
-    f.Unload();
-    kit.app.ProcessPending();
+    // Right 55 (book a payment) without right 10 (the "KASA HESABI" button and its screen).
     kit.app.Globals().gUserRights[9] = '0';
-    Form7& g = Open(AddRecord(stored));
-    kit.Click(g.Command1);
-    EXPECT_EQ(opened.size(), 1u);
-    EXPECT_TRUE(g.Enabled());
+    Form7& f = Open(AddRecord(std::string(kComplete) + ", toplam=100, odenen=0, kalan=0"));
+    EXPECT_FALSE(f.Command21.Enabled());
+    kit.Click(f.Command1);
+    EXPECT_EQ(NextMessage(),
+              "Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
+    EXPECT_EQ(kit.PendingMessages(), 0u);  // no refusal of the payment screen
+    auto* payments = kit.app.IfLoaded<record_ledgers::Form72>();
+    ASSERT_NE(payments, nullptr);
+    EXPECT_TRUE(payments->Command21.Enabled());  // "ÖDEMEYİ KAYDET"
+    EXPECT_FALSE(f.Enabled());
 }
 
 TEST_F(RecordTest, SaveWritesTheRow) {

@@ -158,5 +158,68 @@ TEST_F(RecordTest, KeysOfTheFields) {
     EXPECT_NE(f.ActiveControl(), &f.Text24);
 }
 
+// Enter (or leaving the box) completes a typed date, a two-digit year as the intake reads it, and
+// runs the status workflow on the whole date; a text that gives no date is refused in the words
+// of the save's check and kept.
+TEST_F(RecordTest, TypedDatesCompleteOnEnterAndOnLeavingAndImpossibleOnesAreRefused) {
+    struct Case {
+        const char* name;
+        forms::TextBox Form7::*box;
+        const char* typed;
+        bool enter;             // Enter, else Tab
+        const char* shown;      // the box afterwards
+        const char* repairEnd;  // Text36 afterwards
+        const char* status;     // Combo8 afterwards
+        const char* refusal;    // message, "" for none
+    };
+    const Case cases[] = {
+        {"SixDigitsDelivery", &Form7::Text35, "131226", true, "13.12.2026", "13.12.2026",
+         "TAMAMLANDI", ""},
+        {"TwoDigitYearDelivery", &Form7::Text35, "16.03.24", true, "16.03.2024", "16.03.2024",
+         "TAMAMLANDI", ""},
+        {"TwoDigitYearDeliveryTabbed", &Form7::Text35, "16.03.24", false, "16.03.2024",
+         "16.03.2024", "TAMAMLANDI", ""},
+        {"ShortRepairEnd", &Form7::Text36, "1534", false, "15.03.2004", "15.03.2004",
+         "TESLİM EDİLECEK", ""},
+        {"ImpossibleDelivery", &Form7::Text35, "31.02.2024", true, "31.02.2024", "",
+         "TEKNİK SERVİSTE", "Teslim Tarihi Yanlış Girildi"},
+        {"ImpossibleRepairEnd", &Form7::Text36, "311324", true, "311324", "311324",
+         "TEKNİK SERVİSTE", "Onarım Bitiş Tarihi Yanlış Girildi"},
+        {"ImpossibleInvoiceDate", &Form7::Text24, "31.02.2024", true, "31.02.2024", "",
+         "TEKNİK SERVİSTE", "Satın Alma Tarihi Yanlış Girildi"},
+        {"ImpossibleArrival", &Form7::Text21, "30.02.2024", true, "30.02.2024", "",
+         "TEKNİK SERVİSTE", "Geliş Tarihini Belirtmediniz..."},
+        {"ImpossibleLeftAsTyped", &Form7::Text35, "31.02.2024", false, "31.02.2024", "",
+         "TEKNİK SERVİSTE", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Form7& f = Open(AddRecord(""));
+        forms::TextBox& box = f.*c.box;
+        box.SetText("");
+        box.SetFocus();
+        kit.Type(box, c.typed);
+        if (c.enter)
+            kit.Enter(box);
+        else
+            kit.Tab(f);
+        EXPECT_EQ(box.Text(), c.shown);
+        EXPECT_EQ(f.Text36.Text(), c.repairEnd);
+        EXPECT_EQ(f.Combo8.Text(), c.status);
+        const auto msg = kit.PopMessage();
+        if (*c.refusal) {
+            ASSERT_TRUE(msg);
+            EXPECT_EQ(msg->text, c.refusal);
+            EXPECT_EQ(msg->icon, forms::MsgIcon::Exclamation);
+            EXPECT_EQ(f.ActiveControl(), &box);  // kept for correction
+        } else {
+            EXPECT_FALSE(msg) << msg->text;
+            EXPECT_NE(f.ActiveControl(), &box);
+        }
+        f.Unload();
+        kit.app.ProcessPending();
+    }
+}
+
 }  // namespace
 }  // namespace kavorin::record::testing

@@ -1,8 +1,11 @@
 // The record's file browser: the record's files, browsing, adding, opening, saving elsewhere,
 // deleting, the rights on completed records and the window itself.
 
+#include <sys/mount.h>
+
 #include "files_support.h"
 #include "record_ledgers/frmresim.h"
+#include "support/PrivateMounts.h"
 
 namespace kavorin::record_ledgers::testing {
 namespace {
@@ -234,16 +237,22 @@ TEST_F(Browser, OpeningFromAProgramFolderThatIsTheTemporaryFolderOpensTheFileIts
     EXPECT_FALSE(fs::exists(folder.Dir() / "57_a.jpg"));
 }
 
+// The refusals of the copies, as the user reads them.
+const std::string kIntoProgram = "Program Klasörüne Dosya Kaydı Yapılamaz..";
+const std::string kIntoData = "Veritabanı Klasörüne Dosya Kaydı Yapılamaz..";
+const std::string kOverDatabase = "Veritabanı Dosyasının Üzerine Kayıt Yapılamaz..";
+const std::string kOverSupport = "Destek Programının Üzerine Kayıt Yapılamaz..";
+const std::string kOverLink = "Sembolik Bağlantının Üzerine Kayıt Yapılamaz..";
+
 TEST_F(Browser, SavingACopyElsewhereRefusesTheProgramAndDataFoldersAndDatabaseFiles) {
     Picture("57_a.jpg");
     frmresim& f = Open();
-    const std::string intoProgram = "Program Klasörüne Dosya Kaydı Yapılamaz..";
-    const std::string overDatabase = "Veritabanı Dosyasının Üzerine Kayıt Yapılamaz..";
     const fs::path data = folder.Dir() / "Data";
     fs::create_directories(Outside());
-    // Other spellings of the same places: links to the Data folder and to the database, a
-    // hard link of it, and a database of another program with its journal.
+    // Other paths to the same places: links to the Data folder, to the program folder and to
+    // the database, a hard link of it, and a database of another program with its journal.
     fs::create_directory_symlink(data, Outside() / "veri");
+    fs::create_directory_symlink(folder.Dir(), Outside() / "program");
     fs::create_symlink(folder.MainDbPath(), Outside() / "kisayol.mdb");
     fs::create_hard_link(folder.SmsDbPath(), Outside() / "sms.yedek");
     {
@@ -254,19 +263,24 @@ TEST_F(Browser, SavingACopyElsewhereRefusesTheProgramAndDataFoldersAndDatabaseFi
     const struct {
         fs::path target;
         std::string refusal;  // "" copied
-    } cases[] = {{folder.Dir() / "kopya.jpg", intoProgram},
+    } cases[] = {{folder.Dir() / "kopya.jpg", kIntoProgram},
+                 {Outside() / "program" / "kopya.jpg", kIntoProgram},
                  {Outside() / "kopya.jpg", ""},
                  {folder.Dir() / "Raporlar" / "kopya.jpg", ""},
-                 {folder.MainDbPath(), intoProgram},
-                 {data / "kopya.jpg", intoProgram},
-                 {folder.Dir() / "Raporlar" / ".." / "Data" / "PRODATA.mdb-wal", intoProgram},
-                 {Outside() / "veri" / "PRODATA.mdb", intoProgram},
-                 {Outside() / "kisayol.mdb", intoProgram},  // it leads into Data
-                 {Outside() / "sms.yedek", overDatabase},
-                 {Outside() / "baska.db", overDatabase},
-                 {Outside() / "baska.db-wal", overDatabase},
-                 {Outside() / "baska.db-shm", overDatabase},
-                 {Outside() / "kisayol.mdb-journal", overDatabase}};
+                 {folder.MainDbPath(), kOverDatabase},
+                 {data / "kopya.jpg", kIntoData},
+                 {folder.Dir() / "Raporlar" / ".." / "Data" / "PRODATA.mdb-wal", kOverDatabase},
+                 {Outside() / "veri" / "PRODATA.mdb", kOverDatabase},
+                 {Outside() / "veri" / "yeni.jpg", kIntoData},
+                 {Outside() / "kisayol.mdb", kOverLink},
+                 {Outside() / "sms.yedek", kOverDatabase},
+                 {Outside() / "baska.db", kOverDatabase},
+                 {Outside() / "baska.db-wal", kOverDatabase},
+                 {Outside() / "baska.db-shm", kOverDatabase},
+                 {Outside() / "kisayol.mdb-journal", kOverDatabase},
+                 // The support program the menu starts, although it is not there yet.
+                 {folder.Dir() / "Dosyalar" / "beldaro_destek.exe", kOverSupport},
+                 {Outside() / "program" / "Dosyalar" / "beldaro_destek.exe", kOverSupport}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target.string());
         const bool existed = fs::exists(c.target);
@@ -289,8 +303,49 @@ TEST_F(Browser, SavingACopyElsewhereRefusesTheProgramAndDataFoldersAndDatabaseFi
         }
     }
     EXPECT_EQ(fs::file_size(folder.MainDbPath()), before);
+    EXPECT_TRUE(fs::is_symlink(Outside() / "kisayol.mdb"));
     // A cancel copies nothing and shows nothing.
     kit.Click(f.Command7);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+}
+
+TEST_F(Browser, SavingIntoABindMountOfTheDataFolderIsRefused) {
+    if (!kavorin::testing::EnterPrivateMounts()) GTEST_SKIP() << "no private mount namespace";
+    Picture("57_a.jpg");
+    frmresim& f = Open();
+    const fs::path mount = Outside() / "baglanti";
+    fs::create_directories(mount);
+    ASSERT_EQ(::mount((folder.Dir() / "Data").c_str(), mount.c_str(), nullptr, MS_BIND, nullptr),
+              0);
+    for (const auto& [name, refusal] :
+         {std::pair{"PRODATA.mdb", kOverDatabase}, std::pair{"yeni.jpg", kIntoData}}) {
+        kit.dialogs.AnswerFile((mount / name).string());
+        kit.Click(f.Command7);
+        EXPECT_EQ(NextMessage(), refusal) << name;
+    }
+    ::umount(mount.c_str());
+    EXPECT_FALSE(fs::exists(folder.Dir() / "Data" / "yeni.jpg"));
+}
+
+TEST_F(Browser, AddingAndOpeningNeverWriteThroughALink) {
+    Picture("57_rapor.pdf", "v1");
+    const auto before = fs::file_size(folder.MainDbPath());
+    // A link in the pictures folder under the name an add writes, one in the temporary folder
+    // under the name an opening writes.
+    fs::create_symlink(folder.MainDbPath(), Pictures() / "57_a.jpg");
+    fs::create_symlink(folder.SmsDbPath(), TempDir() / "57_rapor.pdf");
+    frmresim& f = Open();
+    kit.Click(f.Command6);
+    EXPECT_EQ(NextMessage(), kOverLink);
+    EXPECT_TRUE(shellFake->Opened().empty());
+
+    kit.dialogs.AnswerFile(OutsideFile("a.jpg"));
+    kit.Click(f.Command1);
+    kit.Click(f.Command3);
+    EXPECT_EQ(NextMessage(), kOverLink);
+    EXPECT_EQ(fs::file_size(folder.MainDbPath()), before);
+    EXPECT_TRUE(fs::is_symlink(Pictures() / "57_a.jpg"));
+    EXPECT_TRUE(fs::is_symlink(TempDir() / "57_rapor.pdf"));
     EXPECT_EQ(kit.PendingMessages(), 0u);
 }
 

@@ -48,7 +48,10 @@ class TempFolderFileSystem : public files::FileSystem {
     bool FileExists(const fs::path& p) const override { return local_->FileExists(p); }
     bool FolderExists(const fs::path& p) const override { return local_->FolderExists(p); }
     void CreateFolder(const fs::path& p) override { local_->CreateFolder(p); }
-    void CopyFile(const fs::path& from, const fs::path& to) override { local_->CopyFile(from, to); }
+    void CopyFile(const fs::path& from, const fs::path& to,
+                  const files::CopyGuard& guard) override {
+        local_->CopyFile(from, to, guard);
+    }
     void DeleteFile(const fs::path& p) override { local_->DeleteFile(p); }
     fs::path TempFolder() const override { return temp_; }
     std::vector<std::string> ListFiles(const fs::path& folder,

@@ -114,6 +114,8 @@ TEST_F(PartsTest, ListAndSearches) {
     EXPECT_EQ(d.Grid1.Rows(), 3);  // a part without stock is left out
     EXPECT_EQ(d.Grid1.TextMatrix(0, 3), "S.ADET");
     EXPECT_EQ(d.Grid1.ColWidth(2), 5000);
+    for (int col = 4; col <= 6; ++col)  // prices in the money form
+        EXPECT_EQ(d.Grid1.TextMatrix(1, col), "1,00");
 
     const std::string select =
         "SELECT TOP 200 parcaid,parcakodu,parcaadi,paradet,paralfiyat,parbayifiyat,parsatfiyat,"

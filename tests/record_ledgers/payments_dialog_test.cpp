@@ -139,6 +139,49 @@ TEST_F(PaymentsTest, PaymentThatCannotBeWrittenIsReportedAndKept) {
     EXPECT_FALSE(f.Enabled());
 }
 
+TEST_F(PaymentsTest, APaymentAndTheRecordsAmountsAreWrittenTogether) {
+    const int no = AddRecord("toplam=150, odenen=100, kalan=50");
+    folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar, kasaodeme, kasaislem) VALUES (" +
+                std::to_string(no) + ", 100, 'P', 'NSG');");
+    // A failure between the cash book row and the record's amounts (a full disk, a killed
+    // process): neither stays, whether the payment is booked or deleted.
+    folder.Exec(
+        "CREATE TRIGGER broken_amounts BEFORE UPDATE OF odenen ON Kayit BEGIN SELECT "
+        "RAISE(ABORT, 'disk I/O error'); END;");
+    Form7& f = Open(no);
+    Form72& d = OpenDialog(f);
+    kit.Click(d.Command21);
+    const auto m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->title, "KAYDETME HATASI");
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Kasa"), 1);
+    kit.Click(d.Command2);
+    Form72& again = OpenDialog(f);
+    kit.Answer(forms::vbYes);
+    kit.DblClickCell(again.Grid1, 1, 2);
+    kit.PopMessage();
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Kasa"), 1);
+    EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 100);
+    kit.Close(f);
+
+    // Without the failure both are written by the booking itself, before the record screen
+    // sums its payments again.
+    folder.Exec("DROP TRIGGER broken_amounts;");
+    Form7& g = Open(no);
+    Form72& pay = OpenDialog(g);
+    kit.Click(pay.Command21);
+    EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 150);
+    EXPECT_DOUBLE_EQ(Row(no).Number("kalan"), 0);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Kasa"), 2);
+    kit.Advance(250);
+    Form72& off = OpenDialog(g);
+    kit.Answer(forms::vbYes);
+    kit.DblClickCell(off.Grid1, 1, 2);
+    kit.PopMessage();
+    EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 50);
+    EXPECT_DOUBLE_EQ(Row(no).Number("kalan"), 100);
+}
+
 TEST_F(PaymentsTest, DeletingAPayment) {
     const int no = AddRecord("toplam=150, odenen=100, kalan=50");
     folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar, kasaodeme, kasaislem) VALUES (" +

@@ -155,12 +155,18 @@ TEST_F(Statistics, AverageRepairTime) {
 // times of day, a missing arrival date, repairs ending before arrival, and under a filter.
 TEST_F(Statistics, AverageRepairTimeEqualsSeparateCountAndTotal) {
     const char* const repairs[][2] = {
-        {"2024-03-01", "2024-03-05"},          {"2024-02-25 09:30", "2024-03-03 17:45"},
-        {"2024-03-10 23:59:59", "2024-03-11"}, {"2024-04-10", "2024-04-10"},
-        {"2024-04-12", "2024-04-02"},          {nullptr, "2024-04-20"},
-        {"2023-12-30 08:00", "2024-01-02 16:20"}, {"2023-01-01", "2023-01-02 12:00"},
-        {"2022-06-01 10:00", "2022-06-08 10:07"}, {"2020-12-31", "2021-01-01"},
-        {"2024-05-01", nullptr},               {"2024-11-30 13:13", "2024-12-01 00:01"},
+        {"2024-03-01", "2024-03-05"},
+        {"2024-02-25 09:30", "2024-03-03 17:45"},
+        {"2024-03-10 23:59:59", "2024-03-11"},
+        {"2024-04-10", "2024-04-10"},
+        {"2024-04-12", "2024-04-02"},
+        {nullptr, "2024-04-20"},
+        {"2023-12-30 08:00", "2024-01-02 16:20"},
+        {"2023-01-01", "2023-01-02 12:00"},
+        {"2022-06-01 10:00", "2022-06-08 10:07"},
+        {"2020-12-31", "2021-01-01"},
+        {"2024-05-01", nullptr},
+        {"2024-11-30 13:13", "2024-12-01 00:01"},
     };
     for (const auto& [in, out] : repairs)
         AddRecord(std::string("Geltar=") + (in ? "'" + std::string(in) + "'" : "NULL") +
@@ -169,8 +175,9 @@ TEST_F(Statistics, AverageRepairTimeEqualsSeparateCountAndTotal) {
 
     // The figures as the count and the total days read separately give them.
     const auto value = [&](const std::string& where) {
-        const double count =
-            folder.Main().OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE " + where).Number(0);
+        const double count = folder.Main()
+                                 .OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE " + where)
+                                 .Number(0);
         const double total =
             folder.Main()
                 .OpenRecordset("SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE " + where)
@@ -184,9 +191,8 @@ TEST_F(Statistics, AverageRepairTimeEqualsSeparateCountAndTotal) {
         kit.Click(f.Op5);
         Show();
         for (int m = 1; m <= 12; ++m)
-            EXPECT_EQ(f.MonthlyData[m - 1].value,
-                      value("MONTH(Onarbittar) = " + std::to_string(m) +
-                            " AND YEAR(Onarbittar)=2024" + filter))
+            EXPECT_EQ(f.MonthlyData[m - 1].value, value("MONTH(Onarbittar) = " + std::to_string(m) +
+                                                        " AND YEAR(Onarbittar)=2024" + filter))
                 << m;
         for (int k = 0; k < 5; ++k)
             EXPECT_EQ(f.YearlyData[k].value,
@@ -250,9 +256,11 @@ TEST_F(Statistics, WorkbookFileReadBack) {
     AddRecord("Geltar='2024-01-05'");
     Show();
     kit.Click(f.Command20);
-    EXPECT_EQ(kit.PendingMessages(), 0u);
     ASSERT_EQ(shellFake->Opened().size(), 1u);
     const std::filesystem::path file = shellFake->Opened()[0];
+    // The one message says where the workbook went.
+    ASSERT_EQ(kit.PendingMessages(), 1u);
+    EXPECT_EQ(kit.PopMessage()->text, "DOSYA KAYDEDİLDİ :\n\n" + file.string());
     EXPECT_EQ(file.extension(), ".xlsx");
     const std::string sheet = ReadMember(file, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find("<c r=\"D2\""), std::string::npos);

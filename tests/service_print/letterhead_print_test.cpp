@@ -135,6 +135,11 @@ TEST(LetterheadPrint, RefusalsAndFailures) {
     EXPECT_EQ(message(PrintRecordLetterhead(printer, "antet", layout, Record())),
               "antet ADLI YAZICI BULUNAMADI | ");
     EXPECT_TRUE(printer.Documents().empty());
+    // A brand's layout never set up places nothing: no blank form, the message instead.
+    EXPECT_EQ(
+        message(PrintRecordLetterhead(printer, "Antet", program::LetterheadLayout{}, Record())),
+        std::string(kEmptyLetterhead) + " | ");
+    EXPECT_TRUE(printer.Documents().empty());
 
     // A negative line width cannot cut: nothing half printed stays, the failure is shown.
     layout.General[12] = "-5";

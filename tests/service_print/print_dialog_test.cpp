@@ -5,6 +5,9 @@
 #include "intake/Form1.h"
 #include "record/Form7.h"
 #include "record/OpenRecordScreen.h"
+#include "service_print/LetterheadPrint.h"
+#include "service_print/ServiceForm.h"
+#include "service_print/ServiceLabel.h"
 #include "service_print/print_screens_support.h"
 
 namespace kavorin::service_print::testing {
@@ -192,6 +195,67 @@ TEST_F(PrintScreens, EachPrintShowsItsPrinterMessage) {
     ASSERT_EQ(printer->Documents().size(), 1u);
     EXPECT_EQ(printer->Documents()[0].state, print::RecordedDocument::State::Killed);
     EXPECT_EQ(kit.PendingMessages(), 0u);
+}
+
+// Every print sets up its own page, on one and the same printer, in any order: a label after a
+// form on its side (A5) comes out upright on the printer's own paper.
+TEST_F(PrintScreens, EveryPrintHasItsOwnPageSetUp) {
+    values.ServiceFormSettings[25] = "1";  // the form sets its paper size
+    values.ServiceFormSettings[26] = "1";
+    values.ServiceLabelSettings[7] = "SERVİS";
+    values.ServiceLabelSettings[21] = "3";
+    values.ServiceLabelSettings[41] = "3";
+    program::OpenScreen(kit.app, "frmformyaz", PrintHandOver{{}, "1"});
+    frmformyaz* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    kit.Advance(100);
+    dialog->Combo1.SetText("Lazer A4");
+    dialog->Combo2.SetText("Lazer A4");
+    struct Job {
+        const char* page;  // setting 19 for a form, nothing for a label
+        PaperSize paper;
+        Orientation orientation;
+    };
+    const std::vector<Job> jobs = {{nullptr, PaperSize::A4, Orientation::Portrait},
+                                   {"1", PaperSize::A5, Orientation::Landscape},
+                                   {nullptr, PaperSize::A4, Orientation::Portrait},
+                                   {nullptr, PaperSize::A4, Orientation::Portrait},
+                                   {"0", PaperSize::A4, Orientation::Portrait},
+                                   {"1", PaperSize::A5, Orientation::Landscape},
+                                   {"0", PaperSize::A4, Orientation::Portrait},
+                                   {nullptr, PaperSize::A4, Orientation::Portrait}};
+    for (const Job& job : jobs) {
+        if (job.page) values.ServiceFormSettings[19] = job.page;
+        kit.Click(job.page ? dialog->Command2 : dialog->Command1);
+    }
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    const auto& documents = printer->Documents();
+    ASSERT_EQ(documents.size(), jobs.size());
+    for (std::size_t i = 0; i < jobs.size(); ++i) {
+        const print::PageSetup& setup = documents[i].sheets.at(0).setup;
+        EXPECT_EQ(setup.paper, jobs[i].paper) << i;
+        EXPECT_EQ(setup.orientation, jobs[i].orientation) << i;
+    }
+}
+
+// A print that would put nothing on paper says so, and starts no document.
+TEST_F(PrintScreens, APrintThatWouldPutNothingOnPaperSaysSo) {
+    program::OpenScreen(kit.app, "frmformyaz", PrintHandOver{{}, "1"});
+    frmformyaz* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    kit.Advance(100);  // no copies after an intake: setting 26 is empty
+    dialog->Combo3.SetText("Antet");
+    struct Case {
+        forms::CommandButton* button;
+        std::string_view message;
+    };
+    for (const Case& c :
+         {Case{&dialog->Command2, kNoFormCopies}, Case{&dialog->Command1, kEmptyDeviceLabel},
+          Case{&dialog->Command7, kEmptyLetterhead}}) {
+        kit.Click(*c.button);
+        EXPECT_EQ(NextMessage(), std::string(c.message) + " | Kavorin | !");
+    }
+    EXPECT_TRUE(printer->Documents().empty());
 }
 
 TEST_F(PrintScreens, WithoutPrintersTheListsShowTheCachedNamesAndTheLayoutIsClean) {

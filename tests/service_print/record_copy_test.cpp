@@ -41,7 +41,6 @@ TEST(RecordCopy, CopiesTheFieldsAsTheOpenerShowsThem) {
     EXPECT_EQ(c.complaint, " ISITMIYOR ");
     EXPECT_EQ(c.workDone, "REZİSTANS");
     EXPECT_EQ(c.deliveryDate, "20.03.2024");
-    EXPECT_EQ(c.homePhone, "2121234567");
     EXPECT_EQ(c.labelPhone, "0 212 123 45 67 (Tel)");
 
     const RecordCopy intake = CopyRecord(Opener(), Caller::Intake);
@@ -49,6 +48,28 @@ TEST(RecordCopy, CopiesTheFieldsAsTheOpenerShowsThem) {
     EXPECT_EQ(intake.deliveryDate, "");
     EXPECT_EQ(intake.recordNo, "00007");
     EXPECT_EQ(CopyRecord(Opener(), Caller::None), RecordCopy{});
+}
+
+// The forms print the numbers grouped as the record screen shows them, also after an intake,
+// whose boxes hold the digits as typed.
+TEST(RecordCopy, TelephonesGroupedWhicheverScreenOpened) {
+    struct Case {
+        const char* shown;
+        const char* copied;
+    };
+    for (const Caller caller : {Caller::Intake, Caller::RecordScreen}) {
+        for (const Case& c :
+             {Case{"5321234567", "0 532 123 45 67"}, Case{"0 532 123 45 67", "0 532 123 45 67"},
+              Case{"2125556677", "0 212 555 66 77"}, Case{"1234567", "123 45 67"},
+              Case{"12345", "12345"}, Case{"", ""}}) {
+            OpenerRecord o = Opener();
+            o.mobilePhone = c.shown;
+            o.homePhone = c.shown;
+            const RecordCopy copy = CopyRecord(o, caller);
+            EXPECT_EQ(copy.mobilePhone, c.copied) << c.shown;
+            EXPECT_EQ(copy.homePhone, c.copied) << c.shown;
+        }
+    }
 }
 
 TEST(RecordCopy, RecordNumber) {

@@ -181,15 +181,16 @@ TEST_P(PagePositions, EveryElementAtItsPlaceAndAllShiftedByTheRoundedTolerance) 
             EXPECT_EQ(lines[i].x2, frame[i].x2 + shift) << i;
             EXPECT_EQ(lines[i].y2, frame[i].y2 + shift) << i;
         }
-        // Centred titles move by the tolerance as typed: half of the width left over.
-        const double width = f.printer.ScaleWidth();
-        const std::vector<std::string> titles =
-            page == FormPage::A4 ? std::vector<std::string>{kFormTitle, kContractTitle}
-                                 : std::vector<std::string>{kFormTitle};
-        for (const std::string& title : titles) {
-            const PrintItem& item = TextItem(items, title);
-            const double w = f.printer.TextWidth(title);  // the same size 8 as printed
-            EXPECT_DOUBLE_EQ(item.x1, (width - w) / 2 + std::stod(tolerance)) << title;
+        // The form title stands in the middle of the header strip, between its dividers,
+        // whatever the paper; the contract title is centred on the printable width and moves by
+        // the tolerance as typed.
+        const double w = f.printer.TextWidth(kFormTitle);  // the same size 8 as printed
+        EXPECT_DOUBLE_EQ(TextItem(items, kFormTitle).x1, 5500 + shift - w / 2);
+        if (page == FormPage::A4) {
+            const double width = f.printer.ScaleWidth();
+            EXPECT_DOUBLE_EQ(
+                TextItem(items, kContractTitle).x1,
+                (width - f.printer.TextWidth(kContractTitle)) / 2 + std::stod(tolerance));
         }
         EXPECT_EQ(TextItem(items, kFormTitle).y1, (page == FormPage::A5 ? 1600 : 2050) + shift);
         if (page == FormPage::A4) {
@@ -247,12 +248,14 @@ TEST(ServiceForm, CopiesPaperSizeAndOrientation) {
                          Case{"-2", 0}, Case{"İKİ", 0}}) {
         Fixture f;
         f.settings[25] = "1";
-        EXPECT_EQ(f.Print(FormPage::A4, c.copies), std::nullopt) << c.copies;
+        const PrintOutcome outcome = f.Print(FormPage::A4, c.copies);
         const auto& docs = f.printer.Documents();
-        if (c.sheets == 0) {
+        if (c.sheets == 0) {  // nothing printed, and said so
+            EXPECT_EQ(outcome, (PrintMessage{std::string(kNoFormCopies), ""})) << c.copies;
             EXPECT_TRUE(docs.empty()) << c.copies;
             continue;
         }
+        EXPECT_EQ(outcome, std::nullopt) << c.copies;
         ASSERT_EQ(docs.size(), 1u) << c.copies;
         EXPECT_EQ(docs[0].state, RecordedDocument::State::Ended);
         EXPECT_EQ(docs[0].printer, "Form Yazıcısı");

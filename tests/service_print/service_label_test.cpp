@@ -168,7 +168,13 @@ TEST(DeviceLabel, LayoutChoices) {
 
 TEST(DeviceLabel, EmptyLayoutPrintsNothingAndPrinterMessages) {
     RecordingPrinter printer({"Etiket"});
-    EXPECT_EQ(PrintDeviceLabel(printer, "Etiket", LabelSettings{}, Record()), std::nullopt);
+    // No row placed and no barcode: nothing would reach the paper, which is said.
+    LabelSettings unplaced = Layout();
+    for (int k = 1; k <= kLabelRows; ++k) unplaced[static_cast<std::size_t>(20 + k)] = "0";
+    unplaced[20] = "0";
+    for (const LabelSettings& empty : {LabelSettings{}, unplaced})
+        EXPECT_EQ(PrintDeviceLabel(printer, "Etiket", empty, Record()),
+                  (PrintMessage{std::string(kEmptyDeviceLabel), ""}));
     EXPECT_TRUE(printer.Documents().empty());
 
     EXPECT_EQ(PrintDeviceLabel(printer, "  ", Layout(), Record()),

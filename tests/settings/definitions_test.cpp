@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "intake/Form1.h"
 #include "settings/Form240.h"
 #include "settings/SettingsLook.h"
 #include "settings_fixture.h"
@@ -33,8 +34,9 @@ class Definitions : public SettingsScreens {
 };
 
 TEST_F(Definitions, OpensOnTheBrandsAndReloadsTheCacheWhenClosed) {
-    folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3','VESTAL'),('3','ARÇELİK'),"
-                "('6','TV');");
+    folder.Exec(
+        "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3','VESTAL'),('3','ARÇELİK'),"
+        "('6','TV');");
     auto& f = OpenEditor();
     EXPECT_FALSE(main->Visible());
     EXPECT_EQ(f.Caption(), "Genel Ayarlar - Tanımlar");
@@ -108,9 +110,9 @@ TEST_F(Definitions, TechniciansAreSavedWithGroupedNumbersAndReplacedByName) {
         f.Text3.SetText(c.name);
         Save(f.Text4, c.typed, f.Command3);
     }
-    EXPECT_EQ(Column("SELECT gendetay FROM tblgeneltan WHERE genkod='2' ORDER BY gentan;",
-                     "gendetay"),
-              "0 123 456 78 90|0 123 456 78 90|123 45 67|12345|0 123 456 78 90");
+    EXPECT_EQ(
+        Column("SELECT gendetay FROM tblgeneltan WHERE genkod='2' ORDER BY gentan;", "gendetay"),
+        "0 123 456 78 90|0 123 456 78 90|123 45 67|12345|0 123 456 78 90");
     EXPECT_EQ(GridColumn(f, 1), "ALİ|BEKİR|CEM|DENİZ|EMRE");
 
     // A click fills the boxes; saving the same name with no number clears the number.
@@ -126,6 +128,7 @@ TEST_F(Definitions, TechniciansAreSavedWithGroupedNumbersAndReplacedByName) {
 }
 
 TEST_F(Definitions, PairsNeedABrandAndAModelAndListByBrand) {
+    folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3','VESTAL'),('3','ARÇELİK');");
     values.brands.Add("VESTAL");
     values.brands.Add("ARÇELİK");
     folder.Exec("INSERT INTO Model (Marka, Model) VALUES ('ARÇELİK','A1'),('VESTAL','V2');");
@@ -155,9 +158,47 @@ TEST_F(Definitions, PairsNeedABrandAndAModelAndListByBrand) {
     EXPECT_EQ(Column("SELECT Model FROM Model ORDER BY Model;", "Model"), "A1|V2");
 }
 
+// Every change reloads the main screen's cache at once, and the open screens take the new lists:
+// the editor's own brand choice and the intake beside it, whose choices and typing stay.
+TEST_F(Definitions, EveryChangeReachesTheListsOfTheOpenScreens) {
+    auto& intake = Open<intake::Form1>(main->cihkay);
+    kit.Advance(200);                   // the intake's reset fills its lists
+    kit.Type(intake.Combo3, "vestal");  // a brand not in the list yet
+    auto& f = OpenEditor();
+    EXPECT_TRUE(intake.Visible());
+    Save(f.Text1, "vestal", f.Command1);
+    kit.Advance(300);  // the main screen's cache load
+    Choose(f.Option50);
+    EXPECT_GE(f.Combo2.FindItem("VESTAL"), 0);
+    kit.Select(f.Combo2, "VESTAL");
+    kit.Advance(100);
+    Save(f.Text2, "v100", f.Command2);
+    Choose(f.Option2);
+    f.Text3.SetText("ayşe");
+    Save(f.Text4, "5321112233", f.Command3);
+    kit.Advance(300);
+
+    EXPECT_GE(intake.Combo3.FindItem("VESTAL"), 0);
+    EXPECT_EQ(intake.Combo3.Text(), "VESTAL");
+    EXPECT_GE(intake.Combo2.FindItem("V100"), 0);
+    EXPECT_GE(intake.Combo9.FindItem("AYŞE"), 0);
+    EXPECT_EQ(intake.Combo9.ListCount(), 1);  // once, however often the cache loaded
+    kit.Select(intake.Combo9, "AYŞE");
+    EXPECT_EQ(intake.Combo9.Text(), "AYŞE");
+
+    // A later change keeps what was chosen on the intake.
+    Choose(f.Option3);
+    Save(f.Text1, "beko", f.Command1);
+    kit.Advance(300);
+    EXPECT_EQ(intake.Combo9.Text(), "AYŞE");
+    EXPECT_EQ(intake.Combo3.Text(), "VESTAL");
+    EXPECT_GE(intake.Combo3.FindItem("BEKO"), 0);
+}
+
 TEST_F(Definitions, DeletingNeedsTheBoxAndRemovesOneRowOnly) {
-    folder.Exec("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3','BEKO'),('3','VESTAL'),"
-                "('6','BEKO');");
+    folder.Exec(
+        "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3','BEKO'),('3','VESTAL'),"
+        "('6','BEKO');");
     auto& f = OpenEditor();
     kit.DblClickCell(f.Grid1, 1, 2);
     EXPECT_EQ(NextMessage(), "Tanım Bilgi Silem Aktif Değil... !");

@@ -4,6 +4,7 @@
 #include "program/UserStore.h"
 #include "settings/Form92.h"
 #include "settings_fixture.h"
+#include "support/DamagedFile.h"
 
 namespace kavorin::settings::testing {
 namespace {
@@ -21,6 +22,16 @@ class UserRights : public SettingsScreens {
         return Column("SELECT usryetki FROM tbluser WHERE usradsoy='" + name + "';", "usryetki");
     }
 };
+
+TEST_F(UserRights, AnUnreadableUserTableIsToldNotShownAsNoUsers) {
+    folder.CloseConnections();
+    kavorin::testing::DamageTable(folder.MainDbPath(), "tbluser");
+    auto& f = Open<Form92>(main->mnkulayar);
+    EXPECT_EQ(NextMessage(),
+              "Hata No  :11\nAçıklama : PRODATA.mdb dosyası hasarlı. Programı kapatın; Yedekler "
+              "klasöründeki son yedeği Data klasörüne kopyalayın ya da destek isteyin.\n !");
+    EXPECT_EQ(f.Combo1.ListCount(), 1);  // the new user's entry alone
+}
 
 TEST_F(UserRights, ShowsAUserWithoutThePasswordAndSavesRightsForTheNextSignIn) {
     auto& f = Open<Form92>(main->mnkulayar);
@@ -74,12 +85,14 @@ TEST_F(UserRights, ANewUserNeedsANameAndAPasswordThatNoOtherUserHas) {
     EXPECT_EQ(NextMessage(), "Bu Kullanıcı Adı Zaten Kayıtlı... !");
     EXPECT_EQ(Count("SELECT * FROM tbluser;"), 2);
 
-    f.Text1.SetText("MEHMET");
+    f.Text1.SetText(" mehmet ");  // pasted: stored as the keys would have typed it
     f.Text2.SetText("m'1");
     kit.Click(f.C[40]);
     kit.Click(f.Command2);
     EXPECT_EQ(NextMessage(), "Kullanıcı Bilgileri Kaydedildi i");
     EXPECT_EQ(f.Combo1.Text(), "MEHMET");
+    EXPECT_EQ(Column("SELECT usradsoy FROM tbluser WHERE usradsoy='MEHMET';", "usradsoy"),
+              "MEHMET");
     const auto signedIn = program::CheckSignIn(folder.Main(), "MEHMET", "m'1");
     ASSERT_TRUE(signedIn.has_value());
     EXPECT_EQ(signedIn->rights[39], '1');
@@ -114,12 +127,11 @@ TEST_F(UserRights, TheLastActiveUserManagerCannotBeTakenAway) {
     EXPECT_TRUE(program::CheckSignIn(folder.Main(), "AHMET BEY", "yeni").has_value());
 }
 
-TEST_F(UserRights, WithoutTheRightTheScreenClosesAtOnce) {
+TEST_F(UserRights, WithoutTheRightTheScreenDoesNotOpen) {
     kit.app.Globals().gUserRights[20] = '0';
-    auto* f = program::OpenScreen(kit.app, "Form92");
+    EXPECT_EQ(program::OpenScreen(kit.app, "Form92"), nullptr);
     kit.app.ProcessPending();
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(NextMessage(), "Bu İşlem İçin Yetkiniz Yok... !");
+    EXPECT_EQ(NextMessage(), "Kullanıcı Ayarları İçin Yetkiniz Yok... !");
     EXPECT_FALSE(kit.app.IsLoaded<Form92>());
 }
 

@@ -62,6 +62,7 @@ TEST(PrinterFile, RoundTripKeepsFiveFixedFields) {
     EXPECT_EQ(ReadPrinterFile(file), PrinterNames{});
     EXPECT_TRUE(fs::exists(file));
     EXPECT_EQ(fs::file_size(file), 0u);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0660));  // owner and group only
 
     const std::string longName = std::string(99, 'A') + "Ş";  // 101 bytes: cut before the Ş
     ASSERT_TRUE(

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
 
 #include "platform/db/Recordset.h"
 #include "platform/print/Printer.h"
@@ -9,6 +14,8 @@
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
+#include "support/DamagedFile.h"
+#include "support/PrivateMounts.h"
 
 namespace kavorin::shell {
 namespace {
@@ -61,8 +68,9 @@ TEST(StartScreen, EndsWithAMessageWhenADataFileIsNewerThanTheProgram) {
 
     const auto msg = t.kit.PopMessage();
     ASSERT_TRUE(msg);
-    EXPECT_TRUE(msg->text.starts_with("PRODATA.mdb dosyası bu programdan daha yeni bir sürümle "
-                                      "kullanılmış (dosyanın şema sürümü 999,"))
+    EXPECT_TRUE(
+        msg->text.starts_with("PRODATA.mdb dosyası bu programdan daha yeni bir sürümle "
+                              "kullanılmış (dosyanın şema sürümü 999,"))
         << msg->text;
     EXPECT_EQ(msg->title, "Veri Tabanı Sürümü");
     EXPECT_EQ(msg->icon, MsgIcon::Critical);
@@ -125,7 +133,7 @@ TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainSc
     EXPECT_EQ(t.kit.app.Globals().gUserRights, program::ManagerRights());
 }
 
-TEST(StartScreen, TheOnlyUserIsChosenAlreadyAndThePasswordBoxHasTheFocus) {
+TEST(StartScreen, TheFirstUserIsChosenAlreadyAndTabGoesFromTheListToThePassword) {
     for (const bool two : {false, true}) {
         SCOPED_TRACE(two ? "two users" : "one user");
         ShellFixture t;
@@ -133,12 +141,25 @@ TEST(StartScreen, TheOnlyUserIsChosenAlreadyAndThePasswordBoxHasTheFocus) {
         if (two) t.AddUser("BURCU", "b1", program::ManagerRights());
         ShowStartScreen(t.kit.app, t.folder.Dir());
         auto& f = *t.kit.app.IfLoaded<Form90>();
-        EXPECT_EQ(f.Combo1.Text(), two ? "" : "AHMET");
-        EXPECT_EQ(f.Text1.HasFocus(), !two);
-        if (two) continue;
-        t.kit.Type(f.Text1, "gizli");
+        EXPECT_EQ(f.Combo1.Text(), "AHMET");
+        EXPECT_TRUE(f.Text1.HasFocus());
+        std::string user = "AHMET", password = "gizli";
+        if (two) {
+            f.PressKey(forms::vbKeyTab, forms::vbShiftMask);
+            ASSERT_TRUE(f.Combo1.HasFocus());
+            f.Combo1.UserKeyDown(forms::vbKeyDown);
+            t.kit.app.ProcessPending();
+            EXPECT_EQ(f.Combo1.Text(), "BURCU");
+            f.Combo1.SetFocus();
+            t.kit.Tab(f);
+            EXPECT_TRUE(f.Text1.HasFocus());
+            user = "BURCU";
+            password = "b1";
+        }
+        t.kit.Type(f.Text1, password);
         t.kit.Enter(f.Text1);
-        EXPECT_TRUE(t.kit.app.IsLoaded<Form8>());
+        ASSERT_TRUE(t.kit.app.IsLoaded<Form8>());
+        EXPECT_EQ(t.kit.app.Globals().gUserName, user);
     }
 }
 
@@ -161,9 +182,8 @@ TEST(StartScreen, EnterMovesThroughTheFirstManagersBoxesAndSavesFromTheLast) {
     EXPECT_EQ(t.kit.app.Globals().gUserName, "MERT");
 }
 
-TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) {
+TEST(StartScreen, WithoutAnyUserAsksForTheFirstManagerAndStoresOnlyTheHash) {
     ShellFixture t;
-    t.AddUser("ESKİ", "e1", program::ManagerRights(), /*active=*/false);
     ShowStartScreen(t.kit.app, t.folder.Dir());
     auto& f = *t.kit.app.IfLoaded<Form90>();
     ASSERT_TRUE(f.Frame2.Visible());
@@ -190,7 +210,11 @@ TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) 
         EXPECT_FALSE(t.kit.app.IsLoaded<Form8>());
     }
 
-    f.txtyonad.SetText(" MERT ");
+    // The name is typed as the rights screen takes it, and stored so even when pasted.
+    f.txtyonad.SetText("");
+    t.kit.Type(f.txtyonad, "ilker 'ışık");
+    EXPECT_EQ(f.txtyonad.Text(), "İLKER IŞIK");
+    f.txtyonad.SetText(" mert ");
     f.txtyonsifre.SetText("Çok-Gizli1");
     f.txtyonsifre2.SetText("Çok-Gizli1");
     t.kit.Click(f.cmdyonkaydet);
@@ -198,6 +222,7 @@ TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) 
 
     auto rs = t.Db().OpenRecordset("SELECT * FROM tbluser WHERE usradsoy='MERT';");
     ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Text("usradsoy"), "MERT");  // as stored, not as the query compares
     const std::string hash = rs.Value("usrsifre").StoredText();
     EXPECT_EQ(hash.find("Çok-Gizli1"), std::string::npos);
     EXPECT_EQ(hash.rfind("$argon2id$", 0), 0u);
@@ -210,6 +235,128 @@ TEST(StartScreen, WithoutActiveUsersAsksForTheFirstManagerAndStoresOnlyTheHash) 
     EXPECT_EQ(t.kit.app.Globals().gUserName, "MERT");
     EXPECT_TRUE(t.kit.app.Globals().HasRight(59));
     EXPECT_EQ(f.txtyonsifre.Text(), "");
+}
+
+TEST(StartScreen, InactiveUsersAloneKeepTheSignInAndMakeNobodyManager) {
+    ShellFixture t;
+    t.AddUser("ESKİ", "e1", program::ManagerRights(), /*active=*/false);
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+    EXPECT_TRUE(f.Frame1.Visible());
+    EXPECT_FALSE(f.Frame2.Visible());
+    EXPECT_EQ(f.Combo1.ListCount(), 0);
+    EXPECT_EQ(t.kit.PendingMessages(), 0u);
+}
+
+TEST(StartScreen, TheFirstManagerIsRefusedWhenAUserWasAddedMeanwhile) {
+    ShellFixture t;
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+    ASSERT_TRUE(f.Frame2.Visible());
+    t.AddUser("AHMET", "a1", program::ManagerRights());  // at another workstation
+
+    f.txtyonad.SetText("MERT");
+    f.txtyonsifre.SetText("gizli");
+    f.txtyonsifre2.SetText("gizli");
+    t.kit.Click(f.cmdyonkaydet);
+    const auto msg = t.kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->text, "Kayıtlı Kullanıcı Bulunduğundan Yönetici Tanımlanamaz...");
+    EXPECT_EQ(msg->icon, MsgIcon::Exclamation);
+    EXPECT_FALSE(t.kit.app.IsLoaded<Form8>());
+    EXPECT_EQ(t.Db().OpenRecordset("SELECT * FROM tbluser;").RecordCount(), 1);
+    EXPECT_TRUE(f.Frame1.Visible());
+    EXPECT_FALSE(f.Frame2.Visible());
+    EXPECT_EQ(f.Combo1.Text(), "AHMET");
+}
+
+// Every file of the Data folder with its bytes: what a refused start must leave as it was.
+std::map<std::string, std::string> DataFolder(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::directory_iterator(dir / "Data")) {
+        std::ifstream in(e.path(), std::ios::binary);
+        files[e.path().filename().string()] = {std::istreambuf_iterator<char>(in), {}};
+    }
+    return files;
+}
+
+// Runs SQL on a file with the engine alone (no setting of the program's connections).
+void RawSql(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+}
+
+TEST(StartScreen, RefusesAnEmptyForeignDamagedOrNewerFileNamingItAndChangingNothing) {
+    const std::string connection = "Veri Tabanı Bağlantı Hatası";
+    struct Case {
+        const char* name;
+        std::function<void(const kavorin::testing::ProgramFolder&)> spoil;
+        std::string says;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"empty main file", [](const auto& f) { fs::resize_file(f.MainDbPath(), 0); },
+         "PRODATA.mdb dosyası boş (0 bayt)", connection},
+        {"empty SMS file", [](const auto& f) { fs::resize_file(f.SmsDbPath(), 0); },
+         "SMSDATA.MDB dosyası boş (0 bayt)", connection},
+        {"no database",
+         [](const auto& f) { std::ofstream(f.MainDbPath()) << "Standard Jet DB, başka bir dosya"; },
+         "PRODATA.mdb dosyası bu programın veri dosyası değil", connection},
+        {"another program's database",
+         [](const auto& f) {
+             fs::remove(f.MainDbPath());
+             RawSql(f.MainDbPath(), "CREATE TABLE musteriler (ad TEXT);");
+         },
+         "PRODATA.mdb dosyası bu programın veri dosyası değil", connection},
+        {"damaged user table",
+         [](const auto& f) { kavorin::testing::DamageTable(f.MainDbPath(), "tbluser"); },
+         "PRODATA.mdb dosyası hasarlı, okunamıyor. Dosyaya dokunulmadı; Yedekler klasöründeki "
+         "son yedeği Data klasörüne PRODATA.mdb adıyla kopyalayın",
+         connection},
+        {"newer file in another journal mode",
+         [](const auto& f) {
+             RawSql(f.MainDbPath(), "PRAGMA journal_mode=DELETE; PRAGMA user_version=999;");
+         },
+         "PRODATA.mdb dosyası bu programdan daha yeni bir sürümle kullanılmış",
+         "Veri Tabanı Sürümü"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShellFixture t;
+        t.folder.CloseConnections();
+        c.spoil(t.folder);
+        const auto before = DataFolder(t.folder.Dir());
+
+        ShowStartScreen(t.kit.app, t.folder.Dir());
+
+        const auto msg = t.kit.PopMessage();
+        ASSERT_TRUE(msg);
+        EXPECT_NE(msg->text.find(c.says), std::string::npos) << msg->text;
+        EXPECT_EQ(msg->title, c.title);
+        EXPECT_TRUE(t.kit.app.QuitRequested());
+        EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+        EXPECT_EQ(DataFolder(t.folder.Dir()), before);  // no byte, no log, no journal mode
+    }
+}
+
+TEST(StartScreen, AReadOnlyDataFolderHasItsOwnMessage) {
+    ShellFixture t;
+    t.folder.CloseConnections();
+    const kavorin::testing::ReadOnlyFolder readOnly(t.folder.Dir() / "Data");
+    if (!readOnly.Made()) GTEST_SKIP() << "no read-only mount here";
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+
+    const auto msg = t.kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->text,
+              "Data klasörüne ya da PRODATA.mdb dosyasına yazılamıyor (salt okunur). Dosyaya "
+              "dokunulmadı; klasöre ve dosyaya yazma izni verip programı yeniden başlatın.");
+    EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
+    EXPECT_TRUE(t.kit.app.QuitRequested());
 }
 
 }  // namespace

@@ -105,6 +105,7 @@ TEST_F(PartsTest, NewPartsWithTypedAndAutomaticCodes) {
     kit.Click(d->Command12);
     EXPECT_EQ(d->Text12.Text(), "");
     EXPECT_EQ(d->M2.Text(), "0");
+    EXPECT_TRUE(d->Text12.HasFocus());  // the next code goes where the tab order starts
     // The same code in another letter case is taken.
     kit.Type(d->Text12, "Ab-1");
     kit.Type(d->Text5, "X");
@@ -125,6 +126,7 @@ TEST_F(PartsTest, NewPartsWithTypedAndAutomaticCodes) {
     d->M1.SetText("0");
     kit.Click(d->Command12);
     EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_TRUE(d->Text5.HasFocus());  // the code is formed: the name comes first
 
     auto rs = folder.Main().OpenRecordset("SELECT * FROM Parca ORDER BY parcaid");
     EXPECT_EQ(rs.Text("parcakodu"), "AB-1");
@@ -252,6 +254,12 @@ TEST_F(PartsTest, UpdateWritesMasterDataAndHandsOver) {
     EXPECT_EQ(d->Text2.Text(), "0");
     EXPECT_EQ(d->M2.Text(), "12,5");
     EXPECT_FALSE(d->Text12.Enabled());
+    // It opens on the name, the first box that can be changed; Tab never reaches "KAPAT".
+    EXPECT_TRUE(d->Text5.HasFocus());
+    for (int i = 0; i < 12; ++i) {
+        kit.Tab(*d);
+        EXPECT_FALSE(d->Command2.HasFocus());
+    }
     d->M2.SetText("");
     d->M3.SetText("");
     kit.Click(d->Command12);

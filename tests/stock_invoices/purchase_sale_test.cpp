@@ -231,7 +231,7 @@ TEST_F(SaleTest, SerialChecksPriceSourcesAndTheSaveLowerTheStock) {
     Form207& f = Open();
     Pick(f, "K1");
     EXPECT_EQ(f.Text4.Text(), "K1");
-    EXPECT_EQ(f.M5.Text(), "10");  // the sale price
+    EXPECT_EQ(f.M5.Text(), "10,00");  // the sale price, as the picker shows it
     kit.Click(f.Check1);
 
     const std::pair<const char*, const char*> serials[] = {
@@ -254,9 +254,9 @@ TEST_F(SaleTest, SerialChecksPriceSourcesAndTheSaveLowerTheStock) {
     kit.Click(f.Check1);
     Pick(f, "K1");
     kit.Click(f.Option1);  // the dealer price, 100 ms later
-    EXPECT_EQ(f.M5.Text(), "10");
+    EXPECT_EQ(f.M5.Text(), "10,00");
     kit.Advance(100);
-    EXPECT_EQ(f.M5.Text(), "8");
+    EXPECT_EQ(f.M5.Text(), "8,00");
     f.Text6.SetText("");
     kit.Type(f.Text6, "-x3");
     EXPECT_EQ(f.Text6.Text(), "3");

@@ -23,9 +23,17 @@
 
 namespace kavorin::testing {
 
+// Asks a program folder to keep the settings a new data file starts with.
+struct NewInstallation {};
+
 class ProgramFolder {
   public:
-    ProgramFolder() {
+    ProgramFolder() : ProgramFolder(NewInstallation{}) {
+        // Tests build their own settings; the rows a new installation starts with are checked
+        // on the laid-out program folder and by the tests that ask for them.
+        main_.ExecuteScript("DELETE FROM tblgeneltan;");
+    }
+    explicit ProgramFolder(NewInstallation) {
         std::random_device rd;
         dir_ = std::filesystem::temp_directory_path() / ("kv_prog_" + std::to_string(rd()));
         std::filesystem::create_directories(dir_ / "Data");
@@ -34,9 +42,6 @@ class ProgramFolder {
         main_ = db::Database::Create(MainDbPath());
         main_.ExecuteScript(ReadSchema("prodata.sql"));
         db::ApplySchemaSteps(main_, db::MainFileSteps());
-        // Tests build their own settings; the rows a new installation starts with are checked
-        // on the laid-out program folder.
-        main_.ExecuteScript("DELETE FROM tblgeneltan;");
         sms_ = db::Database::Create(SmsDbPath());
         sms_.ExecuteScript(ReadSchema("smsdata.sql"));
         db::ApplySchemaSteps(sms_, db::SmsFileSteps());
@@ -58,6 +63,13 @@ class ProgramFolder {
     const db::Database& Sms() const { return sms_; }
     void Exec(const std::string& sqliteSql) const { main_.ExecuteScript(sqliteSql); }
     void ExecSms(const std::string& sqliteSql) const { sms_.ExecuteScript(sqliteSql); }
+
+    // Lets go of the fixture's connections, so that the data files stand alone on disk (no log
+    // beside them) for a test that changes their bytes; Main(), Sms() and Exec() are gone then.
+    void CloseConnections() {
+        main_.Close();
+        sms_.Close();
+    }
 
     // Writes the program paths into the application's globals.
     void Install(forms::App& app) const {

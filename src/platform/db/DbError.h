@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace kavorin::db {
 
@@ -36,5 +37,14 @@ class DbError : public std::runtime_error {
     int number_;
     std::string description_;
 };
+
+// The description of an engine failure (`code`, the engine's extended result code): for those a
+// user can meet (busy or locked, a full disk, a read-only file, a disk error, a damaged file)
+// short Turkish words that say what to do, naming the data file; the engine's own text for the
+// rest. The code itself stays the failure's number.
+std::string EngineErrorText(int code, std::string_view engineText, std::string_view fileName);
+
+// The engine's code says the file is damaged (or is no database at all).
+bool IsDamage(int code);
 
 }  // namespace kavorin::db

@@ -44,6 +44,8 @@ class EngineQuery {
     virtual void StoreColumn(int col, Cell& cell, RowStore& rows) = 0;
     // A whole number of the current row (0 for Null).
     virtual std::int64_t Integer(int col) const = 0;
+    // The rows the statement (an UPDATE or DELETE) changed, once it ran.
+    virtual std::int64_t Changes() const = 0;
 };
 
 // One connection to a database, of either engine.
@@ -85,9 +87,12 @@ class Engine {
     // one transaction (skipped when another program ran it meanwhile).
     virtual int SchemaVersion() = 0;
     virtual void RunSchemaStep(std::string_view step, int version) = 0;
-    // A consistent copy of the data, made before the schema steps run: into `target`, or
-    // where the engine keeps its copies; gives where it went.
-    virtual std::filesystem::path Backup(const std::filesystem::path& target) = 0;
+    // A consistent copy of the data, made before the schema steps run, into `target` (made
+    // empty with the mode it is to keep); and the file name ending such a copy of `data` has.
+    virtual void Backup(const std::filesystem::path& target) = 0;
+    virtual std::string BackupExtension(const std::filesystem::path& data) const {
+        return data.extension().string();
+    }
 
     // The SQLite handle of an SQLite connection (nullptr for another engine): for the tools and
     // tests that compare with plain SQLite.

@@ -45,9 +45,20 @@ struct Connection {
     Connection& operator=(const Connection&) = delete;
 };
 
+// The name of the connection's main file ("" for none).
+inline std::string MainFileName(sqlite3* db) {
+    const char* path = db ? sqlite3_db_filename(db, "main") : nullptr;
+    return path && *path ? std::filesystem::path(path).filename().string() : std::string();
+}
+
+// An engine failure as the program reports it (EngineErrorText).
+[[noreturn]] inline void ThrowEngineError(sqlite3* db, int code, std::string_view engineText) {
+    throw DbError(code, EngineErrorText(code, engineText, MainFileName(db)));
+}
+
 [[noreturn]] inline void ThrowSqlite(sqlite3* db, int rc) {
     const int code = db ? sqlite3_extended_errcode(db) : rc;
-    throw DbError(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+    ThrowEngineError(db, code, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
 }
 
 // A prepared statement, finalized when it goes out of scope.
@@ -82,7 +93,7 @@ inline void Exec(sqlite3* db, const char* sql) {
     if (rc != SQLITE_OK) {
         std::string msg = err ? err : sqlite3_errstr(rc);
         sqlite3_free(err);
-        throw DbError(sqlite3_extended_errcode(db), msg);
+        ThrowEngineError(db, sqlite3_extended_errcode(db), msg);
     }
 }
 

@@ -152,6 +152,10 @@ class PgQuery final : public EngineQuery {
         std::from_chars(p, p + PQgetlength(res_.get(), row_, col), v);
         return v;
     }
+    std::int64_t Changes() const override {
+        Run();
+        return std::atoll(PQcmdTuples(res_.get()));
+    }
 
   private:
     void Run() const;
@@ -298,11 +302,9 @@ class PgEngine final : public Engine {
             throw;
         }
     }
-    std::filesystem::path Backup(const std::filesystem::path& target) override {
+    void Backup(const std::filesystem::path& target) override {
         // pg_dump of the schema, in the server's own format, beside the SQLite copies.
-        std::filesystem::path out = target;
-        out += ".pgdump";
-        std::string file = "--file=" + out.string();
+        std::string file = "--file=" + target.string();
         std::string schema = "--schema=" + file_.schema;
         std::string dbname = "--dbname=" + file_.conninfo;
         std::vector<char*> argv;
@@ -314,9 +316,9 @@ class PgEngine final : public Engine {
         if (posix_spawnp(&pid, "pg_dump", nullptr, nullptr, argv.data(), environ) != 0 ||
             waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             throw DbError(DbErrorCode::BackupFailed,
-                          "Veri tabanının yedeği alınamadı (pg_dump): " + out.string());
-        return out;
+                          "Veri tabanının yedeği alınamadı (pg_dump): " + target.string());
     }
+    std::string BackupExtension(const std::filesystem::path&) const override { return ".pgdump"; }
 
     // Runs a statement with text parameters; throws DbError on a failure.
     Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params) {
@@ -424,8 +426,12 @@ class PgEngine final : public Engine {
         }
         const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        throw DbError(CodeOfState(state ? state : ""),
-                      message ? message : Trimmed(PQerrorMessage(conn_)));
+        const int code = CodeOfState(state ? state : "");
+        const std::string text = message ? message : Trimmed(PQerrorMessage(conn_));
+        // A busy server and a full disk are told as for a file; the rest in the server's words.
+        throw DbError(code, code == SQLITE_BUSY || code == SQLITE_FULL
+                                ? EngineErrorText(code, text, file_.schema)
+                                : text);
     }
 
     ColumnFacts LookUpColumn(std::string_view table, std::string_view column);

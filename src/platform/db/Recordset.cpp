@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
@@ -38,9 +39,11 @@ std::optional<double> RegionalNumber(std::string_view s) {
         else
             return std::nullopt;
     }
-    char* end = nullptr;
-    const double d = std::strtod(buf.c_str(), &end);
-    if (end == buf.c_str() || *end != '\0') return std::nullopt;
+    // Read without the C library's locale, which may want a comma.
+    if (!buf.empty() && buf.front() == '+') buf.erase(0, 1);
+    double d = 0;
+    const auto [end, error] = std::from_chars(buf.data(), buf.data() + buf.size(), d);
+    if (error != std::errc() || end != buf.data() + buf.size()) return std::nullopt;
     return d;
 }
 
@@ -163,6 +166,37 @@ struct RecordsetData {
         live = rows;
         deleted.assign(static_cast<std::size_t>(rows), 0);
         updatable = withRowid;
+    }
+
+    // Writes the pending fields of the edited row in one UPDATE statement, on the condition that
+    // `column` (when given) still holds `expected`; false when no row matched. With nothing
+    // pending the condition alone is tested, by writing the column onto itself.
+    bool WriteEdit(const std::string* column, const db::Value* expected) {
+        Engine& e = engine();
+        std::string sql = "UPDATE " + e.Name(tr.table) + " SET ";
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (i) sql += ',';
+            sql += e.Name(pending[i].first) + "=?" + std::to_string(i + 1);
+        }
+        if (pending.empty()) sql += e.Name(*column) + "=" + e.Name(*column);
+        const int keyIndex = static_cast<int>(pending.size() + 1);
+        sql += " WHERE " + e.RowKey(tr.table) + "=?" + std::to_string(keyIndex);
+        if (column) sql += " AND " + e.Name(*column) + "=?" + std::to_string(keyIndex + 1);
+        const auto q = e.Prepare(sql);
+        for (std::size_t i = 0; i < pending.size(); ++i)
+            q->Bind(static_cast<int>(i + 1), pending[i].second);
+        q->Bind(keyIndex, db::Value(Rowid(pos)));
+        if (column) q->Bind(keyIndex + 1, *expected);
+        q->Next();
+        return q->Changes() > 0;
+    }
+
+    // The table still holds the row.
+    bool Exists(long row) {
+        const auto q = engine().Prepare("SELECT 1 FROM " + engine().Name(tr.table) + " WHERE " +
+                                        engine().RowKey(tr.table) + "=?1");
+        q->Bind(1, db::Value(Rowid(row)));
+        return q->Next();
     }
 
     // Reads the stored fields of one row back after a write.
@@ -435,23 +469,29 @@ void Recordset::Update() {
         return;
     }
     d.RequireRow();
-    if (!d.pending.empty()) {
-        std::string sql = "UPDATE " + table + " SET ";
-        for (std::size_t i = 0; i < d.pending.size(); ++i) {
-            if (i) sql += ',';
-            sql += d.engine().Name(d.pending[i].first) + "=?" + std::to_string(i + 1);
-        }
-        sql +=
-            " WHERE " + d.engine().RowKey(d.tr.table) + "=?" + std::to_string(d.pending.size() + 1);
-        const auto q = d.engine().Prepare(sql);
-        for (std::size_t i = 0; i < d.pending.size(); ++i)
-            q->Bind(static_cast<int>(i + 1), d.pending[i].second);
-        q->Bind(static_cast<int>(d.pending.size() + 1), db::Value(d.Rowid(d.pos)));
-        q->Next();
-    }
+    if (!d.pending.empty()) d.WriteEdit(nullptr, nullptr);
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();
     d.Reread(d.pos);
+}
+
+Recordset::GuardedUpdate Recordset::UpdateWhile(std::string_view field, const db::Value& expected) {
+    auto& d = *d_;
+    d.conn->FinishStreams();
+    if (d.mode != RecordsetData::Mode::Edit)
+        throw DbError(DbErrorCode::UpdateWithoutEdit, "Edit olmadan koşullu güncelleme.");
+    d.RequireRow();
+    const std::string column = d.ResolveColumn(field);
+    const bool written = d.WriteEdit(&column, &expected);
+    d.mode = RecordsetData::Mode::None;
+    d.pending.clear();
+    if (written) {
+        d.Reread(d.pos);
+        return GuardedUpdate::Written;
+    }
+    if (!d.Exists(d.pos)) return GuardedUpdate::Gone;
+    d.Reread(d.pos);
+    return GuardedUpdate::Changed;
 }
 
 void Recordset::CancelUpdate() {

@@ -85,6 +85,12 @@ class Recordset {
     // Null; a text that is no date throws DbError (ConversionError).
     void SetDate(std::string_view field, std::string_view dateText);
     void Update();
+    // Writes the edited row only while `field` still holds `expected` in the table: the
+    // comparison is part of the one UPDATE statement, so no writer can come between the two.
+    // When the row no longer holds it, or is gone, nothing is written and the edit ends; the
+    // current row then reads as it is stored now (a row that is gone keeps what was read).
+    enum class GuardedUpdate { Written, Changed, Gone };
+    GuardedUpdate UpdateWhile(std::string_view field, const db::Value& expected);
     void CancelUpdate();
     void Delete();
     // The key (rowid; the counter of a table with one) of the row last added by Update().

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "platform/AsciiCase.h"
 #include "platform/db/Internal.h"
 #include "platform/db/Value.h"
 
@@ -35,7 +36,7 @@ std::size_t TopLevelKeyword(std::string_view sql, std::string_view word) {
         if (sql.size() - i < word.size()) break;
         bool same = true;
         for (std::size_t k = 0; k < word.size() && same; ++k)
-            same = std::toupper(static_cast<unsigned char>(sql[i + k])) == word[k];
+            same = AsciiUpper(sql[i + k]) == word[k];
         if (same && (i + word.size() == sql.size() || !IsNameChar(sql[i + word.size()]))) return i;
     }
     return std::string_view::npos;

@@ -8,34 +8,28 @@
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/files/SafeCopy.h"
 
 namespace kavorin::db {
 namespace {
 
 [[noreturn]] void RefuseNewer(const Database& db, int version, int last) {
     throw DbError(DbErrorCode::UnknownFormat,
-                  db.Path().filename().string() +
-                      " dosyası bu programdan daha yeni bir sürümle kullanılmış (dosyanın şema "
-                      "sürümü " +
-                      std::to_string(version) + ", bu programınki " + std::to_string(last) +
-                      "). Dosyaya dokunulmadı; programın yeni sürümünü kurun.");
+                  NewerFileText(db.Path().filename().string(), version, last));
 }
 
-// "PRODATA_s0_20261213_141503.mdb": the file's name, the version it had and the local time; a
-// number is added when a copy of that name exists already.
-std::filesystem::path BackupName(const std::filesystem::path& file, int version,
-                                 const std::filesystem::path& dir) {
+// "PRODATA_s0_20261213_141503.mdb": the file's name, the version it had and the local time; the
+// n-th name of that stamp has "_n" added from the second on.
+std::filesystem::path BackupName(const std::filesystem::path& file, std::string_view extension,
+                                 int version, const std::filesystem::path& dir, int n) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
     const std::string base = file.stem().string() + "_s" + std::to_string(version) + "_" + stamp;
-    std::filesystem::path name = dir / (base + file.extension().string());
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(name, ec); ++n)
-        name = dir / (base + "_" + std::to_string(n) + file.extension().string());
-    return name;
+    return dir /
+           (base + (n > 1 ? "_" + std::to_string(n) : std::string()) + std::string(extension));
 }
 
 Engine& EngineOf(const Database& db) {
@@ -59,6 +53,13 @@ void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int 
 
 }  // namespace
 
+std::string NewerFileText(std::string_view fileName, int version, int last) {
+    return std::string(fileName) +
+           " dosyası bu programdan daha yeni bir sürümle kullanılmış (dosyanın şema sürümü " +
+           std::to_string(version) + ", bu programınki " + std::to_string(last) +
+           "). Dosyaya dokunulmadı; programın yeni sürümünü kurun.";
+}
+
 int SchemaVersion(const Database& db) {
     return EngineOf(db).SchemaVersion();
 }
@@ -70,9 +71,20 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
     const int last = LastVersion(steps);
     if (result.from > last) RefuseNewer(db, result.from, last);
     if (result.from == last) return result;
-    std::error_code ec;
-    std::filesystem::create_directories(backupDir, ec);
-    result.backup = EngineOf(db).Backup(BackupName(db.Path(), result.from, backupDir));
+    // The backup, like the data file, is readable by its owner and group only: made empty with
+    // that mode first, it keeps it when the engine fills it.
+    try {
+        files::CreateGroupFolder(backupDir);
+        // A name of its own, even when another copy of the program makes its backup now.
+        for (int n = 1;; ++n) {
+            result.backup = BackupName(db.Path(), EngineOf(db).BackupExtension(db.Path()),
+                                       result.from, backupDir, n);
+            if (files::CreateGroupFile(result.backup)) break;
+        }
+    } catch (const files::FileError& e) {
+        throw DbError(e.Number(), e.Description());
+    }
+    EngineOf(db).Backup(result.backup);
     RunMissingSteps(db, steps, result.from);
     result.to = SchemaVersion(db);
     if (result.to > last) RefuseNewer(db, result.to, last);  // a newer copy was faster

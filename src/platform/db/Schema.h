@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace kavorin::db {
@@ -18,6 +19,9 @@ using SchemaStep = std::string_view;  // SQLite statements, run on a connection 
 inline int LastVersion(std::span<const SchemaStep> steps) {
     return static_cast<int>(steps.size());
 }
+
+// Why a file newer than the program is refused, in words.
+std::string NewerFileText(std::string_view fileName, int version, int last);
 
 // The version stored in an open file.
 int SchemaVersion(const Database& db);

@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 13> kMainFileSteps = {
+constexpr std::array<SchemaStep, 15> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -141,6 +141,58 @@ constexpr std::array<SchemaStep, 13> kMainFileSteps = {
     //     grouped in the order of dealer and name: for a common text it walks this index and
     //     stops after the first groups, instead of sorting every match (OrderedScan.h).
     "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_adsoy ON Kayit (Gelyer, adsoy);",
+    // 14: the same change counter on each part, dealer and cash entry, raised with every write
+    //     of a field that their cards edit, so that a card saving a row it loaded never writes
+    //     over a change saved at another workstation meanwhile. A part's stock count is left
+    //     out: the part card never writes it, and the stock movements change it all the time.
+    "ALTER TABLE Parca ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER Parca_degsay AFTER UPDATE OF parcakodu, parcaadi, paralfiyat, parbayifiyat,"
+    " parsatfiyat, parminuyar, parminstok, parkutu ON Parca"
+    " BEGIN UPDATE Parca SET degsay = degsay + 1 WHERE parcaid = NEW.parcaid; END;"
+    "ALTER TABLE musteri ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER musteri_degsay AFTER UPDATE OF mstrkod, mstrunvan, mstradres, mstrev,"
+    " mstrcep, mstris, mstrmail, mstrverda, mstrverno ON musteri"
+    " BEGIN UPDATE musteri SET degsay = degsay + 1 WHERE mstrno = NEW.mstrno; END;"
+    "ALTER TABLE Kasa ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER Kasa_degsay AFTER UPDATE OF kasakayno, kasatarih, kasauser, kasatutar,"
+    " kasaodeme, kasaislem, kasaturu, kasabilgi ON Kasa"
+    " BEGIN UPDATE Kasa SET degsay = degsay + 1 WHERE kasaid = NEW.kasaid; END;",
+    // 15: the printing settings a new data file starts with, so that the first service form,
+    //     label and invoice of a new installation print: what each printing settings screen
+    //     writes when it is saved untouched (the service form "101" to "140" with one copy and
+    //     the company line at 10 points; the invoice layout FAT_ with 20 lines per invoice; the
+    //     sizes of the device label SBE_ and the part label PBE_), and for the two labels the
+    //     places of their settings' sample: a row every 3 mm from the top left and the barcode
+    //     (of the record number, of the part code) below them. A family of which any row holds a
+    //     value has been set up by the workshop and stays as it is; one with no value at all
+    //     (missing or empty rows) gets its defaults.
+    "CREATE TEMP TABLE kv_varsayilan (aile TEXT, genkod TEXT, gentan TEXT);"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 40) SELECT 'FORM', CAST(100 + i AS TEXT), CASE WHEN i IN (19, 20, 21, 25, 29, 30)"
+    " THEN '0' WHEN i IN (26, 27) THEN '1' WHEN i = 28 THEN '10' WHEN i > 30 THEN CAST(i AS TEXT)"
+    " ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 60) SELECT 'SBE', 'SBE_' || i, CASE WHEN i IN (3, 5) THEN '5' WHEN i = 4 THEN '3'"
+    " WHEN i = 6 THEN '50' WHEN i = 7 THEN 'FİRMA - SERVİS ADI' WHEN i IN (8, 9) THEN '0'"
+    " WHEN i = 20 THEN '1' WHEN i BETWEEN 21 AND 33 THEN CAST(3 * (i - 20) AS TEXT)"
+    " WHEN i = 40 THEN '42' WHEN i BETWEEN 41 AND 53 OR i = 60 THEN '3' ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 60) SELECT 'PBE', 'PBE_' || i, CASE WHEN i IN (3, 5) THEN '5' WHEN i = 4 THEN '3'"
+    " WHEN i = 6 THEN '50' WHEN i = 7 THEN 'FİRMA - SERVİS ADI' WHEN i IN (8, 9) THEN '0'"
+    " WHEN i = 20 THEN '1' WHEN i BETWEEN 21 AND 26 THEN CAST(3 * (i - 20) AS TEXT)"
+    " WHEN i = 40 THEN '21' WHEN i BETWEEN 41 AND 46 OR i = 60 THEN '3' ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 25) SELECT 'FAT', 'FAT_YAN_' || i, '0' FROM n UNION ALL SELECT 'FAT',"
+    " 'FAT_UST_' || i, '0' FROM n UNION ALL SELECT 'FAT', 'FAT_GEN_' || i, CASE WHEN i <= 4"
+    " THEN '0' WHEN i = 10 THEN '1' WHEN i = 11 THEN '8' WHEN i = 12 THEN '40' WHEN i = 14"
+    " THEN '20' ELSE '' END FROM n;"
+    "DELETE FROM kv_varsayilan WHERE aile IN (SELECT v.aile FROM kv_varsayilan v"
+    " JOIN tblgeneltan t ON t.genkod = v.genkod WHERE trim(ifnull(t.gentan, '')) <> '');"
+    "UPDATE tblgeneltan SET gentan = (SELECT v.gentan FROM kv_varsayilan v"
+    " WHERE v.genkod = tblgeneltan.genkod) WHERE genkod IN (SELECT genkod FROM kv_varsayilan);"
+    "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
+    " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
+    "DROP TABLE kv_varsayilan;",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).

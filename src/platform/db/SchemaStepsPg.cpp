@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 13> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 15> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -78,6 +78,49 @@ constexpr std::array<SchemaStep, 13> kMainFileStepsPg = {
     // 13
     "CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST,"
     " adsoy NULLS FIRST);",
+    // 14: the change counters of the parts, dealers and cash entries, raised before the row is
+    //     written.
+    "ALTER TABLE parca ADD COLUMN degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER parca_degsay BEFORE UPDATE OF parcakodu, parcaadi, paralfiyat, parbayifiyat,"
+    " parsatfiyat, parminuyar, parminstok, parkutu ON parca"
+    " FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();"
+    "ALTER TABLE musteri ADD COLUMN degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER musteri_degsay BEFORE UPDATE OF mstrkod, mstrunvan, mstradres, mstrev,"
+    " mstrcep, mstris, mstrmail, mstrverda, mstrverno ON musteri"
+    " FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();"
+    "ALTER TABLE kasa ADD COLUMN degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER kasa_degsay BEFORE UPDATE OF kasakayno, kasatarih, kasauser, kasatutar,"
+    " kasaodeme, kasaislem, kasaturu, kasabilgi ON kasa"
+    " FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();",
+    // 15: the printing settings a new data file starts with (the codes compared as the
+    //     settings' own column compares them).
+    "CREATE TEMP TABLE kv_varsayilan (aile text, genkod text COLLATE trnocase, gentan text);"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 40) SELECT 'FORM', CAST(100 + i AS text), CASE WHEN i IN (19, 20, 21, 25, 29, 30)"
+    " THEN '0' WHEN i IN (26, 27) THEN '1' WHEN i = 28 THEN '10' WHEN i > 30 THEN CAST(i AS text)"
+    " ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 60) SELECT 'SBE', 'SBE_' || i, CASE WHEN i IN (3, 5) THEN '5' WHEN i = 4 THEN '3'"
+    " WHEN i = 6 THEN '50' WHEN i = 7 THEN 'FİRMA - SERVİS ADI' WHEN i IN (8, 9) THEN '0'"
+    " WHEN i = 20 THEN '1' WHEN i BETWEEN 21 AND 33 THEN CAST(3 * (i - 20) AS text)"
+    " WHEN i = 40 THEN '42' WHEN i BETWEEN 41 AND 53 OR i = 60 THEN '3' ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 60) SELECT 'PBE', 'PBE_' || i, CASE WHEN i IN (3, 5) THEN '5' WHEN i = 4 THEN '3'"
+    " WHEN i = 6 THEN '50' WHEN i = 7 THEN 'FİRMA - SERVİS ADI' WHEN i IN (8, 9) THEN '0'"
+    " WHEN i = 20 THEN '1' WHEN i BETWEEN 21 AND 26 THEN CAST(3 * (i - 20) AS text)"
+    " WHEN i = 40 THEN '21' WHEN i BETWEEN 41 AND 46 OR i = 60 THEN '3' ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 25) SELECT 'FAT', 'FAT_YAN_' || i, '0' FROM n UNION ALL SELECT 'FAT',"
+    " 'FAT_UST_' || i, '0' FROM n UNION ALL SELECT 'FAT', 'FAT_GEN_' || i, CASE WHEN i <= 4"
+    " THEN '0' WHEN i = 10 THEN '1' WHEN i = 11 THEN '8' WHEN i = 12 THEN '40' WHEN i = 14"
+    " THEN '20' ELSE '' END FROM n;"
+    "DELETE FROM kv_varsayilan WHERE aile IN (SELECT v.aile FROM kv_varsayilan v"
+    " JOIN tblgeneltan t ON t.genkod = v.genkod WHERE trim(coalesce(t.gentan, '')) <> '');"
+    "UPDATE tblgeneltan SET gentan = (SELECT v.gentan FROM kv_varsayilan v"
+    " WHERE v.genkod = tblgeneltan.genkod) WHERE genkod IN (SELECT genkod FROM kv_varsayilan);"
+    "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
+    " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
+    "DROP TABLE kv_varsayilan;",
 };
 
 constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};

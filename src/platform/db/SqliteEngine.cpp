@@ -10,6 +10,7 @@
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Internal.h"
 #include "platform/db/OrderedScan.h"
+#include "platform/files/SafeCopy.h"
 
 namespace kavorin::db {
 namespace {
@@ -221,6 +222,7 @@ class SqliteQuery final : public EngineQuery {
         }
     }
     std::int64_t Integer(int col) const override { return sqlite3_column_int64(st_.get(), col); }
+    std::int64_t Changes() const override { return sqlite3_changes64(db_); }
 
   private:
     sqlite3* db_;
@@ -271,10 +273,7 @@ class SqliteEngine final : public Engine {
             conn.factsSchemaVersion = schema;
         }
         JetTranslation tr = TranslateJet(jet, [&](std::string_view table, std::string_view column) {
-            std::string key;
-            for (const std::string_view part : {table, std::string_view("."), column})
-                for (const char c : part)
-                    key += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            std::string key = AsciiLower(table) + "." + AsciiLower(column);
             auto known = conn.facts.find(key);
             if (known == conn.facts.end())
                 known = conn.facts.emplace(std::move(key), LookUpColumn(db_, table, column)).first;
@@ -317,13 +316,12 @@ class SqliteEngine final : public Engine {
         }
     }
     // A consistent copy of the whole file (with what its write-ahead log holds).
-    std::filesystem::path Backup(const std::filesystem::path& target) override {
+    void Backup(const std::filesystem::path& target) override {
         Stmt st(db_, "VACUUM INTO ?1");
         const std::string path = target.string();
         sqlite3_bind_text(st.get(), 1, path.c_str(), static_cast<int>(path.size()),
                           SQLITE_TRANSIENT);
         st.Step();
-        return target;
     }
 
     sqlite3* SqliteHandle() override { return db_; }
@@ -338,13 +336,26 @@ std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool creat
     std::error_code ec;
     if (!create && !std::filesystem::is_regular_file(path, ec))
         throw DbError(DbErrorCode::NotOpen, "Veri tabanı dosyası bulunamadı: " + path.string());
+    // A new file is readable by its owner and group only; the engine gives its logs the file's
+    // mode.
+    if (create && !std::filesystem::exists(path, ec)) {
+        try {
+            files::CreateGroupFile(path);
+        } catch (const files::FileError& e) {
+            throw DbError(e.Number(), e.Description());
+        }
+    }
     // One thread uses a connection: no engine mutex on every call.
     const int flags =
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     auto engine = std::make_unique<SqliteEngine>(db);
-    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
+    if (rc != SQLITE_OK) {
+        const int code = db ? sqlite3_extended_errcode(db) : rc;
+        throw DbError(code, EngineErrorText(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc),
+                                            path.filename().string()));
+    }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (const int r = RegisterJetFunctions(db); r != SQLITE_OK) ThrowSqlite(db, r);

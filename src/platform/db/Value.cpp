@@ -1,9 +1,8 @@
 #include "platform/db/Value.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 #include "platform/db/AsciiText.h"
 #include "platform/db/JetSql.h"
@@ -29,7 +28,11 @@ double LeadingNumber(std::string_view s) {
             break;
         }
     }
-    return buf.empty() ? 0.0 : std::strtod(buf.c_str(), nullptr);
+    // Read without the C library's locale, which may want a comma.
+    if (!buf.empty() && buf.front() == '+') buf.erase(0, 1);
+    double value = 0;
+    std::from_chars(buf.data(), buf.data() + buf.size(), value);
+    return value;
 }
 
 }  // namespace
@@ -86,9 +89,12 @@ std::string Value::StoredText() const {
         case Kind::Integer:
             return std::to_string(std::get<std::int64_t>(data_));
         case Kind::Real: {
+            // 15 significant digits with a point, whatever the C library's locale.
             char buf[40];
-            std::snprintf(buf, sizeof buf, "%.15g", std::get<double>(data_));
-            return buf;
+            const auto end = std::to_chars(buf, buf + sizeof buf, std::get<double>(data_),
+                                           std::chars_format::general, 15)
+                                 .ptr;
+            return std::string(buf, end);
         }
         case Kind::Text:
             return std::get<std::string>(data_);

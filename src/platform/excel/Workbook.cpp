@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/AsciiCase.h"
+
 namespace kavorin::excel {
 
 namespace {
@@ -70,13 +72,6 @@ bool ValidSheetName(std::string_view name) {
     if (name.empty() || CharacterCount(name) > kMaxSheetNameLength) return false;
     if (name.front() == '\'' || name.back() == '\'') return false;
     return name.find_first_of("[]:*?/\\") == std::string_view::npos;
-}
-
-std::string AsciiLower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <map>
@@ -12,6 +13,32 @@ namespace kavorin::excel {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The C conventions for numbers on this thread while a workbook is written: the file format
+// wants a point in every width, margin and number, and the writer formats them with the C
+// library, which follows the locale (a Turkish one would write "12,5").
+class ClassicNumbers {
+  public:
+    ClassicNumbers() {
+        const locale_t current = duplocale(uselocale(static_cast<locale_t>(nullptr)));
+        if (current != static_cast<locale_t>(nullptr)) {
+            classic_ = newlocale(LC_NUMERIC_MASK, "C", current);
+            if (classic_ == static_cast<locale_t>(nullptr)) freelocale(current);
+        }
+        if (classic_ != static_cast<locale_t>(nullptr)) previous_ = uselocale(classic_);
+    }
+    ~ClassicNumbers() {
+        if (classic_ == static_cast<locale_t>(nullptr)) return;
+        uselocale(previous_);
+        freelocale(classic_);
+    }
+    ClassicNumbers(const ClassicNumbers&) = delete;
+    ClassicNumbers& operator=(const ClassicNumbers&) = delete;
+
+  private:
+    locale_t classic_ = static_cast<locale_t>(nullptr);
+    locale_t previous_ = static_cast<locale_t>(nullptr);
+};
 
 struct WorkbookFreer {
     // A workbook that was never closed is freed without writing its file.
@@ -144,6 +171,7 @@ class XlsxExcel : public ExcelService {
 }  // namespace
 
 void WriteXlsx(const Workbook& workbook, const fs::path& path) {
+    const ClassicNumbers classic;
     XlsxWriter writer(path);
     writer.Write(workbook);
     writer.Close();

@@ -48,36 +48,6 @@ bool Match(std::u32string_view name, std::u32string_view pattern) {
     return p == pattern.size();
 }
 
-int ErrorNumber(const std::error_code& error) {
-    if (error == std::errc::no_such_file_or_directory) return kFileNotFound;
-    if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
-        return kPermissionDenied;
-    }
-    if (error == std::errc::not_a_directory) return kPathNotFound;
-    return kFileError;
-}
-
-std::string Description(int number) {
-    switch (number) {
-        case kFileNotFound:
-            return "Dosya bulunamadı";
-        case kPermissionDenied:
-            return "İzin verilmedi";
-        case kPathNotFound:
-            return "Yol bulunamadı";
-        default:
-            return "Dosya/yol erişim hatası";
-    }
-}
-
-[[noreturn]] void Fail(int number, const fs::path& path) {
-    throw FileError(number, Description(number) + ": " + path.string());
-}
-
-[[noreturn]] void Fail(const std::error_code& error, const fs::path& path) {
-    Fail(ErrorNumber(error), path);
-}
-
 class LocalFileSystem : public FileSystem {
   public:
     bool FileExists(const fs::path& path) const override {
@@ -96,20 +66,8 @@ class LocalFileSystem : public FileSystem {
         if (error) Fail(error, path);
     }
 
-    void CopyFile(const fs::path& from, const fs::path& to) override {
-        std::error_code error;
-        if (!fs::is_regular_file(from, error)) {
-            Fail(kFileNotFound, from);
-        }
-        if (!fs::is_directory(to.parent_path().empty() ? fs::path(".") : to.parent_path(), error)) {
-            Fail(kPathNotFound, to.parent_path());
-        }
-        // A read-only target is replaced as well.
-        if (fs::exists(to, error)) {
-            fs::permissions(to, fs::perms::owner_write, fs::perm_options::add, error);
-        }
-        fs::copy_file(from, to, fs::copy_options::overwrite_existing, error);
-        if (error) Fail(error, to);
+    void CopyFile(const fs::path& from, const fs::path& to, const CopyGuard& guard) override {
+        CopyFileSafely(from, to, guard);
     }
 
     void DeleteFile(const fs::path& path) override {

@@ -6,20 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/PlatformError.h"
+#include "platform/files/FileError.h"
+#include "platform/files/SafeCopy.h"
 
 namespace kavorin::files {
-
-// Failure numbers of the file operations.
-inline constexpr int kFileNotFound = 53;
-inline constexpr int kPermissionDenied = 70;
-inline constexpr int kPathNotFound = 76;
-inline constexpr int kFileError = 75;  // any other failure of the file system
-
-class FileError : public PlatformError {
-  public:
-    using PlatformError::PlatformError;
-};
 
 // A name matches a Windows-style pattern: `*` any run of characters, `?` one character, letter
 // case ignored (letter by letter); a final ".*" also matches the end of the name ("57_*.*"
@@ -35,8 +25,10 @@ class FileSystem {
     virtual bool FolderExists(const std::filesystem::path& path) const = 0;
     // Creates the folder (and missing parents); an existing folder is left as it is.
     virtual void CreateFolder(const std::filesystem::path& path) = 0;
-    // Copies a file, replacing an existing target.
-    virtual void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to) = 0;
+    // Copies a file, replacing an existing target, the safe way (CopyFileSafely): never through a
+    // link and never into a place the guard protects.
+    virtual void CopyFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                          const CopyGuard& guard) = 0;
     // Deletes a file, a read-only one too.
     virtual void DeleteFile(const std::filesystem::path& path) = 0;
     virtual std::filesystem::path TempFolder() const = 0;

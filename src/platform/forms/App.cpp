@@ -63,6 +63,10 @@ void App::FormHidden(Form& f) {
 
 void App::MarkUnloaded(Form& f) {
     FormHidden(f);
+    // The dialogs of a window that goes belong to the window it belonged to.
+    for (const Entry& e : forms_)
+        if (e.form->opener_ == &f)
+            e.form->opener_ = f.opener_ != e.form.get() ? f.opener_ : nullptr;
     for (auto it = forms_.begin(); it != forms_.end(); ++it) {
         if (it->form.get() == &f) {
             unloaded_.push_back(std::move(it->form));

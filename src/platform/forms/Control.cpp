@@ -285,8 +285,10 @@ bool Control::UserDblClick() {
 
 bool Control::TypeKey(char32_t ch) {
     if (!IsFocusableKind() || !AcceptsInput()) return false;
+    // It acted when the key went down, and may have moved the focus on (a save that starts the
+    // next entry): the rest of the key leaves the focus where the click put it.
+    if (ch == U'\r' && TakesEnter()) return true;
     if (!HasFocus() && !SetFocus()) return false;
-    if (ch == U'\r' && TakesEnter()) return true;  // it acted when the key went down
     const int code = PassKey(static_cast<int>(ch));
     if (code != 0 && AcceptsInput()) TakeTypedChar(code);
     return true;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <stdexcept>
 
+#include "platform/AsciiCase.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
 
@@ -311,12 +313,31 @@ void Chart::SetChartType(Type t) {
     Touch();
 }
 
+Chart::Scale Chart::ValueScale() const {
+    double top = 0;
+    bool whole = true;
+    for (const Row& r : rows_) {
+        top = std::max(top, r.value);
+        whole = whole && r.value == std::floor(r.value);
+    }
+    if (!whole) return {top, 0};
+    constexpr int kMaxSteps = 10;
+    for (double power = 1;; power *= 10) {
+        for (const double factor : {1.0, 2.0, 5.0}) {
+            const double step = factor * power;
+            if (top > step * kMaxSteps) continue;
+            const int steps = std::max(1, static_cast<int>(std::ceil(top / step)));
+            return {steps * step, steps};
+        }
+    }
+}
+
 // ---- FileListBox ----
 
 namespace {
 
 char Lower(char c) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return AsciiLower(c);
 }
 
 // Wildcard match with * and ?, without regard to ASCII case.

@@ -364,6 +364,15 @@ class Chart : public Control {
     void SetTitle(std::string t);
     Type ChartType() const { return type_; }
     void SetChartType(Type t);
+    // The value axis: from 0 to `top` in `steps` equal steps. A chart of whole numbers (counts)
+    // steps by a whole 1, 2 or 5 times a power of ten, in at most ten steps; for other values
+    // `steps` is 0 and the front end chooses the steps up to `top`.
+    struct Scale {
+        double top = 1;
+        int steps = 0;
+        bool operator==(const Scale&) const = default;
+    };
+    Scale ValueScale() const;
 
   private:
     std::vector<Row> rows_;

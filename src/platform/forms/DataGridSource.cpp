@@ -4,6 +4,8 @@
 
 #include "platform/db/DbError.h"
 #include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
 
 namespace kavorin::forms {
 
@@ -39,8 +41,10 @@ std::shared_ptr<GridSource> BindToData(FlexGrid& grid, db::DataControl& data) {
 void RunGridQuery(FlexGrid& grid, db::DataControl& data) {
     try {
         data.Refresh();
-    } catch (const db::DbError&) {
+    } catch (const db::DbError& e) {
         grid.SetRows(1);
+        // A failed search is told, not shown as a list without rows.
+        grid.Owner().MsgBox(ErrorText(e.Number(), e.Description()), vbExclamation);
     }
 }
 

@@ -33,7 +33,8 @@ class DataGridSource : public GridSource {
 std::shared_ptr<GridSource> BindToData(FlexGrid& grid, db::DataControl& data);
 
 // Runs the control's record source (the bound grid fills); a query that fails leaves the grid its
-// header row only.
+// header row only and shows the failure ("Hata No", "Açıklama", exclamation icon) on the grid's
+// screen.
 void RunGridQuery(FlexGrid& grid, db::DataControl& data);
 
 // A search text changed: the grid keeps its header row only, the control takes the new query and

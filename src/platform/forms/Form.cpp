@@ -166,7 +166,12 @@ void Form::SetFont(const FontInfo& f) {
 
 void Form::Show() {
     if (unloaded_) return;
+    if (!visible_) {
+        Form* active = app_.ActiveForm();
+        opener_ = IsDialog() && active != this ? active : nullptr;
+    }
     visible_ = true;
+    ++showCount_;
     Touch();
     app_.Activate(*this);
     Form_Activate();
@@ -174,8 +179,16 @@ void Form::Show() {
 }
 
 void Form::FocusFirstIfNone() {
-    if (!focus_ && AcceptsInput())
-        if (Control* first = NextTabStop()) first->SetFocus();
+    if (!focus_) FocusFirstTabStop();
+}
+
+bool Form::FocusFirstTabStop() {
+    if (!AcceptsInput()) return false;
+    Control* const was = focus_;
+    focus_ = nullptr;  // the order is walked from its start
+    Control* first = NextTabStop();
+    focus_ = was;
+    return first && first->SetFocus();
 }
 
 void Form::Hide() {
@@ -264,12 +277,15 @@ void Form::PressKey(int keyCode, int shift) {
         }
         return;
     }
-    if (!focus_) return;
-    Control* target = focus_;
-    target->UserKeyDown(keyCode, shift);
-    if (keyCode == vbKeyReturn || keyCode == vbKeyBack || keyCode == vbKeyEscape ||
-        keyCode == vbKeySpace)
-        target->TypeKey(static_cast<char32_t>(keyCode));
+    if (Control* target = focus_) {
+        target->UserKeyDown(keyCode, shift);
+        if (keyCode == vbKeyReturn || keyCode == vbKeyBack || keyCode == vbKeyEscape ||
+            keyCode == vbKeySpace)
+            target->TypeKey(static_cast<char32_t>(keyCode));
+    }
+    // The control saw Escape first (the calendar closes itself on it); a dialog still open
+    // closes as with its close box.
+    if (keyCode == vbKeyEscape && IsDialog() && AcceptsInput()) UserClose();
 }
 
 Control* Form::FindControl(std::string_view name, int index) const {

@@ -99,10 +99,19 @@ class Form {
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v) { keyPreview_ = v; }
 
-    // Shown or hidden; Show also brings the window to the front and makes it active, and gives
-    // the focus to the first tab stop when no control has it.
+    // Shown or hidden; Show also brings the window to the front and makes it active (a window
+    // already shown too), and gives the focus to the first tab stop when no control has it.
     bool Visible() const { return visible_; }
     void Show();
+    // Counts the calls of Show: the front end brings the window forward for each.
+    std::uint64_t ShowCount() const { return showCount_; }
+    // A dialog (a window without a minimise button: finders, pickers, the calendar, the dialogs,
+    // lists and settings boxes) belongs to the window it was opened from and closes with Escape.
+    // Work screens and the main screen stand on their own.
+    bool IsDialog() const { return !minButton_; }
+    // The window that was active when this dialog was shown; when that one unloads, its own
+    // opener. nullptr for a work screen or a dialog opened with no window active.
+    Form* Opener() const { return opener_; }
     void Hide();
     void SetVisible(bool v) { v ? Show() : Hide(); }
     // A disabled form takes no input; enabled again without a focused control, it gives the
@@ -122,10 +131,14 @@ class Form {
     // Focus and keys.
     Control* ActiveControl() const { return focus_; }
     // A key sent to the screen: Tab (Shift+Tab) moves the focus to the next (previous) tab
-    // stop; Enter presses the default button; any other key goes to the focused control.
+    // stop; any other key goes to the focused control. Escape then closes a dialog that is still
+    // open as its close box does.
     void PressKey(int keyCode, int shift = 0);
     // The control that Tab would move to from the current focus; nullptr when none.
     Control* NextTabStop(bool backwards = false) const;
+    // Puts the focus where the tab order starts: the first tab stop that can take it. Returns
+    // false when none can.
+    bool FocusFirstTabStop();
     // Controls in the order of their declaration (the screen's control collection).
     const std::vector<Control*>& Controls() const { return controls_; }
     Control* FindControl(std::string_view name, int index = -1) const;
@@ -177,6 +190,8 @@ class Form {
     bool enabled_ = true;
     bool unloaded_ = false;
     bool loadedOnce_ = false;
+    std::uint64_t showCount_ = 0;
+    Form* opener_ = nullptr;
     std::vector<Control*> controls_;
     Control* focus_ = nullptr;
     int nextTabIndex_ = 0;

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstring>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace kavorin::http {
 
@@ -42,6 +44,32 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 // curl would take an address without a scheme for an http one; the program always gives one.
 bool HasWebScheme(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
+}
+
+constexpr int kMaxRedirects = 10;
+
+struct UrlDeleter {
+    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+};
+
+// The scheme and the host of an address (lower case), as curl reads it; nothing when it does
+// not read it.
+std::optional<std::pair<std::string, std::string>> SchemeAndHost(std::string_view address) {
+    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    if (!url) return std::nullopt;
+    const std::string text(address);
+    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    char* scheme = nullptr;
+    char* host = nullptr;
+    if (curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return std::nullopt;
+    std::pair<std::string, std::string> parts{scheme, ""};
+    curl_free(scheme);
+    if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
+    parts.second = host;
+    curl_free(host);
+    for (std::string* part : {&parts.first, &parts.second})
+        for (char& c : *part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return parts;
 }
 
 void GlobalInit() {
@@ -89,9 +117,9 @@ class CurlHttpClient : public HttpClient {
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, 0L);
         curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
         curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+        // Redirects are followed here, one by one, only where MayFollowRedirect allows: the
+        // address carries the web password.
+        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
@@ -105,12 +133,38 @@ class CurlHttpClient : public HttpClient {
         curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
         curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
-        const CURLcode code = curl_easy_perform(h);
-        if (code != CURLE_OK) {
+        std::string current = address;
+        for (int hop = 0;; ++hop) {
             response.body.clear();
-            response.failure = {static_cast<int>(code),
-                                errorText[0] ? errorText : curl_easy_strerror(code)};
-            return response;
+            errorText[0] = '\0';
+            curl_easy_setopt(h, CURLOPT_URL, current.c_str());
+            const CURLcode code = curl_easy_perform(h);
+            if (code != CURLE_OK) {
+                response.body.clear();
+                response.failure = {static_cast<int>(code),
+                                    errorText[0] ? errorText : curl_easy_strerror(code)};
+                return response;
+            }
+            long status = 0;
+            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+            const char* location = nullptr;
+            curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
+            if (status < 300 || status > 399 || !location) break;
+            response.body.clear();
+            if (hop >= kMaxRedirects) {
+                response.failure = {CURLE_TOO_MANY_REDIRECTS, "Çok fazla yönlendirme"};
+                return response;
+            }
+            if (!MayFollowRedirect(current, location)) {
+                response.failure = {CURLE_UNSUPPORTED_PROTOCOL,
+                                    "Yönlendirme izlenmedi: başka bir sunucuya ya da şifresiz "
+                                    "(http) bir adrese yönlendiriyor"};
+                return response;
+            }
+            // As browsers do: a POST moved by 301, 302 or 303 is asked for again with GET.
+            if (status == 301 || status == 302 || status == 303)
+                curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+            current = location;
         }
         response.ok = true;
         return response;
@@ -121,6 +175,14 @@ class CurlHttpClient : public HttpClient {
 };
 
 }  // namespace
+
+bool MayFollowRedirect(std::string_view from, std::string_view to) {
+    const auto a = SchemeAndHost(from);
+    const auto b = SchemeAndHost(to);
+    if (!a || !b || a->second != b->second) return false;
+    if (b->first == "https") return a->first == "https" || a->first == "http";
+    return b->first == "http" && a->first == "http";
+}
 
 std::unique_ptr<HttpClient> MakeCurlHttpClient(Timeouts timeouts) {
     return std::make_unique<CurlHttpClient>(timeouts);

@@ -31,8 +31,13 @@ class HttpClient {
     virtual Response Post(std::string_view url) = 0;
 };
 
-// libcurl with TLS verification; only http and https.
+// libcurl with TLS verification; only http and https. A redirect is followed only where
+// MayFollowRedirect allows it; any other one fails the request.
 std::unique_ptr<HttpClient> MakeCurlHttpClient(Timeouts timeouts = {});
+
+// Whether a request to `from` may follow a redirect to `to`: the address carries a password, so
+// only to the same host, and never from https to http.
+bool MayFollowRedirect(std::string_view from, std::string_view to);
 
 // Percent-encodes a value for a URL: every UTF-8 byte but letters, digits and "-._~".
 std::string EncodeUrlValue(std::string_view value);

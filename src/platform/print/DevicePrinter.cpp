@@ -117,9 +117,15 @@ void DevicePrinter::NewPage() {
     y_ = 0;
 }
 
-void DevicePrinter::EndDoc() {
+void DevicePrinter::EndJob() {
     x_ = 0;
     y_ = 0;
+    setup_.paper = PageSetup{}.paper;
+    setup_.orientation = PageSetup{}.orientation;
+}
+
+void DevicePrinter::EndDoc() {
+    EndJob();
     if (!documentOpen_) return;
     documentOpen_ = false;
     sheetOpen_ = false;
@@ -127,8 +133,7 @@ void DevicePrinter::EndDoc() {
 }
 
 void DevicePrinter::KillDoc() {
-    x_ = 0;
-    y_ = 0;
+    EndJob();
     if (!documentOpen_) return;
     documentOpen_ = false;
     sheetOpen_ = false;

@@ -100,6 +100,9 @@ class DevicePrinter : public Printer {
 
   private:
     void StartOutput();
+    // The end of a print job: the position at the corner, the printer's own paper and
+    // orientation for the next job.
+    void EndJob();
     // Takes the system's default printer as the current one the first time one is needed.
     void Ready() const;
 

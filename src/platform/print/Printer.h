@@ -49,7 +49,10 @@ class PrintError : public PlatformError {
 // The program's printer: the current printer with its page setup, font and position. Drawing
 // starts a document (and its first sheet) on the first output; `NewPage` ends the sheet, and the
 // next sheet only starts when something is drawn after it; `EndDoc` hands the document to the
-// printer, `KillDoc` drops it.
+// printer, `KillDoc` drops it. Paper and orientation belong to one print job: ending or dropping
+// a document (also one that never started) puts them back to the printer's own (A4, upright), so
+// a label printed after a form on its side comes out upright. The font stays, as it stays when
+// the same printer is chosen again.
 class Printer {
   public:
     virtual ~Printer() = default;

@@ -1,8 +1,10 @@
 // Command buttons, check boxes and option buttons.
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 
 #include "platform/forms/Controls.h"
 #include "platform/qt/ControlViews.h"
@@ -27,7 +29,34 @@ class ButtonView : public ControlView {
     Button* button_;
 };
 
-// Enter and Space click through the model, not the widget as well.
+}  // namespace
+
+QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    for (const QString& line : caption.split(QLatin1Char('\n'))) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            lines << line;
+            continue;
+        }
+        QString current;
+        for (const QString& word : line.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QString longer = current.isEmpty() ? word : current + QLatin1Char(' ') + word;
+            if (!current.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+                lines << current;
+                current = word;
+            } else {
+                current = longer;
+            }
+        }
+        lines << current;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+namespace {
+
+// Enter and Space click through the model, not the widget as well. A caption wider than the
+// button breaks between its words onto more lines, as a command button's caption does.
 class CommandButtonView : public ButtonView<QPushButton> {
   public:
     using ButtonView::ButtonView;
@@ -36,7 +65,11 @@ class CommandButtonView : public ButtonView<QPushButton> {
   protected:
     void Apply() override {
         const auto& b = static_cast<const forms::CommandButton&>(*Control());
-        button_->setText(CrLfToLf(b.Caption()));
+        const QStyle* style = button_->style();
+        const int inside = button_->width() -
+                           2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button_) +
+                                style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button_));
+        button_->setText(WrapCaption(CrLfToLf(b.Caption()), button_->fontMetrics(), inside));
         const QPixmap pm = LoadPixmap(b.Picture());
         button_->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
         if (!pm.isNull()) button_->setIconSize(button_->size() - QSize(6, 6));

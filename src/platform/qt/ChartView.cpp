@@ -9,8 +9,6 @@
 #include <QLocale>
 #include <QValueAxis>
 
-#include <algorithm>
-
 #include "platform/forms/Controls.h"
 #include "platform/qt/ControlViews.h"
 #include "platform/qt/Looks.h"
@@ -47,11 +45,9 @@ class ChartView : public ControlView {
         auto* set = new QBarSet(Q(model.SeriesLabel()));
         set->setColor(QColor(70, 110, 180));
         QStringList labels;
-        double top = 0;
         for (const auto& row : model.Rows()) {
             *set << row.value;
             labels << Q(row.label);
-            top = std::max(top, row.value);
         }
         auto* series = new QBarSeries();
         series->append(set);
@@ -63,8 +59,16 @@ class ChartView : public ControlView {
         chart_->addAxis(categories, Qt::AlignBottom);
         series->attachAxis(categories);
         auto* values = new QValueAxis();
-        values->setRange(0, top > 0 ? top : 1);
-        values->applyNiceNumbers();
+        const forms::Chart::Scale scale = model.ValueScale();
+        values->setRange(0, scale.top > 0 ? scale.top : 1);
+        if (scale.steps > 0) {
+            // Counts: whole steps, written without decimals.
+            values->setTickCount(scale.steps + 1);
+            values->setMinorTickCount(0);
+            values->setLabelFormat(QStringLiteral("%.0f"));
+        } else {
+            values->applyNiceNumbers();
+        }
         values->setLabelsFont(font);
         chart_->addAxis(values, Qt::AlignLeft);
         series->attachAxis(values);

@@ -9,6 +9,7 @@
 
 #include "platform/qt/ControlView.h"
 
+class QFontMetrics;
 class QKeyEvent;
 class QLineEdit;
 
@@ -56,6 +57,9 @@ bool IsCaretKey(const QKeyEvent& e);
 // The control's own colours over the widget's palette (entry fields colour their base and text,
 // the others their window, button and text).
 void SetColors(QWidget* w, const forms::Control& c, bool entry);
+// A command button's caption broken between its words into lines no wider than `width`
+// pixels (a word wider than that keeps a line of its own).
+QString WrapCaption(const QString& caption, const QFontMetrics& metrics, int width);
 // A model text with "\r\n" line breaks as Qt shows it.
 QString CrLfToLf(const std::string& s);
 

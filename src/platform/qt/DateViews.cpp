@@ -129,11 +129,14 @@ class MonthViewView : public ControlView {
         header.setFont(small);
         calendar_->setHeaderTextFormat(header);
         forms::MonthView* mv = &model_;
-        QObject::connect(calendar_, &QCalendarWidget::clicked, calendar_, [this, mv](QDate d) {
+        const auto pick = [this, mv](QDate d) {
             Run([mv, d] {
                 mv->UserClickDate(forms::DateTime::Date(d.year(), d.month(), d.day()));
             });
-        });
+        };
+        QObject::connect(calendar_, &QCalendarWidget::clicked, calendar_, pick);
+        // Enter on the day the arrow keys moved to picks it as a click does.
+        QObject::connect(calendar_, &QCalendarWidget::activated, calendar_, pick);
     }
 
   protected:

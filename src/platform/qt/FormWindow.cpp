@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QWindow>
 
 #include <algorithm>
 
@@ -133,22 +134,30 @@ void FormWindow::SyncFocus() {
     // A disabled window (waiting for a dialog) takes no key: no frame there.
     focusMark_->Follow(focused && focused->isVisibleTo(this) && form_->Enabled() ? focused
                                                                                  : nullptr);
-    if (want == syncedFocus_) return;
+    // The window's focus widget (whether the window is active or not) is the screen's: Qt drops
+    // it while the window is disabled and would pick its own first widget when the window is
+    // enabled or activated again.
+    QWidget* has = focusWidget();
+    const bool there = focused && has && (has == focused || focused->isAncestorOf(has));
+    if (want == syncedFocus_ && (!focused || there)) return;
     syncedFocus_ = want;
-    if (!want) return;
-    if (QWidget* w = WidgetOf(*want)) w->setFocus(Qt::OtherFocusReason);
+    if (focused && !there) focused->setFocus(Qt::OtherFocusReason);
 }
 
 void FormWindow::ApplyWindow() {
     const int menuH = menuBar_ ? menuBar_->sizeHint().height() : 0;
     const QSize client(TwipsToPx(form_->ScaleWidth()), TwipsToPx(form_->ScaleHeight()));
+    // The window a dialog belongs to is settled each time it is shown; it keeps that frame while
+    // it is open.
+    FormWindow* const owner = form_->Visible() && !isVisible() ? OwnerWindow() : nullptr;
+    if (form_->Visible() && !isVisible()) owned_ = owner != nullptr;
     if (form_->Revision() != formRevision_) {
         formRevision_ = form_->Revision();
         setWindowTitle(Q(form_->Caption()));
         if (menuBar_) menuBar_->setGeometry(0, 0, client.width(), menuH);
         client_->setGeometry(0, menuH, client.width(), client.height());
         const QSize total(client.width(), client.height() + menuH);
-        const WindowStyle style = WindowStyleOf(*form_);
+        const WindowStyle style = WindowStyleOf(*form_, owned_);
         // The flags first: a new window type makes a new native window, which takes the size.
         if (windowFlags() != style.flags) setWindowFlags(style.flags);
         if (style.sizable) {
@@ -183,17 +192,49 @@ void FormWindow::ApplyWindow() {
         }
         if (!shownOnce_) TellPosition();
         shownOnce_ = true;
+        // A dialog belongs to the window that opened it: the desktop keeps it above that one.
+        create();
+        if (QWindow* handle = windowHandle())
+            handle->setTransientParent(owner ? owner->windowHandle() : nullptr);
         if (form_->WindowState() == forms::WindowState::Maximized)
             showMaximized();
         else
             show();
-        if (QGuiApplication::platformName() != QLatin1String("offscreen")) {
-            raise();
-            activateWindow();
-        }
+        shownCount_ = form_->ShowCount();
+        BringForward();
+    } else if (form_->Visible() && shownCount_ != form_->ShowCount()) {
+        // Shown again while it is open (a second "Cihaz Kayıt"): it comes to the front.
+        shownCount_ = form_->ShowCount();
+        if (isMinimized()) showNormal();
+        BringForward();
     } else if (!form_->Visible() && isVisible()) {
+        const bool wasActive = isActiveWindow();
         hide();
+        // The keys go back to the window the screen says is active now (the opener).
+        if (wasActive) fe_.ActivateActiveForm();
     }
+}
+
+FormWindow* FormWindow::OwnerWindow() const {
+    forms::Form* opener = form_->Opener();
+    if (!opener || !opener->Visible() || opener->IsUnloaded()) return nullptr;
+    FormWindow* w = fe_.FindWindow(*opener);
+    return w && w->isVisible() ? w : nullptr;
+}
+
+void FormWindow::BringForward() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    raise();
+    activateWindow();
+}
+
+void FormWindow::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    // The window the user activates (a click, the desktop's window switch) is the screen's
+    // active one: keys sent by the program and dialogs opened next go to it.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && form_ && form_->Visible() &&
+        !form_->IsUnloaded())
+        fe_.app().Activate(*form_);
 }
 
 bool FormWindow::HandleKey(ControlView& v, QKeyEvent* e) {
@@ -204,6 +245,11 @@ bool FormWindow::HandleKey(ControlView& v, QKeyEvent* e) {
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const int s = key == Qt::Key_Backtab ? (shift | forms::vbShiftMask) : shift;
         fe_.Dispatch([form, s] { form->PressKey(forms::vbKeyTab, s); });
+        return true;
+    }
+    // Escape goes to the control, then closes a dialog (the screen decides).
+    if (key == Qt::Key_Escape && !v.LeavesKeyToWidget(*e)) {
+        fe_.Dispatch([form, shift] { form->PressKey(forms::vbKeyEscape, shift); });
         return true;
     }
     if (v.LeavesKeyToWidget(*e)) return false;
@@ -244,12 +290,21 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
     switch (e->type()) {
         case QEvent::KeyPress:
             return HandleKey(*v, static_cast<QKeyEvent*>(e));
-        case QEvent::FocusIn:
-            if (!syncing_ && !c->HasFocus() && c->IsFocusableKind()) {
+        case QEvent::FocusIn: {
+            if (syncing_ || c->HasFocus() || !c->IsFocusableKind()) break;
+            // A click moves the screen's focus. Any other focus change is Qt's own (the window
+            // activated or enabled again, the focused widget disabled or hidden): the focus goes
+            // back where the screen has it, so the next key reaches the control it expects.
+            const auto reason = static_cast<QFocusEvent*>(e)->reason();
+            if (reason == Qt::MouseFocusReason || !form_->ActiveControl()) {
                 syncedFocus_ = c;
                 fe_.Dispatch([c] { c->SetFocus(); });
+            } else {
+                syncedFocus_ = nullptr;
+                SyncFocus();
             }
             break;
+        }
         default:
             if (v->Event(watched, e)) return true;
             break;

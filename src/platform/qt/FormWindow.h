@@ -36,6 +36,7 @@ class FormWindow : public QWidget, private ViewHost {
     QWidget* Client() const override;
 
   protected:
+    void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -52,6 +53,10 @@ class FormWindow : public QWidget, private ViewHost {
     void SyncMenus();
     void SyncFocus();
     void TellPosition();
+    // The shown window of the screen's opener, when the screen is a dialog over it.
+    FormWindow* OwnerWindow() const;
+    // Brings the window forward and makes it the active one (nothing offscreen).
+    void BringForward();
     bool HandleKey(ControlView& v, QKeyEvent* e);
     ControlView* ViewOfWidget(QObject* o);
 
@@ -67,6 +72,10 @@ class FormWindow : public QWidget, private ViewHost {
     const forms::Control* syncedFocus_ = nullptr;
     bool syncing_ = false;
     bool shownOnce_ = false;
+    // Shown as a dialog over its opener's window.
+    bool owned_ = false;
+    // The screen's ShowCount when the window was last brought forward.
+    std::uint64_t shownCount_ = 0;
     // The model's Left and Top (twips) the window was last placed at.
     QPoint placed_{-1, -1};
 };

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QRegularExpression>
 #include <QScreen>
 
 #include <array>
@@ -57,7 +58,7 @@ QString MapFontFamily(const std::string& family) {
         const char* to;
     };
     static constexpr std::array<Pair, 8> kMap{{{"verdana", "DejaVu Sans"},
-                                               {"tahoma", "DejaVu Sans"},
+                                               {"tahoma", "DejaVu Sans Condensed"},
                                                {"ms sans serif", "Liberation Sans"},
                                                {"microsoft sans serif", "Liberation Sans"},
                                                {"arial", "Liberation Sans"},
@@ -121,10 +122,15 @@ Qt::Alignment GridAlignment(int align, const QString& text) {
         case 8:
             return Qt::AlignRight | Qt::AlignBottom;
         default: {
+            // A number, money in its grouped form ("1.500,00") too, stands right; a text, a date
+            // ("11.12.2026") too, left.
+            static const QRegularExpression grouped(
+                QStringLiteral("^\\s*[+-]?\\d{1,3}(\\.\\d{3})+(,\\d+)?\\s*$"));
             bool number = false;
             QString t = text;
             t.replace(QLatin1Char(','), QLatin1Char('.'));
             t.toDouble(&number);
+            number = number || grouped.match(text).hasMatch();
             return (number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <clocale>
 #include <memory>
 
 #include "platform/forms/App.h"
@@ -14,6 +15,10 @@ namespace kavorin::qt {
 
 int runApplication(int argc, char** argv, const Program& program) {
     QApplication qapp(argc, argv);
+    // Qt takes the whole locale of the environment; the program's numbers follow its own
+    // regional settings, and files, SQL and workbooks need the point: the C library's number
+    // conventions stay those of "C" (Turkish ones would put a comma into every %g and strtod).
+    std::setlocale(LC_NUMERIC, "C");
     QApplication::setQuitOnLastWindowClosed(false);  // the screens decide when the program ends
     forms::App app(std::make_unique<forms::SystemClock>(), std::make_unique<QtDialogs>());
     const std::filesystem::path programDir = QCoreApplication::applicationDirPath().toStdString();

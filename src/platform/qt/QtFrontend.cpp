@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTimer>
@@ -86,6 +87,17 @@ FormWindow& QtFrontend::WindowOf(forms::Form& form) {
     if (it == windows_.end())
         it = windows_.emplace(&form, std::make_unique<FormWindow>(*this, form)).first;
     return *it->second;
+}
+
+FormWindow* QtFrontend::FindWindow(const forms::Form& form) const {
+    const auto it = windows_.find(&form);
+    return it == windows_.end() ? nullptr : it->second.get();
+}
+
+void QtFrontend::ActivateActiveForm() {
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    if (forms::Form* f = app_.ActiveForm())
+        if (FormWindow* w = FindWindow(*f); w && w->isVisible()) w->activateWindow();
 }
 
 void QtFrontend::FormLoaded(forms::Form& form) {

@@ -30,6 +30,10 @@ class QtFrontend : public forms::AppObserver {
     void SyncAll();
     // The window of a screen (made on demand).
     FormWindow& WindowOf(forms::Form& form);
+    // The window of a screen when it has one.
+    FormWindow* FindWindow(const forms::Form& form) const;
+    // Activates the window of the screen that the model holds active.
+    void ActivateActiveForm();
     // Ends the event loop when no screen is left.
     bool quitWhenEmpty = true;
 

@@ -161,21 +161,26 @@ class QtPrintDevice : public print::PrintDevice {
     }
 
     void EndDocument() override {
+        // The painter goes before the printer it paints on.
+        const auto printer = std::move(printer_);
         auto painter = std::move(painter_);
         if (painter && !painter->end()) Fail("belge yazıcıya gönderilemedi");
     }
 
     void AbortDocument() override {
+        const auto printer = std::move(printer_);
         auto painter = std::move(painter_);
-        if (!printer_ || !painter) return;
-        const bool pdf = printer_->outputFormat() == QPrinter::PdfFormat;
-        printer_->abort();
+        if (!printer || !painter) return;
+        const bool pdf = printer->outputFormat() == QPrinter::PdfFormat;
+        printer->abort();
         if (painter->isActive()) painter->end();
-        if (pdf) QFile::remove(printer_->outputFileName());
+        if (pdf) QFile::remove(printer->outputFileName());
     }
 
   private:
-    // The printer set up for this page setup; it is made anew when the printer changes.
+    // The printer set up for this page setup. Each document gets a printer of its own, made
+    // when the job first measures or draws and dropped when the document ends, so nothing of
+    // one job (paper, orientation, margins, the print system's job settings) reaches the next.
     QPrinter& Configure(const PageSetup& setup) const {
         if (!printer_ || printerName_ != setup.printer) {
             if (painter_) Fail("açık belge varken yazıcı değişti");

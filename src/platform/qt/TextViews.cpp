@@ -47,7 +47,8 @@ void EditView::ShowSelection(QLineEdit* e, int start, int length) {
 
 namespace {
 
-constexpr MouseTraits kEntryMouse{.dblClick = true};
+// A click into a text box reaches the screen (a date box fills today's date so).
+constexpr MouseTraits kEntryMouse{.releaseClick = true, .dblClick = true};
 
 // What a text box (or masked box) shares, whatever widget shows it.
 class TextBoxViewBase : public EditView {

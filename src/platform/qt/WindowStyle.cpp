@@ -6,15 +6,16 @@ namespace kavorin::qt {
 
 using forms::BorderStyle;
 
-WindowStyle WindowStyleOf(const forms::Form& form) {
+WindowStyle WindowStyleOf(const forms::Form& form, bool owned) {
     const BorderStyle bs = form.BorderStyle();
     const bool toolWindow =
         bs == BorderStyle::FixedToolWindow || bs == BorderStyle::SizableToolWindow;
     WindowStyle s;
     s.sizable = bs == BorderStyle::Sizable || bs == BorderStyle::SizableToolWindow;
     // A tool window, or one that asks for no task bar button, is a tool window of the desktop:
-    // kept with the program's windows and left out of the task bar.
-    s.flags = toolWindow || !form.ShowInTaskbar() ? Qt::Tool : Qt::Window;
+    // kept with the program's windows and left out of the task bar. A dialog over its opener is
+    // a dialog of the desktop: it never falls behind that window.
+    s.flags = toolWindow || !form.ShowInTaskbar() ? Qt::Tool : owned ? Qt::Dialog : Qt::Window;
     if (bs == BorderStyle::None) {
         s.flags |= Qt::FramelessWindowHint;
         return s;

@@ -15,6 +15,8 @@ struct WindowStyle {
     bool sizable = false;  // otherwise the window keeps the size of its client area
 };
 
-WindowStyle WindowStyleOf(const forms::Form& form);
+// `owned`: the window is a dialog shown over the window that opened it, which the desktop keeps
+// it above.
+WindowStyle WindowStyleOf(const forms::Form& form, bool owned = false);
 
 }  // namespace kavorin::qt

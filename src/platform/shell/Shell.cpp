@@ -8,8 +8,12 @@
 #include <array>
 #include <cctype>
 #include <cstring>
+#include <string>
 #include <system_error>
 #include <thread>
+#include <variant>
+
+#include "platform/AsciiCase.h"
 
 extern char** environ;
 
@@ -22,10 +26,7 @@ namespace {
 constexpr std::array<std::string_view, 3> kOpenSchemes = {"http", "https", "mailto"};
 
 std::string Lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
+    return AsciiLower(text);
 }
 
 // The scheme of an address ("http" of "http://..."); nothing for a path. A single letter
@@ -48,7 +49,8 @@ bool HasControlCharacters(std::string_view text) {
 
 class DesktopShell : public ShellService {
   public:
-    explicit DesktopShell(Launcher launcher) : launcher_(std::move(launcher)) {}
+    DesktopShell(Launcher starter, Launcher opener)
+        : launcher_(std::move(starter)), opener_(std::move(opener)) {}
 
     std::optional<Failure> Open(std::string_view target) override {
         if (target.empty() || HasControlCharacters(target)) {
@@ -59,7 +61,7 @@ class DesktopShell : public ShellService {
                 kOpenSchemes.end()) {
                 return Failure{kNoAssociation, "Bu adresi açacak program yok: " + *scheme};
             }
-            return launcher_({"xdg-open", std::string(target)});
+            return opener_({"xdg-open", std::string(target)});
         }
         std::error_code error;
         // An absolute path also keeps a name that starts with "-" from reading as an option.
@@ -67,7 +69,7 @@ class DesktopShell : public ShellService {
         if (error || !fs::exists(path, error)) {
             return Failure{kFileNotFound, "Dosya bulunamadı: " + std::string(target)};
         }
-        return launcher_({"xdg-open", path.string()});
+        return opener_({"xdg-open", path.string()});
     }
 
     std::optional<Failure> Start(const fs::path& program) override {
@@ -84,31 +86,83 @@ class DesktopShell : public ShellService {
 
   private:
     Launcher launcher_;
+    Launcher opener_;
 };
+
+// Starts the process; its id, or the failure.
+std::variant<pid_t, Failure> Spawn(const std::vector<std::string>& argv) {
+    if (argv.empty()) return Failure{kFileNotFound, "Dosya bulunamadı"};
+    std::vector<char*> args;
+    args.reserve(argv.size() + 1);
+    for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    if (rc != 0) {
+        const int number = rc == ENOENT ? kFileNotFound : kAccessDenied;
+        return Failure{number, std::string("Program başlatılamadı: ") + std::strerror(rc)};
+    }
+    return pid;
+}
+
+// The process runs on its own; a thread waits for its end so that no zombie stays.
+void ReapLater(pid_t pid) {
+    std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+}
+
+// The failure of an opener that ended with this wait status, in words (the exit codes of
+// `xdg-open`).
+Failure OpenerFailure(int status) {
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    switch (code) {
+        case 2:
+            return {kFileNotFound, "Dosya bulunamadı"};
+        case 3:
+            return {kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"};
+        case 4:
+            return {kNoAssociation, "Dosyayı açacak program çalıştırılamadı"};
+        default:
+            return {kNoAssociation,
+                    "Dosya açılamadı (xdg-open çıkış kodu " + std::to_string(code) + ")"};
+    }
+}
 
 }  // namespace
 
 Launcher SpawnLauncher() {
     return [](const std::vector<std::string>& argv) -> std::optional<Failure> {
-        if (argv.empty()) return Failure{kFileNotFound, "Dosya bulunamadı"};
-        std::vector<char*> args;
-        args.reserve(argv.size() + 1);
-        for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
-        args.push_back(nullptr);
-        pid_t pid = 0;
-        const int rc = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
-        if (rc != 0) {
-            const int number = rc == ENOENT ? kFileNotFound : kAccessDenied;
-            return Failure{number, std::string("Program başlatılamadı: ") + std::strerror(rc)};
-        }
-        // The program runs on its own; a thread waits for its end so that no zombie stays.
-        std::thread([pid] { ::waitpid(pid, nullptr, 0); }).detach();
+        const auto spawned = Spawn(argv);
+        if (const auto* failure = std::get_if<Failure>(&spawned)) return *failure;
+        ReapLater(std::get<pid_t>(spawned));
         return std::nullopt;
     };
 }
 
-std::unique_ptr<ShellService> MakeDesktopShell(Launcher launcher) {
-    return std::make_unique<DesktopShell>(std::move(launcher));
+Launcher OpenerLauncher(std::chrono::milliseconds settle) {
+    return [settle](const std::vector<std::string>& argv) -> std::optional<Failure> {
+        const auto spawned = Spawn(argv);
+        if (const auto* failure = std::get_if<Failure>(&spawned)) return *failure;
+        const pid_t pid = std::get<pid_t>(spawned);
+        const auto deadline = std::chrono::steady_clock::now() + settle;
+        constexpr std::chrono::milliseconds kPoll{20};
+        for (;;) {
+            int status = 0;
+            const pid_t ended = ::waitpid(pid, &status, WNOHANG);
+            if (ended == pid) {
+                if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+                return OpenerFailure(status);
+            }
+            if (ended < 0) return std::nullopt;  // nothing left to wait for
+            if (std::chrono::steady_clock::now() >= deadline) break;
+            std::this_thread::sleep_for(kPoll);
+        }
+        ReapLater(pid);
+        return std::nullopt;
+    };
+}
+
+std::unique_ptr<ShellService> MakeDesktopShell(Launcher starter, Launcher opener) {
+    return std::make_unique<DesktopShell>(std::move(starter), std::move(opener));
 }
 
 std::optional<Failure> RecordingShell::Open(std::string_view target) {

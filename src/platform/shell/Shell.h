@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -35,8 +36,22 @@ using Launcher = std::function<std::optional<Failure>(const std::vector<std::str
 // The launcher that spawns the process and reaps it when it ends.
 Launcher SpawnLauncher();
 
-// The desktop shell: files and addresses go to `xdg-open`.
-std::unique_ptr<ShellService> MakeDesktopShell(Launcher launcher = SpawnLauncher());
+// How long the desktop's opener may take to say that it cannot open a file. A desktop's own
+// opener hands the file over at once; the generic one of a bare window manager first looks for
+// a program among the desktop files and the browsers, which takes seconds on a busy machine, and
+// then runs the program it found until that ends (the wait ends here, the file is open).
+inline constexpr std::chrono::milliseconds kOpenerSettle{8000};
+
+// The launcher of the desktop's opener (`xdg-open`): it spawns the opener and waits up to
+// `settle` for it. An opener that ends with a failure in that time found no program for the
+// file, or its program did not start: that failure is given back in words. One that ends well,
+// or still runs (it waits for the program it started), has opened the file.
+Launcher OpenerLauncher(std::chrono::milliseconds settle = kOpenerSettle);
+
+// The desktop shell: files and addresses go to `xdg-open` through `opener`, programs are started
+// through `starter`.
+std::unique_ptr<ShellService> MakeDesktopShell(Launcher starter = SpawnLauncher(),
+                                               Launcher opener = OpenerLauncher());
 
 // A shell for tests: it records what was opened and started and answers with a set result.
 class RecordingShell : public ShellService {

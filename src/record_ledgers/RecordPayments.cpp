@@ -1,0 +1,46 @@
+#include "record_ledgers/RecordPayments.h"
+
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
+
+namespace kavorin::record_ledgers {
+
+double CashBookSum(const db::Database& db, program::RecordNumber record) {
+    const db::Recordset sum =
+        db.OpenRecordset("SELECT SUM(kasatutar) FROM Kasa WHERE kasakayno =" + record.Text() + ";");
+    return sum.Eof() ? 0.0 : sum.Number(0);
+}
+
+std::optional<double> PaidInCashBook(const db::Database& db, program::RecordNumber record) {
+    if (!record.IsSet()) return std::nullopt;
+    try {
+        return CashBookSum(db, record);
+    } catch (const db::DbError&) {
+        return std::nullopt;
+    }
+}
+
+RecordPaid PaidAndRemaining(double total, double booked) {
+    const double remaining = total - booked;
+    return {booked > 0 ? booked : 0, remaining > 0 ? remaining : 0};
+}
+
+void WritePayments(const db::Database& db, program::RecordNumber record, double paid,
+                   double remaining) {
+    db::Recordset rs = db.OpenRecordset(
+        "SELECT Kayitno,odenen,kalan FROM Kayit WHERE Kayitno=" + record.Text() + ";");
+    if (rs.Eof()) return;
+    rs.Edit();
+    rs.Set("odenen", paid);
+    rs.Set("kalan", remaining);
+    rs.Update();
+}
+
+RecordPaid SettleRecordPayments(const db::Database& db, program::RecordNumber record,
+                                double total) {
+    const RecordPaid amounts = PaidAndRemaining(total, CashBookSum(db, record));
+    WritePayments(db, record, amounts.paid, amounts.remaining);
+    return amounts;
+}
+
+}  // namespace kavorin::record_ledgers

@@ -1,0 +1,42 @@
+#pragma once
+// The paid and remaining amounts of a service record (`Kayit.odenen`, `Kayit.kalan`) as the
+// record's cash book rows give them. A screen that books money onto a record, or takes a payment
+// off it, writes the cash book row and these two amounts in one transaction, so that no failure
+// in between leaves the record's paid amount apart from its payments.
+//
+//   db::Transaction tx(db);
+//   ... add or delete the record's Kasa row ...
+//   SettleRecordPayments(db, record, total);
+//   tx.Commit();
+
+#include <optional>
+
+#include "platform/db/Database.h"
+#include "program/RecordNumber.h"
+
+namespace kavorin::record_ledgers {
+
+struct RecordPaid {
+    double paid = 0;
+    double remaining = 0;
+};
+
+// The sum of the record's cash book rows (0 when it has none). Throws db::DbError when the cash
+// book cannot be read.
+double CashBookSum(const db::Database& db, program::RecordNumber record);
+// The same, or nothing without a record or when the cash book cannot be read.
+std::optional<double> PaidInCashBook(const db::Database& db, program::RecordNumber record);
+
+// The amounts shown and stored for a record of total `total` whose cash book holds `booked`:
+// the paid amount and the total less it, each 0 when not above 0.
+RecordPaid PaidAndRemaining(double total, double booked);
+
+// Writes the two amounts into the record's row; a record that is gone is left.
+void WritePayments(const db::Database& db, program::RecordNumber record, double paid,
+                   double remaining);
+
+// Sums the record's cash book and writes the amounts for a record of total `total`; gives them.
+// Throws db::DbError when the database refuses (in the caller's transaction: nothing stays).
+RecordPaid SettleRecordPayments(const db::Database& db, program::RecordNumber record, double total);
+
+}  // namespace kavorin::record_ledgers

@@ -1,0 +1,335 @@
+"""A desktop of its own for one window test: a virtual X display with a window manager and the
+Turkish keyboard, a fresh program folder and home, the real program, and the user's keys.
+
+    with Desktop() as d:
+        d.start_program()
+        d.sign_in_first_manager()
+        ...
+
+Every test gets its own display (Xvfb picks a free number), program folder, home and
+print-job bookkeeping, so tests run side by side. A test whose display cannot start is skipped
+(exit code 77); anything else that goes wrong fails it.
+"""
+
+import os
+import pwd
+import re
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SKIP = 77
+# The program draws its screens in twips at the display's resolution: 96 dots per inch.
+DPI = 96
+PRINT_QUEUE = "KavorinPDF"
+
+
+class Skip(Exception):
+    pass
+
+
+def twips(value):
+    return round(value * DPI / 1440)
+
+
+class Desktop:
+    def __init__(self):
+        self.build = Path(os.environ.get("KAVORIN_BUILD_DIR") or Path.cwd())
+        self.source = Path(os.environ.get("KAVORIN_SOURCE_DIR") or Path(__file__).parents[2])
+        self.root = Path(tempfile.mkdtemp(prefix="kavorin-window-"))
+        self.folder = self.root / "program"
+        self.home = self.root / "home"
+        self.procs = []
+        self.program = None
+        self.display = None
+
+    # ---- the desktop ----
+
+    def __enter__(self):
+        try:
+            self._start_display()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def _start_display(self):
+        if shutil.which("Xvfb") is None:
+            raise Skip("Xvfb is not installed (scripts/setup.sh installs it)")
+        read, write = os.pipe()
+        try:
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1400x1000x24", "-dpi",
+                 str(DPI), "-nolisten", "tcp"],
+                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        finally:
+            os.close(write)
+        self.procs.append(xvfb)
+        number = b""
+        deadline = time.monotonic() + 10
+        with os.fdopen(read, "rb") as f:
+            while time.monotonic() < deadline and not number.endswith(b"\n"):
+                chunk = f.read(1)
+                if not chunk:
+                    break
+                number += chunk
+        if not number.strip():
+            raise Skip("Xvfb could not start a display")
+        self.display = ":" + number.decode().strip()
+        self.home.mkdir()
+        runtime = self.root / "runtime"
+        runtime.mkdir(mode=0o700)
+        self.env = dict(os.environ, DISPLAY=self.display, HOME=str(self.home),
+                        XDG_RUNTIME_DIR=str(runtime), LANG="tr_TR.UTF-8", LC_ALL="tr_TR.UTF-8",
+                        QT_QPA_PLATFORM="xcb", QT_FONT_DPI=str(DPI))
+        self.env.pop("QT_SCALE_FACTOR", None)
+        # The window manager comes up while the program folder is laid out (start_program).
+        self._start_window_manager()
+        self.x("setxkbmap", "tr")
+
+    def _start_window_manager(self):
+        self.wm_log = open(self.root / "openbox.log", "a")
+        self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                   stdout=self.wm_log, stderr=self.wm_log)
+        self.procs.append(self.wm)
+
+    def _wait_window_manager(self):
+        def ready():
+            if self.wm.poll() is not None:  # it gave up on a display still settling: again
+                self._start_window_manager()
+                return False
+            return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in self.x("xprop", "-root")
+
+        try:
+            self.wait(ready, "the window manager", timeout=15)
+        except AssertionError as e:
+            raise AssertionError(f"{e}: {(self.root / 'openbox.log').read_text()[-500:]}")
+
+    def close(self):
+        for p in reversed(([self.program] if self.program else []) + self.procs):
+            if p.poll() is None:
+                p.send_signal(signal.SIGTERM)
+                try:
+                    p.wait(3)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        if os.environ.get("KAVORIN_WINDOW_KEEP"):
+            print(f"kept: {self.root}", file=sys.stderr)
+        else:
+            shutil.rmtree(self.root, ignore_errors=True)
+
+    def x(self, *args, check=True):
+        r = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=20)
+        if check and r.returncode != 0:
+            raise AssertionError(f"{' '.join(args)}: {r.stderr.strip()}")
+        return r.stdout
+
+    def wait(self, condition, what, timeout=10):
+        deadline = time.monotonic() + timeout
+        while True:
+            value = condition()
+            if value:
+                return value
+            if self.program and self.program.poll() is not None:
+                raise AssertionError(f"the program ended while waiting for {what}")
+            if time.monotonic() > deadline:
+                raise AssertionError(f"waited {timeout} s in vain for {what}")
+            time.sleep(0.05)
+
+    # ---- the program ----
+
+    def start_program(self, sql=()):
+        """Lays out a fresh program folder (the executable and new data files), runs the given
+        SQL on the main data file, and starts the program."""
+        (self.folder / "Data").mkdir(parents=True)
+        shutil.copy2(self.build / "kavorin", self.folder / "kavorin")
+        for schema, name in (("prodata.sql", "PRODATA.mdb"), ("smsdata.sql", "SMSDATA.MDB")):
+            subprocess.run([str(self.build / "kavorin_makedb"),
+                            str(self.source / "data" / "schema" / schema),
+                            str(self.folder / "Data" / name)], check=True, capture_output=True)
+        if sql:
+            self.sql(*sql)
+        self._wait_window_manager()
+        self.log = open(self.root / "program.log", "w")
+        self.program = subprocess.Popen([str(self.folder / "kavorin")], env=self.env,
+                                        cwd=self.folder, stdout=self.log, stderr=self.log)
+
+    def sql(self, *statements):
+        """Runs statements on the main data file, with the program's collation and functions."""
+        r = subprocess.run(
+            ["sqlite3", "-bail", "-cmd", f".load {self.build / 'kavorin_sqlite'}",
+             str(self.folder / "Data" / "PRODATA.mdb")],
+            input="\n".join(statements) + "\n", capture_output=True, text=True, timeout=20)
+        if r.returncode != 0:
+            raise AssertionError(f"sqlite3: {r.stderr.strip()}")
+        return [line.split("|") for line in r.stdout.splitlines()]
+
+    # ---- windows ----
+
+    def visible(self, title="."):
+        """The ids of the visible windows whose title matches the regular expression."""
+        out = self.x("xdotool", "search", "--onlyvisible", "--name", title, check=False)
+        return out.split()
+
+    def wait_window(self, title, timeout=10):
+        """The id of a new visible window titled `title` (one that no earlier wait returned)."""
+        seen = getattr(self, "_seen", set())
+        pattern = f"^{title}$"
+        wid = self.wait(lambda: next((w for w in self.visible(pattern) if w not in seen), None),
+                        f"the window {title!r}", timeout)
+        self._seen = seen | {wid}
+        return wid
+
+    def wait_gone(self, wid, timeout=10):
+        self.wait(lambda: wid not in self.visible(), f"window {wid} to close", timeout)
+
+    def active(self):
+        return self.x("xdotool", "getactivewindow", check=False).strip()
+
+    def wait_active(self, wid, timeout=10):
+        self.wait(lambda: self.active() == wid, f"window {wid} to be active", timeout)
+
+    def key(self, *keys):
+        """Keys pressed one after another, as a person types them."""
+        self.x("xdotool", "key", "--delay", "40", *keys)
+        time.sleep(0.05)
+
+    def type(self, text):
+        self.x("xdotool", "type", "--delay", "12", text)
+        time.sleep(0.05)
+
+    def click(self, wid, left, top):
+        """A left click at a place of the window's client area given in twips."""
+        self.x("xdotool", "mousemove", "--window", wid, str(twips(left)), str(twips(top)),
+               "click", "1")
+        time.sleep(0.05)
+
+    def shot(self, path):
+        self.x("import", "-window", "root", str(path))
+
+    def sign_in_first_manager(self, name="ATÖLYE", password="Parola.1"):
+        """The first start: the first manager is created and signed in; gives the main screen."""
+        self.wait_window("Kavorin")
+        self.type(name)
+        self.key("Tab")
+        self.type(password)
+        self.key("Tab")
+        self.type(password)
+        self.key("Return")
+        main = self.wait_window("Kavorin", timeout=15)
+        self.wait_active(main)
+        # The main screen takes input once its start chain has loaded the lists and counted.
+        time.sleep(1.0)
+        return main
+
+
+# ---- print jobs ----
+
+
+def completed_jobs(queue=PRINT_QUEUE):
+    out = subprocess.run(["lpstat", "-W", "completed", "-o", queue], capture_output=True,
+                         text=True).stdout
+    return {int(m.group(1)) for m in re.finditer(rf"^{re.escape(queue)}-(\d+)\s", out, re.M)}
+
+
+class PrintJobs:
+    """The jobs this test sends to the PDF queue: the queue's jobs completed since the test began,
+    in the order printed. The queue turns every text into pictures of its letters, so a job is
+    known by its time, not by what it says; the tests that print to the queue do not run side
+    by side (ctest's lock on the queue)."""
+
+    def __init__(self):
+        if shutil.which("lpstat") is None:
+            raise AssertionError("the print service is not installed (scripts/setup.sh)")
+        if subprocess.run(["lpstat", "-v", PRINT_QUEUE], capture_output=True).returncode != 0:
+            raise AssertionError(f"the print queue {PRINT_QUEUE} is missing (scripts/setup.sh)")
+        self.before = completed_jobs()
+        self.taken = set()
+        self.out = Path(pwd.getpwuid(os.getuid()).pw_dir) / "PDF"
+
+    def wait(self, desktop, timeout=20):
+        """The next job's PDF, copied into the test's own folder as soon as it is written."""
+
+        def next_job():
+            for job in sorted(completed_jobs() - self.before - self.taken):
+                files = list(self.out.glob(f"*-job_{job}.pdf"))
+                if not files:
+                    continue
+                copy = desktop.root / f"job_{job}.pdf"
+                try:
+                    shutil.copy2(files[0], copy)
+                except FileNotFoundError:
+                    continue
+                self.taken.add(job)
+                return copy
+            return None
+
+        return desktop.wait(next_job, f"a print job in {self.out}", timeout)
+
+
+def pdf_words(path):
+    """How many words the first page holds (the queue keeps the letters, not what they say)."""
+    return len(subprocess.run(["pdftotext", "-l", "1", str(path), "-"], capture_output=True,
+                              text=True, check=True).stdout.split())
+
+
+def _page_picture(path, dpi):
+    out = subprocess.run(["pdftoppm", "-r", str(dpi), "-gray", "-f", "1", "-l", "1", str(path)],
+                         capture_output=True, check=True).stdout
+    magic, width, height, _, pixels = out.split(maxsplit=4)
+    assert magic == b"P5", magic
+    return int(width), int(height), pixels
+
+
+def pdf_ink(path, dpi=30):
+    """The first page as a picture: the share of dark pixels and the box that holds them
+    (left, top, right, bottom in millimetres; None on a blank page)."""
+    width, height, pixels = _page_picture(path, dpi)
+    dark = [i for i, v in enumerate(pixels[:width * height]) if v < 128]
+    if not dark:
+        return 0.0, None
+    xs = [i % width for i in dark]
+    ys = [i // width for i in dark]
+    mm = 25.4 / dpi
+    box = tuple(round(v * mm) for v in (min(xs), min(ys), max(xs) + 1, max(ys) + 1))
+    return len(dark) / (width * height), box
+
+
+def pdf_lines(path, dpi=50):
+    """The longest line drawn across and the longest drawn down the first page, in millimetres:
+    a form printed across its sheet has its long lines down a sheet that stands upright."""
+
+    def longest(cells):
+        best = run = 0
+        for dark in cells:
+            run = run + 1 if dark else 0
+            best = max(best, run)
+        return best
+
+    width, height, pixels = _page_picture(path, dpi)
+    rows = [[pixels[y * width + x] < 160 for x in range(width)] for y in range(height)]
+    across = max(longest(row) for row in rows)
+    down = max(longest(col) for col in zip(*rows))
+    mm = 25.4 / dpi
+    return round(across * mm), round(down * mm)
+
+
+def pdf_page(path):
+    """(width, height) of the first page in millimetres, as the sheet is seen (turned by the
+    page's rotation)."""
+    info = subprocess.run(["pdfinfo", str(path)], capture_output=True, text=True,
+                          check=True).stdout
+    m = re.search(r"Page size:\s+([\d.]+) x ([\d.]+) pts", info)
+    assert m, info
+    size = tuple(round(float(v) * 25.4 / 72) for v in m.groups())
+    rot = re.search(r"Page rot:\s+(\d+)", info)
+    return size[::-1] if rot and int(rot.group(1)) % 180 == 90 else size
