@@ -5,18 +5,26 @@
 // binary works in a database of its own, made from the cluster's template; each data "file" a test
 // makes is a schema of its own there, named by a connection file at the file's path.
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <regex>
+#include <span>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
 #include "platform/db/PgEngine.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
 
 namespace kavorin::testing {
 
@@ -83,10 +91,119 @@ inline db::Database CreateTestData(const std::filesystem::path& path) {
     return db::Database(path);
 }
 
+// Shortens how long a connection waits for another writer (the busy time-out) to `ms`.
+inline void SetBusyWait(const db::Database& db, int ms) {
+    if (db.OnServer())
+        db.ExecuteScript("SET lock_timeout = '" + std::to_string(ms) + "ms'");
+    else
+        sqlite3_busy_timeout(db.Handle(), ms);
+}
+
 // The set-up SQL of a data file (data/schema/NAME.sql) for the run's engine.
 inline std::string SchemaScript(const std::string& name) {
     return ReadText(SourceRoot() / "data" / "schema" /
                     (OnPostgres() ? "pg/" + name + ".sql" : name + ".sql"));
+}
+
+namespace detail {
+
+// The schema behind a connection file.
+inline std::string SchemaOf(const std::filesystem::path& path) {
+    const auto file = db::ReadPgConnectionFile(path);
+    return file ? file->schema : std::string();
+}
+
+// The shape of a schema: its tables' columns and its triggers, in one text.
+inline std::string ShapeOf(const db::Database& db, const std::string& schema) {
+    auto rs = db.OpenRecordset(
+        "SELECT string_agg(x, ',' ORDER BY x) FROM (SELECT c.relname || '.' || a.attname AS x"
+        " FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE c.relnamespace = '" +
+        schema +
+        "'::regnamespace AND a.attnum > 0 AND NOT a.attisdropped UNION ALL SELECT t.tgname FROM"
+        " pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = '" +
+        schema + "'::regnamespace) s");
+    return rs.Text(0);
+}
+
+// The data files of the program folders of this binary: the first of a kind is set up by its
+// SQL and schema steps and kept as the pristine copy; a folder's schema that its test left with
+// that shape is used again by a later folder, emptied and filled from the pristine copy (a few
+// statements where the set-up runs hundreds).
+struct ProgramDataPool {
+    std::map<std::string, std::string> pristine;             // kind -> schema
+    std::map<std::string, std::vector<std::string>> unused;  // kind -> schemas to use again
+    std::map<std::string, std::string> kindOf;               // schema -> kind
+    std::map<std::string, std::string> pristineShape;        // kind -> ShapeOf
+};
+inline ProgramDataPool& Pool() {
+    static ProgramDataPool pool;
+    return pool;
+}
+
+inline db::Database FreshProgramData(const std::filesystem::path& path, const std::string& kind,
+                                     std::span<const db::SchemaStep> steps) {
+    db::Database db = CreateTestData(path);
+    db.ExecuteScript(SchemaScript(kind));
+    db::ApplySchemaSteps(db, steps);
+    return db;
+}
+
+}  // namespace detail
+
+// The data file `kind` ("prodata", "smsdata") of a program folder at `path`, set up and at the
+// last schema step, on the run's engine.
+inline db::Database CreateProgramData(const std::filesystem::path& path, const std::string& kind,
+                                      std::span<const db::SchemaStep> steps) {
+    if (!OnPostgres()) {
+        db::Database db = db::Database::Create(path);
+        db.ExecuteScript(SchemaScript(kind));
+        db::ApplySchemaSteps(db, steps);
+        return db;
+    }
+    auto& pool = detail::Pool();
+    if (!pool.pristine.count(kind)) {
+        const std::filesystem::path tmp = path.string() + ".pristine";
+        detail::FreshProgramData(tmp, kind, steps).Close();
+        pool.pristine[kind] = detail::SchemaOf(tmp);
+        std::filesystem::remove(tmp);
+    }
+    auto& unused = pool.unused[kind];
+    if (unused.empty()) {
+        db::Database db = detail::FreshProgramData(path, kind, steps);
+        pool.kindOf[detail::SchemaOf(path)] = kind;
+        return db;
+    }
+    const std::string schema = unused.back();
+    unused.pop_back();
+    db::WritePgConnectionFile(
+        path, {detail::ClusterConnection() + " dbname=" + detail::BinaryDatabase(), schema});
+    db::Database db(path);
+    db.ExecuteScript(
+        "DO $$ DECLARE r record; BEGIN FOR r IN SELECT relname FROM pg_class WHERE relnamespace = "
+        "'" +
+        schema +
+        "'::regnamespace AND relkind = 'r' LOOP EXECUTE format('DELETE FROM %I.%I; INSERT INTO"
+        " %I.%I OVERRIDING SYSTEM VALUE SELECT * FROM %I.%I', '" +
+        schema + "', r.relname, '" + schema + "', r.relname, '" + pool.pristine[kind] +
+        "', r.relname); END LOOP; END $$; SELECT kv_sira_ileri();");
+    return db;
+}
+
+// Lets a later folder use the data file at `path` again, unless its test changed the shape of
+// its tables (a table or trigger of its own, say).
+inline void ReleaseProgramData(const std::filesystem::path& path) {
+    if (!OnPostgres()) return;
+    auto& pool = detail::Pool();
+    const std::string schema = detail::SchemaOf(path);
+    const auto kind = pool.kindOf.find(schema);
+    if (kind == pool.kindOf.end()) return;
+    try {
+        const db::Database db(path);
+        auto& pristine = pool.pristineShape[kind->second];
+        if (pristine.empty()) pristine = detail::ShapeOf(db, pool.pristine[kind->second]);
+        if (detail::ShapeOf(db, schema) == pristine) pool.unused[kind->second].push_back(schema);
+    } catch (const db::DbError&) {
+    }
 }
 
 // A table written for SQLite in a test, as the run's engine takes it: on PostgreSQL, the counter

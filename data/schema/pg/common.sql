@@ -56,3 +56,17 @@ BEGIN
   NEW.degsay := NEW.degsay + 1;
   RETURN NEW;
 END $$;
+
+-- Sets the sequence of every identity column of the current schema past the highest key its
+-- table holds, after rows were written with their keys (data moved from a file, say).
+CREATE OR REPLACE FUNCTION public.kv_sira_ileri() RETURNS void LANGUAGE plpgsql AS $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT c.relname, a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid
+           WHERE c.relnamespace = current_schema()::regnamespace AND a.attidentity <> ''
+             AND NOT a.attisdropped LOOP
+    EXECUTE format('SELECT setval(pg_get_serial_sequence(%L, %L), coalesce(max(%I), 0) + 1, false)'
+                   ' FROM %I', quote_ident(r.relname), r.attname, r.attname, r.relname);
+  END LOOP;
+END $$;
