@@ -124,6 +124,9 @@ pid_t StartStation(const std::string& role) {
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("KV_WORKSTATION", role.c_str(), 1);
+        // The station is one test, whichever shard of the run started it.
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
         if (FILE* null = std::fopen("/dev/null", "w")) dup2(fileno(null), STDOUT_FILENO);
         execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=Workstations.Station",
               static_cast<char*>(nullptr));

@@ -46,10 +46,10 @@ class ProgramFolder {
         sms_ = CreateProgramData(SmsDbPath(), "smsdata", db::SmsFileSteps());
     }
     ~ProgramFolder() {
+        ReleaseProgramData(main_);
+        ReleaseProgramData(sms_);
         main_.Close();
         sms_.Close();
-        ReleaseProgramData(MainDbPath());
-        ReleaseProgramData(SmsDbPath());
         std::error_code ec;
         std::filesystem::remove_all(dir_, ec);
     }

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +23,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Internal.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
@@ -113,27 +115,71 @@ inline std::string SchemaOf(const std::filesystem::path& path) {
     return file ? file->schema : std::string();
 }
 
+// The rows of a server statement, each row's columns joined by '|'.
+inline std::vector<std::string> ServerRows(const db::Database& db, const std::string& sql) {
+    std::vector<std::string> rows;
+    const auto q = db.connection()->engine->Prepare(sql);
+    db::BlockPool pool;
+    db::RowStore store(pool);
+    while (q->Next()) {
+        std::string row;
+        for (int c = 0; c < q->ColumnCount(); ++c) {
+            db::Cell cell;
+            q->StoreColumn(c, cell, store);
+            if (c) row += '|';
+            if (cell.kind == db::Value::Kind::Text) row += store.TextOf(cell);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+inline std::string Qualified(const std::string& schema, const std::string& name) {
+    return "\"" + schema + "\".\"" + name + "\"";
+}
+
 // The shape of a schema: its tables' columns and its triggers, in one text.
 inline std::string ShapeOf(const db::Database& db, const std::string& schema) {
-    auto rs = db.OpenRecordset(
+    const auto rows = ServerRows(
+        db,
         "SELECT string_agg(x, ',' ORDER BY x) FROM (SELECT c.relname || '.' || a.attname AS x"
         " FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid WHERE c.relnamespace = '" +
-        schema +
-        "'::regnamespace AND a.attnum > 0 AND NOT a.attisdropped UNION ALL SELECT t.tgname FROM"
-        " pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = '" +
-        schema + "'::regnamespace) s");
-    return rs.Text(0);
+            schema +
+            "'::regnamespace AND a.attnum > 0 AND NOT a.attisdropped UNION ALL SELECT t.tgname"
+            " FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid WHERE c.relnamespace = '" +
+            schema + "'::regnamespace) s");
+    return rows.empty() ? std::string() : rows.front();
+}
+
+// What a pristine schema of a kind holds: its tables, the key sequence of each (or ""), those
+// with rows, and its shape.
+struct Pristine {
+    std::string schema;
+    std::vector<std::pair<std::string, std::string>> tables;  // table, sequence
+    std::vector<std::string> seeded;
+    std::string shape;
+};
+
+// The tables of `schema` that hold rows.
+inline std::vector<std::string> FilledTables(const db::Database& db, const std::string& schema,
+                                             const Pristine& kind) {
+    std::string sql;
+    for (const auto& [table, seq] : kind.tables)
+        sql += (sql.empty() ? "" : " UNION ALL ") +
+               ("SELECT '" + table + "' WHERE EXISTS (SELECT 1 FROM " + Qualified(schema, table) +
+                ")");
+    return ServerRows(db, sql);
 }
 
 // The data files of the program folders of this binary: the first of a kind is set up by its
 // SQL and schema steps and kept as the pristine copy; a folder's schema that its test left with
-// that shape is used again by a later folder, emptied and filled from the pristine copy (a few
-// statements where the set-up runs hundreds).
+// that shape is used again by a later folder: the tables that hold rows are emptied, those of the
+// pristine copy filled from it and every key sequence set back (a few statements where the
+// set-up runs hundreds).
 struct ProgramDataPool {
-    std::map<std::string, std::string> pristine;             // kind -> schema
+    std::map<std::string, Pristine> pristine;                // kind ->
     std::map<std::string, std::vector<std::string>> unused;  // kind -> schemas to use again
     std::map<std::string, std::string> kindOf;               // schema -> kind
-    std::map<std::string, std::string> pristineShape;        // kind -> ShapeOf
 };
 inline ProgramDataPool& Pool() {
     static ProgramDataPool pool;
@@ -146,6 +192,47 @@ inline db::Database FreshProgramData(const std::filesystem::path& path, const st
     db.ExecuteScript(SchemaScript(kind));
     db::ApplySchemaSteps(db, steps);
     return db;
+}
+
+inline Pristine LearnPristine(const db::Database& db, const std::string& schema) {
+    Pristine p;
+    p.schema = schema;
+    for (const std::string& row : ServerRows(
+             db,
+             "SELECT c.relname, coalesce((SELECT split_part(pg_get_serial_sequence("
+             "quote_ident(c.relnamespace::regnamespace::text) || '.' || quote_ident(c.relname),"
+             " a.attname), '.', 2) FROM pg_attribute a WHERE a.attrelid = c.oid AND"
+             " a.attidentity <> '' LIMIT 1), '') FROM pg_class c WHERE c.relnamespace = '" +
+                 schema + "'::regnamespace AND c.relkind = 'r' ORDER BY 1")) {
+        const auto bar = row.find('|');
+        p.tables.emplace_back(row.substr(0, bar), row.substr(bar + 1));
+    }
+    p.seeded = FilledTables(db, schema, p);
+    p.shape = ShapeOf(db, schema);
+    return p;
+}
+
+// Empties `schema` and fills it as the pristine copy is.
+inline void ResetToPristine(const db::Database& db, const std::string& schema, const Pristine& p) {
+    std::vector<std::string> clear = FilledTables(db, schema, p);
+    for (const std::string& t : p.seeded)
+        if (std::find(clear.begin(), clear.end(), t) == clear.end()) clear.push_back(t);
+    std::string sql;
+    for (const std::string& t : clear) sql += "DELETE FROM " + Qualified(schema, t) + ";";
+    for (const std::string& t : p.seeded)
+        sql += "INSERT INTO " + Qualified(schema, t) + " OVERRIDING SYSTEM VALUE SELECT * FROM " +
+               Qualified(p.schema, t) + ";";
+    std::string restart;
+    for (const auto& [table, seq] : p.tables) {
+        if (seq.empty()) continue;
+        if (std::find(p.seeded.begin(), p.seeded.end(), table) != p.seeded.end())
+            sql += "SELECT setval('" + Qualified(schema, seq) + "', last_value, is_called) FROM " +
+                   Qualified(p.schema, seq) + ";";
+        else
+            restart += (restart.empty() ? "SELECT " : ", ") +
+                       ("setval('" + Qualified(schema, seq) + "', 1, false)");
+    }
+    db.ExecuteScript(sql + restart + ";");
 }
 
 }  // namespace detail
@@ -163,8 +250,8 @@ inline db::Database CreateProgramData(const std::filesystem::path& path, const s
     auto& pool = detail::Pool();
     if (!pool.pristine.count(kind)) {
         const std::filesystem::path tmp = path.string() + ".pristine";
-        detail::FreshProgramData(tmp, kind, steps).Close();
-        pool.pristine[kind] = detail::SchemaOf(tmp);
+        const db::Database db = detail::FreshProgramData(tmp, kind, steps);
+        pool.pristine[kind] = detail::LearnPristine(db, detail::SchemaOf(tmp));
         std::filesystem::remove(tmp);
     }
     auto& unused = pool.unused[kind];
@@ -178,30 +265,21 @@ inline db::Database CreateProgramData(const std::filesystem::path& path, const s
     db::WritePgConnectionFile(
         path, {detail::ClusterConnection() + " dbname=" + detail::BinaryDatabase(), schema});
     db::Database db(path);
-    db.ExecuteScript(
-        "DO $$ DECLARE r record; BEGIN FOR r IN SELECT relname FROM pg_class WHERE relnamespace = "
-        "'" +
-        schema +
-        "'::regnamespace AND relkind = 'r' LOOP EXECUTE format('DELETE FROM %I.%I; INSERT INTO"
-        " %I.%I OVERRIDING SYSTEM VALUE SELECT * FROM %I.%I', '" +
-        schema + "', r.relname, '" + schema + "', r.relname, '" + pool.pristine[kind] +
-        "', r.relname); END LOOP; END $$; SELECT kv_sira_ileri();");
+    detail::ResetToPristine(db, schema, pool.pristine[kind]);
     return db;
 }
 
-// Lets a later folder use the data file at `path` again, unless its test changed the shape of
-// its tables (a table or trigger of its own, say).
-inline void ReleaseProgramData(const std::filesystem::path& path) {
-    if (!OnPostgres()) return;
+// Lets a later folder use the data file that `db` has open again, unless its test changed the
+// shape of its tables (a table or trigger of its own, say).
+inline void ReleaseProgramData(const db::Database& db) {
+    if (!OnPostgres() || !db.IsOpen()) return;
     auto& pool = detail::Pool();
-    const std::string schema = detail::SchemaOf(path);
+    const std::string schema = detail::SchemaOf(db.Path());
     const auto kind = pool.kindOf.find(schema);
     if (kind == pool.kindOf.end()) return;
     try {
-        const db::Database db(path);
-        auto& pristine = pool.pristineShape[kind->second];
-        if (pristine.empty()) pristine = detail::ShapeOf(db, pool.pristine[kind->second]);
-        if (detail::ShapeOf(db, schema) == pristine) pool.unused[kind->second].push_back(schema);
+        if (detail::ShapeOf(db, schema) == pool.pristine[kind->second].shape)
+            pool.unused[kind->second].push_back(schema);
     } catch (const db::DbError&) {
     }
 }
