@@ -83,6 +83,13 @@ class ProgramFolder {
              (when.empty() ? "" : " WHEN (" + when + ")") + " EXECUTE FUNCTION " + name + "_f();");
     }
 
+    // Takes back a refusal that Refuse() made.
+    void Allow(const std::string& name, const std::string& table) const {
+        Exec(main_.OnServer()
+                 ? "DROP TRIGGER " + name + " ON " + table + "; DROP FUNCTION " + name + "_f();"
+                 : "DROP TRIGGER " + name + ";");
+    }
+
     // Lets go of the fixture's connections, so that the data files stand alone on disk (no log
     // beside them) for a test that changes their bytes; Main(), Sms() and Exec() are gone then.
     void CloseConnections() {
