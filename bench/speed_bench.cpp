@@ -1,27 +1,36 @@
-// The speed table of the data layer on a generated PRODATA.mdb: the main screen's counts, the
-// open-devices list, the contains-search on the customer name and a month's list, each through
-// the layer and as plain SQLite running the layer's own translated text (TranslatedSql()).
-// Prints the median of several runs next to the aim.
+// The speed table of the data layer on a generated PRODATA.mdb, as the user meets it: the main
+// screen's counts, the open-devices list and the status lists, the customer finder and the
+// device search in each of its orders for short, common, rare, absent and late names, the
+// statistics with and without a filter, a month's list, a query run while a long list is still
+// being read, and the first start on a file an older program left (its backup and its steps).
 //
-//     bench_speed [--rows=N] [--runs=N]
-// The file is made once in the working folder (kv_bench_speed3_<rows>.mdb) and reused: the
-// set-up's SQL (version 0), the rows, then the program's schema steps, as an old file that the
-// program brings up to date.
+// Each row runs the work through the layer and, in turns with it, as plain SQLite doing the same
+// work: every statement the layer ran for it (the choice of a plan included, on whichever
+// connection), each stepped as far as the layer stepped it, every column read as text. It prints
+// the medians, their ratio and the aim, and the load average of the machine before and after.
+//
+//     bench_speed [--rows=N] [--runs=N] [--data=FOLDER] [--first-start=0]
+// The files are made once in the data folder and reused: kv_workshop_v0_<rows>.mdb as an older
+// program left it (WorkshopData.h), and kv_workshop_<rows>.mdb, the same brought up to date.
 
 #include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "WorkshopData.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -39,85 +48,157 @@ using Clock = std::chrono::steady_clock;
 
 long g_rows = 1'000'000;
 int g_runs = 15;
+bool g_firstStart = true;
+std::string g_only;   // the rows whose label holds it (all when empty)
+bool g_dump = false;  // prints the statements each row ran
 
-// Ten years of arrivals; about 4% still open: the last weeks' records and a few old ones
-// forgotten; first and last names from Turkish lists, a rare family name every 20,000th record;
-// dealers, brands, models and serial numbers varied by the ordinal.
-constexpr const char* kGenerate = R"(
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < :rows)
-INSERT INTO Kayit (Durumu, Geltar, Gelsaat, Teslimtar, Onarbittar, Gelyer, adsoy, Ceptel,
-                   kategori, Marka, Model, SeriNo, Teknisyen, toplam, odenen, kalan, gseveservis)
-SELECT CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN
-         CASE i % 9 WHEN 0 THEN 'TEKNİK SERVİSTE' WHEN 1 THEN 'PARÇA BEKLİYOR'
-           WHEN 2 THEN 'ONAY BEKLİYOR' WHEN 3 THEN 'ONAY VERİLDİ' WHEN 4 THEN 'TESLİM EDİLECEK'
-           WHEN 5 THEN 'SERVİSİNE GÖNDERİLDİ' WHEN 6 THEN 'ÜCRET BİLDİRİLECEK'
-           WHEN 7 THEN 'DIŞ SERVİS YAPILACAK' ELSE 'ONARIMI YAPILIYOR' END
-       ELSE 'TAMAMLANDI' END,
-       date('2016-12-14', '+' || (i * 3650 / :rows) || ' days'),
-       printf('%02d:%02d', 8 + i % 10, i % 60),
-       CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN NULL
-            ELSE date('2016-12-14', '+' || (i * 3650 / :rows + 3 + i % 9) || ' days') END,
-       CASE WHEN i % 2000 = 0 OR i > :rows - :rows * 38 / 1000 THEN NULL
-            ELSE date('2016-12-14', '+' || (i * 3650 / :rows + 1 + i % 9 - i % 3) || ' days') END,
-       CASE i % 6 WHEN 0 THEN 'BAYİ ' || (i % 97) ELSE 'MÜŞTERİ' END,
-       CASE i % 24 WHEN 0 THEN 'ALİ' WHEN 1 THEN 'AYŞE' WHEN 2 THEN 'MEHMET' WHEN 3 THEN 'FATMA'
-         WHEN 4 THEN 'İBRAHİM' WHEN 5 THEN 'ŞULE' WHEN 6 THEN 'ÇAĞLA' WHEN 7 THEN 'UĞUR'
-         WHEN 8 THEN 'HÜSEYİN' WHEN 9 THEN 'EMİNE' WHEN 10 THEN 'MUSTAFA' WHEN 11 THEN 'ZEYNEP'
-         WHEN 12 THEN 'HATİCE' WHEN 13 THEN 'İSMAİL' WHEN 14 THEN 'ÖZGÜR' WHEN 15 THEN 'GÜLŞEN'
-         WHEN 16 THEN 'OSMAN' WHEN 17 THEN 'ELİF' WHEN 18 THEN 'YUSUF' WHEN 19 THEN 'MERVE'
-         WHEN 20 THEN 'KADİR' WHEN 21 THEN 'SEVGİ' WHEN 22 THEN 'RAMAZAN' ELSE 'DİLEK' END
-         || ' ' ||
-       CASE WHEN i % 20000 = 7 THEN 'KARAMANLIOĞLU' ELSE
-       CASE (i / 24) % 20 WHEN 0 THEN 'YILMAZ' WHEN 1 THEN 'KAYA' WHEN 2 THEN 'DEMİR'
-         WHEN 3 THEN 'ŞAHİN' WHEN 4 THEN 'ÇELİK' WHEN 5 THEN 'IŞIK' WHEN 6 THEN 'ÖZTÜRK'
-         WHEN 7 THEN 'ALİOĞLU' WHEN 8 THEN 'YILDIZ' WHEN 9 THEN 'YILDIRIM' WHEN 10 THEN 'AYDIN'
-         WHEN 11 THEN 'ÖZDEMİR' WHEN 12 THEN 'ARSLAN' WHEN 13 THEN 'DOĞAN' WHEN 14 THEN 'KILIÇ'
-         WHEN 15 THEN 'ASLAN' WHEN 16 THEN 'ÇETİN' WHEN 17 THEN 'KARA' WHEN 18 THEN 'KOÇ'
-         ELSE 'KURT' END END,
-       '05' || printf('%09d', i * 104729 % 1000000000),
-       CASE i % 5 WHEN 0 THEN 'ÇAMAŞIR MAKİNESİ' WHEN 1 THEN 'BULAŞIK MAKİNESİ'
-         WHEN 2 THEN 'BUZDOLABI' WHEN 3 THEN 'TELEVİZYON' ELSE 'FIRIN' END,
-       CASE i % 6 WHEN 0 THEN 'ARÇELİK' WHEN 1 THEN 'BEKO' WHEN 2 THEN 'VESTEL'
-         WHEN 3 THEN 'SAMSUNG' WHEN 4 THEN 'LG' ELSE 'BOSCH' END,
-       'M' || (i * 7 % 3001),
-       char(65 + i % 26) || char(65 + i / 26 % 26) || printf('%06d', i * 7919 % 1000000),
-       'TEKNİSYEN ' || (i % 8), i % 1000 * 1.5, i % 1000 * 1.5, 0, i % 7 = 0
-FROM n;
-)";
+std::filesystem::path g_data = ".";
 
-// Side tables of a workshop's size: dealers, parts, pick-lists and users.
-constexpr const char* kSideTables = R"(
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
-INSERT INTO Parca (parcakodu, parcaadi, paradet) SELECT 'P' || i, 'PARÇA ' || i, i % 5 FROM n;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 97)
-INSERT INTO musteri (mstrkod, mstrunvan) SELECT 'S', 'BAYİ ' || i FROM n;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
-INSERT INTO tblgeneltan (genkod, gentan) SELECT (i % 13) + 1, 'SEÇENEK ' || i FROM n;
-)";
+// ---- What the layer asks of SQLite, on every connection it opens ------------------------------
 
-Database Open() {
-    const std::string path = "kv_bench_speed3_" + std::to_string(g_rows) + ".mdb";
-    if (!std::filesystem::exists(path)) {
-        std::printf("Generating %s (%ld records)...\n", path.c_str(), g_rows);
-        Database d = Database::Create(path + ".new");
-        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
-        std::string generate = kGenerate;
-        for (std::size_t at; (at = generate.find(":rows")) != std::string::npos;)
-            generate.replace(at, 5, std::to_string(g_rows));
-        d.ExecuteScript("BEGIN;" + generate + kSideTables + "COMMIT;");
-        kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), "kv_bench_backups");
-        std::filesystem::remove_all("kv_bench_backups");
-        d.ExecuteScript("ANALYZE; PRAGMA wal_checkpoint(TRUNCATE);");
-        d.Close();
-        std::filesystem::rename(path + ".new", path);
-        for (const char* s : {"-wal", "-shm"}) std::filesystem::remove(path + ".new" + s);
+// A statement as the layer ran it: its text (with its values), the rows it gave and the steps of
+// the engine's program it took.
+struct Ran {
+    std::string sql;
+    long rows = 0;
+    std::int64_t steps = -1;  // unknown while it is still open
+    std::int64_t stepsAtStart = 0;
+};
+
+struct Capture {
+    std::vector<Ran> ran;
+    std::map<sqlite3_stmt*, std::size_t> open;  // the entry of a running statement
+};
+
+Capture* g_capture = nullptr;
+std::vector<sqlite3*> g_connections;  // every connection open now
+
+int Trace(unsigned type, void*, void* p, void* x) {
+    if (type == SQLITE_TRACE_CLOSE) {
+        std::erase(g_connections, static_cast<sqlite3*>(p));
+        return 0;
     }
-    // A file made by an older bench is brought to the program's schema, as the program does.
+    if (!g_capture) return 0;
+    auto* st = static_cast<sqlite3_stmt*>(p);
+    if (type == SQLITE_TRACE_STMT) {
+        const char* text = static_cast<const char*>(x);
+        if (std::strncmp(text, "--", 2) == 0) return 0;  // a trigger's statement
+        char* expanded = sqlite3_expanded_sql(st);
+        g_capture->ran.push_back({expanded ? expanded : text, 0, -1,
+                                  sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0)});
+        sqlite3_free(expanded);
+        g_capture->open[st] = g_capture->ran.size() - 1;
+    } else if (const auto it = g_capture->open.find(st); it != g_capture->open.end()) {
+        Ran& r = g_capture->ran[it->second];
+        if (type == SQLITE_TRACE_ROW) ++r.rows;
+        if (type == SQLITE_TRACE_PROFILE) {
+            r.steps = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0) - r.stepsAtStart;
+            g_capture->open.erase(it);
+        }
+    }
+    return 0;
+}
+
+void SetTracing(sqlite3* db, bool capturing) {
+    sqlite3_trace_v2(
+        db,
+        SQLITE_TRACE_CLOSE |
+            (capturing ? SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE : 0),
+        Trace, nullptr);
+}
+
+int WatchConnection(sqlite3* db, const char**, const sqlite3_api_routines*) {
+    g_connections.push_back(db);
+    SetTracing(db, g_capture != nullptr);
+    return SQLITE_OK;
+}
+
+// The statements `work` runs through the layer.
+std::vector<Ran> Statements(const std::function<void()>& work) {
+    Capture capture;
+    g_capture = &capture;
+    for (sqlite3* c : g_connections) SetTracing(c, true);
+    work();
+    for (sqlite3* c : g_connections) SetTracing(c, false);
+    g_capture = nullptr;
+    // A statement still open when the work ended (a list kept unread) ran as far as its rows.
+    return std::move(capture.ran);
+}
+
+// The same statements on plain SQLite, each stepped as far as the layer stepped it, every column
+// of every row read as text.
+// (The engine adds up a statement's steps only when it returns: the handler counts its calls.)
+constexpr int kStepsPerCall = 100;
+struct Steps {
+    std::int64_t most;
+    std::int64_t done = 0;
+};
+int StopAt(void* p) {
+    auto& s = *static_cast<Steps*>(p);
+    s.done += kStepsPerCall;
+    return s.done >= s.most;
+}
+long Replay(sqlite3* db, const std::vector<Ran>& ran) {
+    long cells = 0;
+    for (const Ran& r : ran) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, r.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            continue;
+        }
+        Steps steps{r.steps};
+        if (r.steps >= 0) sqlite3_progress_handler(db, kStepsPerCall, StopAt, &steps);
+        const int columns = sqlite3_column_count(st);
+        for (long n = 0; n < r.rows && sqlite3_step(st) == SQLITE_ROW; ++n)
+            for (int c = 0; c < columns; ++c) {
+                const unsigned char* t = sqlite3_column_text(st, c);
+                cells += t ? static_cast<long>(std::strlen(reinterpret_cast<const char*>(t))) : 0;
+            }
+        // A statement that gave no row (a count bounded by its steps, a walk given up) still
+        // does its work.
+        if (r.rows == 0) sqlite3_step(st);
+        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+        if (g_dump)
+            std::printf("      replayed to %d steps\n",
+                        sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0));
+        sqlite3_finalize(st);
+    }
+    return cells;
+}
+
+// ---- The files ----------------------------------------------------------------------------------
+
+// The workshop's file at version 0 (as an older program left it), made once and kept.
+std::filesystem::path OldFile() {
+    const std::filesystem::path path =
+        g_data / ("kv_workshop_v0_" + std::to_string(g_rows) + ".mdb");
+    if (!std::filesystem::exists(path)) kavorin::bench::MakeWorkshopFile(path, g_rows);
+    return path;
+}
+
+// The same file brought up to date by the program's schema steps, made once and kept.
+Database Open() {
+    const std::filesystem::path path = g_data / ("kv_workshop_" + std::to_string(g_rows) + ".mdb");
+    if (!std::filesystem::exists(path)) {
+        const std::filesystem::path old = OldFile();
+        std::filesystem::copy_file(old, path.string() + ".new",
+                                   std::filesystem::copy_options::overwrite_existing);
+        {
+            Database d(path.string() + ".new");
+            kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), g_data / "kv_backups");
+            d.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE);");
+        }
+        std::filesystem::remove_all(g_data / "kv_backups");
+        std::filesystem::rename(path.string() + ".new", path);
+        for (const char* s : {"-wal", "-shm"}) std::filesystem::remove(path.string() + ".new" + s);
+    }
     Database d(path);
-    kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), "kv_bench_backups");
-    std::filesystem::remove_all("kv_bench_backups");
+    kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), g_data / "kv_backups");
+    std::filesystem::remove_all(g_data / "kv_backups");
     return d;
 }
+
+// ---- Timing -------------------------------------------------------------------------------------
 
 double Ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -128,32 +209,47 @@ double Median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-double Time(const std::function<void()>& work) {
-    std::vector<double> times;
-    work();  // warm
-    for (int i = 0; i < g_runs; ++i) {
-        const auto start = Clock::now();
-        work();
-        times.push_back(Ms(Clock::now() - start));
-    }
-    return Median(times);
+std::string Load() {
+    std::ifstream in("/proc/loadavg");
+    std::string one, five, fifteen;
+    in >> one >> five >> fifteen;
+    return one + " " + five + " " + fifteen;
 }
 
-// The medians of two kinds of work run by turns, so that both see the same load of the machine.
-std::pair<double, double> TimeByTurns(const std::function<void()>& a,
-                                      const std::function<void()>& b) {
-    std::vector<double> ta, tb;
-    a();  // warm
-    b();
-    for (int i = 0; i < 4 * g_runs; ++i) {
-        const auto start = Clock::now();
-        a();
-        const auto middle = Clock::now();
-        b();
-        ta.push_back(Ms(middle - start));
-        tb.push_back(Ms(Clock::now() - middle));
+void Row(const std::string& what, double layer, std::optional<double> raw, const char* aim) {
+    char rawText[32] = "-", ratio[32] = "-";
+    if (raw) {
+        std::snprintf(rawText, sizeof rawText, "%.2f", *raw);
+        if (*raw > 0) std::snprintf(ratio, sizeof ratio, "%.2fx", layer / *raw);
     }
-    return {Median(ta), Median(tb)};
+    std::printf("| %-48s | %9.2f | %9s | %6s | %-22s |\n", what.c_str(), layer, rawText, ratio,
+                aim);
+    std::fflush(stdout);
+}
+
+// The work through the layer and the same statements on plain SQLite, run by turns so that both
+// see the same load of the machine: their medians.
+void Compare(const Database& db, const std::string& what, const std::function<void()>& layer,
+             const char* aim) {
+    if (!g_only.empty() && what.find(g_only) == std::string::npos) return;
+    layer();  // warm
+    const std::vector<Ran> ran = Statements(layer);
+    if (g_dump)
+        for (const Ran& r : ran)
+            std::printf("    %ld rows, %lld steps: %.150s\n", r.rows,
+                        static_cast<long long>(r.steps), r.sql.c_str());
+    sqlite3* raw = db.Handle();
+    Replay(raw, ran);
+    std::vector<double> tl, tr;
+    for (int i = 0; i < g_runs; ++i) {
+        const auto start = Clock::now();
+        layer();
+        const auto middle = Clock::now();
+        Replay(raw, ran);
+        tl.push_back(Ms(middle - start));
+        tr.push_back(Ms(Clock::now() - middle));
+    }
+    Row(what, Median(tl), Median(tr), aim);
 }
 
 // Every field of every row through the layer, as text.
@@ -167,16 +263,15 @@ long Layer(const Database& db, const std::string& jet) {
     return cells;
 }
 
-// The same text as the layer translates it, straight on SQLite, every column as text. The
-// translation is looked up on the first (untimed, warming) run and kept.
-long Raw(const Database& db, const std::string& jet) {
-    static std::map<std::string, std::string> translated;
-    auto it = translated.find(jet);
-    if (it == translated.end())
-        it = translated.emplace(jet, Recordset(db, jet, Recordset::ReadOnly{}).TranslatedSql())
-                 .first;
-    return kavorin::bench::StepAsText(db.Handle(), it->second);
+// A list as a bound grid gets it: the rows, then the cell texts of the first `rows`.
+long Screenful(const ResultModel& m, int rows) {
+    long n = 0;
+    for (int r = 0; r < std::min(rows, m.RowCount()); ++r)
+        for (int c = 0; c < m.ColumnCount(); ++c) n += static_cast<long>(m.Cell(r, c).size());
+    return n;
 }
+
+// ---- The work -----------------------------------------------------------------------------------
 
 // The main screen's status counts, letter for letter, and its highest record number.
 const std::vector<std::string> kCounts = {
@@ -200,13 +295,26 @@ const std::vector<std::string> kCacheLoad = {
 const char* const kOpenList =
     "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Kategori,Marka,Model,SeriNo,Teknisyen,Durumu,"
     "Geltar FROM Kayit WHERE Durumu <> 'TAMAMLANDI' ORDER BY Geltar;";
+// The status lists as their screens open them.
+const std::vector<std::pair<const char*, std::string>> kStatusLists = {
+    {"status list Form14 (TEKNİK SERVİSTE)",
+     "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Kategori,Marka,Model,SeriNo,Durumu,"
+     "Teknisyen,Toplam FROM Kayit WHERE Durumu='TEKNİK SERVİSTE' ORDER BY Geltar;"},
+    {"status list Form140 (TESLİM EDİLECEK)",
+     "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Adres,ceptel,istel,evtel,Kategori,Marka,"
+     "Model,SeriNo,Teknisyen,Onarbittar,onarbilgi,Toplam FROM Kayit WHERE Durumu = 'TESLİM "
+     "EDİLECEK' ORDER BY Geltar;"},
+    {"status list Form143 (ONAY BEKLİYOR)",
+     "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,ceptel,istel,evtel,Kategori,Marka,Model,"
+     "SeriNo,Teknisyen,Onarbittar,onaybilgi,Toplam FROM Kayit WHERE Durumu='ONAY BEKLİYOR' ORDER "
+     "BY Geltar;"},
+};
 const char* const kMonth =
     "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Kategori,Marka,Model,SeriNo,Durumu,"
     "Teknisyen,Toplam FROM Kayit WHERE Geltar >= #3/1/2023# AND Geltar <= #3/31/2023# ORDER BY "
     "Kayitno";
 
-// The intake's customer finder: the customers whose name holds the text, grouped (a row of the
-// table's "contains-search" lines).
+// The intake's customer finder: the customers whose name holds the text, grouped.
 std::string NameSearch(const char* typed) {
     return "SELECT TOP 200 Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno FROM Kayit WHERE " +
            kavorin::db::ContainsCondition("adsoy", typed) +
@@ -219,34 +327,51 @@ std::string RecordSearch(const char* typed, const char* order = "Kayitno DESC") 
            kavorin::db::ContainsCondition("adsoy", typed) + " ORDER BY " + order + ";";
 }
 
-// The average repair time of the statistics screen for one year: twelve months and the five
-// years up to it. As the screen read it before, a count query and a total-days query for each;
-// and as it reads it now, one query giving both.
-std::vector<std::string> RepairTimeBefore(int year) {
-    std::vector<std::string> texts;
-    for (const char* head : {"SELECT Count(Kayitno) FROM Kayit WHERE ",
-                             "SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE "}) {
-        for (int m = 1; m <= 12; ++m)
-            texts.push_back(std::string(head) + "MONTH(Onarbittar) = " + std::to_string(m) +
-                            " AND YEAR(Onarbittar)=" + std::to_string(year) + ";");
-        for (int y = year - 4; y <= year; ++y)
-            texts.push_back(std::string(head) + "YEAR(Onarbittar)=" + std::to_string(y) + ";");
-    }
-    return texts;
-}
-// The queries of one statistic of the screen for one year, as the screen sends them.
-std::vector<std::string> StatisticQueries(const kavorin::reports::Statistic& s, int year) {
+// The queries of one statistic of the statistics screen for one year, as it sends them.
+std::vector<std::string> StatisticQueries(const kavorin::reports::Statistic& s, int year,
+                                          const std::string& condition = "") {
     using kavorin::reports::Form62;
     std::vector<std::string> texts;
     for (int m = 1; m <= 12; ++m)
-        texts.push_back(Form62::StatQuery(s.monthHead, m, s.yearPart, std::to_string(year), ""));
+        texts.push_back(
+            Form62::StatQuery(s.monthHead, m, s.yearPart, std::to_string(year), condition));
     for (int y = year - 4; y <= year; ++y)
-        texts.push_back(Form62::StatQuery(s.yearHead, 0, "", std::to_string(y), ""));
+        texts.push_back(Form62::StatQuery(s.yearHead, 0, "", std::to_string(y), condition));
     return texts;
 }
 
-void Row(const char* what, double layer, double raw, const char* aim) {
-    std::printf("| %-44s | %9.2f | %9.2f | %-28s |\n", what, layer, raw, aim);
+// The first start on the file an older program left: a copy of it brought up to date as the
+// start-up does, with the time to the first word of the progress window and to the end.
+void FirstStart() {
+    const std::filesystem::path copy = g_data / "kv_first_start.mdb";
+    const std::filesystem::path backups = g_data / "kv_first_start_backups";
+    std::filesystem::remove_all(backups);
+    std::filesystem::copy_file(OldFile(), copy, std::filesystem::copy_options::overwrite_existing);
+    struct Told : kavorin::db::UpgradeProgress {
+        Clock::time_point start = Clock::now();
+        std::optional<double> first, steps;
+        std::string last;
+        void Report(std::string_view what, double) override {
+            const double at = Ms(Clock::now() - start);
+            if (g_dump && what != last)
+                std::printf("    %9.0f ms: %.*s\n", at, static_cast<int>(what.size()), what.data());
+            last = what;
+            if (!first) first = at;
+            if (!steps && what.find("getiriliyor") != std::string_view::npos) steps = at;
+        }
+    } told;
+    {
+        const Database d(copy);
+        kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), backups, &told);
+    }
+    const double whole = Ms(Clock::now() - told.start);
+    Row("first start on a version-0 file: the window", told.first.value_or(0), std::nullopt,
+        "<= 500");
+    Row("  its backup (a copy of the pages)", told.steps.value_or(0) - told.first.value_or(0),
+        std::nullopt, "");
+    Row("  the whole upgrade", whole, std::nullopt, "<= 30000");
+    std::filesystem::remove_all(backups);
+    for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + s);
 }
 
 }  // namespace
@@ -255,8 +380,14 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--rows=", 7) == 0) g_rows = std::atol(argv[i] + 7);
         if (std::strncmp(argv[i], "--runs=", 7) == 0) g_runs = std::max(1, std::atoi(argv[i] + 7));
+        if (std::strncmp(argv[i], "--data=", 7) == 0) g_data = argv[i] + 7;
+        if (std::strcmp(argv[i], "--first-start=0") == 0) g_firstStart = false;
+        if (std::strncmp(argv[i], "--only=", 7) == 0) g_only = argv[i] + 7;
+        if (std::strcmp(argv[i], "--dump") == 0) g_dump = true;
     }
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchConnection));
     Database(Open()).Close();  // made before timing
+    const std::string loadBefore = Load();
 
     // A new connection's first counts (a cold page cache), then the shared connection's.
     const auto coldStart = Clock::now();
@@ -265,78 +396,94 @@ int main(int argc, char** argv) {
     for (const auto& t : kCounts) Layer(db, t);
     const double cold = Ms(Clock::now() - coldStart);
 
-    std::printf("\n%ld records, %ld open; median of %d runs, ms\n\n", g_rows,
+    std::printf("\n%ld records, %ld open; medians of %d runs by turns, ms; load average %s\n\n",
+                g_rows,
                 static_cast<long>(db.OpenRecordset("SELECT Count(*) FROM Kayit WHERE Durumu <> "
                                                    "'TAMAMLANDI'")
                                       .Integer(0)),
-                g_runs);
-    std::printf("| %-44s | %9s | %9s | %-28s |\n", "what", "layer", "raw", "aim (layer)");
-    std::printf("|%s|%s|%s|%s|\n", std::string(46, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(11, '-').c_str(), std::string(30, '-').c_str());
+                g_runs, loadBefore.c_str());
+    std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "layer", "raw", "ratio", "aim");
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(24, '-').c_str());
 
-    const auto all = [&](const std::vector<std::string>& texts, auto run) {
-        return [&, run] {
-            for (const auto& t : texts) run(db, t);
+    const auto all = [&](const std::vector<std::string>& texts) {
+        return [&db, texts] {
+            for (const auto& t : texts) Layer(db, t);
         };
     };
     std::vector<std::string> cacheAndCounts = kCacheLoad;
     cacheAndCounts.insert(cacheAndCounts.end(), kCounts.begin(), kCounts.end());
-    Row("cache load + 11 counts", Time(all(cacheAndCounts, Layer)), Time(all(cacheAndCounts, Raw)),
-        "<= 30");
-    Row("  the same on a new connection (once)", cold, 0, "");
-    Row("  overdue count", Time([&] { Layer(db, kCounts[1]); }), Time([&] { Raw(db, kCounts[1]); }),
-        "");
+    Compare(db, "cache load + 11 counts", all(cacheAndCounts), "<= 30");
+    Row("  the same on a new connection (once)", cold, std::nullopt, "");
 
-    // The open-devices list as a bound grid gets it: the rows, then a screenful of cell texts.
-    const auto screenful = [&](const ResultModel& m, int rows) {
-        long n = 0;
-        for (int r = 0; r < std::min(rows, m.RowCount()); ++r)
-            for (int c = 0; c < m.ColumnCount(); ++c) n += static_cast<long>(m.Cell(r, c).size());
-        return n;
-    };
-    Row("open-devices list, first screenful (40 rows)",
-        Time([&] { screenful(ResultModel::Open(db, kOpenList), 40); }), 0, "<= 20");
-    Row("open-devices list, whole", Time([&] {
+    Compare(
+        db, "open-devices list Form13, first screenful",
+        [&] { Screenful(ResultModel::Open(db, kOpenList), 40); }, "<= 20");
+    Compare(
+        db, "open-devices list Form13, whole",
+        [&] {
             const ResultModel m = ResultModel::Open(db, kOpenList);
-            screenful(m, m.RowCount());
-        }),
-        Time([&] { Raw(db, kOpenList); }), "<= 80");
+            Screenful(m, m.RowCount());
+        },
+        "<= 100, <= 1.3x raw");
+    for (const auto& [label, jet] : kStatusLists)
+        Compare(
+            db, std::string(label) + ", first screenful",
+            [&] { Screenful(ResultModel::Open(db, jet), 40); }, "<= 20");
+    // A user who leaves a long list before its rest is read: what the next screen runs first.
+    Compare(
+        db, "overdue count while the open list is unread",
+        [&] {
+            const ResultModel m = ResultModel::Open(db, kOpenList);
+            Screenful(m, 40);
+            Layer(db, kCounts[1]);
+        },
+        "<= 20");
 
-    for (const auto& [label, typed] :
-         {std::pair{"contains-search, common (\"YILMAZ\")", "YILMAZ"},
-          std::pair{"contains-search, rare (\"ramanlı\")", "ramanlı"},
-          std::pair{"contains-search, no match (\"XQZW\")", "XQZW"},
-          std::pair{"contains-search, Turkish case (\"ışı\")", "ışı"}}) {
-        const std::string a = NameSearch(typed), b = RecordSearch(typed),
-                          c = RecordSearch(typed, "adsoy"), d = RecordSearch(typed, "Geltar");
-        Row(label, Time([&] { Layer(db, a); }), Time([&] { Raw(db, a); }), "<= 20");
-        Row("  device search, newest first", Time([&] { Layer(db, b); }), Time([&] { Raw(db, b); }),
-            "<= 20");
-        Row("  device search, by name", Time([&] { Layer(db, c); }), Time([&] { Raw(db, c); }),
-            "<= 20");
-        Row("  device search, by arrival date", Time([&] { Layer(db, d); }),
-            Time([&] { Raw(db, d); }), "<= 20");
+    struct Term {
+        const char* label;
+        const char* typed;
+    };
+    for (const Term& t :
+         {Term{"one letter", "Y"}, Term{"two letters", "YI"}, Term{"a rare letter", "X"},
+          Term{"two rare letters", "XQ"}, Term{"two letters, late", "ZE"},
+          Term{"a first name, late", "ZEYN"}, Term{"a first name, late", "YUS"},
+          Term{"common", "YILMAZ"}, Term{"rare", "KARAMANLIOĞLU"}, Term{"rare, within", "ramanlı"},
+          Term{"no match", "XQZW"}, Term{"Turkish case", "ışı"}}) {
+        const std::string head = std::string("\"") + t.typed + "\" (" + t.label + "): ";
+        const std::string finder = NameSearch(t.typed), newest = RecordSearch(t.typed),
+                          byName = RecordSearch(t.typed, "adsoy"),
+                          byDate = RecordSearch(t.typed, "Geltar");
+        Compare(
+            db, head + "finder", [&] { Layer(db, finder); }, "<= 50");
+        Compare(
+            db, "  device search, newest first", [&] { Layer(db, newest); }, "<= 50");
+        Compare(
+            db, "  device search, by name", [&] { Layer(db, byName); }, "<= 50");
+        Compare(
+            db, "  device search, by arrival date", [&] { Layer(db, byDate); }, "<= 50");
     }
 
-    const std::vector<std::string> repairBefore = RepairTimeBefore(2025);
-    const std::vector<std::string> repairNow =
-        StatisticQueries(kavorin::reports::Form62::kRepairTime, 2025);
-    Row("statistics, average repair time, 34 queries", Time(all(repairBefore, Layer)),
-        Time(all(repairBefore, Raw)), "");
-    Row("  the same figures in 17 queries", Time(all(repairNow, Layer)), Time(all(repairNow, Raw)),
-        "<= 500");
-    for (const auto& [label, statistic] :
-         {std::pair{"statistics, devices in, 17 queries", &kavorin::reports::Form62::kIncoming},
-          std::pair{"statistics, devices delivered, 17 queries",
-                    &kavorin::reports::Form62::kDelivered}}) {
-        const std::vector<std::string> texts = StatisticQueries(*statistic, 2025);
-        Row(label, Time(all(texts, Layer)), Time(all(texts, Raw)), "<= 500");
-    }
+    using kavorin::reports::Form62;
+    Compare(db, "statistics, average repair time (17 queries)",
+            all(StatisticQueries(Form62::kRepairTime, 2025)), "<= 500");
+    Compare(db, "statistics, devices in (17 queries)",
+            all(StatisticQueries(Form62::kIncoming, 2025)), "<= 500");
+    Compare(db, "statistics, devices delivered (17 queries)",
+            all(StatisticQueries(Form62::kDelivered, 2025)), "<= 500");
+    Compare(db, "statistics, delivered, one brand (17 queries)",
+            all(StatisticQueries(Form62::kDelivered, 2025, " AND Marka = 'ARÇELİK'")),
+            "<= 500 at 3M");
+    Compare(
+        db, "a month's list", [&] { Layer(db, kMonth); }, "<= 1.10x raw");
 
-    const auto [layer, raw] = TimeByTurns([&] { Layer(db, kMonth); }, [&] { Raw(db, kMonth); });
-    Row("a month's list", layer, raw, "");
-    std::printf("| %-44s | %9.2fx | %9s | %-28s |\n", "  layer / raw", layer / raw, "", "<= 1.10x");
+    if (g_firstStart) {
+        db.Close();
+        FirstStart();
+    }
+    std::printf("\nLoad average after: %s\n", Load().c_str());
     std::printf(
-        "\nStart-up (process start to the sign-in window) is timed by bench_start (README).\n");
+        "Start-up (process start to the sign-in window) is timed by bench_start (README).\n");
     return 0;
 }

@@ -63,7 +63,7 @@ std::string GroupedAmountText(std::string_view cell) {
 
 double ShownAmount(std::string_view formatted) {
     const auto value = common::ReadRegional(formatted);
-    return value ? static_cast<double>(common::ToKurus(*value)) / 100.0 : 0;
+    return value ? common::RoundToKurus(*value).value_or(*value) : 0;
 }
 
 bool IsManager(const forms::ProgramGlobals& globals) {

@@ -146,14 +146,15 @@ void CashEntryScreen::Command1_Click() {
         return;
     }
     if (common::Trimmed(Text3.Text()).empty()) Text3.SetText(Combo1.Text());
-    const double amount = record_ledgers::BoxAmount(M1.Text());
-    if (amount <= 0) {
+    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
+    const auto amount = common::ReadAmount(M1.Text());
+    if (!amount || *amount <= 0) {
         MsgBox("Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }
     try {
         AddCashEntry(Data2.database(),
-                     {DayText(DT1.Value()), app().Globals().gUserName, amount, Text3.Text(),
+                     {DayText(DT1.Value()), app().Globals().gUserName, *amount, Text3.Text(),
                       std::string(design_.kind), Combo1.Text(), Text1.Text()});
     } catch (const db::DbError& e) {
         // Nothing was written: the entry stays on the screen for another try.

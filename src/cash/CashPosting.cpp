@@ -18,8 +18,9 @@ namespace kavorin::cash {
 
 namespace {
 
+// Amounts of an invoice as stored, to the kuruş (one that does not fit is kept as it stands).
 double Kurus(double amount) {
-    return static_cast<double>(common::ToKurus(amount)) / 100.0;
+    return common::RoundToKurus(amount).value_or(amount);
 }
 
 }  // namespace
@@ -107,13 +108,14 @@ void CashPosting::Command1_Click() {
         return;
     }
     if (common::Trimmed(Text3.Text()).empty()) Text3.SetText(Combo1.Text());
-    const double amount = record_ledgers::BoxAmount(M1.Text());
-    if (amount <= 0) {
+    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
+    const auto amount = common::ReadAmount(M1.Text());
+    if (!amount || *amount <= 0) {
         MsgBox("Toplam Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }
     try {
-        Post(amount);
+        Post(*amount);
     } catch (const db::DbError& e) {
         // Neither the invoice nor the cash book changed: the posting stays open for another try.
         record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());

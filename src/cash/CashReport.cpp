@@ -53,7 +53,7 @@ std::optional<double> Sum(const db::Database& db, const std::string& query) {
 
 // An amount as the "#,##0.00" format shows it, and the value it shows.
 double Shown(double amount) {
-    return static_cast<double>(common::ToKurus(amount)) / 100.0;
+    return common::RoundToKurus(amount).value_or(amount);
 }
 
 // Two type names are one type when they match as the database compares them (Turkish, without

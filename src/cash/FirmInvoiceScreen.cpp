@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
+#include "program/ColumnLengths.h"
 #include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::cash {
@@ -56,6 +57,7 @@ FirmInvoiceScreen::FirmInvoiceScreen(forms::App& app, std::string name, std::str
         l->SetBackColor(kBackground);
     for (forms::OptionButton* o : {&Option1, &Option2}) o->SetBackColor(kBackground);
     Combo1.SetStyle(forms::ComboStyle::DropDownCombo);
+    program::LimitToColumns({{Combo1, "tblfirmacari.fcfirma"}});
     Text1.SetMaxLength(15);
     Text2.SetMaxLength(100);
     M1.SetAlignment(forms::Align::Right);
@@ -153,11 +155,16 @@ void FirmInvoiceScreen::Command1_Click() {
             MsgBox(c.message, forms::vbExclamation);
             return;
         }
+    // The total as the box shows it in the money format, to the kuruş.
+    const auto total = common::ReadAmount(M1.Text());
+    if (!total) {
+        MsgBox(common::AmountTooLargeText("Fatura Toplamı"), forms::vbExclamation);
+        return;
+    }
+    total_ = *total;
     type_ = Option1.Value() ? "ALIS" : "SATIS";
     const std::string firm = CleanFirm(Combo1.Text());
     if (firm != Combo1.Text()) Combo1.SetText(firm);
-    const std::string shown = common::FormatForDisplay(M1.Text(), app().Globals().gMoneyFormat);
-    total_ = common::ReadRegional(shown).value_or(0);
     try {
         Store();
     } catch (const db::DbError& e) {

@@ -152,8 +152,9 @@ void Form171::Command1_Click() {
         MsgBox("Tutarı Belirtin..", forms::vbExclamation);
         return;
     }
-    const double amount = record_ledgers::BoxAmount(M1.Text());
-    if (amount <= 0) {
+    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
+    const auto amount = common::ReadAmount(M1.Text());
+    if (!amount || *amount <= 0) {
         MsgBox("Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }
@@ -163,7 +164,7 @@ void Form171::Command1_Click() {
             program::SaveLoadedRow(Data2, "SELECT * FROM Kasa WHERE kasaid =" + Key().value_or("0"),
                                    loadedChangeCount_, [&](db::Recordset& row) {
                                        row.SetDate("kasatarih", DayText(DT1.Value()));
-                                       row.Set("kasatutar", amount);
+                                       row.Set("kasatutar", *amount);
                                        row.Set("kasabilgi", Text3.Text());
                                        row.Set("kasaturu", Combo1.Text());
                                        row.Set("kasaodeme", Text1.Text());

@@ -1,5 +1,6 @@
 #include "common/Dates.h"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <vector>
@@ -269,7 +270,8 @@ std::string WorkingDaysSince(const DateArg& value, std::string_view optionFlags,
 std::string WorkingDaysBack(double count, std::string_view optionFlags, year_month_day today) {
     const bool saturday = SaturdayIsWorkingDay(optionFlags);
     if (!std::isfinite(count)) count = 0;
-    const long long n = static_cast<long long>(std::floor(std::min(count, 999.0)));
+    // Below 0 no day is passed; the clamp keeps the whole number within its type.
+    const long long n = static_cast<long long>(std::floor(std::clamp(count, 0.0, 999.0)));
     sys_days d{today};
     for (long long passed = 0; passed < n; d -= days(1)) {
         if (IsWorkingDay(d, saturday)) ++passed;

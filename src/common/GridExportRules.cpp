@@ -12,26 +12,6 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kPhoneTitles{"GSM", "FAKS", "TELEFON"};
 
-// A number as a worksheet reads typed input: "." only as grouping between groups of three.
-bool GroupedProperly(std::string_view text) {
-    std::string_view t = TrimBlanks(text);
-    if (!t.empty() && (t.front() == '-' || t.front() == '+')) t.remove_prefix(1);
-    const std::string_view whole = t.substr(0, t.find(','));
-    if (whole.find('.') == std::string_view::npos) return true;
-    std::size_t run = 0;
-    bool first = true;
-    for (const char c : whole) {
-        if (c == '.') {
-            if ((first && (run == 0 || run > 3)) || (!first && run != 3)) return false;
-            first = false;
-            run = 0;
-        } else {
-            ++run;
-        }
-    }
-    return run == 3;
-}
-
 }  // namespace
 
 std::string ExportCellText(std::string_view header, std::string_view text) {
@@ -95,7 +75,7 @@ std::filesystem::path UniqueReportPath(const std::filesystem::path& folder, std:
 SheetValue SheetValueOf(std::string_view exportedText) {
     if (exportedText.empty()) return std::monostate{};
     if (exportedText.front() == '\'') return std::string(exportedText.substr(1));
-    if (const auto n = ReadRegional(exportedText); n && GroupedProperly(exportedText)) return *n;
+    if (const auto n = ReadRegional(exportedText)) return *n;
     if (exportedText.find('.') != std::string_view::npos) {
         if (const auto d = ReadDate(exportedText); d && d->date.year() >= std::chrono::year(1900))
             return *d;

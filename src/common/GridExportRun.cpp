@@ -36,6 +36,16 @@ void WriteSheetCell(excel::Worksheet& sheet, int row, int col, const std::string
     }
 }
 
+// Said after the message the user still reads (where the file went), not over it.
+void ReportNotOpened(forms::App& app, const std::filesystem::path& path, const Failure& failure) {
+    if (app.MessageBoxOpen()) {
+        app.After(shell::kOpenerPoll.count(),
+                  [&app, path, failure] { ReportNotOpened(app, path, failure); });
+        return;
+    }
+    ReportExportedFile(app, path, failure);
+}
+
 }  // namespace
 
 void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
@@ -47,6 +57,12 @@ void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
     } else {
         app.MsgBox("DOSYA KAYDEDİLDİ :\n\n" + path.string(), forms::vbInformation);
     }
+}
+
+shell::LateFailure ReportLateOpenFailure(forms::App& app, std::filesystem::path path) {
+    return [&app, path = std::move(path)](const Failure& failure) {
+        ReportNotOpened(app, path, failure);
+    };
 }
 
 excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int firstCol) {
@@ -76,7 +92,7 @@ void ExportCsv(const ExportTable& rows, std::string_view separator,
         ShowFailure(dialogs, kCsvFailureTitle, kOtherFailure, e.what());
         return;
     }
-    ReportExportedFile(app, path, shell.Open(path.string()));
+    ReportExportedFile(app, path, shell.Open(path.string(), ReportLateOpenFailure(app, path)));
 }
 
 void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
@@ -87,7 +103,7 @@ void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
         const excel::Workbook book = BuildExportWorkbook(rows, firstRow, firstCol);
         const auto name = UniqueReportPath(reportsDir, ReportFileName(now, ".xlsx")).filename();
         const auto saved = excel.Save(book, reportsDir, name.string());
-        ReportExportedFile(app, saved, excel.Open(saved));
+        ReportExportedFile(app, saved, excel.Open(saved, ReportLateOpenFailure(app, saved)));
     } catch (const PlatformError& e) {
         ShowFailure(dialogs, kExcelFailureTitle, e.Number(), e.Description());
     } catch (const std::exception& e) {

@@ -29,6 +29,10 @@ excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int f
 // (exclamation icon, titled kOpenFailureTitle).
 void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
                         const std::optional<Failure>& notOpened);
+// What the export says when the desktop gives up on its file after the export has returned:
+// that the file was saved but could not be opened, as ReportExportedFile does, once no message
+// box is open any more. Given to the shell's or the Excel service's Open with the file.
+shell::LateFailure ReportLateOpenFailure(forms::App& app, std::filesystem::path path);
 inline constexpr std::string_view kOpenFailureTitle = "DOSYA AÇMA HATASI";
 
 // Writes the CSV report into the reports folder, opens it with the shell and says where it went

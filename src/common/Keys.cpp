@@ -19,6 +19,10 @@ char32_t NumericKeyFilter(std::string_view text, char32_t key, std::string_view 
     const bool isSep = !sep.empty() && key == sep.front();
     if (isSep) return text.find(decimalSep) != std::string_view::npos ? kKeyDropped : key;
     if ((key >= U'0' && key <= U'9') || key == kKeyCtrlC || key == kKeyBackspace) return key;
+    // The regional grouping "." stays in the text, where the reader takes it between groups of
+    // three digits and refuses it anywhere else: dropped, it would join "31.02.2024" into
+    // 31022024.
+    if (key == U'.' && decimalSep == ",") return key;
     return kKeyDropped;
 }
 

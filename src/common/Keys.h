@@ -19,8 +19,9 @@ char32_t UpperKeyFilter(char32_t key);
 }  // namespace Module2
 
 inline namespace Module5 {
-// Money fields: digits, Backspace, Ctrl-C and the first character of the decimal separator while
-// the field's text does not hold the separator yet; every other key is dropped.
+// Money fields: digits, Backspace, Ctrl-C, the first character of the decimal separator while
+// the field's text does not hold the separator yet, and the grouping "." beside the separator
+// ","; every other key is dropped.
 char32_t NumericKeyFilter(std::string_view text, char32_t key, std::string_view decimalSep);
 
 // True when the value reads as a number under the regional number rules.

@@ -181,7 +181,11 @@ double Val(std::string_view text) {
     return ParseInvariant(number);
 }
 
-std::optional<double> ReadRegional(std::string_view text) {
+namespace {
+
+// The regional reader's work: nullopt when the text is no number; an infinite value when it is
+// one with too many digits for a double.
+std::optional<double> RegionalNumber(std::string_view text) {
     std::string_view t = text;
     while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
     while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
@@ -191,24 +195,48 @@ std::optional<double> ReadRegional(std::string_view text) {
         t.remove_prefix(1);
     }
     std::string number;
-    bool digits = false;
     bool decimal = false;
+    bool grouped = false;  // a "." stood in the whole part
+    std::size_t run = 0;   // digits since the start, the last "." or the ","
     for (const char c : t) {
         if (IsDigit(c)) {
-            digits = true;
             number += c;
-        } else if (c == '.' && !decimal && digits) {
-            // grouping: ignored between digits of the whole part
+            ++run;
+        } else if (c == '.' && !decimal) {
+            // Grouping: the first group holds 1 to 3 digits, every later one exactly 3.
+            if (run == 0 || run > 3 || (grouped && run != 3)) return std::nullopt;
+            grouped = true;
+            run = 0;
         } else if (c == ',' && !decimal) {
+            if (grouped && run != 3) return std::nullopt;
             decimal = true;
+            run = 0;
             number += '.';
         } else {
             return std::nullopt;
         }
     }
-    if (!digits) return std::nullopt;
-    const double v = ParseInvariant(number.front() == '.' ? "0" + number : number);
+    if (!decimal && grouped && run != 3) return std::nullopt;
+    if (number.find_first_of("0123456789") == std::string::npos) return std::nullopt;
+    if (number.front() == '.') number.insert(number.begin(), '0');
+    double v = 0.0;
+    const auto res = std::from_chars(number.data(), number.data() + number.size(), v);
+    if (res.ec == std::errc::result_out_of_range) {
+        // Too large, or so small that it is 0.
+        const bool large = number.find_first_not_of('0') < number.find('.');
+        v = large ? HUGE_VAL : 0.0;
+    } else if (res.ec != std::errc()) {
+        return std::nullopt;
+    }
     return negative ? -v : v;
+}
+
+}  // namespace
+
+std::optional<double> ReadRegional(std::string_view text) {
+    const auto v = RegionalNumber(text);
+    if (!v || !std::isfinite(*v)) return std::nullopt;
+    return v;
 }
 
 bool IsRegionalNumber(std::string_view text) {
@@ -243,22 +271,49 @@ double RoundHalfEven(double value) {
     return std::fmod(lower, 2.0) == 0.0 ? lower : lower + 1.0;
 }
 
-std::int64_t ToKurus(double amount) {
+bool AmountFits(double amount) {
+    return std::isfinite(amount) && std::fabs(amount) <= kMaxAmount;
+}
+
+std::string AmountTooLargeText(std::string_view what) {
+    return std::string(what) + " Çok Büyük. En Fazla " + FormatGrouped2(kMaxAmount) +
+           " Olabilir...";
+}
+
+std::optional<std::int64_t> ToKurus(double amount) {
+    if (!AmountFits(amount)) return std::nullopt;
     const Fixed f = ToFixed(amount, 2);
     std::int64_t v = 0;
     for (const char c : f.whole + f.frac) v = v * 10 + (c - '0');
     return f.negative ? -v : v;
 }
 
+std::optional<double> RoundToKurus(double amount) {
+    const auto kurus = ToKurus(amount);
+    if (!kurus) return std::nullopt;
+    return static_cast<double>(*kurus) / 100.0;
+}
+
+std::optional<double> ReadAmount(std::string_view text) {
+    const auto value = RegionalNumber(text);
+    return value ? RoundToKurus(*value) : 0.0;
+}
+
+bool HoldsAmount(std::string_view text) {
+    return RegionalNumber(text).has_value();
+}
+
 int CompareAmounts(double a, double b) {
-    const std::int64_t ka = ToKurus(a);
-    const std::int64_t kb = ToKurus(b);
-    return ka < kb ? -1 : (ka > kb ? 1 : 0);
+    const auto ka = ToKurus(a);
+    const auto kb = ToKurus(b);
+    if (ka && kb) return *ka < *kb ? -1 : (*ka > *kb ? 1 : 0);
+    return a < b ? -1 : (a > b ? 1 : 0);
 }
 
 std::string FormatForDisplay(std::string_view text, std::string_view format) {
     const auto value = ReadRegional(text);
-    if (!value) return std::string(text);
+    // An amount the program does not keep to the kuruş is shown as typed, not rounded to another.
+    if (!value || !AmountFits(*value)) return std::string(text);
     if (format == "0.00") return FormatFixed2(*value);
     if (format == "#,##0.00") return FormatGrouped2(*value);
     return std::string(text);

@@ -18,7 +18,9 @@ double Val(std::string_view text);
 bool AllDigits(std::string_view text);
 
 // Regional reader: blanks around the number, an optional sign, digits with "." grouping and an
-// optional "," with decimals. nullopt when the text is no number (empty, letters, two ",").
+// optional "," with decimals. Grouping stands only between groups of three digits of the whole
+// part ("1.234.567,5"). nullopt when the text is no number (empty, letters, two ",", a "." out
+// of place such as in "31.02.2024", or too many digits for a double).
 std::optional<double> ReadRegional(std::string_view text);
 bool IsRegionalNumber(std::string_view text);
 
@@ -27,7 +29,8 @@ std::string FormatFixed2(double value);
 // Regional format "#,##0.00", half away from zero: 1234.5 -> "1.234,50".
 std::string FormatGrouped2(double value);
 // The display of a masked money box: its raw text in the format "0.00" or "#,##0.00"; a text
-// that is no number, or another format, is shown as it stands.
+// that is no number or no amount that fits (AmountFits), or another format, is shown as it
+// stands.
 std::string FormatForDisplay(std::string_view text, std::string_view format);
 
 // Plain number text: up to 15 significant digits, regional separator, exponent form for very
@@ -42,9 +45,25 @@ std::string Str(double value);
 // (2.5 -> 2, 3.5 -> 4, -2.5 -> -2).
 double RoundHalfEven(double value);
 
-// An amount in whole kurus, rounded as the "0.00" format rounds it.
-std::int64_t ToKurus(double amount);
-// Amounts compared in whole kurus: -1, 0 or 1.
+// The largest amount of money the program keeps exact to the kurus: 15 significant digits, all
+// that a double holds exactly and that the number texts show.
+inline constexpr double kMaxAmount = 9'999'999'999'999.99;
+// The amount is a finite number no larger than kMaxAmount either way.
+bool AmountFits(double amount);
+// The refusal of an amount beyond kMaxAmount, naming what was typed ("Alış Fiyatı").
+std::string AmountTooLargeText(std::string_view what);
+
+// An amount in whole kurus, rounded as the "0.00" format rounds it; nullopt when it does not fit.
+std::optional<std::int64_t> ToKurus(double amount);
+// The amount rounded to whole kurus; nullopt when it does not fit.
+std::optional<double> RoundToKurus(double amount);
+// A money box's text as the amount it holds, rounded to whole kurus: 0 when the text is no
+// number; nullopt when it is an amount that does not fit, which the screen refuses.
+std::optional<double> ReadAmount(std::string_view text);
+// True when a money box's text names an amount: a number, or one too large to keep (which the
+// screen refuses as too large). Blanks, a date or "1.5" name none.
+bool HoldsAmount(std::string_view text);
+// Amounts compared in whole kurus: -1, 0 or 1. Amounts that do not fit compare as they stand.
 int CompareAmounts(double a, double b);
 inline bool SameAmount(double a, double b) {
     return CompareAmounts(a, b) == 0;

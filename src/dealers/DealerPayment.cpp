@@ -44,7 +44,8 @@ double DealerRemaining(const db::Database& database, const std::string& dealer) 
 }
 
 std::string RecordDealerPayment(const db::Database& database, const DealerPayment& payment) {
-    const std::int64_t amount = common::ToKurus(payment.amount);
+    // The screen refuses an amount that does not fit; nothing is booked for one.
+    const std::int64_t amount = common::ToKurus(payment.amount).value_or(0);
     db::Transaction transaction(database);
     std::string note = kNotSpreadNote;
     if (payment.spread) {
@@ -58,8 +59,12 @@ std::string RecordDealerPayment(const db::Database& database, const DealerPaymen
                     db::SqlText(payment.dealer) + "' ORDER BY Kayitno;");
             std::int64_t rest = amount;
             for (; !records.Eof() && rest > 0; records.MoveNext()) {
-                const std::int64_t remaining = common::ToKurus(records.Number("kalan"));
-                const std::int64_t paid = common::ToKurus(records.Number("odenen"));
+                const auto owed = common::ToKurus(records.Number("kalan"));
+                const auto before = common::ToKurus(records.Number("odenen"));
+                // A record whose amounts the program cannot keep to the kuruş is left alone.
+                if (!owed || !before) continue;
+                const std::int64_t remaining = *owed;
+                const std::int64_t paid = *before;
                 const std::int64_t received = rest >= remaining ? remaining : rest;
                 const std::int64_t record = records.Integer("Kayitno");
                 records.Edit();

@@ -253,8 +253,9 @@ void Form23::Command1_Click() {
         MsgBox("Ödemeyi Yapan Bayi Adını Belirtin", forms::vbExclamation);
         return;
     }
-    const double amount = record_ledgers::BoxAmount(M2.Text());
-    if (amount <= 0) {
+    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
+    const auto amount = common::ReadAmount(M2.Text());
+    if (!amount || *amount <= 0) {
         MsgBox("Ödenen Tutarı Kontrol Edin", forms::vbExclamation);
         return;
     }
@@ -262,7 +263,7 @@ void Form23::Command1_Click() {
     DealerPayment payment;
     payment.dealer = Combo1.Text();
     payment.date = day ? common::DateText(day->date) : record_ledgers::TodayText(app());
-    payment.amount = amount;
+    payment.amount = *amount;
     payment.user = app().Globals().gUserName;
     payment.kind = Combo2.Text();
     payment.kindLetter = Text5.Text();

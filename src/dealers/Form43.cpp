@@ -12,9 +12,9 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 
@@ -158,11 +158,13 @@ void Form43::Timer1_Timer() {
     forms::RunGridQuery(Grid1, Data5);
     forms::SetColumnHeaders(Grid1, kColumns);
     // Each amount enters the sum as it shows with two decimals; the sum is kept in whole kuruş.
-    std::int64_t total = 0;
-    for (int r = 1; r < Grid1.Rows(); ++r)
-        total += common::ToKurus(common::ReadRegional(Grid1.TextMatrix(r, 4)).value_or(0));
+    double total = 0;
+    for (int r = 1; r < Grid1.Rows(); ++r) {
+        const double amount = common::ReadRegional(Grid1.TextMatrix(r, 4)).value_or(0);
+        total += common::RoundToKurus(amount).value_or(amount);
+    }
     Label66.SetCaption(std::string(kTotalCaption) +
-                       InvariantNumber(static_cast<double>(total) / 100.0));
+                       InvariantNumber(common::RoundToKurus(total).value_or(total)));
     Grid1.SetRedraw(true);
     Timer1.SetEnabled(false);
 }

@@ -11,6 +11,7 @@
 #include "common/Utf8.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Design.h"
+#include "program/ColumnLengths.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
@@ -172,6 +173,14 @@ void Form1::LayOut() {
     Text8.SetMaxLength(200);
     Text20.SetMaxLength(100);
     Text25.SetMaxLength(100);
+    // The list texts are cut to their fields by the save; they take no more when typed either.
+    program::LimitToColumns({{Combo1, "Kayit.Gelyer"},
+                             {Combo2, "Kayit.Model"},
+                             {Combo3, "Kayit.Marka"},
+                             {Combo4, "Kayit.kategori"},
+                             {Combo6, "Kayit.satan"},
+                             {Combo8, "Kayit.dsrvbolge"},
+                             {Combo9, "Kayit.Teknisyen"}});
     for (forms::TextBox* t : {&Text8, &Text20, &Text25}) {
         t->SetMultiLine(true);
         t->SetScrollBars(2);

@@ -119,6 +119,10 @@ bool Form1::CheckIntakeEntries() {
     const auto invoiceDate = common::CompleteDate(Text24.Text());
     if (!invoiceDate) return refuse(kBadInvoiceDate);
     if (*invoiceDate != Text24.Text()) Text24.SetText(*invoiceDate);
+    if (!FeeAmount()) {
+        MsgBox(common::AmountTooLargeText("Toplam Ücret"), forms::vbOKOnly | forms::vbExclamation);
+        return false;
+    }
     if (!C30.Checked() && !C31.Checked()) C32.SetValue(forms::vbChecked);
     return true;
 }
@@ -141,7 +145,7 @@ ServiceRecordRow Form1::CollectIntakeRow() const {
     }
     row.backUpData = Check3.Checked();
     row.invoiceDate = IsoDate(Text24.Text()).value_or(std::string());
-    if (!Blank(M6.Text())) row.toplam = FeeAmount();
+    if (!Blank(M6.Text())) row.toplam = FeeAmount().value_or(0);
     row.customer = common::Trimmed(Text2.Text());
     row.phone = common::Trimmed(Text32.Text());
     row.mobile = common::Trimmed(Text33.Text());

@@ -127,6 +127,11 @@ void faturafrm2::Text40_Change() {
 
 void faturafrm2::fatcmd_Click(int i) {
     const std::string shown = FeeBox(i).FormattedText();
+    if (!common::ReadAmount(FeeBox(i).Text())) {
+        MsgBox(common::AmountTooLargeText(kFees[static_cast<std::size_t>(i - 1)].description),
+               forms::vbExclamation);
+        return;
+    }
     if (Regional(shown) <= 0) return;
     AppendLine("", kFees[static_cast<std::size_t>(i - 1)].description, "1", shown);
     Timer1.SetEnabled(true);

@@ -95,6 +95,10 @@ void faturafrm3::M1_KeyPress(int& keyAscii) {
 }
 
 void faturafrm3::Command1_Click() {
+    if (!common::ReadAmount(M1.Text())) {
+        MsgBox(common::AmountTooLargeText("Birim Fiyat"), forms::vbExclamation);
+        return;
+    }
     if (LineMailbox* invoice = handOver_.invoice.get())
         invoice->PostLine({std::string(EditsARow() ? kEditLine : kAddLine), handOver_.row,
                            Text1.Text(), Text2.Text(), Text3.Text(), M1.FormattedText()});

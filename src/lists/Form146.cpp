@@ -214,7 +214,7 @@ void Form146::Command21_Click() {
                                                     program::Values(app()).ServiceFormSettings[22]);
         auto& excel = app().Service<excel::ExcelService>();
         saved = excel.Save(book, path.parent_path(), path.filename().string());
-        notOpened = excel.Open(saved);
+        notOpened = excel.Open(saved, common::ReportLateOpenFailure(app(), saved));
     } catch (const PlatformError& e) {
         failure = e.Description();
     } catch (const std::exception& e) {

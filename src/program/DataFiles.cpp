@@ -1,5 +1,6 @@
 #include "program/DataFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -9,6 +10,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/FileCheck.h"
+#include "platform/db/NetworkShare.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
@@ -69,9 +71,10 @@ std::optional<DataFileProblem> Judge(const db::FileCheck& check, const std::stri
 std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open,
                                        const std::string& path,
                                        std::span<const db::SchemaStep> steps,
-                                       const std::string& backupDir) {
+                                       const std::string& backupDir,
+                                       db::UpgradeProgress* progress) {
     try {
-        db::UpgradeSchema(open(), steps, backupDir);
+        db::UpgradeSchema(open(), steps, backupDir, progress);
         return std::nullopt;
     } catch (const db::DbError& e) {
         if (e.Number() == static_cast<int>(db::DbErrorCode::UnknownFormat))
@@ -81,6 +84,21 @@ std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open
                                    CodeLines(e.Number(), e.Description()),
                                kVersionTitle, forms::vbCritical};
     }
+}
+
+// The folder of the data files on a network file system: refused before any file there is
+// opened, as the engine's locks do not hold across computers.
+std::optional<DataFileProblem> JudgeFolder(const forms::App& app,
+                                           const std::filesystem::path& folder) {
+    const auto* reader = app.FindService<db::FileSystemTypeReader>();
+    const auto type = reader ? reader->read(folder) : db::FileSystemType(folder);
+    const auto network = type ? db::NetworkFileSystemName(*type) : std::nullopt;
+    if (!network) return std::nullopt;
+    return ConnectionProblem(
+        "Data klasörü bir ağ paylaşımında (" + std::string(*network) + "): " + folder.string() +
+        "\nVeri dosyaları ağ paylaşımında bozulabileceği için açılmadı; dosyalara dokunulmadı. "
+        "Birden çok bilgisayarda program bir veri tabanı sunucusuyla kullanılır: sunucu kurulumu "
+        "için README'deki \"Birden çok bilgisayar\" bölümüne bakın.");
 }
 
 // One data file: where it lies, the table that marks it as the program's, and its steps.
@@ -94,16 +112,28 @@ struct DataFile {
 
 }  // namespace
 
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app) {
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
+                                                db::UpgradeProgress* progress) {
     const auto& g = app.Globals();
+    std::error_code ec;
     std::vector<DataFile> files;
     files.push_back(
         {MainDbPath(app), "tbluser", true, db::MainFileSteps(), [&] { return OpenMainDb(app); }});
     const std::string sms = common::Trimmed(g.gSmsDbPath);
-    std::error_code ec;
     if (!sms.empty() && std::filesystem::is_regular_file(sms, ec))
         files.push_back(
             {sms, "tblsmsdata", false, db::SmsFileSteps(), [&] { return OpenSmsDb(app); }});
+    // The folders of the files that hold their data (a connection file to a server may lie
+    // anywhere).
+    std::vector<std::filesystem::path> folders;
+    for (const DataFile& f : files) {
+        if (db::Database::NamesServer(f.path)) continue;
+        auto folder = std::filesystem::absolute(f.path, ec).parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    for (const auto& folder : folders)
+        if (auto problem = JudgeFolder(app, folder)) return problem;
     // Every file is looked at before anything is written to any of them.
     for (const DataFile& f : files) {
         const int last = db::LastVersion(f.steps);
@@ -113,7 +143,7 @@ std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app) {
     }
     const std::string backups = common::Trimmed(g.gBackupsDir);
     for (const DataFile& f : files)
-        if (auto problem = Upgrade(f.open, f.path, f.steps, backups)) return problem;
+        if (auto problem = Upgrade(f.open, f.path, f.steps, backups, progress)) return problem;
     return std::nullopt;
 }
 

@@ -7,6 +7,9 @@
 namespace kavorin::forms {
 class App;
 }
+namespace kavorin::db {
+class UpgradeProgress;
+}
 
 namespace kavorin::program {
 
@@ -17,11 +20,15 @@ struct DataFileProblem {
     int style = 0;  // the message box's icon
 };
 
-// Looks at Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB without writing to them (an
+// Refuses a Data folder on a network file system (NFS, SMB/CIFS, any FUSE mount, ...) before
+// any file there is opened (a connection file to a server is not refused: it holds no data). Then
+// looks at Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB without writing to them (an
 // empty, foreign, damaged, newer or read-only file is refused, changing nothing on disk), then
-// brings each up to the program's schema on the program's connections (MainDatabase.h), each
-// copied into the backups folder before its first step. Nothing when both are ready; else what
-// went wrong, naming the file, for the start-up to show before it ends the program.
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app);
+// brings each up to the program's schema on the program's connections (MainDatabase.h), each copied
+// into the backups folder before its first step. Nothing when both are ready; else what went wrong,
+// naming the file or the folder, for the start-up to show before it ends the program. `progress`
+// hears of the work on a file that is older (of nothing when both are ready).
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
+                                                db::UpgradeProgress* progress = nullptr);
 
 }  // namespace kavorin::program

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/LazyLibrary.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
@@ -15,9 +16,23 @@ namespace kavorin::program {
 
 namespace {
 
-void EnsureSodium() {
-    static const int ready = sodium_init();
-    if (ready < 0) throw std::runtime_error("libsodium could not be initialised");
+// The functions of libsodium the store calls, from the library opened the first time a password
+// is checked or set (LazyLibrary.h), which is also when libsodium is set up.
+struct SodiumApi {
+    decltype(&crypto_pwhash_str) pwhash_str;
+    decltype(&crypto_pwhash_str_verify) pwhash_str_verify;
+};
+
+const SodiumApi& Sodium() {
+    static const SodiumApi api = [] {
+        const platform::LazyLibrary lib(KAVORIN_LIBSODIUM);
+        if (lib.Function<decltype(sodium_init)>("sodium_init")() < 0)
+            throw std::runtime_error("libsodium could not be initialised");
+        return SodiumApi{
+            lib.Function<decltype(crypto_pwhash_str)>("crypto_pwhash_str"),
+            lib.Function<decltype(crypto_pwhash_str_verify)>("crypto_pwhash_str_verify")};
+    }();
+    return api;
 }
 
 std::string UserQuery(std::string_view name) {
@@ -68,19 +83,19 @@ std::string ManagerRights() {
 }
 
 std::string HashPassword(std::string_view password) {
-    EnsureSodium();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+    if (Sodium().pwhash_str(out, password.data(), password.size(),
+                            crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                            crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
         throw std::runtime_error("password hash failed");
     return out;
 }
 
 bool VerifyPassword(std::string_view hash, std::string_view password) {
-    EnsureSodium();
+    const SodiumApi& sodium = Sodium();
     if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
     const std::string h(hash);  // NUL-terminated copy
-    return crypto_pwhash_str_verify(h.c_str(), password.data(), password.size()) == 0;
+    return sodium.pwhash_str_verify(h.c_str(), password.data(), password.size()) == 0;
 }
 
 SignInUsers ReadSignInUsers(const db::Database& db) {

@@ -9,6 +9,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Dialogs.h"
+#include "program/ColumnLengths.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "program/ProgramValues.h"
@@ -39,6 +40,18 @@ Form7::Form7(forms::App& app) : forms::Form(app, "Form7") {
           {Text47, 15},    {Text26, 15},  {Text22, 15}}) {
         l.box.SetMaxLength(l.max);
     }
+    // The list texts are cut to their fields by the save; they take no more when typed either.
+    program::LimitToColumns({{Combo1, "Kayit.Gelyer"},
+                             {Combo2, "Kayit.Model"},
+                             {Combo3, "Kayit.Marka"},
+                             {Combo4, "Kayit.kategori"},
+                             {Combo5, "Kayit.teslimsekli"},
+                             {Combo6, "Kayit.satan"},
+                             {Combo8, "Kayit.Durumu"},
+                             {Combo9, "Kayit.Teknisyen"},
+                             {Combo10, "Kayit.Gonyer"},
+                             {Combo11, "Kayit.onarbilgi"},
+                             {Combo12, "Kayit.dsrvbolge"}});
     for (forms::TextBox* t : {&Text8, &Text25, &Text20, &Text10}) {
         t->SetMultiLine(true);
         t->SetScrollBars(2);

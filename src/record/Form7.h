@@ -335,7 +335,9 @@ class Form7 : public forms::Form,
     // The first phase of the save: false when a rule refuses the record.
     bool CheckRecord();
     void NormalizeEntries();
-    void ReadFeeBoxes();
+    // Takes the fee values from the boxes; the refusal of the first box whose amount does not
+    // fit, when one does not.
+    std::optional<std::string> ReadFeeBoxes();
     void CutListTexts();
     // The message of the first rule the entries break; nothing when they break none.
     std::optional<std::string_view> BrokenRule();

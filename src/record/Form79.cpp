@@ -8,6 +8,7 @@
 #include "common/Keys.h"
 #include "intake/PickHandOvers.h"
 #include "platform/forms/Design.h"
+#include "program/ColumnLengths.h"
 #include "program/ProgramValues.h"
 
 namespace kavorin::record {
@@ -35,6 +36,7 @@ Form79::Form79(forms::App& app) : forms::Form(app, "Form79") {
         {Command2, "EKRANI KAPAT", 3450, 2235, 1800, 420},
     });
     Combo10.SetStyle(forms::ComboStyle::DropDownCombo);
+    program::LimitToColumns({{Combo10, "Kayit.Gonyer"}});
     Combo10.SetToolTipText(" Cihazın Gönderildiği Servis  ");
     for (forms::TextBox* date : {&Text42, &Text43}) {
         date->SetMaxLength(10);

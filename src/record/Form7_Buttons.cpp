@@ -138,7 +138,7 @@ service_print::OpenerRecord Form7::RecordForPrint() const {
     r.mobilePhone = Text34.Text();
     r.workDone = Text10.Text();
     r.deliveryDate = Text35.Text();
-    r.fee = record_ledgers::BoxAmount(M6.Text());
+    r.fee = common::ReadAmount(M6.Text()).value_or(0);
     return r;
 }
 

@@ -18,6 +18,16 @@
 
 namespace kavorin::record {
 
+namespace {
+
+// A fee box's amount for the computations: one that does not fit counts as 0 here, and the save
+// refuses it.
+double Amount(std::string_view text) {
+    return common::ReadAmount(text).value_or(0);
+}
+
+}  // namespace
+
 void Form7::MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii) {
     keyAscii = static_cast<int>(common::NumericKeyFilter(
         box.Text(), static_cast<char32_t>(keyAscii), app().Globals().gDecimalSep));
@@ -36,11 +46,11 @@ void Form7::ComputeFees() {
         values.vatRate = "18";
         rate = record_ledgers::VatRateOf(values.vatRate);
     }
-    fees.partop = record_ledgers::BoxAmount(M1.Text());
-    fees.iscilik = record_ledgers::BoxAmount(M2.Text());
-    fees.nakliye = record_ledgers::BoxAmount(M3.Text());
-    fees.artespit = record_ledgers::BoxAmount(M4.Text());
-    fees.iskonto = record_ledgers::BoxAmount(M9.Text());
+    fees.partop = Amount(M1.Text());
+    fees.iscilik = Amount(M2.Text());
+    fees.nakliye = Amount(M3.Text());
+    fees.artespit = Amount(M4.Text());
+    fees.iskonto = Amount(M9.Text());
     const auto result = record_ledgers::ComputeVat(
         {fees.partop, fees.iscilik, fees.nakliye, fees.artespit, fees.iskonto}, rate,
         values.vatMode);
@@ -63,7 +73,7 @@ void Form7::ComputePayments() {
         }
     }
     fees.toplam = fees.odenen = fees.kalan = 0;
-    fees.toplam = record_ledgers::BoxAmount(M6.Text());
+    fees.toplam = Amount(M6.Text());
     fees.odenen = record_ledgers::PaidInCashBook(mainDb, RecordNumber()).value_or(0);
     fees.kalan = fees.toplam - fees.odenen;
 
@@ -84,8 +94,8 @@ void Form7::RecomputePaid() {
     // the paid amount is the cash book's, and the remaining amount moves by the same difference.
     const auto paid = record_ledgers::PaidInCashBook(mainDb, RecordNumber());
     if (!paid) return;
-    const double shownPaid = record_ledgers::BoxAmount(M7.Text());
-    const double shownRemaining = record_ledgers::BoxAmount(M8.Text());
+    const double shownPaid = Amount(M7.Text());
+    const double shownRemaining = Amount(M8.Text());
     if (common::SameAmount(*paid, shownPaid)) return;
     fees.odenen = std::max(0.0, *paid);
     fees.kalan = std::max(0.0, shownRemaining - (*paid - shownPaid));
@@ -94,7 +104,7 @@ void Form7::RecomputePaid() {
 }
 
 void Form7::M8_Change() {
-    const bool owed = record_ledgers::BoxAmount(M8.Text()) > 0;
+    const bool owed = Amount(M8.Text()) > 0;
     Command21.SetBackColor(owed ? forms::Rgb(255, 0, 0) : forms::vbWhite);
     Command21.SetForeColor(owed ? forms::vbWhite : forms::vbBlack);
 }

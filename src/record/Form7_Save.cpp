@@ -73,7 +73,7 @@ void Form7::SaveRecord() {
 
 bool Form7::CheckRecord() {
     NormalizeEntries();
-    ReadFeeBoxes();
+    const auto feeTooLarge = ReadFeeBoxes();
     RecomputePaid();
     CutListTexts();
 
@@ -88,6 +88,7 @@ bool Form7::CheckRecord() {
     if (Empty(Text2.Text()) && CharCount(common::Trimmed(Combo1.Text())) > 1)
         Text2.SetText(Combo1.Text());
     if (const auto broken = BrokenRule()) return refuse(*broken);
+    if (feeTooLarge) return refuse(*feeTooLarge);
 
     if (!PaymentBooked()) {
         refuse("Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
@@ -108,24 +109,33 @@ void Form7::NormalizeEntries() {
         t->SetText(common::NormalizeUpper(t->Text()));
 }
 
-void Form7::ReadFeeBoxes() {
+std::optional<std::string> Form7::ReadFeeBoxes() {
     fees = FeeValues{};
     struct Fee {
         forms::MaskedBox& box;
         double& value;
+        std::string_view what;
     };
-    for (const Fee& f : {Fee{M1, fees.partop},
-                         {M2, fees.iscilik},
-                         {M3, fees.nakliye},
-                         {M4, fees.artespit},
-                         {M5, fees.kdv},
-                         {M6, fees.toplam},
-                         {M7, fees.odenen},
-                         {M8, fees.kalan},
-                         {M9, fees.iskonto},
-                         {M10, fees.ustsertop}}) {
-        if (const auto v = common::ReadRegional(f.box.FormattedText())) f.value = *v;
+    std::optional<std::string> refusal;
+    for (const Fee& f : {Fee{M1, fees.partop, "Parça Ücreti"},
+                         {M2, fees.iscilik, "İşçilik Ücreti"},
+                         {M3, fees.nakliye, "Nakliye Ücreti"},
+                         {M4, fees.artespit, "Arıza Tespit Ücreti"},
+                         {M5, fees.kdv, "KDV Tutarı"},
+                         {M6, fees.toplam, "Toplam Ücret"},
+                         {M7, fees.odenen, "Ödenen Tutar"},
+                         {M8, fees.kalan, "Kalan Tutar"},
+                         {M9, fees.iskonto, "İskonto Tutarı"},
+                         {M10, fees.ustsertop, "Servis Ücreti"}}) {
+        const auto v = common::ReadRegional(f.box.FormattedText());
+        if (!v) continue;
+        // An amount beyond what the program keeps to the kuruş is never stored.
+        if (common::AmountFits(*v))
+            f.value = *v;
+        else if (!refusal)
+            refusal = common::AmountTooLargeText(f.what);
     }
+    return refusal;
 }
 
 void Form7::CutListTexts() {
@@ -198,9 +208,11 @@ std::optional<std::string_view> Form7::BrokenRule() {
 
 // The payment must be booked: paid and remaining add up to the total, compared in kuruş.
 bool Form7::PaymentBooked() {
-    return !(Combo8.Text() == kCompleted && OptionOn(4) && common::ToKurus(fees.toplam) > 0 &&
-             common::ToKurus(fees.odenen) + common::ToKurus(fees.kalan) !=
-                 common::ToKurus(fees.toplam));
+    // The fee values fit (ReadFeeBoxes), so each has its kuruş.
+    const auto total = common::ToKurus(fees.toplam).value_or(0);
+    const auto paid = common::ToKurus(fees.odenen).value_or(0);
+    const auto remaining = common::ToKurus(fees.kalan).value_or(0);
+    return !(Combo8.Text() == kCompleted && OptionOn(4) && total > 0 && paid + remaining != total);
 }
 
 void Form7::WriteRecord() {

@@ -11,6 +11,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
+#include "program/ColumnLengths.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "program/RowChanges.h"
@@ -50,6 +51,7 @@ Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
     });
     for (forms::ComboBox* c : {&Combo3, &Combo2}) c->SetSorted(true);
     Text1.SetMaxLength(25);
+    program::LimitToColumns({{Combo3, "yedekcihaz.ycmarka"}, {Combo2, "yedekcihaz.ycmodel"}});
     Text1.SetAlignment(forms::Align::Center);
     Label1.SetAlignment(forms::Align::Center);
     Label1.SetBackColor(kStateBack);

@@ -185,8 +185,12 @@ void Form72::StartRecompute() {
 }
 
 void Form72::Command21_Click() {
-    const double amount = BoxAmount(M2.Text());
-    if (amount <= 0) {
+    const auto amount = common::ReadAmount(M2.Text());
+    if (!amount) {
+        MsgBox(common::AmountTooLargeText("Ödenen Tutar"), forms::vbExclamation);
+        return;
+    }
+    if (*amount <= 0) {
         MsgBox("Ödenen Tutarı Belirtmediniz", forms::vbExclamation);
         return;
     }
@@ -196,7 +200,11 @@ void Form72::Command21_Click() {
     const char* code = Option2.Value() ? "K" : Option3.Value() ? "B" : "P";
     const auto day = common::FromForms(DT1.Value());
     const std::string recordText = handOver_.number.Text();
-    const double total = BoxAmount(record->Payments().total);
+    const auto total = common::ReadAmount(record->Payments().total);
+    if (!total) {
+        MsgBox(common::AmountTooLargeText("Toplam Ücret"), forms::vbExclamation);
+        return;
+    }
     try {
         // The payment and the record's paid and remaining amounts go in together.
         const db::Database& db = Data1.database();
@@ -205,14 +213,14 @@ void Form72::Command21_Click() {
         rows.AddNew();
         rows.Set("kasakayno", handOver_.number.Value());
         rows.SetDate("kasatarih", day ? common::DateText(day->date) : TodayText(app()));
-        rows.Set("kasatutar", amount);
+        rows.Set("kasatutar", *amount);
         rows.Set("kasauser", app().Globals().gUserName);
         rows.Set("kasaislem", kind.islem);
         rows.Set("kasaturu", kind.turu);
         rows.Set("kasabilgi", std::string(kind.note) + recordText);
         rows.Set("kasaodeme", code);
         rows.Update();
-        SettleRecordPayments(db, handOver_.number, total);
+        SettleRecordPayments(db, handOver_.number, *total);
         tx.Commit();
     } catch (const db::DbError& e) {
         // Nothing was booked: the amount stays in the box for another try.
@@ -246,8 +254,10 @@ void Form72::Grid1_DblClick() {
             db::Recordset row = db.OpenRecordset("SELECT * FROM Kasa WHERE kasaid =" + key + ";");
             if (!row.Eof()) {
                 row.Delete();
-                if (record)
-                    SettleRecordPayments(db, handOver_.number, BoxAmount(record->Payments().total));
+                // A total the program cannot keep is left to the record screen's recompute.
+                const auto total =
+                    record ? common::ReadAmount(record->Payments().total) : std::nullopt;
+                if (total) SettleRecordPayments(db, handOver_.number, *total);
             }
             tx.Commit();
         } catch (const db::DbError&) {

@@ -18,12 +18,6 @@ std::string NowTimeText(forms::App& app) {
     return now ? common::FormatTime(*now) : std::string();
 }
 
-double BoxAmount(std::string_view text) {
-    const auto value = common::ReadRegional(text);
-    if (!value) return 0;
-    return static_cast<double>(common::ToKurus(*value)) / 100.0;
-}
-
 std::string AmountText(double amount) {
     return amount > 0 ? common::NumberText(amount) : "0";
 }

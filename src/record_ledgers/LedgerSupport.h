@@ -15,10 +15,6 @@ namespace kavorin::record_ledgers {
 std::string TodayText(forms::App& app);
 std::string NowTimeText(forms::App& app);
 
-// The amount a money box holds: the number its text shows in the money format "0.00" (read
-// regionally, rounded to kuruş); 0 for an empty text or one that is no number.
-double BoxAmount(std::string_view text);
-
 // The text written into a money box: an amount above 0 as its plain number text (up to 15
 // significant digits, regional separator), anything else "0".
 std::string AmountText(double amount);

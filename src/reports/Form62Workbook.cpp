@@ -54,7 +54,7 @@ void Form62::Command20_Click() {
         const auto now = common::FromForms(app().Now()).value_or(common::Now());
         const auto name = common::UniqueReportPath(folder, common::ReportFileName(now, ".xlsx"));
         const auto saved = excel.Save(BuildWorkbook(), folder, name.filename().string());
-        const auto notOpened = excel.Open(saved);
+        const auto notOpened = excel.Open(saved, common::ReportLateOpenFailure(app(), saved));
         SetMousePointer(forms::MousePointer::Default);
         common::ReportExportedFile(app(), saved, notOpened);
     } catch (const excel::ExcelError& e) {

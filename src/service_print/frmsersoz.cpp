@@ -7,6 +7,7 @@
 #include "common/Keys.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
+#include "program/ColumnLengths.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "program/ProgramValues.h"
@@ -71,6 +72,8 @@ frmsersoz::frmsersoz(forms::App& app) : forms::Form(app, "frmsersoz") {
     txtsoz[22].SetMaxLength(50);
     txtsoz[23].SetMaxLength(150);
     txtsoz[24].SetMaxLength(150);
+    program::LimitToColumns(
+        {{txtsoz[20], "tblgeneltan.gentan"}, {txtsoz[30], "tblgeneltan.gentan"}});
     for (int i = 1; i <= 40; ++i) {
         const bool shown = i <= kContractLines || i == 20 || (i >= 22 && i <= 24) || i == 30;
         txtsoz[i].SetVisible(shown);

@@ -12,6 +12,7 @@
 #include "program/DataFiles.h"
 #include "program/MainDatabase.h"
 #include "shell/Form8.h"
+#include "shell/frmguncelleme.h"
 
 namespace kavorin::shell {
 
@@ -45,6 +46,14 @@ Form90::Form90(forms::App& app) : forms::Form(app, "Form90") {
 }
 
 Form90::~Form90() = default;
+
+void Form90::UpgradeWindow::Report(std::string_view what, double done) {
+    form_.app().Screen<frmguncelleme>().Report(what, done);
+}
+
+void Form90::UpgradeWindow::Close() {
+    if (auto* window = form_.app().IfLoaded<frmguncelleme>()) window->Finish();
+}
 
 void Form90::LayOut() {
     forms::SetWindow(*this, forms::WindowKind::Fixed, "", kPanelWidth, kPanelHeight);
@@ -140,8 +149,11 @@ void Form90::Form_Load() {
         app().Quit();
         return;
     }
-    // The data files at the program's schema (a newer file is refused).
-    if (const auto problem = program::UpgradeDataFiles(app())) {
+    // The data files at the program's schema (a newer file is refused); the work on an older
+    // one is shown in its own window from its first moment.
+    const auto problem = program::UpgradeDataFiles(app(), &upgradeWindow_);
+    upgradeWindow_.Close();
+    if (problem) {
         MsgBox(problem->text, problem->style, problem->title);
         app().Quit();
         return;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/db/Schema.h"
 #include "platform/forms/Forms.h"
 #include "program/UserStore.h"
 
@@ -55,12 +56,24 @@ class Form90 : public forms::Form {
     forms::CommandButton cmdyonkaydet{*this, "cmdyonkaydet"};
 
   private:
+    // The window of the first start after an update, loaded when the data files need work.
+    class UpgradeWindow : public db::UpgradeProgress {
+      public:
+        explicit UpgradeWindow(Form90& form) : form_(form) {}
+        void Report(std::string_view what, double done) override;
+        void Close();
+
+      private:
+        Form90& form_;
+    };
+
     void LayOut();
     void ShowSignIn();
     void SignInAs(program::SignedInUser user);
 
     std::unique_ptr<files::FileSystem> fso_;
     std::optional<program::SignedInUser> signedIn_;
+    UpgradeWindow upgradeWindow_{*this};
 };
 
 }  // namespace kavorin::shell

@@ -67,6 +67,7 @@
 #include "settings/Form92.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
+#include "shell/frmguncelleme.h"
 #include "shell/frmhak.h"
 #include "shell/frmlogosec.h"
 #include "sms/Form147.h"
@@ -107,6 +108,7 @@ constexpr std::array kScreens = {
     ScreenRow{"Form8",             &LoadScreen<Form8>},
     ScreenRow{"frmhak",            &LoadScreen<frmhak>},
     ScreenRow{"frmlogosec",        &LoadScreen<frmlogosec>, 15},
+    ScreenRow{"frmguncelleme",     &LoadScreen<frmguncelleme>},
     // Password change, definitions, options and user rights.
     ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
     ScreenRow{"Form240",           &LoadScreen<settings::Form240>, 22},

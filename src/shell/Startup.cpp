@@ -18,7 +18,11 @@ namespace kavorin::shell {
 void InstallServices(forms::App& app, std::unique_ptr<print::Printer> printer) {
     if (printer) app.SetService<print::Printer>(std::move(printer));
     app.SetService<files::FileSystem>(files::MakeLocalFileSystem());
-    app.SetService<ShellService>(MakeDesktopShell());
+    // The desktop's opener is watched on the program's own timers, so no window waits for it.
+    app.SetService<ShellService>(
+        MakeDesktopShell([&app](std::chrono::milliseconds delay, std::function<void()> call) {
+            app.After(delay.count(), std::move(call));
+        }));
     app.SetService<excel::ExcelService>(excel::MakeXlsxExcel(app.Service<ShellService>()));
     app.SetService<http::HttpClient>(http::MakeCurlHttpClient());
     app.SetService<regional::RegionalSettings>(regional::MakeTurkishRegionalSettings());

@@ -16,6 +16,7 @@
 #include "platform/forms/Design.h"
 #include "platform/shell/Shell.h"
 #include "platform/sms/SmsService.h"
+#include "program/ColumnLengths.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "program/ProgramValues.h"
@@ -120,6 +121,7 @@ frmsmsayar::frmsmsayar(forms::App& app) : forms::Form(app, "frmsmsayar") {
     txtsms[5].SetMaxLength(20);
     txtmesson.SetMaxLength(15);
     Combo1.SetStyle(forms::ComboStyle::DropDownCombo);
+    program::LimitToColumns({{Combo1, "tblsmssablon.sblad"}});
     Text1.SetMultiLine(true);
     Text1.SetScrollBars(2);
     Text1.SetMaxLength(kMaxTyped);

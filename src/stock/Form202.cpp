@@ -4,6 +4,7 @@
 
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
+#include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
@@ -88,9 +89,9 @@ void Form202::Command12_Click() {
     program::Part part;
     part.id = *key;
     part.name = common::Trimmed(Text5.Text());
-    part.purchasePrice = MoneyOf(M1.Text());
-    part.salePrice = MoneyOf(M2.Text());
-    part.dealerPrice = MoneyOf(M3.Text());
+    part.purchasePrice = common::ReadAmount(M1.Text()).value_or(0);
+    part.salePrice = common::ReadAmount(M2.Text()).value_or(0);
+    part.dealerPrice = common::ReadAmount(M3.Text()).value_or(0);
     part.warnAtMinimum = C1.Checked();
     part.minimum = CountOf(Text2.Text());
     part.drawer = common::Trimmed(Text8.Text());

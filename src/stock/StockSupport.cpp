@@ -20,12 +20,6 @@ std::int64_t CountOf(std::string_view text) {
     return static_cast<std::int64_t>(std::trunc(value));
 }
 
-double MoneyOf(std::string_view text) {
-    const auto value = common::ReadRegional(text);
-    if (!value) return 0;
-    return static_cast<double>(common::ToKurus(*value)) / 100.0;
-}
-
 void EnterMovesOn(forms::Form& form, int& keyAscii) {
     if (keyAscii != common::kKeyEnter) return;
     keyAscii = 0;
@@ -71,8 +65,20 @@ bool PartFieldsGiven(forms::Form& form, const forms::TextBox& code, const forms:
     }};
     for (const Check& check : checks) {
         const std::string& text = check.box->Text();
-        if (text.empty() || (check.blanksCount && common::TrimBlanks(text).empty())) {
+        // A price box holds a price: a text that reads as no number (a date, "1.5") names none
+        // and is not saved as 0.
+        if (text.empty() || (check.blanksCount && !common::HoldsAmount(text))) {
             form.MsgBox(check.message, forms::vbExclamation);
+            return false;
+        }
+    }
+    const struct {
+        const forms::TextBox& box;
+        std::string_view what;
+    } prices[] = {{buying, "Alış Fiyatı"}, {selling, "Satış Fiyatı"}, {dealer, "Bayi Fiyatı"}};
+    for (const auto& price : prices) {
+        if (!common::ReadAmount(price.box.Text())) {
+            form.MsgBox(common::AmountTooLargeText(price.what), forms::vbExclamation);
             return false;
         }
     }

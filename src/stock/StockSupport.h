@@ -17,10 +17,6 @@ namespace kavorin::stock {
 // a whole number); 0 for an empty box or one without a leading number.
 std::int64_t CountOf(std::string_view text);
 
-// A money box's amount: the number its text shows under the format "0.00" (read regionally,
-// rounded to kuruş); 0 for an empty text or one that is no number.
-double MoneyOf(std::string_view text);
-
 // Count boxes take the digits and Backspace; Enter is dropped and moves the focus on (Tab).
 void CountKeyPress(forms::Form& form, int& keyAscii);
 // Free-text boxes: Enter moves the focus on; every other key through the upper-case filter.
@@ -33,8 +29,8 @@ void EnterMovesOn(forms::Form& form, int& keyAscii);
 void SelectAllOnFocus(forms::TextBox& box);
 
 // The part card's required boxes: the code and the name must not be empty, the buying, selling
-// and dealer prices neither empty nor blank. The first one missing shows its message; true when
-// every one is given.
+// and dealer prices neither empty nor blank, nor an amount the program cannot keep to the kuruş.
+// The first one missing shows its message; true when every one is given.
 bool PartFieldsGiven(forms::Form& form, const forms::TextBox& code, const forms::TextBox& name,
                      const forms::TextBox& buying, const forms::TextBox& selling,
                      const forms::TextBox& dealer);

@@ -115,10 +115,10 @@ bool Form206::EntryGiven() {
         return Refuse("Parça Adını Belirtmelisiniz..", &Text5);
     // A quantity is a whole number of at least 1: none, 0, a negative one or letters are refused.
     if (Quantity() < 1) return Refuse(texts_.missingQuantity, &Text6);
-    if (common::TrimBlanks(M1.Text()).empty()) return Refuse("Alış Fiyatını Belirtmelisiniz...");
-    if (common::TrimBlanks(M2.Text()).empty()) return Refuse("Satış Fiyatını Belirtmelisiniz...");
-    if (common::TrimBlanks(M3.Text()).empty()) return Refuse("Bayi Fiyatını Belirtmelisiniz...");
-    return true;
+    if (!common::HoldsAmount(M1.Text())) return Refuse("Alış Fiyatını Belirtmelisiniz...");
+    if (!common::HoldsAmount(M2.Text())) return Refuse("Satış Fiyatını Belirtmelisiniz...");
+    if (!common::HoldsAmount(M3.Text())) return Refuse("Bayi Fiyatını Belirtmelisiniz...");
+    return PricesFit({{M1, "Alış Fiyatı"}, {M2, "Satış Fiyatı"}, {M3, "Bayi Fiyatı"}});
 }
 
 bool Form206::SerialAccepted(const std::string& code, const std::string& serial) {

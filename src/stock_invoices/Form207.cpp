@@ -1,5 +1,6 @@
 #include "stock_invoices/Form207.h"
 
+#include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
@@ -139,8 +140,8 @@ bool Form207::EntryGiven() {
     if (common::TrimBlanks(Text4.Text()).empty()) return Refuse("Parça Kodunu Belirtmelisiniz..");
     if (common::TrimBlanks(Text5.Text()).empty()) return Refuse("Parça Adını Belirtmelisiniz..");
     if (Quantity() < 1) return Refuse(texts_.missingQuantity);
-    if (common::TrimBlanks(M5.Text()).empty()) return Refuse("Satış Fiyatını Belirtmelisiniz...");
-    return true;
+    if (!common::HoldsAmount(M5.Text())) return Refuse("Satış Fiyatını Belirtmelisiniz...");
+    return PricesFit({{M5, "Satış Fiyatı"}, {M1, "Alış Fiyatı"}, {M3, "Bayi Fiyatı"}});
 }
 
 bool Form207::SerialAccepted(const std::string& code, const std::string& serial) {

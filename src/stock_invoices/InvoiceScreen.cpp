@@ -7,6 +7,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "program/ColumnLengths.h"
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
 #include "program/ScreenRegistry.h"
@@ -22,6 +23,8 @@ InvoiceScreen::InvoiceScreen(forms::App& app, const char* name, const InvoiceScr
     Text5.SetMaxLength(50);
     Text6.SetMaxLength(4);
     Text9.SetMaxLength(25);
+    // The firm is cut to its field by the save; it takes no more when typed either.
+    program::LimitToColumns({{Combo1, "ASFATURA.asfatfirma"}});
     for (forms::TextBox* box : {&Text2, &Text4, &Text6, &Text9})
         box->SetAlignment(forms::Align::Center);
     Text9.SetEnabled(false);
@@ -108,7 +111,14 @@ std::int64_t InvoiceScreen::Quantity() const {
 }
 
 double InvoiceScreen::Money(const forms::TextBox& box) {
-    return stock::MoneyOf(box.Text());
+    return common::ReadAmount(box.Text()).value_or(0);
+}
+
+bool InvoiceScreen::PricesFit(std::initializer_list<PriceBox> boxes) {
+    for (const PriceBox& p : boxes)
+        if (!common::ReadAmount(p.box.Text()))
+            return Refuse(common::AmountTooLargeText(p.what), &p.box);
+    return true;
 }
 
 void InvoiceScreen::MoneyKeys(forms::TextBox& box) {
@@ -133,7 +143,7 @@ bool InvoiceScreen::SerialListed(const std::string& serial) const {
 double InvoiceScreen::Total() const {
     double total = 0;
     for (const InvoiceLine& line : lines_) total += LineAmount(texts_.kind, line);
-    return static_cast<double>(common::ToKurus(total)) / 100.0;
+    return common::RoundToKurus(total).value_or(total);
 }
 
 void InvoiceScreen::ShowTotal() {
@@ -175,6 +185,8 @@ void InvoiceScreen::Command2_Click() {
         }
     }
     InvoiceLine line = EntryLine();
+    if (!common::AmountFits(Total() + LineAmount(texts_.kind, line)))
+        return void(Refuse(common::AmountTooLargeText("Fatura Toplamı"), &Text6));
     line.serialNo = serial;
     lines_.push_back(line);
     AppendRow(line);

@@ -15,7 +15,7 @@ namespace {
 constexpr std::size_t kFirmLength = 50;
 
 double Rounded(double amount) {
-    return static_cast<double>(common::ToKurus(amount)) / 100.0;
+    return common::RoundToKurus(amount).value_or(amount);
 }
 
 // The header: a new row, or the row `id` with its fields written again and its amounts raised.

@@ -10,6 +10,7 @@
 #include "platform/forms/Design.h"
 #include "platform/http/HttpClient.h"
 #include "platform/shell/Shell.h"
+#include "program/ColumnLengths.h"
 #include "program/MainScreen.h"
 #include "program/ProgramValues.h"
 #include "web_upload/WebRequest.h"
@@ -68,6 +69,9 @@ frmwebayar::frmwebayar(forms::App& app) : forms::Form(app, "frmwebayar") {
     });
     Frame3.SetVisible(false);
     Text8.SetPasswordChar("*");
+    program::LimitToColumns({{Text7, "tblgeneltan.gentan"},
+                             {Text8, "tblgeneltan.gentan"},
+                             {Text9, "tblgeneltan.gentan"}});
     Command3.SetToolTipText(" SORGULAMA SAYFASINI AÇ ");
     Label1.SetForeColor(forms::vbBlue);
     Command1.SetFontBold(true);

@@ -68,6 +68,9 @@ TEST_F(EntryTest, RefusalsWriteNothing) {
         {"KİRA", "BANKA", "", "Tutarı Belirtin.."},
         {"KİRA", "BANKA", "0", "Tutarı Kontrol Edin.."},
         {"KİRA", "BANKA", "0,004", "Tutarı Kontrol Edin.."},
+        // Neither an amount beyond the kuruş the program keeps nor a date is booked.
+        {"KİRA", "BANKA", "99999999999999999", "Tutarı Kontrol Edin.."},
+        {"KİRA", "BANKA", "31.02.2024", "Tutarı Kontrol Edin.."},
     };
     for (const Case& c : cases) {
         auto& f = Open<Form17>();
@@ -81,6 +84,27 @@ TEST_F(EntryTest, RefusalsWriteNothing) {
         kit.Close(f);
     }
     EXPECT_THAT(Cash(), IsEmpty());
+}
+
+// Typed into the money box, "." groups thousands: a grouped amount is booked as it reads, and a
+// date is refused instead of being joined into 31022024.
+TEST_F(EntryTest, TypedGroupingCountsOnlyBetweenGroupsOfThree) {
+    auto& f = Open<Form17>();
+    Fill(kit, f, "KİRA", "BANKA", "", "not");
+    kit.Type(f.M1, "31.02.2024");
+    EXPECT_EQ(f.M1.Text(), "31.02.2024");
+    kit.Click(f.Command1);
+    const auto refused = kit.PopMessage();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "Tutarı Kontrol Edin..");
+    EXPECT_THAT(Cash(), IsEmpty());
+
+    f.M1.SetText("");
+    kit.Type(f.M1, "1.234,5");
+    kit.Click(f.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    ASSERT_EQ(Cash().size(), 1u);
+    EXPECT_THAT(Cash()[0], ::testing::HasSubstr("1234.5"));
 }
 
 TEST_F(EntryTest, MonthListShowsTheKindOfTheChosenMonthNewestFirst) {

@@ -1,5 +1,6 @@
 // The firm account list with its filters and totals, the firm invoice add screen and the
 // correction screen: the rows written, the refusals, the manager's deletion and a missing row.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "cash/firmacarifrm2.h"
 #include "cash/firmacarifrm3.h"
 #include "cash_support.h"
+#include "platform/forms/Clipboard.h"
 
 namespace kavorin::cash::testing {
 namespace {
@@ -16,6 +18,13 @@ using ::testing::IsEmpty;
 
 class FirmTest : public CashTest {
   protected:
+    FirmTest() {
+        auto owned = std::make_unique<forms::MemoryClipboard>();
+        clipboard = owned.get();
+        kit.app.SetService<forms::Clipboard>(std::move(owned));
+    }
+    forms::MemoryClipboard* clipboard = nullptr;
+
     // An invoice of the ledger; its key. `date` and `type` are SQL values ("NULL" allowed).
     long long AddInvoice(const std::string& firm, const std::string& type, const std::string& date,
                          const std::string& number, double total) {
@@ -115,9 +124,13 @@ TEST_F(FirmTest, AddScreenChecksAndAddsOneInvoice) {
     }
     EXPECT_THAT(Ledger(), IsEmpty());
 
-    // A pasted name is cleaned as typing cleans it and cut to 50 characters.
-    const std::string longName = "acar'ın " + std::string(50, 'X');
-    FillInvoice(kit, *add, longName, 2, " F-9 ", ",");
+    // The name box holds no more than its column; a pasted name is cleaned as typing cleans it
+    // and cut to 50 characters.
+    add->Combo1.SetText(std::string(100000, 'X'));
+    EXPECT_EQ(add->Combo1.Text(), std::string(50, 'X'));
+    FillInvoice(kit, *add, "", 2, " F-9 ", ",");
+    clipboard->SetText("acar'ın " + std::string(50, 'X'));
+    EXPECT_TRUE(add->Combo1.UserPaste());
     add->Text2.SetText(" ilk fatura ");
     add->DT1.SetValue(forms::DateTime::Date(2024, 2, 28));
     kit.Click(add->Command1);

@@ -131,14 +131,18 @@ TEST(Dates, WorkingDaysBackLeavesItsArgumentAlone) {
         year_month_day today;
         const char* literal;
     } cases[] = {
-        {"0", "", kWednesday, "#11/13/2024#"},      {"", "", kWednesday, "#11/13/2024#"},
-        {"abc", "", kWednesday, "#11/13/2024#"},    {"1", "", kWednesday, "#11/12/2024#"},
+        {"0", "", kWednesday, "#11/13/2024#"},
+        {"", "", kWednesday, "#11/13/2024#"},
+        {"abc", "", kWednesday, "#11/13/2024#"},
+        {"1", "", kWednesday, "#11/12/2024#"},
         {"1", "", monday, "#11/10/2024#"},           // the Sunday before
         {"5", "", kWednesday, "#11/6/2024#"},        // Wednesday of the week before
         {"2.7", "", kWednesday, "#11/11/2024#"},     // the whole part counts
         {"2", "", monday, "#11/7/2024#"},            // Monday, Friday; then Thursday
         {"2", "0000010000", monday, "#11/8/2024#"},  // Monday, Saturday; then Friday
         {"-3", "", kWednesday, "#11/13/2024#"},
+        // A count beyond any whole number is no count of days either way.
+        {"-345645564565645564564506445064", "", kWednesday, "#11/13/2024#"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(WorkingDaysBack(c.count, c.flags, c.today), c.literal) << c.count << c.flags;

@@ -4,8 +4,11 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "common/GridExport.h"
+#include "common/GridExportRun.h"
+#include "support/ScreenTestKit.h"
 
 namespace kavorin::common {
 namespace {
@@ -71,6 +74,42 @@ TEST_F(CsvReport, AMissingFolderIsReported) {
         EXPECT_EQ(ExportFailureText(e.Number(), e.what()),
                   "Hata No  : 76\n\nAçıklama : Yol bulunamadı");
     }
+}
+
+// The desktop may give up on an exported file after the export has said where it went: then it
+// says that the file could not be opened, for a CSV file as for a workbook, but not over the
+// message the user still reads.
+TEST_F(CsvReport, AnOpenerThatGivesUpLateIsToldWithTheFile) {
+    forms::testing::ScreenTestKit kit;
+    shell::RecordingShell shell;
+    excel::RecordingExcel excel;
+    const Failure noProgram{shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"};
+    // The CSV file's opener gives up while its message is on screen.
+    bool failed = false;
+    std::size_t shownMeanwhile = 0;
+    kit.dialogs.whileShown = [&](const forms::MessageRequest&) {
+        if (std::exchange(failed, true)) return;
+        shell.FailLate(noProgram);
+        kit.Advance(1000);
+        shownMeanwhile = kit.PendingMessages();
+    };
+    ExportCsv({{"ADI"}, {"ALİ"}}, ";", dir, now, shell, kit.app);
+    EXPECT_EQ(shownMeanwhile, 1u);
+    kit.Advance(shell::kOpenerPoll.count());
+    ExportExcel({{"ADI"}, {"ALİ"}}, 0, 1, dir, now, excel, kit.app);
+    excel.FailLate(noProgram);
+    ASSERT_EQ(shell.Opened().size(), 1u);
+    ASSERT_EQ(excel.Opened().size(), 1u);
+    for (const std::string& file : {shell.Opened()[0], excel.Opened()[0].string()}) {
+        EXPECT_EQ(kit.PopMessage()->text, "DOSYA KAYDEDİLDİ :\n\n" + file);
+        const auto told = kit.PopMessage();
+        ASSERT_TRUE(told);
+        EXPECT_EQ(told->text, "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + file +
+                                  "\n\nAçıklama : Bu dosyayı açacak bir program bulunamadı");
+        EXPECT_EQ(told->title, "DOSYA AÇMA HATASI");
+        EXPECT_EQ(told->icon, forms::MsgIcon::Exclamation);
+    }
+    EXPECT_EQ(kit.PendingMessages(), 0u);
 }
 
 }  // namespace

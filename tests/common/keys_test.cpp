@@ -25,11 +25,12 @@ TEST(Keys, NumericKeyFilter) {
         const char* sep;
         bool accepted;
     } cases[] = {
-        {"", U'1', ",", true},     {"1", U',', ",", true},  {"1,", U'5', ",", true},
-        {"1,5", U',', ",", false}, {"1", U'.', ",", false}, {"1", U'-', ",", false},
-        {"1", 8, ",", true},       {"1", 3, ",", true},     {"1", 22, ",", false},  // Ctrl-V
-        {"1", 24, ",", false},     {"1", 13, ",", false},   {"1", U'a', ",", false},
-        {"1", U' ', ",", false},   {"1", U'.', ".", true},  {"1", U',', ".", false},
+        {"", U'1', ",", true},      {"1", U',', ",", true}, {"1,", U'5', ",", true},
+        {"1,5", U',', ",", false},  {"1", U'.', ",", true}, {"1", U'-', ",", false},
+        {"1.234", U'.', ",", true}, {"1", 8, ",", true},    {"1", 3, ",", true},
+        {"1", 22, ",", false},  // Ctrl-V
+        {"1", 24, ",", false},      {"1", 13, ",", false},  {"1", U'a', ",", false},
+        {"1", U' ', ",", false},    {"1", U'.', ".", true}, {"1", U',', ".", false},
         {"1.5", U'.', ".", false},
     };
     for (const auto& c : cases) {
@@ -41,7 +42,8 @@ TEST(Keys, NumericKeyFilter) {
 TEST(Keys, CheckNumberUsesTheRegionalRules) {
     for (const char* yes : {"12,50", "12", "-3", "1.234,5", " 7 "})
         EXPECT_TRUE(CheckNumber(yes)) << yes;
-    for (const char* no : {"", "12a", "1,2,3", "abc", "-"}) EXPECT_FALSE(CheckNumber(no)) << no;
+    for (const char* no : {"", "12a", "1,2,3", "abc", "-", "31.02.2024", "12.5"})
+        EXPECT_FALSE(CheckNumber(no)) << no;
 }
 
 }  // namespace

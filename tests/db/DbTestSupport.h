@@ -1,12 +1,15 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/TurkishText.h"
 
 namespace kavorin::db::test {
 
@@ -26,5 +29,25 @@ class TempDb : public ::testing::Test {
     std::filesystem::path dir_;
     Database db;
 };
+
+// Every row of an SQLite text run on plain SQLite, each column folded ("a|b|"): rows that differ
+// only in letter case are one group, or tie in the order, and either may show.
+inline std::vector<std::string> FoldedRows(const Database& db, const std::string& sql) {
+    std::vector<std::string> out;
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK)
+        << sql << "\n"
+        << sqlite3_errmsg(db.Handle());
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::string row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            row += (t ? TurkishFold(t) : "(null)") + "|";
+        }
+        out.push_back(row);
+    }
+    sqlite3_finalize(st);
+    return out;
+}
 
 }  // namespace kavorin::db::test

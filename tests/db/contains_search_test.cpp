@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "DbTestSupport.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/TurkishText.h"
 #include "support/ProgramFolder.h"
 
 namespace kavorin::db {
@@ -20,11 +20,29 @@ TEST(ContainsTerm, WhatTheIndexCanLookFor) {
         const char* pattern;
         const char* term;  // nullptr: every row is compared
     } cases[] = {
-        {"*IŞI*", "ışı"},     {"*ışı*", "ışı"},   {"*STAN*", "stan"},    {"*AL[İ]*", "ali"},
-        {"*[*]AB*", "*ab"},   {"*O'N*", "o'n"},   {"*ab*", nullptr},     {"*a?c*", nullptr},
-        {"*a#c*", nullptr},   {"*a*c*", nullptr}, {"*a[!b]c*", nullptr}, {"*a[bc]d*", nullptr},
-        {"abc*", nullptr},    {"*abc", nullptr},  {"**", nullptr},       {"*ÇĞÜ*", "çğü"},
-        {"*a[]bc*", nullptr}, {"*", nullptr},
+        {"*IŞI*", "ışı"},
+        {"*ışı*", "ışı"},
+        {"*STAN*", "stan"},
+        {"*AL[İ]*", "ali"},
+        {"*[*]AB*", "*ab"},
+        {"*O'N*", "o'n"},
+        {"*ab*", nullptr},
+        {"*a?c*", nullptr},
+        {"*a#c*", nullptr},
+        {"*a*c*", nullptr},
+        {"*a[!b]c*", nullptr},
+        {"*a[bc]d*", nullptr},
+        {"abc*", nullptr},
+        {"*abc", nullptr},
+        {"**", nullptr},
+        {"*ÇĞÜ*", "çğü"},
+        {"*a[]bc*", nullptr},
+        {"*", nullptr},
+        // Malformed UTF-8 is a character of its own to LIKE, which the index does not hold.
+        {"*[*\xB0\x87]*", nullptr},
+        {"*ab\xFF"
+         "c*",
+         nullptr},
     };
     for (const auto& c : cases) {
         const auto term = ContainsTerm(c.pattern);
@@ -133,15 +151,16 @@ TEST_F(ContainsSearch, TopByRecordNumberGivesTheSameRows) {
     folder.Exec(
         "UPDATE Kayit SET Durumu = CASE Kayitno % 3 WHEN 0 THEN 'TAMAMLANDI' ELSE "
         "'TEKNİK SERVİSTE' END, Geltar = '2024-03-' || printf('%02d', 1 + Kayitno % 20);");
-    enum Form { Plain, Keys, Driven };
+    enum Form { Plain, Keys, Driven, Indexed };
     const struct {
         const char* where;  // after "SELECT TOP n Kayitno, adsoy FROM Kayit WHERE "
         Form form;
     } cases[] = {
         {"adsoy LIKE '*ali*' ORDER BY Kayitno DESC", Driven},
         {"adsoy LIKE '*ali*' ORDER BY Kayitno", Driven},
-        {"adsoy LIKE '*ALİ*' AND Durumu <> 'TAMAMLANDI' ORDER BY Kayitno DESC", Driven},
-        {"Durumu <> 'TAMAMLANDI' AND adsoy LIKE '*ali*' ORDER BY Kayitno ASC", Driven},
+        // The open records' index holds every candidate.
+        {"adsoy LIKE '*ALİ*' AND Durumu <> 'TAMAMLANDI' ORDER BY Kayitno DESC", Indexed},
+        {"Durumu <> 'TAMAMLANDI' AND adsoy LIKE '*ali*' ORDER BY Kayitno ASC", Indexed},
         {"adsoy LIKE '*ali*' AND adsoy LIKE '*can*' ORDER BY Kayitno DESC", Driven},
         {"Kayitno > 10 AND (Durumu = 'TAMAMLANDI' OR Kayitno < 20) AND adsoy LIKE '*ali*' "
          "ORDER BY Kayitno DESC",
@@ -164,7 +183,8 @@ TEST_F(ContainsSearch, TopByRecordNumberGivesTheSameRows) {
             const std::string sql = db.OpenRecordset(jet).TranslatedSql();
             EXPECT_EQ(Found(jet), Scanned(jet)) << jet << "\n" << sql;
             const Form form =
-                sql.find("EXISTS") != std::string::npos                                  ? Driven
+                sql.find("INDEXED BY") != std::string::npos                              ? Indexed
+                : sql.find("EXISTS") != std::string::npos                                ? Driven
                 : sql.find("rowid IN (SELECT rowid FROM \"Kayit\"") != std::string::npos ? Keys
                                                                                          : Plain;
             EXPECT_EQ(form, c.form) << jet << "\n" << sql;
@@ -197,21 +217,7 @@ TEST_F(ContainsSearch, TopInTheOrderOfAnotherIndexGivesTheSameRows) {
         "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'ANKARA' ELSE 'ankara' END, "
         "'05' || (i % 13), date('2000-01-01', '+' || i || ' days'), "
         "'S' || printf('%05d', i * 7 % 7200) FROM n;");
-    const auto rows = [&](const std::string& sql) {
-        std::vector<std::string> out;
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            std::string row;
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                row += (t ? TurkishFold(t) : "(null)") + "|";
-            }
-            out.push_back(row);
-        }
-        sqlite3_finalize(st);
-        return out;
-    };
+    const auto rows = [&](const std::string& sql) { return test::FoldedRows(db, sql); };
     const std::string finder = "Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno";
     const struct {
         const char* term;

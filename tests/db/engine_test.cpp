@@ -9,6 +9,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
 #include "platform/db/Transaction.h"
@@ -177,6 +178,26 @@ TEST_F(EngineTest, ALostConnectionIsReportedAndOpenedAgain) {
         EXPECT_THROW(tx.Commit(), DbError);
     }
     EXPECT_EQ(db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE adet = 99").Integer(0), 0);
+}
+
+TEST(PgDump, ThePasswordStaysOffTheCommandLine) {
+    for (const char* conninfo :
+         {"host=db.local port=5433 user=usta password='s3cr et' dbname=servis",
+          "postgresql://usta:s3cr%20et@db.local:5433/servis"}) {
+        SCOPED_TRACE(conninfo);
+        const PgDumpCall call =
+            PgDumpArguments({conninfo, "prodata"}, std::filesystem::path("/tmp/yedek.pgdump"));
+        ASSERT_TRUE(call.password);
+        EXPECT_EQ(*call.password, "s3cr et");
+        std::string all;
+        for (const std::string& a : call.args) all += a + "\n";
+        EXPECT_EQ(all.find("s3cr"), std::string::npos) << all;
+        for (const char* wanted :
+             {"--schema=prodata\n", "--file=/tmp/yedek.pgdump\n", "host='db.local'", "port='5433'",
+              "user='usta'", "dbname='servis'"})
+            EXPECT_NE(all.find(wanted), std::string::npos) << wanted << " in " << all;
+    }
+    EXPECT_FALSE(PgDumpArguments({"host=/tmp dbname=x", "prodata"}, "/tmp/y").password);
 }
 
 }  // namespace

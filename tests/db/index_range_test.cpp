@@ -20,8 +20,8 @@ TEST(JetLikeRange, BoundsOfLiteralStart) {
         const char* low;  // nullptr: no range
         const char* high;
     };
-    // "z" and U+FFFF, which sorts after every character.
-    const char* const kAfterZ = "z\uFFFF";
+    // After "z" the range is open: no text bounds every text that starts with it.
+    const char* const kAfterZ = "";
     const Case cases[] = {
         {"AB*", "AB", "Ac"},       {"ab*", "ab", "ac"},       {"I*", "I", "j"},
         {"ı*", "ı", "j"},          {"İ*", "İ", "j"},          {"i*", "i", "j"},
@@ -50,10 +50,11 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
     // Every text of up to three pieces, with the letters whose case or marks move them in the
     // Turkish order (decomposed İ, Ç and Ö among them).
     const std::vector<std::string> pieces = {
-        "a", "A", "b", "c",       "C", "ç", "Ç", "C\u0327", "d",       "g",
-        "ğ", "Ğ", "h", "H",       "ı", "I", "i", "İ",       "I\u0307", "i\u0307",
-        "j", "o", "ö", "O\u0308", "z", "9", "0", "1",       "\u0301",  " ",
-        "Z", "-", "\u0292", "\u017E", "z\u030C", "Z\u0307", "\u03C9", "\u4E2D"};
+        "a",      "A",      "b",       "c",       "C",      "ç",      "Ç",     "C\u0327",
+        "d",      "g",      "ğ",       "Ğ",       "h",      "H",      "ı",     "I",
+        "i",      "İ",      "I\u0307", "i\u0307", "j",      "o",      "ö",     "O\u0308",
+        "z",      "9",      "0",       "1",       "\u0301", " ",      "Z",     "-",
+        "\u0292", "\u017E", "z\u030C", "Z\u0307", "\u03C9", "\u4E2D", "\uFFFF"};
     std::vector<std::string> texts = {""};
     for (std::size_t from = 0, len = 0; len < 3; ++len) {
         const std::size_t to = texts.size();
@@ -63,9 +64,9 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
     }
     const TurkishCollator coll;
     for (const char* pattern :
-         {"A*", "C*", "ç*", "Ç*", "G*",  "Ğ*",  "h*",  "I*",   "ı*", "İ*", "i*",  "O*",
-          "ö*", "9*", "0*", "10*", "Iİ*", "ıi*", "ac?*", "A9", "Ca", "z*", "Z*", "zz*",
-          "AZ*", "ÖZ*", "az9*", "Z-*", "A-*", "zı*"}) {
+         {"A*", "C*", "ç*", "Ç*",  "G*",  "Ğ*",  "h*",   "I*",  "ı*",   "İ*",
+          "i*", "O*", "ö*", "9*",  "0*",  "10*", "Iİ*",  "ıi*", "ac?*", "A9",
+          "Ca", "z*", "Z*", "zz*", "AZ*", "ÖZ*", "az9*", "Z-*", "A-*",  "zı*"}) {
         const auto range = JetLikePrefixRange(pattern);
         ASSERT_TRUE(range) << pattern;
         int matches = 0;
@@ -73,7 +74,8 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
             if (!JetLike(t, pattern)) continue;
             ++matches;
             ASSERT_GE(coll.Compare(t, range->low), 0) << "'" << t << "' LIKE " << pattern;
-            ASSERT_LT(coll.Compare(t, range->high), 0) << "'" << t << "' LIKE " << pattern;
+            if (!range->high.empty())
+                ASSERT_LT(coll.Compare(t, range->high), 0) << "'" << t << "' LIKE " << pattern;
         }
         EXPECT_GT(matches, 0) << pattern;
     }
@@ -91,11 +93,10 @@ class IndexedForms : public test::TempDb {
             CREATE INDEX K_kod ON K (kod);
             CREATE INDEX K_sayi ON K (sayi);
         )");
-        const char* names[] = {"ABC",    "abd",        "AC",   "ıLGIN",     "Irmak", "İpek",
-                               "ipek",   "I\u0307NCE", "ÇAY",  "C\u0327AM", "can",   "ğ",
-                               "Gül",    "HASAN",      "9A",   "10B",       "1",     "",
-                               "O'NEIL", "Öz",         "ÖZER", "zeki",      "ZÜMRÜT",    "zz",
-                               nullptr};
+        const char* names[] = {
+            "ABC",       "abd", "AC",   "ıLGIN", "Irmak",  "İpek", "ipek", "I\u0307NCE", "ÇAY",
+            "C\u0327AM", "can", "ğ",    "Gül",   "HASAN",  "9A",   "10B",  "1",          "",
+            "O'NEIL",    "Öz",  "ÖZER", "zeki",  "ZÜMRÜT", "zz",   nullptr};
         const char* states[] = {"TAMAMLANDI", "tamamlandı", "TAMAMLANDİ", "TESLİM EDİLECEK",
                                 nullptr};
         int n = 0;
@@ -188,12 +189,38 @@ TEST_F(IndexedForms, ACountThatAPartialIndexHoldsStaysPlain) {
         {"SELECT Count(durum) FROM K WHERE durum <> 'TAMAMLANDI';", false},
         {"SELECT Count(durum) FROM K WHERE durum <> \"TAMAMLANDI\"", false},
         {"SELECT Count(durum) FROM K WHERE durum <> 'tamamlandı'", true},  // not as written
-        {"SELECT Count(kod) FROM K WHERE kod <> 'x'", true},  // another condition
+        {"SELECT Count(kod) FROM K WHERE kod <> 'x'", true},               // another condition
     };
     for (const auto& c : cases) {
         auto rs = db.OpenRecordset(c.jet);
         EXPECT_EQ(Rows(rs), PlainRows(c.jet)) << c.jet;
         EXPECT_EQ(rs.TranslatedSql() != TranslateJet(c.jet).sql, c.rewritten)
+            << c.jet << " -> " << rs.TranslatedSql();
+    }
+}
+
+// A list of one status, in any order and with other conditions, is read through the partial index
+// of the open records and gives the plain translation's rows in its order; a status the index
+// may not hold, or a condition with OR, keeps the plain form.
+TEST_F(IndexedForms, AListOfOneStatusGivesThePlainRowsThroughTheOpenRecordsIndex) {
+    db.ExecuteScript(
+        "CREATE INDEX K_acik_durum ON K (durum, sayi) WHERE \"durum\" <> 'TAMAMLANDI';"
+        "INSERT INTO K (ad, durum, sayi) SELECT ad || 'x', lower(durum), sayi + 1 FROM K;");
+    const struct {
+        const char* jet;
+        bool rewritten;
+    } cases[] = {
+        {"SELECT ad, durum FROM K WHERE durum = 'TESLİM EDİLECEK' ORDER BY sayi, id", true},
+        {"SELECT ad FROM K WHERE durum='teslim edilecek' ORDER BY ad DESC, id", true},
+        {"SELECT ad FROM K WHERE durum = 'TESLİM EDİLECEK' AND sayi > 20 ORDER BY id DESC", true},
+        {"SELECT Count(*) FROM K WHERE durum = 'TESLİM EDİLECEK' AND ad LIKE '*a*'", true},
+        {"SELECT ad FROM K WHERE durum = 'tamamlandı' ORDER BY id", false},
+        {"SELECT ad FROM K WHERE durum = 'TESLİM EDİLECEK' OR sayi = 7 ORDER BY id", false},
+    };
+    for (const auto& c : cases) {
+        auto rs = db.OpenRecordset(c.jet);
+        EXPECT_EQ(Rows(rs), PlainRows(c.jet)) << c.jet;
+        EXPECT_EQ(rs.TranslatedSql().find("<> 'TAMAMLANDI'") != std::string::npos, c.rewritten)
             << c.jet << " -> " << rs.TranslatedSql();
     }
 }

@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <unicode/utf8.h>
 
@@ -37,11 +38,16 @@ struct Shape {
     std::set<std::string> tables, columns, indexes;
 };
 
-Shape SqliteShape(const Database& db) {
+// The search structures of the main SQLite file alone (a step makes them there and nothing on
+// the server, which searches the names through its trigram index).
+const std::set<std::string> kSqliteOnlyTables = {"adlar_kayit_adsoy"};
+
+Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
     s.tables = Column0(db,
                        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
                        "'sqlite*' AND name NOT LIKE 'ara[_]*'");
+    for (const std::string& t : sqliteOnly) EXPECT_EQ(s.tables.erase(t), 1u) << t;
     for (const std::string& t : s.tables)
         for (const std::string& c : Column0(db, "SELECT name FROM pragma_table_info('" + t + "')"))
             s.columns.insert(t + "." + c);
@@ -98,7 +104,10 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
         ApplySchemaSteps(server, f.steps);
         EXPECT_EQ(SchemaVersion(server), SchemaVersion(lite)) << f.name;
 
-        const Shape a = SqliteShape(lite), b = PostgresShape(server);
+        const Shape a = SqliteShape(lite, std::string(f.name) == "prodata"
+                                              ? kSqliteOnlyTables
+                                              : std::set<std::string>{}),
+                    b = PostgresShape(server);
         EXPECT_EQ(a.tables, b.tables) << f.name;
         EXPECT_EQ(a.columns, b.columns) << f.name;
         EXPECT_EQ(a.indexes, b.indexes) << f.name;
@@ -138,6 +147,42 @@ TEST_F(PostgresSchema, TheChangeCountersRiseOnTheSameWritesOnBothEngines) {
         EXPECT_EQ(db->OpenRecordset("SELECT degsay FROM musteri").Value(0).Integer(), 1);
         EXPECT_EQ(db->OpenRecordset("SELECT degsay FROM Kasa").Value(0).Integer(), 2);
     }
+}
+
+TEST_F(PostgresSchema, NameSearchesGiveTheSameRowsWithoutTheFilesListOfNames) {
+    // The SQLite file reads these through its list of names; the server, which has none, must
+    // get the plain translation (a form that names the list would fail there).
+    const std::string root = testing::SourceRoot().string() + "/data/schema/";
+    const Database lite = Database::Create(dir_ / "names.db");
+    lite.ExecuteScript(testing::ReadText(root + "prodata.sql"));
+    ApplySchemaSteps(lite, MainFileSteps());
+    const Database server = CreateTestData(dir_ / "names.pg");
+    server.ExecuteScript(testing::ReadText(root + "pg/prodata.sql"));
+    ApplySchemaSteps(server, MainFileSteps());
+    std::string rows;
+    const char* names[] = {"YILMAZ ALİ", "yıldız ayşe", "IŞIK KAYA", "İNCE ÖMER", "ÜNAL AYŞE"};
+    for (int i = 1; i <= 60; ++i)
+        rows += "INSERT INTO Kayit (Kayitno, adsoy, Durumu, Geltar, SeriNo) VALUES (" +
+                std::to_string(i) + ", '" + names[i % 5] + "', '" +
+                (i % 4 ? "TAMAMLANDI" : "TEKNİK SERVİSTE") + "', '2024-0" +
+                std::to_string(1 + i / 18) + "-" + std::to_string(10 + i % 18) + "', 'S" +
+                std::to_string(100 - i) + "');";
+    lite.ExecuteScript(rows);
+    server.ExecuteScript(rows);
+    const auto list = [](const Database& db, const std::string& sql) {
+        std::vector<std::string> out;
+        for (auto rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext())
+            out.push_back(rs.Text(0) + "|" + rs.Text(1));
+        return out;
+    };
+    for (const char* term : {"Y", "ı", "AYŞE", "i?E", "XQ"})
+        for (const char* tail : {" ORDER BY adsoy", " ORDER BY Kayitno DESC", " ORDER BY Geltar",
+                                 " AND Durumu <> 'TAMAMLANDI' ORDER BY SeriNo"}) {
+            const std::string sql = std::string("SELECT TOP 7 adsoy, Geltar FROM Kayit WHERE ") +
+                                    "adsoy LIKE '*" + term + "*'" + tail;
+            SCOPED_TRACE(sql);
+            EXPECT_EQ(list(server, sql), list(lite, sql));
+        }
 }
 
 TEST_F(PostgresSchema, TheServerFoldsTextAsTheProgramDoes) {

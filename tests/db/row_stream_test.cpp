@@ -1,5 +1,5 @@
 // A long list query is read in pieces: its first rows at once, the rest when asked for, its row
-// count known from the start, and its rows those of the moment it ran.
+// count known from the start, and its rows those of the moment it ran, whatever runs meanwhile.
 
 #include <gtest/gtest.h>
 
@@ -108,18 +108,24 @@ TEST_F(StreamedRows, KeepsTheRowsOfTheMomentItRanWhateverIsWrittenAfter) {
         "INSERT INTO K (id, ad) VALUES (5000, 'YENİ'); DELETE FROM K WHERE id = 7;");
     EXPECT_EQ(a.RowCount(), kRows);
 
-    // This program writes on its own connection: the rest is read before the write.
+    // This program writes on its own connection while its lists are being read: the write does
+    // not wait for their rest, which is read afterwards as it stood when each list ran.
     const ResultModel b = ResultModel::Open(db, jet);
     {
         Recordset mine(db, "SELECT * FROM K WHERE id = 600");  // an edit opened before the list
         const ResultModel c = ResultModel::Open(db, jet);
         EXPECT_EQ(c.RowCount(), kRows);  // the insert and the delete are in, as when it ran
+        // A fourth list at once reads on the program's connection: its rest is read before the
+        // write.
+        const ResultModel d = ResultModel::Open(db, jet);
         mine.Edit();
         mine.Set("ad", "DEĞİŞTİ");
         mine.Update();
-        EXPECT_FALSE(c.ReadAhead(0));
+        EXPECT_TRUE(c.ReadAhead(0));
+        EXPECT_FALSE(d.ReadAhead(0));
         EXPECT_EQ(c.Cell(598, 1), before[599][1]);
         EXPECT_EQ(c.Cell(kRows - 1, 0), "5000");
+        EXPECT_EQ(d.Cell(598, 1), before[599][1]);
     }
     // Whatever runs next on the connection sees the file as it stands.
     EXPECT_EQ(Recordset(db, "SELECT * FROM K").RecordCount(), kRows);
@@ -127,6 +133,17 @@ TEST_F(StreamedRows, KeepsTheRowsOfTheMomentItRanWhateverIsWrittenAfter) {
     EXPECT_EQ(All(a), before);
     EXPECT_EQ(b.Cell(kRows - 1, 0), "5000");
     EXPECT_EQ(b.Cell(598, 1), before[599][1]);  // read before the edit
+}
+
+// A file without the write-ahead log: a list's open read would hold off the program's writes, so
+// its rest is read before the write, which goes through at once.
+TEST_F(StreamedRows, AFileWithoutTheWriteAheadLogWritesAtOnceWhileAListIsUnread) {
+    db.ExecuteScript("PRAGMA journal_mode=DELETE;");
+    const ResultModel m = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
+    EXPECT_TRUE(m.ReadAhead(0));
+    db.ExecuteScript("UPDATE K SET ad = 'YENİ' WHERE id = 900;");
+    EXPECT_FALSE(m.ReadAhead(0));
+    EXPECT_EQ(m.Cell(899, 1), "AD12");
 }
 
 TEST_F(StreamedRows, AListReadInsideATransactionKeepsWhatItSawWhenTheTransactionEnds) {

@@ -90,6 +90,52 @@ TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
     EXPECT_EQ(BackupFiles().size(), 1u);
 }
 
+// The work on an old file is told from its start to its end; the statistics the engine plans
+// by cover every index afterwards, the new ones too.
+TEST_F(SchemaSteps, TellsItsProgressAndLeavesStatisticsOfEveryIndex) {
+    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    db.ExecuteScript(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+        "INSERT INTO Kayit (adsoy, Durumu, Geltar) SELECT 'AD ' || (i % 50), CASE WHEN i % 20 = 0 "
+        "THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END, date('2024-01-01', '+' || (i % 300) || "
+        "' days') FROM n;");
+    struct Told : UpgradeProgress {
+        std::vector<std::pair<std::string, double>> reports;
+        void Report(std::string_view what, double done) override {
+            reports.emplace_back(std::string(what), done);
+        }
+    } told;
+    UpgradeSchema(db, MainFileSteps(), Backups(), &told);
+
+    ASSERT_GE(told.reports.size(), 3u);
+    EXPECT_EQ(told.reports.front(),
+              (std::pair<std::string, double>{"test.db dosyasının yedeği alınıyor...", 0.0}));
+    EXPECT_EQ(told.reports.back(),
+              (std::pair<std::string, double>{"test.db bu sürüme getirildi.", 1.0}));
+    bool stepTold = false;
+    for (std::size_t i = 1; i < told.reports.size(); ++i) {
+        EXPECT_GE(told.reports[i].second, told.reports[i - 1].second) << told.reports[i].first;
+        stepTold = stepTold || told.reports[i].first ==
+                                   "test.db bu sürüme getiriliyor (adım 1 / " +
+                                       std::to_string(LastVersion(MainFileSteps())) + ")...";
+    }
+    EXPECT_TRUE(stepTold);
+    EXPECT_EQ(Scalar(db,
+                     "SELECT Count(*) FROM sqlite_schema AS s WHERE type = 'index' AND "
+                     "tbl_name = 'Kayit' AND NOT EXISTS (SELECT 1 FROM sqlite_stat1 AS t "
+                     "WHERE t.idx = s.name)"),
+              0);
+    EXPECT_EQ(Scalar(db,
+                     "SELECT Count(*) FROM sqlite_stat1 WHERE stat LIKE '2000 *' AND idx = "
+                     "'Kayit_Durumu'"),
+              1);
+
+    // Nothing to do: nothing is told.
+    told.reports.clear();
+    UpgradeSchema(db, MainFileSteps(), Backups(), &told);
+    EXPECT_TRUE(told.reports.empty());
+}
+
 // A data file whose printing settings were never set up gets the defaults of their settings
 // screens; a family the workshop has set up keeps every value, an emptied place included.
 TEST_F(SchemaSteps, PrintingSettingsNeverSetUpGetTheirDefaults) {

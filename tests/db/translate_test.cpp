@@ -79,6 +79,38 @@ TEST(JetTranslate, BadTextsThrow) {
     }
 }
 
+// A TOP beyond any count of rows, with a contains condition that an ordered index could serve,
+// translates as the plain TOP does.
+TEST(JetTranslate, AHugeTopIsReadAsWritten) {
+    const ColumnLookup facts = [](std::string_view, std::string_view column) {
+        ColumnFacts f;
+        f.turkishText = f.indexed = true;
+        f.collation = "TRNOCASE";
+        if (column == "adsoy") f.containsIndex = "ara_Kayit_adsoy";
+        if (column == "Kayitno") {
+            f.turkishText = false;
+            f.rowKey = true;
+        }
+        return f;
+    };
+    for (const char* top : {"100", "100000000000000000000"}) {
+        // Ordered by another column, and by the row key (the newest first).
+        for (const char* order : {"Evtel", "Kayitno DESC"}) {
+            const std::string jet = std::string("SELECT TOP ") + top +
+                                    " adsoy FROM Kayit WHERE adsoy LIKE '*AHMET*' ORDER BY " +
+                                    order;
+            const JetTranslation tr = TranslateJet(jet, facts);
+            EXPECT_NE(tr.sql.find(std::string("LIMIT ") + top), std::string::npos) << tr.sql;
+            if (std::string(top) != "100") EXPECT_FALSE(tr.ordered.has_value()) << jet;
+        }
+        const JetTranslation evtel =
+            TranslateJet(std::string("SELECT TOP ") + top +
+                             " adsoy FROM Kayit WHERE adsoy LIKE '*AHMET*' ORDER BY Evtel",
+                         facts);
+        EXPECT_EQ(evtel.ordered.has_value(), std::string(top) == "100");
+    }
+}
+
 TEST(JetDates, LiteralsTypedAndShort) {
     EXPECT_EQ(JetDateLiteralToIso("3/15/2024"), "2024-03-15");
     EXPECT_EQ(JetDateLiteralToIso("1/2/3"), "2003-01-02");
@@ -90,6 +122,10 @@ TEST(JetDates, LiteralsTypedAndShort) {
     EXPECT_EQ(TypedDateToIso("2024-03-15"), "2024-03-15");
     EXPECT_EQ(TypedDateToIso("31.04.2024"), std::nullopt);
     EXPECT_EQ(TypedDateToIso("abc"), std::nullopt);
+    // No part of a date or a time carries a sign.
+    EXPECT_EQ(TypedDateToIso("5.3.2024 14:30:-5"), std::nullopt);
+    EXPECT_EQ(TypedDateToIso("-5.3.2024"), std::nullopt);
+    EXPECT_EQ(JetDateLiteralToIso("3/5/2024 -1:30"), std::nullopt);
     EXPECT_EQ(IsoToShortDate("2024-03-15"), "15.03.2024");
     EXPECT_EQ(IsoToShortDate("2024-03-15 14:30:05"), "15.03.2024 14:30:05");
     EXPECT_EQ(IsoToShortDate("2024-03-15 00:00:00"), "15.03.2024");

@@ -200,6 +200,35 @@ TEST(Timers, OneShotTimerSwitchesItselfOffAndTimersOfUnloadedScreensStop) {
     EXPECT_EQ(runs, 1);
 }
 
+// Work of no screen (the watch of an outside program) runs on the same clock: once, when due, in
+// order with the screens' timers; a call may ask for the next one; the end of the program drops
+// what still waits.
+TEST(Timers, ACallAfterADelayRunsOnceInOrderWithTheTimers) {
+    ScreenTestKit kit;
+    auto& f = kit.app.Screen<SampleForm>();
+    std::vector<std::string> events;
+    f.Timer1.OnTimer = [&] { events.push_back("Timer1"); };
+    f.Timer1.SetEnabled(true);                                  // every 100 ms
+    kit.app.After(100, [&] { events.push_back("call 100"); });  // asked after the timer
+    kit.app.After(150, [&] {
+        events.push_back("call 150");
+        kit.app.After(100, [&] { events.push_back("call 250"); });
+    });
+    kit.Advance(99);
+    EXPECT_TRUE(events.empty());
+    kit.Advance(201);
+    EXPECT_EQ(events, (std::vector<std::string>{"Timer1", "call 100", "call 150", "Timer1",
+                                                "call 250", "Timer1"}));
+    f.Timer1.SetEnabled(false);
+    EXPECT_FALSE(kit.app.NextTimerDue().has_value());
+
+    bool ran = false;
+    kit.app.After(10, [&] { ran = true; });
+    kit.app.Quit();
+    kit.Advance(100);
+    EXPECT_FALSE(ran);
+}
+
 TEST(Timers, TheClockGivesTodayAndMovesWithTheTimers) {
     ScreenTestKit kit({2024, 12, 31, 23, 59, 59, 500});
     kit.Advance(600);

@@ -44,6 +44,50 @@ TEST(Input, TypingRunsKeyPressThenRespectsMaxLengthLockedAndSelection) {
     }
 }
 
+// A text box keeps only text that can be stored and looked up again: whether typed, pasted or
+// set by code, NUL is dropped and malformed UTF-8 becomes U+FFFD, one per stray byte.
+TEST(Input, EntryFieldsDropNulAndReplaceMalformedUtf8) {
+    const std::string fffd = "\xEF\xBF\xBD";
+    const struct {
+        const char* name;
+        std::string given;
+        std::string kept;
+    } cases[] = {
+        {"NUL inside", std::string("AB\0C", 4), "ABC"},
+        {"stray byte",
+         "A\xFF"
+         "B",
+         "A" + fffd + "B"},
+        {"cut sequence", "A\xC4", "A" + fffd},
+        {"overlong NUL", "A\xC0\x80", "A" + fffd + fffd},
+        {"surrogate", "\xED\xA0\x80", fffd + fffd + fffd},
+        {"beyond Unicode", "\xF4\x90\x80\x80", fffd + fffd + fffd + fffd},
+        {"Turkish text stays", "ÇİĞ ış " + fffd, "ÇİĞ ış " + fffd},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenTestKit kit;
+        auto& f = kit.Open<SampleForm>();
+        f.Text2.SetText(c.given);
+        EXPECT_EQ(f.Text2.Text(), c.kept);
+        f.Combo1.SetText(c.given);
+        EXPECT_EQ(f.Combo1.Text(), c.kept);
+        f.Text2.SetText("");
+        f.Text2.SetSelText(c.given);
+        EXPECT_EQ(f.Text2.Text(), c.kept);
+        f.Text2.SetText("");
+        EXPECT_TRUE(kit.Type(f.Text2, c.given));
+        EXPECT_EQ(f.Text2.Text(), c.kept);
+    }
+    // A key that is no character at all (a surrogate code) is typed as U+FFFD.
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    EXPECT_TRUE(kit.Key(f.Text2, 0xD800));
+    EXPECT_TRUE(kit.Key(f.Combo1, 0x110000));
+    EXPECT_EQ(f.Text2.Text(), fffd);
+    EXPECT_EQ(f.Combo1.Text(), fffd);
+}
+
 TEST(Input, EnterSendsATabThatArrivesAfterTheHandler) {
     ScreenTestKit kit;
     auto& f = kit.Open<SampleForm>();

@@ -194,16 +194,18 @@ TEST_F(IntakeFixture, TypedQuotesReachTheDatabaseAsText) {
     Form1& f = Open();
     FillValid();
     f.Combo3.SetText("O'NEIL");
-    f.Combo2.SetText(std::string("X' OR '1'='1\0", 13));  // a NUL never cuts the SQL text
+    f.Combo2.SetText(std::string("X' OR '1'='1\0", 13));  // a NUL never reaches the SQL text
     f.Text1.SetText(
         std::string("S'\0"
                     "1",
                     4));
     kit.Click(f.Command1);
     ASSERT_EQ(kit.PendingMessages(), 0u) << kit.PopMessage()->text;
-    EXPECT_STREQ(Field("SELECT * FROM Model;", "Model").c_str(), "X' OR '1'='1");
+    EXPECT_EQ(Field("SELECT * FROM Model;", "Model"), "X' OR '1'='1");
     EXPECT_EQ(Field("SELECT * FROM tblgeneltan;", "gentan"), "O'NEIL");
-    EXPECT_STREQ(Field("SELECT * FROM Kayit;", "SeriNo").c_str(), "S'");
+    // The box drops the NUL, so the serial number is stored whole and found again by its text.
+    EXPECT_EQ(Field("SELECT * FROM Kayit;", "SeriNo"), "S'1");
+    EXPECT_EQ(Count("SELECT * FROM Kayit WHERE SeriNo='S''1';"), 1);
 }
 
 TEST_F(IntakeFixture, ShowsTheNewNumberAndResetsWhenThePrintDialogCloses) {

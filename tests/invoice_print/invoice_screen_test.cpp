@@ -191,6 +191,19 @@ TEST_F(InvoiceScreens, TheRecordAreaAddsFeesUsedPartsAndTheWorkText) {
     kit.Advance(250);
     EXPECT_EQ(s.Grid1.Rows(), rows);
     EXPECT_EQ(s.M2.DisplayText(), "50,00");
+
+    // A date typed over a fee is no amount: it is shown as typed and adds no line; an amount the
+    // program cannot keep to the kuruş is refused.
+    s.M1.SetText("31.02.2024");
+    EXPECT_EQ(s.M1.DisplayText(), "31.02.2024");
+    kit.Click(s.fatcmd[1]);
+    s.M3.SetText("99999999999999999");
+    kit.Click(s.fatcmd[3]);
+    const auto refused = kit.PopMessage();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text, "NAKLİYE BEDELİ Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir...");
+    kit.Advance(250);
+    EXPECT_EQ(s.Grid1.Rows(), rows);
 }
 
 TEST_F(InvoiceScreens, ThePrintTakesWhatTheScreenShows) {

@@ -244,6 +244,12 @@ TEST_F(WorkSheetTest, WritesTheJobsUnderTheirHeading) {
     EXPECT_EQ(f.txtexcel.Text(), path.string());
     EXPECT_EQ(excel->Opened(), std::vector<std::filesystem::path>{path});
     EXPECT_EQ(f.MousePointer(), forms::MousePointer::Default);
+    // Where it went; and when the desktop gives up on it later, that too.
+    EXPECT_EQ(kit.PopMessage()->text, "DOSYA KAYDEDİLDİ :\n\n" + path.string());
+    excel->FailLate({shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"});
+    EXPECT_EQ(kit.PopMessage()->text,
+              "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + path.string() +
+                  "\n\nAçıklama : Bu dosyayı açacak bir program bulunamadı");
 
     EXPECT_EQ(Text(1, 1), "BÖLGE : HEPSİ");
     EXPECT_EQ(Text(1, 3), "ÖRNEK TEKNİK SERVİS - DIŞ SERVİS RAPORU");
@@ -297,7 +303,9 @@ class FailingExcel : public excel::ExcelService {
                                std::string_view) override {
         throw excel::ExcelError(excel::kExcelError, "Dosya yazılamadı");
     }
-    std::optional<Failure> Open(const std::filesystem::path&) override { return std::nullopt; }
+    std::optional<Failure> Open(const std::filesystem::path&, shell::LateFailure) override {
+        return std::nullopt;
+    }
 };
 
 TEST_F(OnSiteTest, AWorkSheetThatCannotBeWrittenSaysWhy) {

@@ -1,13 +1,35 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <thread>
 
 #include "platform/shell/Shell.h"
+#include "support/ScreenTestKit.h"
 
 namespace kavorin::shell {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A desktop opener played on the manual clock: it ends when the clock reaches `endsAt` (never
+// without it), having opened the file or with `failure`.
+class FakeOpener : public OpenerRun {
+  public:
+    FakeOpener(const forms::Clock& clock, std::optional<std::int64_t> endsAt,
+               std::optional<Failure> failure, bool& dropped)
+        : clock_(clock), endsAt_(endsAt), failure_(std::move(failure)), dropped_(dropped) {}
+    ~FakeOpener() override { dropped_ = true; }
+    std::optional<OpenerEnd> Ended() override {
+        if (!endsAt_ || clock_.Millis() < *endsAt_) return std::nullopt;
+        return OpenerEnd{failure_};
+    }
+
+  private:
+    const forms::Clock& clock_;
+    std::optional<std::int64_t> endsAt_;
+    std::optional<Failure> failure_;
+    bool& dropped_;
+};
 
 struct Launches {
     std::vector<std::vector<std::string>> argvs;
@@ -17,13 +39,27 @@ struct Launches {
             return std::nullopt;
         };
     }
+    // Openers that open at once.
+    OpenerStarter opener() {
+        return [this](const std::vector<std::string>& argv)
+                   -> std::variant<Failure, std::unique_ptr<OpenerRun>> {
+            argvs.push_back(argv);
+            return std::make_unique<FakeOpener>(clock, 0, std::nullopt, dropped);
+        };
+    }
+    forms::ManualClock clock;
+    bool dropped = false;
 };
+
+Scheduler NoScheduler() {
+    return [](std::chrono::milliseconds, std::function<void()>) { FAIL() << "nothing to watch"; };
+}
 
 TEST(DesktopShell, OpensFilesAndWebAndMailAddressesThroughXdgOpen) {
     const fs::path file = fs::temp_directory_path() / "kavorin-shell-test RAPOR - 1.csv";
     std::ofstream(file) << "x";
     Launches launches;
-    const auto shell = MakeDesktopShell(launches.launcher(), launches.launcher());
+    const auto shell = MakeDesktopShell(NoScheduler(), launches.launcher(), launches.opener());
 
     struct Case {
         std::string target;
@@ -59,7 +95,7 @@ TEST(DesktopShell, OpensFilesAndWebAndMailAddressesThroughXdgOpen) {
 
 TEST(DesktopShell, StartsOnlyExecutablePrograms) {
     Launches launches;
-    const auto shell = MakeDesktopShell(launches.launcher(), launches.launcher());
+    const auto shell = MakeDesktopShell(NoScheduler(), launches.launcher(), launches.opener());
     EXPECT_EQ(shell->Start("/bin/true"), std::nullopt);
     EXPECT_EQ(launches.argvs.at(0), (std::vector<std::string>{"/bin/true"}));
     EXPECT_EQ(shell->Start("/yok/beldaro_destek.exe")->number, kFileNotFound);
@@ -80,30 +116,107 @@ TEST(SpawnLauncher, StartsAProcessOrReportsAMissingProgram) {
     EXPECT_EQ(missing->number, kFileNotFound);
 }
 
-// The desktop's opener is watched for a moment: one that gives up (no program for the file) is a
-// failure in words; one that ends well, or runs on with the program it started, has opened.
-TEST(OpenerLauncher, AnOpenerThatGivesUpSaysWhy) {
-    const auto open = OpenerLauncher(std::chrono::milliseconds(2000));
+// Open never waits for the desktop's opener: it is looked at on the program's timers, and a
+// failure it reports within the watch reaches the caller once, on the program's own thread.
+TEST(DesktopShell, WatchesTheOpenerOnTheProgramsTimersAndTellsALateFailure) {
+    const Failure noProgram{kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"};
+    const std::int64_t watch = kOpenerWatch.count();
+    struct Case {
+        const char* name;
+        bool starts = true;
+        std::optional<std::int64_t> endsAt;  // nothing: runs on with the program it started
+        bool fails = false;
+        bool listens = true;
+        std::optional<int> answered;         // the failure Open gives back
+        std::optional<std::int64_t> toldAt;  // when the late failure is told, at the latest
+    };
+    const Case cases[] = {
+        {"fails late", true, 5000, true, true, std::nullopt, 5000 + kOpenerPoll.count()},
+        {"fails at the end of the watch", true, watch - 1, true, true, std::nullopt, watch},
+        {"fails after the watch", true, watch + 1000, true, true, std::nullopt, std::nullopt},
+        {"opens and runs on", true, std::nullopt, false, true, std::nullopt, std::nullopt},
+        {"opens late", true, 3000, false, true, std::nullopt, std::nullopt},
+        {"fails at once", true, 0, true, true, kNoAssociation, std::nullopt},
+        {"does not start", false, std::nullopt, false, true, kFileNotFound, std::nullopt},
+        {"fails late, nobody listens", true, 5000, true, false, std::nullopt, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::testing::ScreenTestKit kit;
+        bool dropped = false;
+        const OpenerStarter opener = [&](const std::vector<std::string>& argv)
+            -> std::variant<Failure, std::unique_ptr<OpenerRun>> {
+            EXPECT_EQ(argv, (std::vector<std::string>{"xdg-open", "https://example.com"}));
+            if (!c.starts) return Failure{kFileNotFound, "Program başlatılamadı"};
+            return std::make_unique<FakeOpener>(
+                kit.clock, c.endsAt, c.fails ? std::optional(noProgram) : std::nullopt, dropped);
+        };
+        const auto shell = MakeDesktopShell(
+            [&](std::chrono::milliseconds delay, std::function<void()> call) {
+                kit.app.After(delay.count(), std::move(call));
+            },
+            SpawnLauncher(), opener);
+        std::vector<std::pair<std::int64_t, Failure>> told;
+        LateFailure listener;
+        if (c.listens)
+            listener = [&](const Failure& f) { told.emplace_back(kit.clock.Millis(), f); };
+
+        const auto answer = shell->Open("https://example.com", listener);
+        EXPECT_EQ(answer ? std::optional(answer->number) : std::nullopt, c.answered);
+        kit.Advance(watch + 5000);
+        if (c.toldAt) {
+            ASSERT_EQ(told.size(), 1u);
+            EXPECT_GE(told[0].first, *c.endsAt);
+            EXPECT_LE(told[0].first, *c.toldAt);
+            EXPECT_EQ(told[0].second, noProgram);
+        } else {
+            EXPECT_TRUE(told.empty());
+        }
+        // The watch has ended: nothing is left on the timers, the opener is let go.
+        EXPECT_FALSE(kit.app.NextTimerDue().has_value());
+        EXPECT_EQ(dropped, c.starts);
+    }
+}
+
+// The real opener is a child process looked at without waiting: its failures in words, and one
+// that runs on does not hold the caller.
+TEST(SpawnOpener, StartsWithoutWaitingAndGivesTheOpenersFailureInWords) {
+    const auto start = SpawnOpener();
+    const auto endOf = [&](const char* script) -> std::optional<Failure> {
+        auto started = start({"/bin/sh", "-c", script});
+        auto& run = *std::get<std::unique_ptr<OpenerRun>>(started);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (const auto end = run.Ended()) {
+                EXPECT_EQ(run.Ended()->failure, end->failure);  // asked again: the same end
+                return end->failure;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        ADD_FAILURE() << script << " did not end";
+        return std::nullopt;
+    };
     struct Case {
         const char* script;
-        std::optional<int> failure;  // nothing: opened
-        const char* description;
+        std::optional<Failure> failure;
     };
     for (const Case& c :
-         {Case{"exit 0", std::nullopt, ""},
-          Case{"exit 3", kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"},
-          Case{"exit 2", kFileNotFound, "Dosya bulunamadı"},
-          Case{"exit 4", kNoAssociation, "Dosyayı açacak program çalıştırılamadı"}}) {
-        const auto result = open({"/bin/sh", "-c", c.script});
-        EXPECT_EQ(result ? std::optional<int>(result->number) : std::nullopt, c.failure)
-            << c.script;
-        EXPECT_EQ(result ? result->description : std::string(), c.description) << c.script;
+         {Case{"exit 0", std::nullopt},
+          Case{"exit 3", Failure{kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"}},
+          Case{"exit 2", Failure{kFileNotFound, "Dosya bulunamadı"}},
+          Case{"exit 4", Failure{kNoAssociation, "Dosyayı açacak program çalıştırılamadı"}},
+          Case{"exit 1", Failure{kNoAssociation, "Dosya açılamadı (xdg-open çıkış kodu 1)"}}}) {
+        EXPECT_EQ(endOf(c.script), c.failure) << c.script;
     }
-    const auto started = std::chrono::steady_clock::now();
-    EXPECT_EQ(OpenerLauncher(std::chrono::milliseconds(200))({"/bin/sh", "-c", "sleep 3"}),
-              std::nullopt);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
-    EXPECT_EQ(open({"/yok/xdg-open"})->number, kFileNotFound);
+
+    const auto began = std::chrono::steady_clock::now();
+    {
+        auto started = start({"/bin/sh", "-c", "sleep 3"});
+        auto& run = *std::get<std::unique_ptr<OpenerRun>>(started);
+        EXPECT_EQ(run.Ended(), std::nullopt);
+    }  // let go while it runs
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::milliseconds(500));
+    EXPECT_EQ(std::get<Failure>(start({"/yok/xdg-open"})).number, kFileNotFound);
 }
 
 }  // namespace

@@ -369,6 +369,33 @@ TEST_F(Fixture, CtrlVAndTheContextMenuPasteThroughTheModelAndCtrlXCuts) {
     EXPECT_EQ(text2->text(), QStringLiteral("0532"));
 }
 
+// What a key or the clipboard brings from the desktop reaches the model as text it can keep: a
+// NUL is dropped and a lone surrogate becomes U+FFFD.
+TEST_F(Fixture, TypedAndPastedTextReachesTheModelWithoutNulOrBrokenCharacters) {
+    AllKinds& f = Open();
+    auto* text2 = WidgetOf<QLineEdit>(f, f.Text2);
+    ASSERT_NE(text2, nullptr);
+    text2->setFocus();
+    QString odd = QStringLiteral("a");
+    odd += QChar(0);
+    odd += QChar(0xD800);
+    odd += QStringLiteral("b");
+    QKeyEvent typed(QEvent::KeyPress, 0, Qt::NoModifier, odd);
+    QApplication::sendEvent(text2, &typed);
+    EXPECT_EQ(f.Text2.Text(),
+              "a\xEF\xBF\xBD"
+              "b");
+
+    fe.Dispatch([&] { f.Text2.SetText(""); });
+    QGuiApplication::clipboard()->setText(odd);
+    QTest::keyClick(text2, Qt::Key_V, Qt::ControlModifier);
+    const std::string pasted = f.Text2.Text();
+    EXPECT_EQ(pasted.find('\0'), std::string::npos);
+    EXPECT_EQ(pasted.find("\xED\xA0\x80"), std::string::npos);
+    EXPECT_EQ(pasted.front(), 'a');
+    EXPECT_EQ(pasted.back(), 'b');
+}
+
 TEST_F(Fixture, EveryTextControlKindTellsTheModelItsSelectionSoTypingReplacesIt) {
     AllKinds& f = Open();
     fe.Dispatch([&] { f.Combo1.SetStyle(ComboStyle::DropDownCombo); });

@@ -160,7 +160,14 @@ INSTANTIATE_TEST_SUITE_P(
                   std::string(kComplete) + ", toplam=100, odenen=120, kalan=0",
                   {},
                   "Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini "
-                  "Yapmalısınız"}),
+                  "Yapmalısınız"},
+        // A fee the program cannot keep to the kuruş is refused, never stored as another amount.
+        CheckCase{"LabourTooLarge", "1000000000", "",
+                  [](Form7& f) { f.M2.SetText("100000000000000000"); },
+                  "İşçilik Ücreti Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
+        CheckCase{"TotalTooLarge", "1000000000", "",
+                  [](Form7& f) { f.M6.SetText("99999999999999999"); },
+                  "Toplam Ücret Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {

@@ -261,6 +261,11 @@ TEST_F(Statistics, WorkbookFileReadBack) {
     // The one message says where the workbook went.
     ASSERT_EQ(kit.PendingMessages(), 1u);
     EXPECT_EQ(kit.PopMessage()->text, "DOSYA KAYDEDİLDİ :\n\n" + file.string());
+    // The desktop gives up on it later: that is said too.
+    shellFake->FailLate({shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"});
+    EXPECT_EQ(kit.PopMessage()->text,
+              "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + file.string() +
+                  "\n\nAçıklama : Bu dosyayı açacak bir program bulunamadı");
     EXPECT_EQ(file.extension(), ".xlsx");
     const std::string sheet = ReadMember(file, "xl/worksheets/sheet1.xml");
     EXPECT_NE(sheet.find("<c r=\"D2\""), std::string::npos);

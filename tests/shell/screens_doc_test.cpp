@@ -36,6 +36,7 @@ constexpr std::string_view kTitleMark = "<program title>";
 const std::map<std::string, std::string, std::less<>> kStartedBy = {
     {"Form90", "the program, when it starts"},
     {"frmwebkaydet", "the main screen's minute clock, when the web module's period has passed"},
+    {"frmguncelleme", "`Form90`, while it brings an older data file up to date"},
 };
 
 fs::path SourceDir() {

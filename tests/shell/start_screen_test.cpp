@@ -7,13 +7,17 @@
 #include <functional>
 #include <map>
 
+#include "platform/db/NetworkShare.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SchemaSteps.h"
 #include "platform/print/Printer.h"
 #include "program/UserStore.h"
 #include "shell/Form8.h"
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
+#include "shell/frmguncelleme.h"
 #include "support/DamagedFile.h"
 #include "support/PrivateMounts.h"
 
@@ -76,6 +80,58 @@ TEST(StartScreen, EndsWithAMessageWhenADataFileIsNewerThanTheProgram) {
     EXPECT_EQ(msg->icon, MsgIcon::Critical);
     EXPECT_TRUE(t.kit.app.QuitRequested());
     EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+}
+
+// An older data file is brought up to the program's version before the sign-in, in a window of
+// its own that shows what is being done and a bar from the start and cannot be closed half-way.
+TEST(StartScreen, AnOlderDataFileIsBroughtUpInItsOwnWindowBeforeTheSignIn) {
+    ShellFixture t;
+    t.AddUser("AHMET", "a1", program::ManagerRights());
+    const std::string last = std::to_string(db::LastVersion(db::MainFileSteps()));
+    t.folder.Exec("DROP INDEX Kayit_acik_Durumu_Geltar; PRAGMA user_version = " +
+                  std::to_string(db::LastVersion(db::MainFileSteps()) - 1) + ";");
+    // What the window shows each time it is drawn during the work.
+    struct Drawn : forms::AppObserver {
+        forms::App* app = nullptr;
+        std::vector<std::string> texts;
+        std::vector<double> bar;
+        bool closable = true;
+        void DoEvents() override {
+            auto* w = app->IfLoaded<frmguncelleme>();
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->Visible());
+            texts.push_back(w->lblne.Caption());
+            bar.push_back(w->ProgressBar1.Value());
+            closable = closable && w->UserClose();
+        }
+    } drawn;
+    drawn.app = &t.kit.app;
+    t.kit.app.SetObserver(&drawn);
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    t.kit.app.SetObserver(nullptr);
+
+    ASSERT_GE(drawn.texts.size(), 2u);
+    EXPECT_EQ(drawn.texts.front(), "PRODATA.mdb dosyasının yedeği alınıyor...");
+    EXPECT_EQ(drawn.bar.front(), 0);
+    EXPECT_EQ(drawn.texts.back(), "PRODATA.mdb bu sürüme getirildi.");
+    EXPECT_EQ(drawn.bar.back(), 100);
+    EXPECT_FALSE(drawn.closable);
+    EXPECT_FALSE(t.kit.app.IsLoaded<frmguncelleme>());
+    auto& f = *t.kit.app.IfLoaded<Form90>();
+    EXPECT_TRUE(f.Frame1.Visible());
+    EXPECT_EQ(db::SchemaVersion(t.Db()), db::LastVersion(db::MainFileSteps()));
+    EXPECT_EQ(std::distance(fs::directory_iterator(t.folder.Dir() / "Yedekler"),
+                            fs::directory_iterator()),
+              1);
+    forms::testing::ScreenTestKit::ExpectCleanLayout(t.kit.app.Screen<frmguncelleme>());
+
+    // A file at the program's version: no window.
+    ShellFixture current;
+    current.AddUser("AHMET", "a1", program::ManagerRights());
+    ShowStartScreen(current.kit.app, current.folder.Dir());
+    EXPECT_FALSE(current.kit.app.IsLoaded<frmguncelleme>());
+    EXPECT_TRUE(fs::is_empty(current.folder.Dir() / "Yedekler"));
 }
 
 TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {
@@ -340,6 +396,38 @@ TEST(StartScreen, RefusesAnEmptyForeignDamagedOrNewerFileNamingItAndChangingNoth
         EXPECT_TRUE(t.kit.app.LoadedForms().empty());
         EXPECT_EQ(DataFolder(t.folder.Dir()), before);  // no byte, no log, no journal mode
     }
+}
+
+TEST(StartScreen, ADataFolderOnANetworkShareIsRefusedBeforeAnyFileIsOpened) {
+    ShellFixture t;
+    t.folder.CloseConnections();
+    // An older file, which a start would back up and bring up to date.
+    RawSql(t.folder.MainDbPath(), "PRAGMA user_version = 1;");
+    const auto before = DataFolder(t.folder.Dir());
+    std::vector<fs::path> asked;
+    t.kit.app.SetService(std::make_unique<db::FileSystemTypeReader>(
+        db::FileSystemTypeReader{[&](const fs::path& folder) -> std::optional<std::uint32_t> {
+            asked.push_back(folder);
+            return 0xFF534D42;  // CIFS
+        }}));
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+
+    EXPECT_EQ(asked, std::vector<fs::path>{t.folder.Dir() / "Data"});
+    const auto msg = t.kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->text,
+              "Data klasörü bir ağ paylaşımında (SMB/CIFS): " + (t.folder.Dir() / "Data").string() +
+                  "\nVeri dosyaları ağ paylaşımında bozulabileceği için açılmadı; "
+                  "dosyalara dokunulmadı. Birden çok bilgisayarda program bir veri "
+                  "tabanı sunucusuyla kullanılır: sunucu kurulumu için README'deki "
+                  "\"Birden çok bilgisayar\" bölümüne bakın.");
+    EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
+    EXPECT_EQ(msg->icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(t.kit.app.QuitRequested());
+    EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+    EXPECT_EQ(DataFolder(t.folder.Dir()), before);
+    EXPECT_TRUE(fs::is_empty(t.folder.Dir() / "Yedekler"));  // no backup taken either
 }
 
 TEST(StartScreen, AReadOnlyDataFolderHasItsOwnMessage) {

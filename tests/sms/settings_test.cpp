@@ -155,6 +155,22 @@ TEST_F(SmsSettings, TemplatesAreSavedCleanedListedInOrderAndDeleted) {
     EXPECT_EQ(values.smsTemplates.Items(), std::vector<std::string>{"TESLİM EDİLECEK"});
 }
 
+// The name box holds no more than the name column, and the name is stored as text a look-up
+// finds again: a NUL typed into it is dropped and a malformed byte becomes U+FFFD.
+TEST_F(SmsSettings, TemplateNamesFitTheirColumnAndHoldNoBrokenText) {
+    frmsmsayar& f = Open();
+    f.Combo1.SetText(std::string(100000, 'A'));
+    EXPECT_EQ(f.Combo1.Text().size(), 50u);
+    f.Combo1.SetText("");
+    kit.Type(f.Combo1, std::string("SERV\0İS\xFF", 9));
+    f.Text1.SetText("Metin");
+    kit.Click(f.Command3);
+    kit.Advance(250);
+    EXPECT_EQ(Templates(), std::vector<std::string>{"SERVİS\xEF\xBF\xBD=Metin"});
+    kit.Select(f.Combo1, "SERVİS\xEF\xBF\xBD");
+    EXPECT_EQ(f.Text1.Text(), "Metin");
+}
+
 TEST_F(SmsSettings, PlaceholderGoesToTheInsertionPoint) {
     frmsmsayar& f = Open();
     f.Text1.SetFocus();

@@ -123,6 +123,13 @@ TEST_F(PartsTest, NewPartsWithTypedAndAutomaticCodes) {
     d->M1.SetText(" ");
     kit.Click(d->Command12);
     EXPECT_EQ(NextMessage(), "Alış Fiyatını Belirtmelisiniz... !");
+    // A date typed into a price box is no price: it is neither joined into one nor saved as 0.
+    d->M1.SetText("31.02.2024");
+    kit.Click(d->Command12);
+    EXPECT_EQ(NextMessage(), "Alış Fiyatını Belirtmelisiniz... !");
+    d->M1.SetText("99999999999999999");
+    kit.Click(d->Command12);
+    EXPECT_EQ(NextMessage(), "Alış Fiyatı Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir... !");
     d->M1.SetText("0");
     kit.Click(d->Command12);
     EXPECT_EQ(kit.PendingMessages(), 0u);

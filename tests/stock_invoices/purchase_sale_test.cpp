@@ -118,6 +118,13 @@ TEST_F(PurchaseTest, RefusalsOfLinesAndOfTheSaveWriteNothing) {
         {"K", "A", "AB", "1", "Gelen Adedi Belirtmelisiniz.."},
         {"K", "A", "-2", "1", "Gelen Adedi Belirtmelisiniz.."},
         {"K", "A", "1", " ", "Alış Fiyatını Belirtmelisiniz..."},
+        // A date is no price: neither joined into one nor taken as 0.
+        {"K", "A", "1", "31.02.2024", "Alış Fiyatını Belirtmelisiniz..."},
+        // An amount the program cannot keep to the kuruş is never turned into another one.
+        {"K", "A", "1", "99999999999999999",
+         "Alış Fiyatı Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
+        {"K", "A", "9999", "9999999999999",
+         "Fatura Toplamı Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

@@ -94,6 +94,19 @@ TEST_F(WebSettingsScreen, SaveChecksThenWritesTwentyKeys) {
     EXPECT_EQ(Setting(9), "10 dk");
 }
 
+// The address and the password hold no more than their settings column keeps.
+TEST_F(WebSettingsScreen, AddressAndPasswordFitTheirColumn) {
+    auto& f = Open();
+    f.Check1.SetValue(1);
+    f.Text7.SetText("http://" + std::string(100000, 'a'));
+    kit.Type(f.Text8, std::string(300, 'x'));
+    EXPECT_EQ(f.Text7.TextLength(), 255);
+    EXPECT_EQ(f.Text8.TextLength(), 255);
+    kit.Click(f.Command1);
+    EXPECT_EQ(Setting(7).size(), 255u);
+    EXPECT_EQ(Setting(8), std::string(255, 'x'));
+}
+
 TEST_F(WebSettingsScreen, TestUploadReportsTheServersAnswer) {
     std::string answer = "okey\r\n";
     LocalServer server([&](const std::string&) { return answer; });

@@ -229,12 +229,16 @@ def test_invoice_print(d):
 
 
 def test_export_reader(d):
-    """The parts list written into an Excel file and read back by another program."""
+    """The parts list written into an Excel file and read back by another program. The desktop's
+    opener takes its time and then finds no program for the file: the export does not wait for
+    it, and says so once it has given up."""
     opener = d.root / "opened.txt"
+    gave_up = d.root / "gave-up"
     bin_dir = d.root / "bin"
     bin_dir.mkdir()
     stub = bin_dir / "xdg-open"
-    stub.write_text(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opener}"\n')
+    stub.write_text(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opener}"\n'
+                    f'sleep 4\ntouch "{gave_up}"\nexit 3\n')
     stub.chmod(0o755)
     d.env["PATH"] = f"{bin_dir}:{d.env['PATH']}"
     d.start_program([
@@ -255,6 +259,18 @@ def test_export_reader(d):
     book = d.wait(lambda: next(iter(reports.glob("*.xlsx")), None), "the Excel file")
     d.wait(lambda: opener.exists(), "the file handed to the desktop's opener")
     assert Path(opener.read_text().strip()) == book, opener.read_text()
+    # Where the file went, at once, and the window answers while the opener still runs.
+    saved = d.wait_window("Kavorin")
+    d.wait_active(saved)
+    d.key("Return")
+    d.wait_gone(saved)
+    assert not gave_up.exists(), "the export waited for the desktop's opener"
+    failed = d.wait_window("DOSYA AÇMA HATASI")
+    assert gave_up.exists()
+    d.wait_active(failed)
+    d.key("Return")
+    d.wait_gone(failed)
+    d.wait_active(parts)
     reader = subprocess.run(
         ["/usr/bin/python3", "-c",
          "import sys, openpyxl\n"

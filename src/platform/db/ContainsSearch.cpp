@@ -1,5 +1,7 @@
 #include "platform/db/ContainsSearch.h"
 
+#include <unicode/utf8.h>
+
 #include "platform/db/SqlText.h"
 #include "platform/db/TurkishText.h"
 
@@ -22,6 +24,19 @@ std::size_t CharLength(std::string_view s, std::size_t i) {
     return n;
 }
 
+// Well-formed UTF-8: LIKE reads each byte of a malformed sequence as a character of its own, which
+// a term cut by the lead bytes would not match.
+bool WellFormed(std::string_view s) {
+    const auto* p = reinterpret_cast<const uint8_t*>(s.data());
+    const auto n = static_cast<int32_t>(s.size());
+    for (int32_t i = 0; i < n;) {
+        UChar32 c;
+        U8_NEXT(p, i, n, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string ContainsCondition(std::string_view column, std::string_view typed) {
@@ -32,9 +47,10 @@ std::string ContainsIndexName(std::string_view table, std::string_view column) {
     return "ara_" + std::string(table) + "_" + std::string(column);
 }
 
-std::optional<std::string> ContainsTerm(std::string_view pattern) {
+std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
     if (pattern.size() < 2 || pattern.front() != '*' || pattern.back() != '*') return std::nullopt;
     const std::string_view body = pattern.substr(1, pattern.size() - 2);
+    if (!WellFormed(body)) return std::nullopt;
     std::string term;
     for (std::size_t i = 0; i < body.size();) {
         const char c = body[i];
@@ -53,9 +69,13 @@ std::optional<std::string> ContainsTerm(std::string_view pattern) {
         term.append(body.substr(i, n));
         i += n;
     }
-    std::string folded = TurkishFold(term);
-    if (CharCount(folded) < kShortestTerm) return std::nullopt;
-    return folded;
+    return TurkishFold(term);
+}
+
+std::optional<std::string> ContainsTerm(std::string_view pattern) {
+    auto term = LiteralContainsTerm(pattern);
+    if (!term || CharCount(*term) < kShortestTerm) return std::nullopt;
+    return term;
 }
 
 std::string ContainsMatch(std::string_view indexName, std::string_view foldedTerm) {

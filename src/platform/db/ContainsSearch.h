@@ -25,9 +25,12 @@ std::string ContainsCondition(std::string_view column, std::string_view typed);
 // text of the column (TRFOLD), kept by triggers, named "ara_<table>_<column>".
 std::string ContainsIndexName(std::string_view table, std::string_view column);
 
-// The folded term that a Jet pattern of the form '*term*' looks for, when the index can find its
-// candidates: term has no wildcard (a bracketed single character such as "[*]" counts as that
-// character) and at least three characters. Nothing otherwise.
+// The folded term that a Jet pattern of the form '*term*' looks for, of any length (the empty
+// term of '**' too): term has no wildcard (a bracketed single character such as "[*]" counts as
+// that character). Nothing otherwise.
+std::optional<std::string> LiteralContainsTerm(std::string_view pattern);
+
+// The same term when the index can find its candidates: it has at least three characters.
 std::optional<std::string> ContainsTerm(std::string_view pattern);
 
 // The condition that limits a one-table query to the candidates of the index:

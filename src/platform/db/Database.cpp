@@ -52,6 +52,10 @@ void Database::ExecuteScript(std::string_view sqliteSql) const {
     conn_->engine->Execute(sqliteSql);
 }
 
+bool Database::NamesServer(const std::filesystem::path& path) {
+    return ReadPgConnectionFile(path).has_value();
+}
+
 bool Database::OnServer() const {
     return conn_ && conn_->engine->Kind() == Dialect::Postgres;
 }

@@ -42,6 +42,8 @@ class Database {
 
     // Whether the data lies on a PostgreSQL server (for set-up and tests; screens never ask).
     bool OnServer() const;
+    // Whether a data file is a connection file that names a server instead of holding the data.
+    static bool NamesServer(const std::filesystem::path& path);
 
     // The SQLite handle (nullptr on a server), for the benchmark and for tests that compare with
     // plain SQLite.

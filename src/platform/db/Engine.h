@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,9 @@ class EngineQuery {
     virtual std::int64_t Integer(int col) const = 0;
     // The rows the statement (an UPDATE or DELETE) changed, once it ran.
     virtual std::int64_t Changes() const = 0;
+    // Prepares another statement on the connection this one runs on (it sees the same data
+    // while this one's read stands open).
+    virtual std::unique_ptr<EngineQuery> Beside(std::string_view sql) = 0;
 };
 
 // One connection to a database, of either engine.
@@ -59,6 +63,10 @@ class Engine {
     // Prepares the query of a list that is read in pieces (RowStream): its rows are those of the
     // moment it runs, and any statement run on the connection meanwhile sees the same data.
     virtual std::unique_ptr<EngineQuery> PrepareList(std::string_view sql) { return Prepare(sql); }
+    // Prepares such a query on a connection of its own when the engine has one free (SQLite: a
+    // reader of the file, outside a transaction), so that what runs next on this connection
+    // never waits for the list; nullptr when there is none.
+    virtual std::unique_ptr<EngineQuery> PrepareListApart(std::string_view) { return nullptr; }
     // Runs statements as they stand.
     virtual void Execute(std::string_view script) = 0;
     // Runs one INSERT (with its parameters) and gives the key of the new row.
@@ -88,8 +96,10 @@ class Engine {
     virtual int SchemaVersion() = 0;
     virtual void RunSchemaStep(std::string_view step, int version) = 0;
     // A consistent copy of the data, made before the schema steps run, into `target` (made
-    // empty with the mode it is to keep); and the file name ending such a copy of `data` has.
-    virtual void Backup(const std::filesystem::path& target) = 0;
+    // empty with the mode it is to keep), telling `progress` (when given) the share of it done;
+    // and the file name ending such a copy of `data` has.
+    virtual void Backup(const std::filesystem::path& target,
+                        const std::function<void(double share)>& progress) = 0;
     virtual std::string BackupExtension(const std::filesystem::path& data) const {
         return data.extension().string();
     }

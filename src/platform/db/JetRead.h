@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/AsciiText.h"
@@ -195,7 +196,13 @@ struct Shape {
     // its index.
     std::size_t whereK = std::string::npos, orderK = std::string::npos;
     std::size_t whereOut = std::string::npos, orderOut = std::string::npos;
+    // Where the translation of the FROM and of what follows ORDER BY (or GROUP BY) starts.
+    std::size_t fromOut = std::string::npos, orderListOut = std::string::npos;
     std::size_t drivingK = std::string::npos;
+    std::size_t namedK = std::string::npos;  // a contains condition of a list of names
+    // `col = 'v'` links of the WHERE (the position of col) that imply the condition of a partial
+    // index, and that condition (" AND col <> 'x'").
+    std::vector<std::pair<std::size_t, std::string>> implied;
 };
 
 // DISTINCT and TOP n after SELECT.

@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetRead.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -18,10 +19,12 @@ namespace {
 
 using namespace jet;
 
+// Digits only: no date or time part carries a sign.
 int ParseInt(std::string_view s, bool& ok) {
     int v = 0;
     const auto r = std::from_chars(s.data(), s.data() + s.size(), v);
-    ok = ok && r.ec == std::errc() && r.ptr == s.data() + s.size() && !s.empty();
+    ok = ok && !s.empty() && s.front() >= '0' && s.front() <= '9' && r.ec == std::errc() &&
+         r.ptr == s.data() + s.size();
     return v;
 }
 
@@ -209,8 +212,8 @@ std::optional<std::string> StatusCount(const Tokens& t, const Shape& shape,
     if (!known.indexed) return std::nullopt;
     // A partial index of these very rows answers the plain form from its own entries.
     const std::string literal = *LiteralText(t.At(10));
-    for (const std::string& v : known.notEqualIndexed)
-        if (v == literal) return std::nullopt;
+    for (const ColumnFacts::NotEqualIndex& index : known.notEqualIndexed)
+        if (index.value == literal) return std::nullopt;
     // A value either equals 'x' or differs from it: the rows less the Null ones less the equal
     // ones, each counted on the index instead of comparing every entry.
     const std::string count = "(SELECT COUNT(*) FROM " + table;
@@ -255,7 +258,7 @@ std::optional<std::string> LikeWithRange(const Tokens& t, std::size_t kk,
     }
     if (!facts(col.text).turkishText) return std::nullopt;
     return "(" + c + " LIKE " + Quoted(*pattern) + " AND " + c + " >= " + Quoted(range->low) +
-           " AND " + c + " < " + Quoted(range->high) + ")";
+           (range->high.empty() ? "" : " AND " + c + " < " + Quoted(range->high)) + ")";
 }
 
 // YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y, as a condition of a WHERE that joins its
@@ -321,6 +324,18 @@ void WriteWord(const Tokens& t, const Shape& shape, std::size_t kk, std::size_t&
                const std::function<ColumnFacts(std::string_view)>& facts, std::string& out) {
     const Token& tok = *t.At(kk);
     std::size_t end = 0;
+    for (const auto& [at, condition] : shape.implied) {
+        if (at != kk) continue;
+        out += '(';
+        out += tok.text;
+        out += " = ";
+        out += Quoted(*LiteralText(t.At(kk + 2)));
+        out += condition;
+        out += ')';
+        i = t.IndexOf(kk + 2);
+        k = kk + 3;
+        return;
+    }
     if (auto datePart = DatePartWithRange(t, kk, end, facts)) {
         out += *datePart;
         i = t.IndexOf(end - 1);
@@ -377,8 +392,11 @@ void WriteStatement(const Tokens& t, Shape& shape,
             continue;
         }
         if (kk == shape.fromK && shape.plain) result.selectListEnd = out.size();
+        if (kk == shape.fromK) shape.fromOut = out.size();
         if (kk == shape.whereK) shape.whereOut = out.size();
         if (kk == shape.orderK) shape.orderOut = out.size();
+        if (shape.orderK != std::string::npos && kk == shape.orderK + 2)
+            shape.orderListOut = out.size();
         switch (tok.kind) {
             case Tok::Date: {
                 const auto iso = JetDateLiteralToIso(tok.text.substr(1, tok.text.size() - 2));
@@ -408,25 +426,101 @@ void WriteStatement(const Tokens& t, Shape& shape,
     }
 }
 
-// The first `col LIKE '*term*'` standing as one link of a chain of AND between whereK and
-// endK, on a column with a contains index, and not under NOT: the condition that can drive a
-// search; npos when there is none.
-std::size_t DrivingContains(const Tokens& t, std::size_t whereK, std::size_t endK,
-                            const std::function<ColumnFacts(std::string_view)>& facts) {
+// Calls `visit(k)` for each condition `col <op> 'text'` standing as one link of a chain of AND
+// between whereK and endK (col at k, op `op`, the literal at k + 2), until it returns true;
+// gives that k, or npos.
+std::size_t FindLink(const Tokens& t, std::size_t whereK, std::size_t endK, std::string_view op,
+                     const std::function<bool(std::size_t k)>& visit) {
     int depth = 0;
     for (std::size_t k = whereK + 1; k + 2 < endK; ++k) {
         if (t.Sym(k, "(")) ++depth;
         if (t.Sym(k, ")")) --depth;
         if (depth != 0 || !(t.Word(k - 1, "where") || t.Word(k - 1, "and")) ||
-            !IsColumnWord(*t.At(k)) || !t.Word(k + 1, "like") ||
+            !IsColumnWord(*t.At(k)) || t.At(k)->kind != Tok::Word ||
+            !(op == "like" ? t.Word(k + 1, op) : t.Sym(k + 1, op)) || !LiteralText(t.At(k + 2)) ||
             !(t.Word(k + 3, "and") || k + 3 == endK))
             continue;
-        const auto pattern = LiteralText(t.At(k + 2));
-        if (pattern && !JetLikePrefixRange(*pattern) && ContainsTerm(*pattern) &&
-            !facts(t.At(k)->text).containsIndex.empty())
-            return k;
+        if (visit(k)) return k;
     }
     return std::string::npos;
+}
+
+// The first `col LIKE 'pattern'` link of a chain of AND for which `accept(col, pattern)` holds
+// (not a starts-with pattern); npos when there is none.
+std::size_t ContainsLink(
+    const Tokens& t, std::size_t whereK, std::size_t endK,
+    const std::function<bool(std::string_view column, const std::string& pattern)>& accept) {
+    return FindLink(t, whereK, endK, "like", [&](std::size_t k) {
+        const std::string pattern = *LiteralText(t.At(k + 2));
+        return !JetLikePrefixRange(pattern) && accept(t.At(k)->text, pattern);
+    });
+}
+
+// The first `col LIKE '*term*'` link of a chain of AND on a column with a contains index, the
+// term long enough for it: the condition that can drive a search; npos when there is none.
+std::size_t DrivingContains(const Tokens& t, std::size_t whereK, std::size_t endK,
+                            const std::function<ColumnFacts(std::string_view)>& facts) {
+    return ContainsLink(t, whereK, endK, [&](std::string_view column, const std::string& pattern) {
+        return ContainsTerm(pattern) && !facts(column).containsIndex.empty();
+    });
+}
+
+// The first `col LIKE '*...*'` link of a chain of AND on a column with a list of names (any
+// term, wildcards too); npos when there is none.
+std::size_t NamedContains(const Tokens& t, std::size_t whereK, std::size_t endK,
+                          const std::function<ColumnFacts(std::string_view)>& facts) {
+    return ContainsLink(t, whereK, endK, [&](std::string_view column, const std::string& pattern) {
+        return NameListMatch("", pattern) && !facts(column).nameList.empty();
+    });
+}
+
+// A link `col <> 'x'` of the chain of AND between whereK and endK written as the condition of a
+// partial index that leads with `first`: that index; empty when there is none.
+std::string PartialIndexOf(const Tokens& t, std::size_t whereK, std::size_t endK,
+                           std::string_view first,
+                           const std::function<ColumnFacts(std::string_view)>& facts) {
+    std::string name;
+    FindLink(t, whereK, endK, "<>", [&](std::size_t k) {
+        const std::string value = *LiteralText(t.At(k + 2));
+        for (const ColumnFacts::NotEqualIndex& index : facts(t.At(k)->text).notEqualIndexed)
+            if (index.value == value && EqualsNoCase(index.firstColumn, first)) name = index.name;
+        return !name.empty();
+    });
+    return name;
+}
+
+// Every `col = 'v'` link of a WHERE that joins its conditions with AND alone whose column has a
+// partial index of the rows `col <> 'x'`, v surely not x: the condition `col <> 'x'` follows from
+// the link, and written beside it lets the engine read the few rows of that index (the open
+// records of one status) instead of walking every row in the order asked for.
+void FindImpliedConditions(const Tokens& t, Shape& shape,
+                           const std::function<ColumnFacts(std::string_view)>& facts) {
+    if (!shape.oneTable || !t.Word(shape.fromK + 2, "where")) return;
+    static const TurkishCollator collator;
+    const std::size_t whereK = shape.fromK + 2;
+    std::size_t endK = t.Count();
+    int depth = 0;
+    for (std::size_t k = whereK + 1; k < t.Count(); ++k) {
+        if (t.Sym(k, "(")) ++depth;
+        if (t.Sym(k, ")")) --depth;
+        if (depth != 0) continue;
+        if (t.Word(k, "or") || t.Word(k, "between") || t.Word(k, "case") || t.Word(k, "not"))
+            return;
+        if ((t.Word(k, "order") || t.Word(k, "group")) && t.Word(k + 1, "by")) {
+            endK = k;
+            break;
+        }
+    }
+    FindLink(t, whereK, endK, "=", [&](std::size_t k) {
+        const std::string value = *LiteralText(t.At(k + 2));
+        for (const ColumnFacts::NotEqualIndex& index : facts(t.At(k)->text).notEqualIndexed) {
+            if (!TextsSurelyDiffer(collator, value, index.value)) continue;
+            shape.implied.emplace_back(
+                k, " AND " + std::string(t.At(k)->text) + " <> " + Quoted(index.value));
+            break;
+        }
+        return false;
+    });
 }
 
 // SELECT TOP n ... FROM t WHERE ... ORDER BY key [ASC|DESC], key the row key of the one table:
@@ -465,18 +559,32 @@ std::optional<std::string> ReadKeyedTop(const Tokens& t, Shape& shape,
         return std::nullopt;
     shape.whereK = whereK;
     shape.orderK = orderK;
-    if (chainOfAnd) shape.drivingK = DrivingContains(t, whereK, orderK, facts);
+    if (chainOfAnd) {
+        shape.drivingK = DrivingContains(t, whereK, orderK, facts);
+        shape.namedK = NamedContains(t, whereK, orderK, facts);
+    }
     return direction;
 }
 
-// The form of a TOP n with a contains condition that walks an ordered index (OrderedScan), and
-// where its parts stand among the tokens.
+// The forms of a TOP n with a contains condition (OrderedScan), and where their parts stand
+// among the tokens.
 struct OrderedTop {
     OrderedScan scan;
     std::size_t whereK = std::string::npos, tailK = std::string::npos;
-    std::size_t drivingK = std::string::npos;
-    std::vector<std::string_view> columns;  // after ORDER BY or GROUP BY
+    std::size_t drivingK = std::string::npos;  // the contains condition the index can drive
+    std::size_t namedK = std::string::npos;    // the contains condition of a list of names
+    std::vector<std::string_view> columns;     // after ORDER BY or GROUP BY
 };
+
+// The count of a TOP as a number of rows; nothing for one beyond any count (the plain form
+// reads them all).
+std::optional<long> TopCount(std::string_view text) {
+    long count = 0;
+    const char* end = text.data() + text.size();
+    const auto read = std::from_chars(text.data(), end, count);
+    if (read.ec != std::errc() || read.ptr != end || count < 0) return std::nullopt;
+    return count;
+}
 
 // SELECT TOP n ... FROM t WHERE <a chain of AND with a contains condition in it> followed by
 // ORDER BY col [ASC|DESC], col an indexed column other than the row key, or by GROUP BY the
@@ -504,7 +612,8 @@ std::optional<OrderedTop> ReadOrderedTop(
     }
     if (top.tailK == std::string::npos) return std::nullopt;
     top.drivingK = DrivingContains(t, top.whereK, top.tailK, facts);
-    if (top.drivingK == std::string::npos) return std::nullopt;
+    top.namedK = NamedContains(t, top.whereK, top.tailK, facts);
+    if (top.drivingK == std::string::npos && top.namedK == std::string::npos) return std::nullopt;
     std::size_t k = top.tailK + 2;
     for (;;) {
         const Token* col = t.At(k);
@@ -544,11 +653,74 @@ std::optional<OrderedTop> ReadOrderedTop(
                 return std::nullopt;
         }
     }
-    const std::string index = facts(t.At(top.drivingK)->text).containsIndex;
-    top.scan.candidates = "SELECT rowid FROM " + index + " WHERE " +
-                          ContainsMatch(index, *ContainsTerm(*LiteralText(t.At(top.drivingK + 2))));
-    top.scan.limit = std::stol(shape.limit);
+    // A TOP beyond any count of rows reads them all: the plain form does that.
+    const std::optional<long> limit = TopCount(shape.limit);
+    if (!limit) return std::nullopt;
+    top.scan.limit = *limit;
+    if (top.drivingK != std::string::npos) {
+        const std::string index = facts(t.At(top.drivingK)->text).containsIndex;
+        top.scan.candidates =
+            "SELECT rowid FROM " + index + " WHERE " +
+            ContainsMatch(index, *ContainsTerm(*LiteralText(t.At(top.drivingK + 2))));
+    }
     return top;
+}
+
+// The statement written again with the contains condition at `containsK` plain: its text and
+// the parts the other forms are made of (NameSearch.h).
+std::pair<std::string, SearchParts> PlainParts(
+    const Tokens& t, const Shape& shape, std::size_t whereK, std::size_t tailK,
+    std::size_t containsK, const std::string& table,
+    const std::function<ColumnFacts(std::string_view)>& facts) {
+    Shape plainShape = shape;
+    plainShape.whereK = whereK;
+    plainShape.orderK = tailK;
+    plainShape.drivingK = containsK;
+    JetTranslation plain;
+    WriteStatement(t, plainShape, facts, plain);
+    const std::string_view sql = plain.sql;
+    SearchParts parts;
+    parts.select = std::string(sql.substr(0, plainShape.fromOut));
+    parts.table = QuoteName(table);
+    const std::size_t condStart = plainShape.whereOut + t.At(whereK)->text.size();
+    parts.condition =
+        std::string(TrimWhitespace(sql.substr(condStart, plainShape.orderOut - condStart)));
+    parts.grouped = t.Word(tailK, "group");
+    const std::size_t limitAt = sql.rfind(" LIMIT ");
+    parts.order = std::string(
+        TrimWhitespace(sql.substr(plainShape.orderListOut, limitAt - plainShape.orderListOut)));
+    parts.limit = shape.limit;
+    if (containsK != std::string::npos) {
+        parts.column = std::string(t.At(containsK)->text);
+        parts.pattern = *LiteralText(t.At(containsK + 2));
+    }
+    return {std::move(plain.sql), std::move(parts)};
+}
+
+// The forms of the list of names and of a partial index (OrderedScan) of a TOP n whose
+// contains condition stands at namedK (npos: none), in the order of `orderColumn` (empty for
+// GROUP BY).
+void WriteNameForms(const Tokens& t, std::size_t whereK, std::size_t tailK, std::size_t namedK,
+                    std::string_view orderColumn, const SearchParts& parts,
+                    const std::function<ColumnFacts(std::string_view)>& facts, OrderedScan& scan) {
+    if (!parts.grouped) {
+        const std::string index = PartialIndexOf(t, whereK, tailK, parts.column, facts);
+        if (!index.empty()) scan.indexedSql = KeysFirstForm(parts, index);
+    }
+    if (namedK == std::string::npos) return;
+    const std::string list = facts(parts.column).nameList;
+    if (auto names = NamesForm(parts, list)) scan.namesSql = std::move(*names);
+    // The names walked in order: ORDER BY the name column, the WHERE the contains condition
+    // alone, and no column of the table named as a column of the list.
+    const bool alone = namedK == whereK + 1 && namedK + 3 == tailK;
+    bool clash = false;
+    for (const char* c : {"ad", "katla", "sayi"}) clash = clash || !facts(c).collation.empty();
+    bool star = false;
+    for (std::size_t k = 1; k < t.Count() && !t.Word(k, "from"); ++k) star = star || t.Sym(k, "*");
+    if (alone && !clash && !star && EqualsNoCase(orderColumn, parts.column)) {
+        if (auto walk = NamesOrderForm(parts, list, t.Word(tailK + 3, "desc")))
+            scan.namesOrderSql = std::move(*walk);
+    }
 }
 
 // Writes the statements of the ordered form: the statement again with the contains condition
@@ -557,19 +729,19 @@ std::optional<OrderedTop> ReadOrderedTop(
 void WriteOrderedTop(const Tokens& t, const Shape& shape,
                      const std::function<ColumnFacts(std::string_view)>& facts, OrderedTop& top,
                      const std::string& table) {
-    Shape plainShape = shape;
-    plainShape.whereK = top.whereK;
-    plainShape.orderK = top.tailK;
-    plainShape.drivingK = top.drivingK;
-    JetTranslation plain;
-    WriteStatement(t, plainShape, facts, plain);
-    if (t.Word(top.tailK, "order")) {
-        top.scan.plainSql = std::move(plain.sql);
+    const std::size_t containsK = top.drivingK != std::string::npos ? top.drivingK : top.namedK;
+    const SearchParts parts =
+        PlainParts(t, shape, top.whereK, top.tailK, containsK, table, facts).second;
+    const bool ordered = t.Word(top.tailK, "order");
+    WriteNameForms(t, top.whereK, top.tailK, top.namedK, ordered ? top.columns[0] : "", parts,
+                   facts, top.scan);
+    if (ordered) {
+        // The walk reads the keys in the order first: an index of the order that holds the name
+        // too answers the condition without reading the rows that do not match.
+        top.scan.plainSql = KeysFirstForm(parts);
         return;
     }
-    const std::size_t condStart = plainShape.whereOut + t.At(top.whereK)->text.size();
-    const std::string cond(TrimWhitespace(
-        std::string_view(plain.sql).substr(condStart, plainShape.orderOut - condStart)));
+    const std::string& cond = parts.condition;
     std::string list;
     for (const std::string_view c : top.columns) {
         if (!list.empty()) list += ',';
@@ -610,6 +782,29 @@ std::string KeyedTopSql(const Tokens& t, const Shape& shape, const std::string& 
            ".rowid AND (" + cond + ")) ORDER BY rowid" + direction + limit + ") " + order;
 }
 
+// The other forms of a keyed top-n (OrderedScan): its translation as the walk, and the forms
+// of the list of names (for a term the contains index cannot look up) and of a partial index;
+// nothing when it has none of them.
+std::optional<OrderedScan> KeyedTopForms(const Tokens& t, const Shape& shape,
+                                         const std::string& table,
+                                         const std::function<ColumnFacts(std::string_view)>& facts,
+                                         const std::string& sql) {
+    const bool driven = shape.drivingK != std::string::npos;
+    const std::size_t containsK = driven ? shape.drivingK : shape.namedK;
+    if (containsK == std::string::npos) return std::nullopt;
+    const SearchParts parts =
+        PlainParts(t, shape, shape.whereK, shape.orderK, containsK, table, facts).second;
+    const std::optional<long> limit = TopCount(shape.limit);
+    if (!limit) return std::nullopt;
+    OrderedScan scan;
+    scan.limit = *limit;
+    WriteNameForms(t, shape.whereK, shape.orderK, driven ? std::string::npos : shape.namedK,
+                   t.At(shape.orderK + 2)->text, parts, facts, scan);
+    if (scan.indexedSql.empty() && scan.namesSql.empty()) return std::nullopt;
+    scan.plainSql = sql;
+    return scan;
+}
+
 }  // namespace
 
 JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
@@ -628,11 +823,21 @@ JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
             result.sql = std::move(*count);
             return result;
         }
+        FindImpliedConditions(t, shape, facts);
         keyedTop = ReadKeyedTop(t, shape, facts);
         if (!keyedTop) orderedTop = ReadOrderedTop(t, shape, facts);
     }
     WriteStatement(t, shape, facts, result);
-    if (keyedTop) result.sql = KeyedTopSql(t, shape, result.table, *keyedTop, facts, result.sql);
+    if (!shape.limit.empty()) {
+        long n = 0;
+        const auto [end, ec] =
+            std::from_chars(shape.limit.data(), shape.limit.data() + shape.limit.size(), n);
+        if (ec == std::errc() && end == shape.limit.data() + shape.limit.size()) result.limit = n;
+    }
+    if (keyedTop) {
+        result.sql = KeyedTopSql(t, shape, result.table, *keyedTop, facts, result.sql);
+        result.ordered = KeyedTopForms(t, shape, result.table, facts, result.sql);
+    }
     if (orderedTop) {
         WriteOrderedTop(t, shape, facts, *orderedTop, result.table);
         result.ordered = std::move(orderedTop->scan);

@@ -9,23 +9,31 @@
 
 namespace kavorin::db {
 
-// A TOP n with a contains condition (ContainsSearch.h) whose rows come in the order of an
-// index: ORDER BY an indexed column, or GROUP BY the columns of the select list when an index
-// leads with the first two of them. Two ways read it: the contains index finds every candidate
-// and they are sorted (fast for a rare term), or the ordered index is walked with the contains
-// condition written plain and the walk stops once the first n are found (fast for a common term).
-// The layer chooses when it runs the statement (ChooseOrderedScan in OrderedScan.h).
+// A TOP n with a contains condition (ContainsSearch.h, NameSearch.h) whose rows come in the
+// order of an index: ORDER BY an indexed column (the row key included), or GROUP BY the columns
+// of the select list when an index leads with the first two of them. Several ways read it: the
+// contains index finds every candidate and they are sorted (fast for a rare term); the ordered
+// index is walked with the contains condition written plain and the walk stops once the first n
+// are found (fast for a common term); the list of the column's names finds the candidates of a
+// term of any length; the names are walked in their order when the list is ordered by the name;
+// a small partial index of the other condition holds every candidate. The layer chooses when it
+// runs the statement (ChooseOrderedScan in OrderedScan.h); each way gives the same rows.
 struct OrderedScan {
     long limit = 0;  // the n of TOP n
-    // The look-up in the contains index: "SELECT rowid FROM <index> WHERE <index> MATCH '...'".
+    // The look-up in the contains index: "SELECT rowid FROM <index> WHERE <index> MATCH '...'";
+    // empty when the term is one the index cannot look up.
     std::string candidates;
-    // ORDER BY: the statement with its contains condition plain.
+    // ORDER BY: the walk, the statement with its contains condition plain (by the row key: the
+    // statement as translated); empty when there is no walk to try.
     std::string plainSql;
     // GROUP BY: the group columns of the matching rows in the order of the first two, the
     // condition plain; and the statement that groups the first rows of that order:
     // head + rows + tail.
     std::string groupScan;
     std::string groupedHead, groupedTail;
+    // The candidates of the list of names (NamesForm), the names walked in order
+    // (NamesOrderForm) and the rows of a partial index (IndexedRowsForm); empty when none.
+    std::string namesSql, namesOrderSql, indexedSql;
 };
 
 // A Jet SELECT text translated to SQLite.
@@ -38,6 +46,7 @@ struct JetTranslation {
     std::size_t selectListEnd = std::string::npos;
     // A faster way to read the statement that depends on the data (see OrderedScan).
     std::optional<OrderedScan> ordered;
+    long limit = 0;  // the n of a TOP n; 0: none
 };
 
 // What the translator may learn of a column of the statement's one table, so that it can add
@@ -45,11 +54,18 @@ struct JetTranslation {
 struct ColumnFacts {
     bool turkishText = false;  // a text column with the collation TRNOCASE
     bool indexed = false;      // the first column of an index
-    // The values 'x' for which a partial index of the table holds just the rows where
-    // `column <> 'x'`, written so: the engine reads that condition from the index alone.
-    std::vector<std::string> notEqualIndexed;
+    // The partial indexes of the table that hold just the rows where `column <> 'x'`, written
+    // so: the engine reads that condition from the index alone.
+    struct NotEqualIndex {
+        std::string value;        // x
+        std::string name;         // the index
+        std::string firstColumn;  // the column it leads with
+    };
+    std::vector<NotEqualIndex> notEqualIndexed;
     // The contains index of the column (ContainsSearch.h), as the schema names it; empty: none.
     std::string containsIndex;
+    // The list of the column's names (NameSearch.h), as the schema names it; empty: none.
+    std::string nameList;
     // The column is the table's INTEGER PRIMARY KEY, the key of its rows (rowid).
     bool rowKey = false;
     // The collation the column compares with ("BINARY" when it names none).
@@ -67,7 +83,7 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 // a trailing or spaced ';'. Quoted texts pass through untouched. Throws DbError (SyntaxError)
 // on an unterminated literal.
 //
-// With `columns`, two equivalent forms that run faster on a large table:
+// With `columns`, equivalent forms that run faster on a large table:
 // - `col LIKE 'AB*'` on a TRNOCASE column also gets the range `col >= 'AB' AND col < 'AC'` of
 //   the collation, so an index finds the candidates (the LIKE stays, and decides);
 // - `col LIKE '*term*'` on a column with a contains index also gets the candidates of that
@@ -83,8 +99,12 @@ using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::stri
 //   finds the keys of the n rows and then reads only those rows; when the WHERE is a chain of
 //   AND with a contains condition in it, the keys are read from the contains index in key order
 //   and the search stops at the n-th row that passes, instead of reading every candidate;
-// - a TOP n with a contains condition, ordered by an index in another way, also gets the form
-//   that walks that index (`ordered`, chosen when it runs).
+// - `col = 'v'` in a WHERE of conditions joined by AND alone, when a partial index of the table
+//   holds the rows of `col <> 'x'` (x surely not v), is written `(col = 'v' AND col <> 'x')`, so
+//   that the engine may read that index (the open records of one status);
+// - a TOP n with a contains condition, ordered by an index in another way or by the row key
+//   with a term the contains index cannot look up, also gets the other forms of reading it
+//   (`ordered`, chosen when it runs).
 JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = {});
 
 // The ISO text of what stands between the '#' of a Jet date literal ("3/15/2024" ->

@@ -1,5 +1,6 @@
 #include "platform/db/OrderedScan.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,10 +16,16 @@ namespace {
 
 // From this many candidates on, a term counts as common and the walk is tried.
 constexpr int kCommonCandidates = 4000;
-// The work a walk may take, in steps of the engine's program (checked every kStepsPerCheck):
-// about what reading the contains index's candidates of a common term costs.
+// The time a walk may take (checked every kStepsPerCheck steps of the engine's program): about
+// what reading the candidates of a term common enough to try the walk costs, more for the
+// grouped list, whose candidates are grouped as well. A walk that passes it has met few matches
+// (or meets them late in the order), and the candidates cost less than what is left of it.
+constexpr auto kWalkTime = std::chrono::milliseconds(8);
+constexpr auto kGroupWalkTime = std::chrono::milliseconds(20);
 constexpr int kStepsPerCheck = 1000;
-constexpr int kChecks = 500;
+// A walk is never given up before this many checks (a table of some thousand rows is walked to
+// its end, however busy the machine).
+constexpr int kLeastChecks = 200;
 
 struct Finalize {
     void operator()(sqlite3_stmt* st) const { sqlite3_finalize(st); }
@@ -35,10 +42,12 @@ Statement Prepare(sqlite3* db, const std::string& sql) {
     return Statement(st);
 }
 
-// Interrupts what runs on the connection once its work passes the bound, for as long as it lives.
+// Interrupts what runs on the connection once it has taken `time` (and kLeastChecks checks), for
+// as long as it lives.
 class WorkBound {
   public:
-    explicit WorkBound(sqlite3* db) : db_(db) {
+    WorkBound(sqlite3* db, std::chrono::milliseconds time)
+        : db_(db), end_(std::chrono::steady_clock::now() + time) {
         sqlite3_progress_handler(db_, kStepsPerCheck, &WorkBound::Spend, this);
     }
     ~WorkBound() { sqlite3_progress_handler(db_, 0, nullptr, nullptr); }
@@ -46,9 +55,13 @@ class WorkBound {
     WorkBound& operator=(const WorkBound&) = delete;
 
   private:
-    static int Spend(void* self) { return --static_cast<WorkBound*>(self)->left_ < 0 ? 1 : 0; }
+    static int Spend(void* self) {
+        auto& bound = *static_cast<WorkBound*>(self);
+        return ++bound.checks_ > kLeastChecks && std::chrono::steady_clock::now() > bound.end_;
+    }
     sqlite3* db_;
-    int left_ = kChecks;
+    std::chrono::steady_clock::time_point end_;
+    int checks_ = 0;
 };
 
 bool CommonTerm(sqlite3* db, const OrderedScan& scan) {
@@ -62,7 +75,7 @@ bool CommonTerm(sqlite3* db, const OrderedScan& scan) {
 bool WalkEnds(sqlite3* db, const std::string& sql) {
     const Statement st = Prepare(db, sql);
     if (!st) return false;
-    const WorkBound bound(db);
+    const WorkBound bound(db, kWalkTime);
     int rc;
     while ((rc = sqlite3_step(st.get())) == SQLITE_ROW) {
     }
@@ -103,7 +116,7 @@ bool SurelyDifferent(const TurkishCollator& collator, const Kept& a, const Kept&
         return x != y;
     }
     if (a.type != SQLITE_TEXT || b.type != SQLITE_TEXT) return false;
-    return !EqualsNoCase(a.text, b.text) && collator.Compare(a.text, b.text) != 0;
+    return TextsSurelyDiffer(collator, a.text, b.text);
 }
 
 // The number of rows, in the order of the first two group columns, that hold the first `limit`
@@ -120,7 +133,7 @@ std::optional<long> RowsOfFirstGroups(sqlite3* db, const OrderedScan& scan) {
     const auto samePrefix = [&](const Kept& a, const Kept& b) {
         return !SurelyDifferent(collator, a, b);
     };
-    const WorkBound bound(db);
+    const WorkBound bound(db, kGroupWalkTime);
     long rows = 0, groups = 0;
     std::vector<std::vector<Kept>> run;  // a row of each group seen in the current run
     int rc;
@@ -163,13 +176,31 @@ void ChooseOrderedScan(sqlite3* db, JetTranslation& tr) {
     if (!tr.ordered) return;
     const OrderedScan scan = std::move(*tr.ordered);
     tr.ordered.reset();
-    if (!CommonTerm(db, scan)) return;
-    if (scan.groupScan.empty()) {
-        if (WalkEnds(db, scan.plainSql)) tr.sql = scan.plainSql;
+    // A small partial index holds every row the other condition lets through: read it whole.
+    if (!scan.indexedSql.empty()) {
+        tr.sql = scan.indexedSql;
         return;
     }
-    if (const auto rows = RowsOfFirstGroups(db, scan))
-        tr.sql = scan.groupedHead + std::to_string(*rows) + scan.groupedTail;
+    // A rare term: the few candidates of the contains index, sorted (as translated).
+    if (!scan.candidates.empty() && !CommonTerm(db, scan)) return;
+    // In the order of the name: the names that hold the term, walked in that order.
+    if (!scan.namesOrderSql.empty()) {
+        tr.sql = scan.namesOrderSql;
+        return;
+    }
+    if (!scan.groupScan.empty()) {
+        if (const auto rows = RowsOfFirstGroups(db, scan)) {
+            tr.sql = scan.groupedHead + std::to_string(*rows) + scan.groupedTail;
+            return;
+        }
+    } else if (!scan.plainSql.empty() && WalkEnds(db, scan.plainSql)) {
+        tr.sql = scan.plainSql;
+        return;
+    }
+    // The walk passed its bound: the matches are few, or lie late in the order. Their
+    // candidates: those of the contains index (as translated), else the rows of the matching
+    // names.
+    if (scan.candidates.empty() && !scan.namesSql.empty()) tr.sql = scan.namesSql;
 }
 
 }  // namespace kavorin::db

@@ -3,11 +3,15 @@
 //
 // A term found in many rows is read fastest by walking the index of the order and stopping at
 // the n-th match: the first n come after a few thousand index entries. A rare term is read
-// fastest from the contains index: its few candidates are sorted at once, while a walk would read
-// most of the table. So the contains index is asked first how many candidates it holds, up to a
-// bound; from the bound on, the walk is tried, and given up (for the contains index) after a
-// fixed amount of work, as when the matches all lie near the end of the order. The rows are the
-// same either way.
+// fastest from its candidates: the contains index's (a term of three characters or more) or the
+// rows of the names that hold it (NameSearch.h), sorted at once, while a walk would read most of
+// the table. So the contains index is asked first how many candidates it holds, up to a bound;
+// from the bound on (or for a shorter term, which that index cannot look up), the walk is tried,
+// and given up for the candidates after a fixed amount of work, as when the matches are few or
+// all lie near the end of the order. Two cases need no trial: in the order of the name itself
+// the names that hold the term are walked in that order, and when a small partial index holds
+// every row the other condition lets through (the open records), that index is read whole. The
+// rows are the same either way.
 
 #include <sqlite3.h>
 

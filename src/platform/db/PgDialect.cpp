@@ -342,8 +342,9 @@ class Writer {
             // the column's index finds the candidates.
             const auto range = JetLikePrefixRange(*pattern);
             if (!negated && range && tok.kind == Tok::Word && facts_(tok.text).turkishText)
-                sql = "(" + sql + " AND " + column + " >= " + Quoted(range->low) + " AND " +
-                      column + " < " + Quoted(range->high) + ")";
+                sql = "(" + sql + " AND " + column + " >= " + Quoted(range->low) +
+                      (range->high.empty() ? "" : " AND " + column + " < " + Quoted(range->high)) +
+                      ")";
         }
         return std::make_pair(sql, at + 2);
     }

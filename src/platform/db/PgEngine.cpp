@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 
@@ -156,6 +157,7 @@ class PgQuery final : public EngineQuery {
         Run();
         return std::atoll(PQcmdTuples(res_.get()));
     }
+    std::unique_ptr<EngineQuery> Beside(std::string_view sql) override;
 
   private:
     void Run() const;
@@ -290,7 +292,7 @@ class PgEngine final : public Engine {
         Begin();
         try {
             if (SchemaVersion() < version) {
-                Exec(std::string(step));
+                if (!step.empty()) Exec(std::string(step));
                 Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
             }
             Commit();
@@ -302,21 +304,31 @@ class PgEngine final : public Engine {
             throw;
         }
     }
-    void Backup(const std::filesystem::path& target) override {
-        // pg_dump of the schema, in the server's own format, beside the SQLite copies.
-        std::string file = "--file=" + target.string();
-        std::string schema = "--schema=" + file_.schema;
-        std::string dbname = "--dbname=" + file_.conninfo;
+    void Backup(const std::filesystem::path& target,
+                const std::function<void(double share)>& progress) override {
+        if (progress) progress(0);
+        const PgDumpCall call = PgDumpArguments(file_, target);
+        std::vector<std::string> args = call.args;
+        args.insert(args.begin(), "pg_dump");
         std::vector<char*> argv;
-        std::string prog = "pg_dump", format = "--format=custom";
-        for (std::string* a : {&prog, &format, &schema, &file, &dbname}) argv.push_back(a->data());
+        for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
+        // The password reaches pg_dump in its environment, never on its command line (which any
+        // user of the computer can read in the list of processes).
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).substr(0, 11) != "PGPASSWORD=") env.emplace_back(*e);
+        if (call.password) env.push_back("PGPASSWORD=" + *call.password);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
         pid_t pid = 0;
         int status = -1;
-        if (posix_spawnp(&pid, "pg_dump", nullptr, nullptr, argv.data(), environ) != 0 ||
+        if (posix_spawnp(&pid, "pg_dump", nullptr, nullptr, argv.data(), envp.data()) != 0 ||
             waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
             throw DbError(DbErrorCode::BackupFailed,
                           "Veri tabanının yedeği alınamadı (pg_dump): " + target.string());
+        if (progress) progress(1);
     }
     std::string BackupExtension(const std::filesystem::path&) const override { return ".pgdump"; }
 
@@ -473,6 +485,10 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
     return facts;
 }
 
+std::unique_ptr<EngineQuery> PgQuery::Beside(std::string_view sql) {
+    return engine_.Prepare(sql);
+}
+
 void PgQuery::Run() const {
     if (ran_) return;
     ran_ = true;
@@ -583,6 +599,38 @@ void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
 }
 
 }  // namespace
+
+PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::path& target) {
+    PgDumpCall call;
+    call.args = {"--format=custom", "--schema=" + file.schema, "--file=" + target.string()};
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(file.conninfo.c_str(), &error);
+    PQfreemem(error);
+    if (!options) {
+        // Not a text libpq reads: pg_dump refuses it too, and says why.
+        call.args.push_back("--dbname=" + file.conninfo);
+        return call;
+    }
+    std::string conninfo;
+    for (const PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val) continue;
+        if (std::string_view(o->keyword) == "password") {
+            call.password = o->val;
+            continue;
+        }
+        if (!conninfo.empty()) conninfo += ' ';
+        conninfo += o->keyword;
+        conninfo += "='";
+        for (const char* c = o->val; *c; ++c) {
+            if (*c == '\\' || *c == '\'') conninfo += '\\';
+            conninfo += *c;
+        }
+        conninfo += '\'';
+    }
+    PQconninfoFree(options);
+    call.args.push_back("--dbname=" + conninfo);
+    return call;
+}
 
 std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Engine.h"
 
@@ -28,6 +29,15 @@ struct PgConnectionFile {
 // The settings of a connection file; nothing when the file is none (an SQLite file, say).
 std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path& path);
 void WritePgConnectionFile(const std::filesystem::path& path, const PgConnectionFile& file);
+
+// The arguments of pg_dump (after its name) that copy the schema of a connection file into
+// `target`, and the password of the connection, which stays off them (pg_dump is given it in its
+// environment): a command line is visible to every user of the computer.
+struct PgDumpCall {
+    std::vector<std::string> args;
+    std::optional<std::string> password;
+};
+PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::path& target);
 
 // Connects to the server and schema a connection file names. Throws DbError when the server
 // cannot be reached or the schema is missing.

@@ -59,10 +59,18 @@ std::string CountSql(const JetTranslation& tr) {
 std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
                                            const JetTranslation& tr, long firstRows) {
     std::shared_ptr<RowStream> s(new RowStream(std::move(conn)));
-    s->stmt_ = s->conn_->engine->PrepareList(tr.sql);
+    // Inside a transaction the list must see what the transaction wrote: it runs on the
+    // connection itself.
+    Engine& engine = *s->conn_->engine;
+    s->stmt_ = engine.PrepareListApart(tr.sql);
+    s->apart_ = s->stmt_ != nullptr;
+    if (!s->stmt_) s->stmt_ = engine.PrepareList(tr.sql);
     const int n = s->stmt_->ColumnCount();
     for (int c = 0; c < n; ++c) s->names_.push_back(s->stmt_->ColumnName(c));
     s->count_ = std::numeric_limits<long>::max();
+    // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
+    constexpr long kWholeTop = 1000;
+    if (tr.limit > 0 && tr.limit <= kWholeTop) firstRows = std::max(firstRows, tr.limit);
     while (s->rows_ < firstRows && s->StepRow()) {
     }
     if (s->Done()) {
@@ -71,7 +79,7 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     }
     // The statement stands inside its read transaction: the count sees the same rows.
     try {
-        const auto count = s->conn_->engine->Prepare(CountSql(tr));
+        const auto count = s->stmt_->Beside(CountSql(tr));
         s->count_ = count->Next() ? static_cast<long>(count->Integer(0)) : 0;
         s->count_ = std::max(s->count_, s->rows_);
     } catch (const DbError&) {
@@ -84,7 +92,7 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
         return s;
     }
     s->shown_ = true;
-    s->conn_->streams.push_back(s);
+    if (!s->apart_) s->conn_->streams.push_back(s);
     return s;
 }
 

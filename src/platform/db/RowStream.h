@@ -17,9 +17,13 @@ struct Connection;
 class EngineQuery;
 
 // Runs a translated SELECT and reads its first rows at once; the others are read when a row
-// past them is asked for, when ReadMore() is called (the front end does so while it waits for
-// input), or when anything else is about to run on the connection (Connection::FinishStreams),
-// so that no other statement ever sees the file through this one's open read.
+// past them is asked for or when ReadMore() is called (the front end does so while it waits for
+// input). On an SQLite file the query runs on a reader of the file (Engine::PrepareListApart), so
+// that whatever the program does next runs at once; inside a transaction (where it must see what
+// the transaction wrote), on a server (where a list reads through a cursor) or when no reader is
+// free it runs on the connection itself, and its rest is read before anything else runs there
+// (Connection::FinishStreams), so that no other statement ever sees the file through this one's
+// open read.
 //
 // The number of rows is known from the start: when rows remain after the first ones, they are
 // counted with a second statement inside the same read transaction, which sees the same rows.
@@ -57,6 +61,7 @@ class RowStream {
     void Close();
 
     std::shared_ptr<Connection> conn_;
+    bool apart_ = false;  // it runs on a connection of its own (Engine::PrepareListApart)
     std::unique_ptr<EngineQuery> stmt_;  // open while rows remain
     std::vector<std::string> names_;
     RowStore cells_;

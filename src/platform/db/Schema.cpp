@@ -1,9 +1,15 @@
 #include "platform/db/Schema.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
+#include <cmath>
 #include <ctime>
+#include <functional>
+#include <memory>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
@@ -12,6 +18,11 @@
 
 namespace kavorin::db {
 namespace {
+
+int ReadVersion(sqlite3* db) {
+    Stmt st(db, "PRAGMA user_version");
+    return st.Step() ? sqlite3_column_int(st.get(), 0) : 0;
+}
 
 [[noreturn]] void RefuseNewer(const Database& db, int version, int last) {
     throw DbError(DbErrorCode::UnknownFormat,
@@ -37,18 +48,228 @@ Engine& EngineOf(const Database& db) {
     return *db.connection()->engine;
 }
 
-// A server runs the steps written for it, step for step.
-void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int from) {
-    Engine& engine = EngineOf(db);
-    std::span<const SchemaStep> own = steps;
-    if (engine.Kind() == Dialect::Postgres) {
-        own = PostgresSteps(steps);
-        if (own.size() != steps.size())
-            throw DbError(DbErrorCode::UnknownFormat,
-                          "Şema adımlarının PostgreSQL karşılığı yok: " + db.Path().string());
+// Tells the progress what is done, at most every kReportEvery (and always when asked).
+class Reporter {
+  public:
+    explicit Reporter(UpgradeProgress* progress) : progress_(progress) {}
+    void Tell(std::string_view what, double done, bool always = false) {
+        if (!progress_) return;
+        const auto now = std::chrono::steady_clock::now();
+        if (!always && now - last_ < kReportEvery) return;
+        last_ = now;
+        progress_->Report(what, std::clamp(done, 0.0, 1.0));
     }
-    for (int v = from + 1; v <= LastVersion(steps); ++v)
+
+  private:
+    static constexpr auto kReportEvery = std::chrono::milliseconds(100);
+    UpgradeProgress* progress_;
+    std::chrono::steady_clock::time_point last_{};
+};
+
+// The share of the whole work the backup and the statistics take; the steps take the rest.
+constexpr double kBackupShare = 0.12;
+constexpr double kStatisticsShare = 0.08;
+
+// The statements of an SQL text, each ending at the ';' that completes it.
+std::vector<std::string> Statements(std::string_view sql) {
+    std::vector<std::string> out;
+    std::string current;
+    for (const char c : sql) {
+        current += c;
+        if (c == ';' && sqlite3_complete(current.c_str())) {
+            out.push_back(std::move(current));
+            current.clear();
+        }
+    }
+    if (current.find_first_not_of(" \t\r\n") != std::string::npos) out.push_back(current);
+    return out;
+}
+
+// The rows of a table (its highest row key), 0 when it has none or is not known.
+double Rows(sqlite3* db, std::string_view table) {
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = "SELECT max(rowid) FROM " + QuoteName(table);
+    double rows = 0;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        rows = sqlite3_column_double(st, 0);
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// The word after `word` in a statement (a name), empty when there is none.
+std::string NameAfter(std::string_view sql, std::string_view word) {
+    const auto at = sql.find(word);
+    if (at == std::string_view::npos) return {};
+    std::size_t i = at + word.size();
+    while (i < sql.size() && sql[i] == ' ') ++i;
+    std::size_t j = i;
+    while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
+        ++j;
+    return std::string(sql.substr(i, j - i));
+}
+
+bool StartsWith(std::string_view sql, std::string_view word) {
+    const auto first = sql.find_first_not_of(" \t\r\n");
+    return first != std::string_view::npos && sql.substr(first, word.size()) == word;
+}
+
+// Whether a statement makes an index (by sorting the rows of its table).
+bool MakesIndex(std::string_view sql) {
+    return StartsWith(sql, "CREATE INDEX") || StartsWith(sql, "CREATE UNIQUE INDEX");
+}
+
+// About how much work a statement of a step is, in rows read: an index is made from every row
+// of its table, a full-text index (named as ContainsIndexName names it) several times that, a
+// table filled from another reads it; everything else is quick.
+double Weight(sqlite3* db, std::string_view sql) {
+    const auto starts = [&](std::string_view w) { return StartsWith(sql, w); };
+    if (MakesIndex(sql)) return 1 + Rows(db, NameAfter(sql, " ON "));
+    if (starts("INSERT INTO ara_") && sql.find("'rebuild'") != std::string_view::npos) {
+        const std::string index = NameAfter(sql, "INSERT INTO ");
+        return 1 + 5 * Rows(db, index.substr(4, index.find('_', 4) - 4));
+    }
+    if (starts("INSERT INTO") && sql.find(" FROM ") != std::string_view::npos)
+        return 1 + 2 * Rows(db, NameAfter(sql.substr(sql.rfind(" FROM ")), " FROM "));
+    return 1;
+}
+
+// Counts the work of what runs on the connection and tells the progress a share that grows with
+// it towards the end of the statement's share (the engine does not know its end in advance).
+class StatementProgress {
+  public:
+    StatementProgress(sqlite3* db, Reporter& reporter, const std::string& what, double from,
+                      double to, double rows)
+        : db_(db), reporter_(reporter), what_(what), from_(from), to_(to), rows_(rows) {
+        sqlite3_progress_handler(db_, kSteps, &StatementProgress::Step, this);
+    }
+    ~StatementProgress() { sqlite3_progress_handler(db_, 0, nullptr, nullptr); }
+    StatementProgress(const StatementProgress&) = delete;
+    StatementProgress& operator=(const StatementProgress&) = delete;
+
+  private:
+    static constexpr int kSteps = 20000;
+    static int Step(void* self) {
+        auto& p = *static_cast<StatementProgress*>(self);
+        p.steps_ += kSteps;
+        const double part = 1.0 - std::exp(-p.steps_ / (40.0 * (p.rows_ + 1000)));
+        p.reporter_.Tell(p.what_, p.from_ + (p.to_ - p.from_) * part);
+        return 0;
+    }
+    sqlite3* db_;
+    Reporter& reporter_;
+    const std::string& what_;
+    double from_, to_, rows_;
+    double steps_ = 0;
+};
+
+// The settings of the connection while a file is brought up to date, and back to those of the
+// program after. An index is sorted in runs of what the page cache holds: small runs sort within
+// the processor's caches and merge fast, with helper threads, and the statistics are read as
+// fast through a small cache; a full-text index is built faster in a larger one (a very large
+// cache slows all of them down).
+void SetCache(sqlite3* db, int kib) {
+    Exec(db, ("PRAGMA cache_size=-" + std::to_string(kib)).c_str());
+}
+constexpr int kSortCacheKiB = 2048;
+constexpr int kBuildCacheKiB = 16384;
+
+class UpgradeSettings {
+  public:
+    explicit UpgradeSettings(sqlite3* db) : db_(db) {
+        Stmt cache(db_, "PRAGMA cache_size");
+        cache_ = cache.Step() ? sqlite3_column_int(cache.get(), 0) : -2000;
+        Exec(db_, "PRAGMA threads=4");
+    }
+    ~UpgradeSettings() {
+        sqlite3_exec(db_, ("PRAGMA threads=0; PRAGMA cache_size=" + std::to_string(cache_)).c_str(),
+                     nullptr, nullptr, nullptr);
+    }
+    UpgradeSettings(const UpgradeSettings&) = delete;
+    UpgradeSettings& operator=(const UpgradeSettings&) = delete;
+
+  private:
+    sqlite3* db_;
+    int cache_ = 0;
+};
+
+// Runs step `version` (1-based) and stores its number, in one transaction, a statement at a
+// time; a step that another copy of the program ran meanwhile is skipped.
+void RunStep(sqlite3* db, std::span<const SchemaStep> steps, int version,
+             const std::function<void(std::string_view sql)>& before = {}) {
+    Exec(db, "BEGIN IMMEDIATE");
+    try {
+        if (ReadVersion(db) < version) {
+            for (const std::string& sql :
+                 Statements(steps[static_cast<std::size_t>(version - 1)])) {
+                if (before) before(sql);
+                Exec(db, sql.c_str());
+            }
+            Exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str());
+        }
+        Exec(db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+// Runs the missing steps without telling of them. A server runs the steps written for it, step
+// for step.
+void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int from,
+                     Reporter* reporter = nullptr) {
+    Engine& engine = EngineOf(db);
+    if (sqlite3* h = engine.SqliteHandle()) {
+        for (int v = from + 1; v <= LastVersion(steps); ++v) RunStep(h, steps, v);
+        return;
+    }
+    const std::span<const SchemaStep> own = PostgresSteps(steps);
+    if (own.size() != steps.size())
+        throw DbError(DbErrorCode::UnknownFormat,
+                      "Şema adımlarının PostgreSQL karşılığı yok: " + db.Path().string());
+    const int last = LastVersion(steps);
+    for (int v = from + 1; v <= last; ++v) {
+        if (reporter)
+            reporter->Tell(
+                db.Path().filename().string() + " bu sürüme getiriliyor (adım " +
+                    std::to_string(v - from) + " / " + std::to_string(last - from) + ")...",
+                kBackupShare + (1.0 - kBackupShare) * (v - from - 1) / (last - from), true);
         engine.RunSchemaStep(own[static_cast<std::size_t>(v - 1)], v);
+    }
+}
+
+// The missing steps, told to the progress by the weight of their statements, between the
+// shares `from` and `to` of the whole.
+void RunMissingSteps(sqlite3* db, std::span<const SchemaStep> steps, int version,
+                     const std::string& file, Reporter& reporter, double from, double to) {
+    const int last = LastVersion(steps);
+    std::vector<double> weights;
+    double total = 0;
+    for (int v = version + 1; v <= last; ++v) {
+        double w = 0;
+        for (const std::string& sql : Statements(steps[static_cast<std::size_t>(v - 1)]))
+            w += Weight(db, sql);
+        weights.push_back(w);
+        total += w;
+    }
+    double done = 0;
+    for (int v = version + 1; v <= last; ++v) {
+        const std::string what = file + " bu sürüme getiriliyor (adım " +
+                                 std::to_string(v - version) + " / " +
+                                 std::to_string(last - version) + ")...";
+        reporter.Tell(what, from + (to - from) * done / total, true);
+        std::unique_ptr<StatementProgress> counting;
+        RunStep(db, steps, v, [&](std::string_view sql) {
+            counting.reset();
+            const double w = Weight(db, sql);
+            SetCache(db, MakesIndex(sql) ? kSortCacheKiB : kBuildCacheKiB);
+            counting = std::make_unique<StatementProgress>(
+                db, reporter, what, from + (to - from) * done / total,
+                from + (to - from) * (done + w) / total, w);
+            done += w;
+        });
+        counting.reset();
+    }
 }
 
 }  // namespace
@@ -65,12 +286,16 @@ int SchemaVersion(const Database& db) {
 }
 
 SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> steps,
-                            const std::filesystem::path& backupDir) {
+                            const std::filesystem::path& backupDir, UpgradeProgress* progress) {
     SchemaUpgrade result;
     result.from = result.to = SchemaVersion(db);
     const int last = LastVersion(steps);
     if (result.from > last) RefuseNewer(db, result.from, last);
     if (result.from == last) return result;
+    Reporter reporter(progress);
+    const std::string file = db.Path().filename().string();
+    const std::string copying = file + " dosyasının yedeği alınıyor...";
+    reporter.Tell(copying, 0, true);
     // The backup, like the data file, is readable by its owner and group only: made empty with
     // that mode first, it keeps it when the engine fills it.
     try {
@@ -84,10 +309,26 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
     } catch (const files::FileError& e) {
         throw DbError(e.Number(), e.Description());
     }
-    EngineOf(db).Backup(result.backup);
-    RunMissingSteps(db, steps, result.from);
+    Engine& engine = EngineOf(db);
+    engine.Backup(result.backup,
+                  [&](double share) { reporter.Tell(copying, kBackupShare * share); });
+    if (sqlite3* h = engine.SqliteHandle()) {
+        const UpgradeSettings settings(h);
+        RunMissingSteps(h, steps, result.from, file, reporter, kBackupShare,
+                        1.0 - kStatisticsShare);
+        // The statistics of every table and index, the new ones with them, as the rows stand.
+        const std::string analyzing = file + " için sorgu istatistikleri hazırlanıyor...";
+        reporter.Tell(analyzing, 1.0 - kStatisticsShare, true);
+        SetCache(h, kSortCacheKiB);
+        const StatementProgress counting(h, reporter, analyzing, 1.0 - kStatisticsShare, 1.0,
+                                         Rows(h, "Kayit") + 1000);
+        Exec(h, "ANALYZE");
+    } else {
+        RunMissingSteps(db, steps, result.from, &reporter);
+    }
     result.to = SchemaVersion(db);
     if (result.to > last) RefuseNewer(db, result.to, last);  // a newer copy was faster
+    reporter.Tell(file + " bu sürüme getirildi.", 1.0, true);
     return result;
 }
 

@@ -33,14 +33,26 @@ struct SchemaUpgrade {
     std::filesystem::path backup;  // the copy made before the first step; empty when none ran
 };
 
+// What bringing a file up to date tells while it works (a front end shows it in a window with a
+// bar): what is being done, in words, and the share of the whole work done, from 0 to 1. Told
+// first before any work starts, then every tenth of a second or so, and last with 1.
+class UpgradeProgress {
+  public:
+    virtual ~UpgradeProgress() = default;
+    virtual void Report(std::string_view what, double done) = 0;
+};
+
 // Brings an existing file to the last version: when it is older, copies it into `backupDir`
-// first (a consistent copy, named after the file, its old version and the time), then runs each
-// missing step with its version number in its own transaction, so a failing step leaves the
-// file at the version before it. A file newer than the steps is left alone and refused with a
-// DbError (DbErrorCode::UnknownFormat) whose description says so in words. Two copies of the
-// program starting together: the second finds the work done.
+// first (a consistent copy of its pages, named after the file, its old version and the time),
+// then runs each missing step with its version number in its own transaction, so a failing step
+// leaves the file at the version before it, and last refreshes the statistics the engine plans
+// its queries by. A file newer than the steps is left alone and refused with a DbError
+// (DbErrorCode::UnknownFormat) whose description says so in words. Two copies of the program
+// starting together: the second finds the work done. `progress` (when given) hears of the work
+// of an older file; of nothing when the file is up to date.
 SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> steps,
-                            const std::filesystem::path& backupDir);
+                            const std::filesystem::path& backupDir,
+                            UpgradeProgress* progress = nullptr);
 
 // Runs every missing step without a backup: for a file just made from the set-up's SQL (set-up
 // and tests).

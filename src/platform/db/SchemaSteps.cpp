@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 15> kMainFileSteps = {
+constexpr std::array<SchemaStep, 20> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -193,6 +193,53 @@ constexpr std::array<SchemaStep, 15> kMainFileSteps = {
     "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
     " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
     "DROP TABLE kv_varsayilan;",
+    // 16: the list of the customer names of the service records (NameSearch.h): one row per name
+    //     as the column compares it, with the Turkish-folded spellings it was written in and the
+    //     number of records that hold it, kept by triggers. A search for a text of any length
+    //     within the names reads the far fewer names first, and a list in the order of the name
+    //     walks them in that order. Only adds a table; the records stay as they are.
+    "CREATE TABLE adlar_Kayit_adsoy (ad TEXT COLLATE TRNOCASE PRIMARY KEY, katla TEXT NOT NULL,"
+    " sayi INTEGER NOT NULL) WITHOUT ROWID;"
+    "INSERT INTO adlar_Kayit_adsoy (ad, katla, sayi)"
+    " SELECT ad, char(1) || group_concat(k, char(1)) || char(1), sum(n) FROM"
+    " (SELECT min(adsoy) AS ad, TRFOLD(adsoy) AS k, count(*) AS n FROM Kayit"
+    " WHERE adsoy IS NOT NULL GROUP BY 2) GROUP BY ad COLLATE TRNOCASE;"
+    "CREATE TRIGGER adlar_Kayit_adsoy_ekle AFTER INSERT ON Kayit WHEN new.adsoy IS NOT NULL BEGIN"
+    " INSERT INTO adlar_Kayit_adsoy (ad, katla, sayi)"
+    " VALUES (new.adsoy, char(1) || TRFOLD(new.adsoy) || char(1), 1)"
+    " ON CONFLICT (ad) DO UPDATE SET sayi = sayi + 1, katla = CASE WHEN instr(katla,"
+    " excluded.katla) THEN katla ELSE katla || substr(excluded.katla, 2) END; END;"
+    "CREATE TRIGGER adlar_Kayit_adsoy_sil AFTER DELETE ON Kayit WHEN old.adsoy IS NOT NULL BEGIN"
+    " UPDATE adlar_Kayit_adsoy SET sayi = sayi - 1 WHERE ad = old.adsoy; END;"
+    "CREATE TRIGGER adlar_Kayit_adsoy_degis AFTER UPDATE OF adsoy ON Kayit"
+    " WHEN old.adsoy IS NOT new.adsoy COLLATE BINARY BEGIN"
+    " UPDATE adlar_Kayit_adsoy SET sayi = sayi - 1 WHERE old.adsoy IS NOT NULL AND ad = old.adsoy;"
+    " INSERT INTO adlar_Kayit_adsoy (ad, katla, sayi)"
+    " SELECT new.adsoy, char(1) || TRFOLD(new.adsoy) || char(1), 1 WHERE new.adsoy IS NOT NULL"
+    " ON CONFLICT (ad) DO UPDATE SET sayi = sayi + 1, katla = CASE WHEN instr(katla,"
+    " excluded.katla) THEN katla ELSE katla || substr(excluded.katla, 2) END; END;"
+    // Its size known to the planner, which then walks it as the outer loop of a join.
+    "ANALYZE adlar_Kayit_adsoy;",
+    // 17: the device search without completed records reads the open records' names, statuses,
+    //     arrival dates and serial numbers from one small index instead of walking every record
+    //     in the order asked for. A query uses it when its condition says Durumu <> 'TAMAMLANDI'
+    //     as written here.
+    "CREATE INDEX IF NOT EXISTS Kayit_acik_adsoy ON Kayit (adsoy, Durumu, Geltar, SeriNo)"
+    " WHERE Durumu <> 'TAMAMLANDI';",
+    // 18: the statistics of delivered devices of one brand count a month or a year of that brand
+    //     from one index instead of reading every record delivered in it.
+    "CREATE INDEX IF NOT EXISTS Kayit_Marka_Teslimtar ON Kayit (Marka, Teslimtar);",
+    // 19: the device search sorted by arrival date or serial number walks the order in an index
+    //     that holds the customer name beside it: a name that does not match is passed over
+    //     without reading its record (OrderedScan.h).
+    "CREATE INDEX IF NOT EXISTS Kayit_Geltar_adsoy ON Kayit (Geltar, adsoy);"
+    "CREATE INDEX IF NOT EXISTS Kayit_SeriNo_adsoy ON Kayit (SeriNo, adsoy);",
+    // 20: the lists of one status (and their counts) read the open records of that status in
+    //     arrival order from one small index, whatever else they filter by. A query uses it when
+    //     its condition says Durumu <> 'TAMAMLANDI' as written here, which the layer adds beside
+    //     `Durumu = 'x'` (JetSql.h).
+    "CREATE INDEX IF NOT EXISTS Kayit_acik_Durumu_Geltar ON Kayit (Durumu, Geltar)"
+    " WHERE Durumu <> 'TAMAMLANDI';",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 15> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 20> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -121,6 +121,24 @@ constexpr std::array<SchemaStep, 15> kMainFileStepsPg = {
     "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
     " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
     "DROP TABLE kv_varsayilan;",
+    // 16: nothing. The list of the customer names is a search structure of the SQLite files; the
+    //     server finds a text of any length within the names through the trigram index of step
+    //     3, and the translation for it never reads such a list.
+    "",
+    // 17
+    "CREATE INDEX IF NOT EXISTS kayit_acik_adsoy ON kayit (adsoy NULLS FIRST, durumu NULLS FIRST,"
+    " geltar NULLS FIRST, serino NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
+    // 18
+    "CREATE INDEX IF NOT EXISTS kayit_marka_teslimtar ON kayit (marka NULLS FIRST,"
+    " teslimtar NULLS FIRST);",
+    // 19
+    "CREATE INDEX IF NOT EXISTS kayit_geltar_adsoy ON kayit (geltar NULLS FIRST,"
+    " adsoy NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_serino_adsoy ON kayit (serino NULLS FIRST,"
+    " adsoy NULLS FIRST);",
+    // 20
+    "CREATE INDEX IF NOT EXISTS kayit_acik_durumu_geltar ON kayit (durumu NULLS FIRST,"
+    " geltar NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
 };
 
 constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};

@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -9,6 +11,7 @@
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Internal.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/OrderedScan.h"
 #include "platform/files/SafeCopy.h"
 
@@ -20,6 +23,33 @@ constexpr int kBusyTimeoutMs = 5000;
 // indexes of a large Kayit in memory between the main screen's counts; the default 2 MiB has
 // every count read its index from the file again.
 constexpr int kCacheKiB = 65536;
+// The lists a program has open at once (a screen with two grids, a dialog over a list): more
+// readers than these are not opened.
+constexpr std::size_t kMaxReaders = 3;
+// The page cache of a reader, in KiB: as the connection's, since a long list reads its rows all
+// over the table (a smaller cache reads them from the file again on every refresh).
+constexpr int kReaderCacheKiB = kCacheKiB;
+
+// A second connection to the same file, on which a long list is read (RowStream): the list's open
+// read of the file never holds up what runs next on the program's connection, and the rest of
+// the list is read while the program waits for input. One list at a time reads on it.
+struct Reader {
+    sqlite3* db = nullptr;
+    bool busy = false;  // a list is being read on it
+
+    Reader() = default;
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+    ~Reader() {
+        if (db) sqlite3_close_v2(db);
+    }
+};
+
+bool WriteAheadLog(sqlite3* db) {
+    Stmt mode(db, "PRAGMA journal_mode");
+    const auto* text = mode.Step() ? sqlite3_column_text(mode.get(), 0) : nullptr;
+    return text && std::string_view(reinterpret_cast<const char*>(text)) == "wal";
+}
 
 bool ContainsNoCase(std::string_view hay, std::string_view needle) {
     for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i)
@@ -85,12 +115,13 @@ std::optional<std::string> NotEqualCondition(std::string_view where, std::string
     return value;
 }
 
-// The values x of the partial indexes of a table that hold the rows of `column <> 'x'`.
-std::vector<std::string> NotEqualIndexes(sqlite3* db, const std::string& table,
-                                         const std::string& column) {
-    std::vector<std::string> values;
+// The partial indexes of a table that hold the rows of `column <> 'x'`.
+std::vector<ColumnFacts::NotEqualIndex> NotEqualIndexes(sqlite3* db, const std::string& table,
+                                                        const std::string& column) {
+    std::vector<ColumnFacts::NotEqualIndex> indexes;
     Stmt st(db,
-            "SELECT s.sql FROM pragma_index_list(?1) AS l JOIN sqlite_schema AS s "
+            "SELECT s.sql, l.name, (SELECT name FROM pragma_index_info(l.name) WHERE seqno = 0) "
+            "FROM pragma_index_list(?1) AS l JOIN sqlite_schema AS s "
             "ON s.type = 'index' AND s.name = l.name WHERE l.partial = 1");
     sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_STATIC);
     while (st.Step()) {
@@ -102,12 +133,18 @@ std::vector<std::string> NotEqualIndexes(sqlite3* db, const std::string& table,
         for (std::size_t i = 0; i + 5 <= sql.size(); ++i)
             if (EqualsNoCase(sql.substr(i, 5), "WHERE")) at = i;
         if (at == std::string_view::npos) continue;
-        if (auto v = NotEqualCondition(sql.substr(at + 5), column)) values.push_back(*v);
+        if (auto v = NotEqualCondition(sql.substr(at + 5), column)) {
+            const auto* name = sqlite3_column_text(st.get(), 1);
+            const auto* first = sqlite3_column_text(st.get(), 2);
+            indexes.push_back({*v, name ? reinterpret_cast<const char*>(name) : "",
+                               first ? reinterpret_cast<const char*>(first) : ""});
+        }
     }
-    return values;
+    return indexes;
 }
 
-// What the schema says of one column, for the translator.
+}  // namespace
+
 ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column) {
     ColumnFacts facts;
     const std::string t(table), c(column);
@@ -157,8 +194,16 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(fts.get(), 1, index.c_str(), -1, SQLITE_STATIC);
     if (fts.Step())
         facts.containsIndex = reinterpret_cast<const char*>(sqlite3_column_text(fts.get(), 0));
+    const std::string list = NameListName(t, c);
+    Stmt names(db,
+               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
+    sqlite3_bind_text(names.get(), 1, list.c_str(), -1, SQLITE_STATIC);
+    if (names.Step())
+        facts.nameList = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
     return facts;
 }
+
+namespace {
 
 // A prepared statement and its rows.
 class SqliteQuery final : public EngineQuery {
@@ -166,6 +211,16 @@ class SqliteQuery final : public EngineQuery {
     SqliteQuery(sqlite3* db, std::string_view sql) : db_(db), st_(db, sql) {
         columns_ = sqlite3_column_count(st_.get());
     }
+    // A list's query on a reader, which it keeps busy while it lives.
+    SqliteQuery(Reader& reader, std::string_view sql) : SqliteQuery(reader.db, sql) {
+        reader_ = &reader;
+        reader.busy = true;
+    }
+    ~SqliteQuery() override {
+        if (reader_) reader_->busy = false;
+    }
+    SqliteQuery(const SqliteQuery&) = delete;
+    SqliteQuery& operator=(const SqliteQuery&) = delete;
 
     int ColumnCount() const override { return columns_; }
     std::string ColumnName(int col) const override { return sqlite3_column_name(st_.get(), col); }
@@ -223,11 +278,15 @@ class SqliteQuery final : public EngineQuery {
     }
     std::int64_t Integer(int col) const override { return sqlite3_column_int64(st_.get(), col); }
     std::int64_t Changes() const override { return sqlite3_changes64(db_); }
+    std::unique_ptr<EngineQuery> Beside(std::string_view sql) override {
+        return std::make_unique<SqliteQuery>(db_, sql);
+    }
 
   private:
     sqlite3* db_;
     Stmt st_;
     int columns_ = 0;
+    Reader* reader_ = nullptr;
 };
 
 int ReadVersion(sqlite3* db) {
@@ -251,6 +310,12 @@ class SqliteEngine final : public Engine {
     Dialect Kind() const override { return Dialect::Sqlite; }
     std::unique_ptr<EngineQuery> Prepare(std::string_view sql) override {
         return std::make_unique<SqliteQuery>(db_, sql);
+    }
+    std::unique_ptr<EngineQuery> PrepareListApart(std::string_view sql) override {
+        if (!sqlite3_get_autocommit(db_)) return nullptr;
+        Reader* reader = FreeReader();
+        if (!reader) return nullptr;
+        return std::make_unique<SqliteQuery>(*reader, sql);
     }
     void Execute(std::string_view script) override { Exec(db_, std::string(script).c_str()); }
     std::int64_t Insert(std::string_view, const std::string& sql,
@@ -315,19 +380,71 @@ class SqliteEngine final : public Engine {
             throw;
         }
     }
-    // A consistent copy of the whole file (with what its write-ahead log holds).
-    void Backup(const std::filesystem::path& target) override {
-        Stmt st(db_, "VACUUM INTO ?1");
-        const std::string path = target.string();
-        sqlite3_bind_text(st.get(), 1, path.c_str(), static_cast<int>(path.size()),
-                          SQLITE_TRANSIENT);
-        st.Step();
+    // A consistent copy of the whole file, page by page (with what its write-ahead log holds).
+    void Backup(const std::filesystem::path& target,
+                const std::function<void(double share)>& progress) override {
+        sqlite3* copy = nullptr;
+        int rc = sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                 nullptr);
+        const auto fail = [&](int code) {
+            const std::string message = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code);
+            sqlite3_close_v2(copy);
+            std::error_code ec;
+            std::filesystem::remove(target, ec);
+            throw DbError(code, message);
+        };
+        if (rc != SQLITE_OK) fail(rc);
+        // A new file that is complete only when the copy is: no journal, synced once at the end.
+        sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL;", nullptr, nullptr,
+                     nullptr);
+        sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db_, "main");
+        if (!backup) fail(sqlite3_errcode(copy));
+        constexpr int kPagesPerStep = 4096;
+        do {
+            rc = sqlite3_backup_step(backup, kPagesPerStep);
+            const int pages = sqlite3_backup_pagecount(backup);
+            if (pages > 0 && progress)
+                progress(1.0 - static_cast<double>(sqlite3_backup_remaining(backup)) / pages);
+            if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(20);
+        } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
+        sqlite3_backup_finish(backup);
+        if (rc != SQLITE_DONE) fail(rc);
+        if (sqlite3_close(copy) != SQLITE_OK) fail(SQLITE_IOERR);
     }
 
     sqlite3* SqliteHandle() override { return db_; }
 
   private:
+    // A reader on which no list is being read, opened when none is free; nullptr when as many
+    // are open as a program needs and all are busy, or when none can be opened.
+    Reader* FreeReader() {
+        // Without the write-ahead log (a file that cannot have one), a reader's open read would
+        // hold off every write of the program's connection.
+        if (!WriteAheadLog(db_)) return nullptr;
+        for (const auto& r : readers_)
+            if (!r->busy) return r.get();
+        if (readers_.size() >= kMaxReaders) return nullptr;
+        auto reader = std::make_unique<Reader>();
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+        if (sqlite3_open_v2(sqlite3_db_filename(db_, "main"), &reader->db, flags, nullptr) !=
+                SQLITE_OK ||
+            RegisterJetFunctions(reader->db) != SQLITE_OK)
+            return nullptr;
+        sqlite3_extended_result_codes(reader->db, 1);
+        sqlite3_busy_timeout(reader->db, kBusyTimeoutMs);
+        // It only ever reads.
+        if (sqlite3_exec(
+                reader->db,
+                ("PRAGMA query_only=1; PRAGMA cache_size=-" + std::to_string(kReaderCacheKiB))
+                    .c_str(),
+                nullptr, nullptr, nullptr) != SQLITE_OK)
+            return nullptr;
+        readers_.push_back(std::move(reader));
+        return readers_.back().get();
+    }
+
     sqlite3* db_;
+    std::vector<std::unique_ptr<Reader>> readers_;  // the readers of long lists (Reader)
 };
 
 }  // namespace

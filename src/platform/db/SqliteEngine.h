@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string_view>
 
 #include "platform/db/Engine.h"
 
@@ -12,5 +13,8 @@ namespace kavorin::db {
 // Opens a data file (creates it when `create` is set), with the Turkish text rules of the
 // program registered. Throws DbError when it is missing or cannot be opened.
 std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool create);
+
+// What the schema of a file says of one column, for the translator.
+ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column);
 
 }  // namespace kavorin::db

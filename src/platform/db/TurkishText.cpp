@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/db/AsciiText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetFunctions.h"
 
@@ -95,6 +96,10 @@ int TurkishCollator::Compare(std::string_view a, std::string_view b) const {
         ucol_strcollUTF8(impl_->coll, a.data(), static_cast<int32_t>(a.size()), b.data(),
                          static_cast<int32_t>(b.size()), &status);
     return r == UCOL_LESS ? -1 : (r == UCOL_GREATER ? 1 : 0);
+}
+
+bool TextsSurelyDiffer(const TurkishCollator& collator, std::string_view a, std::string_view b) {
+    return !EqualsNoCase(a, b) && collator.Compare(a, b) != 0;
 }
 
 namespace {
@@ -327,13 +332,11 @@ std::optional<LikeRange> JetLikePrefixRange(std::string_view pattern) {
         AppendUtf8(range.high, NextLetter(RangeChar(prefix[keep - 1])));
         return range;
     }
-    // "z", the last letter, has no next letter to rely on: every text that starts with it lies
-    // below "z" followed by U+FFFF, which the collation sorts after every other character (no
-    // mark after "z" makes another letter of it). A start in punctuation gets no range: it would
-    // hold nearly every text.
+    // "z", the last letter, has no next letter to rely on, and no text bounds those that start
+    // with it ("z" and U+FFFF, which sorts after every other character, is itself such a start):
+    // the range is open above. A start in punctuation gets no range: it would hold nearly every
+    // text.
     if (RangeChar(prefix.front()) != 'z') return std::nullopt;
-    range.high.push_back('z');
-    AppendUtf8(range.high, 0xFFFF);
     return range;
 }
 

@@ -25,6 +25,10 @@ class TurkishCollator {
     std::unique_ptr<Impl> impl_;
 };
 
+// Whether two texts are unequal under each of the collations a text column may have: BINARY,
+// NOCASE and TRNOCASE.
+bool TextsSurelyDiffer(const TurkishCollator& collator, std::string_view a, std::string_view b);
+
 // Jet LIKE: '*' any run of characters, '?' one character, '#' one digit, '[abc]' / '[a-z]' one
 // of a set, '[!abc]' one not in it; letters compare without regard to Turkish case. An invalid
 // pattern (an unclosed '[') matches nothing.
@@ -35,10 +39,10 @@ bool JetLike(std::string_view text, std::string_view pattern);
 // within a text exactly when its folded form lies within the text's folded form.
 std::string TurkishFold(std::string_view text);
 
-// A range of the collation that holds every text a Jet LIKE pattern matches: low <= text < high.
-// Taken from the literal start of the pattern (up to its first wildcard), so that an index on a
-// text column can find the candidates; nullopt when the pattern starts with a wildcard or no
-// range is known to be safe for its first characters.
+// A range of the collation that holds every text a Jet LIKE pattern matches: low <= text < high,
+// or low <= text when high is empty. Taken from the literal start of the pattern (up to its first
+// wildcard), so that an index on a text column can find the candidates; nullopt when the pattern
+// starts with a wildcard or no range is known to be safe for its first characters.
 struct LikeRange {
     std::string low, high;
 };

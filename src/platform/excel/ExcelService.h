@@ -8,9 +8,7 @@
 
 #include "platform/excel/Workbook.h"
 
-namespace kavorin::shell {
-class ShellService;
-}
+#include "platform/shell/Shell.h"
 
 namespace kavorin::excel {
 
@@ -27,8 +25,10 @@ class ExcelService {
     virtual std::filesystem::path Save(const Workbook& workbook,
                                        const std::filesystem::path& folder,
                                        std::string_view fileName) = 0;
-    // Opens a saved workbook with the desktop's program; the failure, or nothing.
-    virtual std::optional<Failure> Open(const std::filesystem::path& path) = 0;
+    // Opens a saved workbook with the desktop's program without waiting for it; the failure, or
+    // nothing. A failure that comes later goes to `lateFailure` (ShellService::Open).
+    virtual std::optional<Failure> Open(const std::filesystem::path& path,
+                                        shell::LateFailure lateFailure = {}) = 0;
 };
 
 // Writes with libxlsxwriter and opens through the shell (which must outlive the service).
@@ -39,12 +39,18 @@ class RecordingExcel : public ExcelService {
   public:
     std::filesystem::path Save(const Workbook& workbook, const std::filesystem::path& folder,
                                std::string_view fileName) override;
-    std::optional<Failure> Open(const std::filesystem::path& path) override;
+    std::optional<Failure> Open(const std::filesystem::path& path,
+                                shell::LateFailure lateFailure = {}) override;
 
     const std::vector<std::pair<std::filesystem::path, Workbook>>& Saved() const { return saved_; }
     const std::vector<std::filesystem::path>& Opened() const { return opened_; }
+    // The opener of the last Open gives up late: its caller is told.
+    void FailLate(const Failure& failure) const {
+        if (lateFailure_) lateFailure_(failure);
+    }
 
   private:
+    shell::LateFailure lateFailure_;
     std::vector<std::pair<std::filesystem::path, Workbook>> saved_;
     std::vector<std::filesystem::path> opened_;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/LazyLibrary.h"
 #include "platform/excel/ExcelService.h"
 #include "platform/shell/Shell.h"
 
@@ -13,6 +14,61 @@ namespace kavorin::excel {
 namespace fs = std::filesystem;
 
 namespace {
+
+// The functions of libxlsxwriter the writer calls, from the library opened the first time a
+// workbook is written (LazyLibrary.h).
+struct XlsxApi {
+    decltype(&::chart_add_series) chart_add_series;
+    decltype(&::chart_legend_set_position) chart_legend_set_position;
+    decltype(&::chart_series_set_categories) chart_series_set_categories;
+    decltype(&::chart_series_set_name) chart_series_set_name;
+    decltype(&::chart_series_set_values) chart_series_set_values;
+    decltype(&::chart_title_set_name) chart_title_set_name;
+    decltype(&::format_set_bold) format_set_bold;
+    decltype(&::format_set_num_format) format_set_num_format;
+    decltype(&::lxw_strerror) lxw_strerror;
+    decltype(&::lxw_workbook_free) lxw_workbook_free;
+    decltype(&::workbook_add_chart) workbook_add_chart;
+    decltype(&::workbook_add_format) workbook_add_format;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+    decltype(&::workbook_close) workbook_close;
+    decltype(&::workbook_new) workbook_new;
+    decltype(&::worksheet_activate) worksheet_activate;
+    decltype(&::worksheet_insert_chart) worksheet_insert_chart;
+    decltype(&::worksheet_set_column) worksheet_set_column;
+    decltype(&::worksheet_write_datetime) worksheet_write_datetime;
+    decltype(&::worksheet_write_number) worksheet_write_number;
+    decltype(&::worksheet_write_string) worksheet_write_string;
+};
+
+const XlsxApi& Xlsx() {
+    static const XlsxApi api = [] {
+        const platform::LazyLibrary lib(KAVORIN_LIBXLSXWRITER);
+        return XlsxApi{
+            lib.Function<decltype(::chart_add_series)>("chart_add_series"),
+            lib.Function<decltype(::chart_legend_set_position)>("chart_legend_set_position"),
+            lib.Function<decltype(::chart_series_set_categories)>("chart_series_set_categories"),
+            lib.Function<decltype(::chart_series_set_name)>("chart_series_set_name"),
+            lib.Function<decltype(::chart_series_set_values)>("chart_series_set_values"),
+            lib.Function<decltype(::chart_title_set_name)>("chart_title_set_name"),
+            lib.Function<decltype(::format_set_bold)>("format_set_bold"),
+            lib.Function<decltype(::format_set_num_format)>("format_set_num_format"),
+            lib.Function<decltype(::lxw_strerror)>("lxw_strerror"),
+            lib.Function<decltype(::lxw_workbook_free)>("lxw_workbook_free"),
+            lib.Function<decltype(::workbook_add_chart)>("workbook_add_chart"),
+            lib.Function<decltype(::workbook_add_format)>("workbook_add_format"),
+            lib.Function<decltype(::workbook_add_worksheet)>("workbook_add_worksheet"),
+            lib.Function<decltype(::workbook_close)>("workbook_close"),
+            lib.Function<decltype(::workbook_new)>("workbook_new"),
+            lib.Function<decltype(::worksheet_activate)>("worksheet_activate"),
+            lib.Function<decltype(::worksheet_insert_chart)>("worksheet_insert_chart"),
+            lib.Function<decltype(::worksheet_set_column)>("worksheet_set_column"),
+            lib.Function<decltype(::worksheet_write_datetime)>("worksheet_write_datetime"),
+            lib.Function<decltype(::worksheet_write_number)>("worksheet_write_number"),
+            lib.Function<decltype(::worksheet_write_string)>("worksheet_write_string")};
+    }();
+    return api;
+}
 
 // The C conventions for numbers on this thread while a workbook is written: the file format
 // wants a point in every width, margin and number, and the writer formats them with the C
@@ -42,12 +98,12 @@ class ClassicNumbers {
 
 struct WorkbookFreer {
     // A workbook that was never closed is freed without writing its file.
-    void operator()(lxw_workbook* workbook) const { lxw_workbook_free(workbook); }
+    void operator()(lxw_workbook* workbook) const { Xlsx().lxw_workbook_free(workbook); }
 };
 
 class XlsxWriter {
   public:
-    explicit XlsxWriter(const fs::path& path) : workbook_(workbook_new(path.c_str())) {
+    explicit XlsxWriter(const fs::path& path) : workbook_(Xlsx().workbook_new(path.c_str())) {
         if (!workbook_) Fail("çalışma kitabı oluşturulamadı: " + path.string());
     }
 
@@ -57,8 +113,8 @@ class XlsxWriter {
     }
 
     void Close() {
-        const lxw_error error = workbook_close(workbook_.release());
-        if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
+        const lxw_error error = Xlsx().workbook_close(workbook_.release());
+        if (error != LXW_NO_ERROR) Fail(Xlsx().lxw_strerror(error));
     }
 
   private:
@@ -70,20 +126,20 @@ class XlsxWriter {
         if (!format.bold && format.numberFormat.empty()) return nullptr;
         const auto key = std::make_pair(format.bold, format.numberFormat);
         if (const auto it = formats_.find(key); it != formats_.end()) return it->second;
-        lxw_format* created = workbook_add_format(workbook_.get());
-        if (format.bold) format_set_bold(created);
+        lxw_format* created = Xlsx().workbook_add_format(workbook_.get());
+        if (format.bold) Xlsx().format_set_bold(created);
         if (!format.numberFormat.empty())
-            format_set_num_format(created, format.numberFormat.c_str());
+            Xlsx().format_set_num_format(created, format.numberFormat.c_str());
         formats_.emplace(key, created);
         return created;
     }
 
     void WriteSheet(const Worksheet& sheet, bool active) {
-        lxw_worksheet* ws = workbook_add_worksheet(workbook_.get(), sheet.Name().c_str());
+        lxw_worksheet* ws = Xlsx().workbook_add_worksheet(workbook_.get(), sheet.Name().c_str());
         if (!ws) Fail("sayfa " + sheet.Name());
         for (const auto& [column, width] : sheet.ColumnWidths()) {
             const auto col = static_cast<lxw_col_t>(column - 1);
-            Check(worksheet_set_column(ws, col, col, width, nullptr));
+            Check(Xlsx().worksheet_set_column(ws, col, col, width, nullptr));
         }
         for (const auto& [position, cell] : sheet.Cells()) {
             const auto row = static_cast<lxw_row_t>(position.first - 1);
@@ -91,44 +147,44 @@ class XlsxWriter {
             lxw_format* format = FormatOf(cell.format);
             switch (cell.kind) {
                 case Cell::Kind::Text:
-                    Check(worksheet_write_string(ws, row, col, cell.text.c_str(), format));
+                    Check(Xlsx().worksheet_write_string(ws, row, col, cell.text.c_str(), format));
                     break;
                 case Cell::Kind::Number:
-                    Check(worksheet_write_number(ws, row, col, cell.number, format));
+                    Check(Xlsx().worksheet_write_number(ws, row, col, cell.number, format));
                     break;
                 case Cell::Kind::Date: {
                     lxw_datetime value{cell.date.year, cell.date.month, cell.date.day, 0, 0, 0};
-                    Check(worksheet_write_datetime(ws, row, col, &value, format));
+                    Check(Xlsx().worksheet_write_datetime(ws, row, col, &value, format));
                     break;
                 }
             }
         }
         for (const auto& chart : sheet.Charts()) InsertChart(ws, chart);
-        if (active) worksheet_activate(ws);
+        if (active) Xlsx().worksheet_activate(ws);
     }
 
     void InsertChart(lxw_worksheet* ws, const ColumnChart& spec) {
-        lxw_chart* chart = workbook_add_chart(workbook_.get(), LXW_CHART_COLUMN);
+        lxw_chart* chart = Xlsx().workbook_add_chart(workbook_.get(), LXW_CHART_COLUMN);
         if (!chart) Fail("grafik");
-        if (!spec.title.empty()) chart_title_set_name(chart, spec.title.c_str());
+        if (!spec.title.empty()) Xlsx().chart_title_set_name(chart, spec.title.c_str());
         for (const auto& series : spec.series) {
-            lxw_chart_series* added = chart_add_series(chart, nullptr, nullptr);
+            lxw_chart_series* added = Xlsx().chart_add_series(chart, nullptr, nullptr);
             if (!added) Fail("grafik serisi");
             const Range& c = series.categories;
             const Range& v = series.values;
-            chart_series_set_categories(added, c.sheet.c_str(), c.firstRow - 1, c.firstColumn - 1,
-                                        c.lastRow - 1, c.lastColumn - 1);
-            chart_series_set_values(added, v.sheet.c_str(), v.firstRow - 1, v.firstColumn - 1,
-                                    v.lastRow - 1, v.lastColumn - 1);
-            if (!series.name.empty()) chart_series_set_name(added, series.name.c_str());
+            Xlsx().chart_series_set_categories(added, c.sheet.c_str(), c.firstRow - 1,
+                                               c.firstColumn - 1, c.lastRow - 1, c.lastColumn - 1);
+            Xlsx().chart_series_set_values(added, v.sheet.c_str(), v.firstRow - 1,
+                                           v.firstColumn - 1, v.lastRow - 1, v.lastColumn - 1);
+            if (!series.name.empty()) Xlsx().chart_series_set_name(added, series.name.c_str());
         }
-        if (spec.series.size() < 2) chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
-        Check(worksheet_insert_chart(ws, static_cast<lxw_row_t>(spec.anchorRow - 1),
-                                     static_cast<lxw_col_t>(spec.anchorColumn - 1), chart));
+        if (spec.series.size() < 2) Xlsx().chart_legend_set_position(chart, LXW_CHART_LEGEND_NONE);
+        Check(Xlsx().worksheet_insert_chart(ws, static_cast<lxw_row_t>(spec.anchorRow - 1),
+                                            static_cast<lxw_col_t>(spec.anchorColumn - 1), chart));
     }
 
     static void Check(lxw_error error) {
-        if (error != LXW_NO_ERROR) Fail(lxw_strerror(error));
+        if (error != LXW_NO_ERROR) Fail(Xlsx().lxw_strerror(error));
     }
 
     std::unique_ptr<lxw_workbook, WorkbookFreer> workbook_;
@@ -160,8 +216,8 @@ class XlsxExcel : public ExcelService {
         return path;
     }
 
-    std::optional<Failure> Open(const fs::path& path) override {
-        return shell_.Open(path.string());
+    std::optional<Failure> Open(const fs::path& path, shell::LateFailure lateFailure) override {
+        return shell_.Open(path.string(), std::move(lateFailure));
     }
 
   private:
@@ -188,8 +244,9 @@ fs::path RecordingExcel::Save(const Workbook& workbook, const fs::path& folder,
     return path;
 }
 
-std::optional<Failure> RecordingExcel::Open(const fs::path& path) {
+std::optional<Failure> RecordingExcel::Open(const fs::path& path, shell::LateFailure lateFailure) {
     opened_.push_back(path);
+    lateFailure_ = std::move(lateFailure);
     return std::nullopt;
 }
 

@@ -16,6 +16,7 @@ App::App(std::unique_ptr<Clock> clock, std::unique_ptr<Dialogs> dialogs)
 App::~App() {
     // Screens go first (their timers leave the list), newest first.
     observer_ = nullptr;
+    calls_.clear();
     unloaded_.clear();
     while (!forms_.empty()) forms_.pop_back();
     clock_->Attach(nullptr);
@@ -131,6 +132,7 @@ void App::Quit() {
         MarkUnloaded(f);
     }
     keys_.clear();
+    calls_.clear();
     if (observer_) observer_->QuitRequested();
 }
 
@@ -182,6 +184,8 @@ std::optional<std::int64_t> App::NextTimerDue() const {
     std::optional<std::int64_t> best;
     for (const Timer* t : timers_)
         if (t->armed_ && (!best || t->due_ < *best)) best = t->due_;
+    for (const Call& c : calls_)
+        if (!best || c.due < *best) best = c.due;
     return best;
 }
 
@@ -194,15 +198,38 @@ void App::RunDueTimers() {
             if (!next || t->due_ < next->due_ || (t->due_ == next->due_ && t->seq_ < next->seq_))
                 next = t;
         }
-        if (!next) break;
-        next->due_ = now + next->interval_;
-        next->seq_ = ++timerSeq_;
-        {
+        auto call = calls_.end();
+        for (auto c = calls_.begin(); c != calls_.end(); ++c) {
+            if (c->due > now) continue;
+            if (call == calls_.end() || c->due < call->due ||
+                (c->due == call->due && c->seq < call->seq))
+                call = c;
+        }
+        const bool callFirst =
+            call != calls_.end() && (!next || call->due < next->due_ ||
+                                     (call->due == next->due_ && call->seq < next->seq_));
+        if (callFirst) {
+            // Taken out before it runs: a call may ask for another.
+            const std::function<void()> run = std::move(call->run);
+            calls_.erase(call);
+            HandlerScope scope(*this);
+            run();
+        } else if (next) {
+            next->due_ = now + next->interval_;
+            next->seq_ = ++timerSeq_;
             HandlerScope scope(*this);
             if (next->OnTimer) next->OnTimer();
+        } else {
+            break;
         }
         ProcessPending();
     }
+    NotifyTimers();
+}
+
+void App::After(std::int64_t ms, std::function<void()> call) {
+    calls_.push_back(
+        {clock_->Millis() + std::max<std::int64_t>(ms, 0), ++timerSeq_, std::move(call)});
     NotifyTimers();
 }
 

@@ -150,8 +150,13 @@ class App {
 
     // Timers (used by Timer and the clocks).
     std::optional<std::int64_t> NextTimerDue() const;
-    // Fires every armed timer that is due at the clock's current time, earliest first.
+    // Fires every armed timer and every call (After) that is due at the clock's current time,
+    // earliest first.
     void RunDueTimers();
+    // Runs `call` once, on the program's own thread, when `ms` milliseconds of the clock have
+    // passed: the timer of work that belongs to no screen (the watch of an outside program).
+    // Calls still waiting when the program ends are dropped.
+    void After(std::int64_t ms, std::function<void()> call);
 
     // Work done in pieces while the program waits for input (the rest of a long list is read
     // so). A step does one short piece and returns whether more remains. The front end runs
@@ -184,6 +189,12 @@ class App {
     std::vector<Form*> activation_;
     std::vector<Timer*> timers_;
     std::uint64_t timerSeq_ = 0;
+    struct Call {
+        std::int64_t due;
+        std::uint64_t seq;
+        std::function<void()> run;
+    };
+    std::vector<Call> calls_;
     struct SentKey {
         int code;
         int shift;

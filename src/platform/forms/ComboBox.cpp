@@ -123,7 +123,9 @@ void ComboBox::SetListIndex(int i) {
     if (i >= 0) Fire(Click);
 }
 
-bool ComboBox::SetText(std::string_view t) {
+bool ComboBox::SetText(std::string_view typed) {
+    const std::string clean = text::CleanInput(typed);
+    const std::string_view t = clean;
     if (style_ == ComboStyle::DropDownList) {
         const int i = t.empty() ? -1 : FindItem(t);
         if (!t.empty() && i < 0) return false;

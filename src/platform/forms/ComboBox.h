@@ -52,7 +52,8 @@ class ComboBox : public Control {
     const std::string& Text() const { return text_; }
     // In a drop-down list, selects the item of that text (or nothing for ""); a text that is
     // not in the list is refused (returns false). In an editable box, puts the text and selects
-    // the item with exactly that text, if any.
+    // the item with exactly that text, if any. NUL is dropped and malformed UTF-8 becomes U+FFFD,
+    // as in a text box; typing and pasting give nothing else either.
     bool SetText(std::string_view text);
     int SelStart() const { return selStart_; }
     void SetSelStart(int v);

@@ -16,7 +16,8 @@
 namespace kavorin::forms {
 
 // Text box, single or multi-line. Setting Text by code fires Change when the text changes and
-// is cut to MaxLength (characters); typing respects MaxLength, Locked and the selection. Typed
+// is cut to MaxLength (characters); typing respects MaxLength, Locked and the selection. Whatever
+// way a text comes in, NUL is dropped and malformed UTF-8 becomes U+FFFD (text::CleanInput). Typed
 // 3, 24 and 22 (Ctrl-C, Ctrl-X, Ctrl-V) copy, cut and paste with the application's clipboard
 // through Copy, Cut and Paste.
 class TextBox : public Control {

@@ -1,7 +1,6 @@
 #include "platform/forms/FlexGrid.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
 #include "platform/forms/App.h"
@@ -443,9 +442,6 @@ void FlexGrid::BindTo(std::shared_ptr<const GridSource> source) {
 }
 
 void FlexGrid::Unbind() {
-    if (lazy_)
-        while (lazy_->ReadAhead(std::numeric_limits<int>::max())) {
-        }
     source_.reset();
 }
 

@@ -156,8 +156,9 @@ class FlexGrid : public Control {
     // Binding to a data source. Refresh fills the grid from the source: columns and names,
     // then the rows; a source without rows leaves the title row alone. Widths set before stay.
     void BindTo(std::shared_ptr<const GridSource> source);
-    // Lets go of the source; the rows of its last refresh that are still to be read from the
-    // query are read first (the grid keeps showing them).
+    // Lets go of the source; the grid keeps showing the rows of its last refresh (those still to
+    // be read from the query are read as before, when they are drawn or while the program
+    // waits, and not at all when the grid goes first, as when its screen closes).
     void Unbind();
     const GridSource* Source() const { return source_.get(); }
     // Refreshes from the source. The rows of a source that reads in pieces are read on the

@@ -19,11 +19,9 @@ int TextBox::TextLength() const {
 }
 
 void TextBox::SetText(std::string_view t) {
-    if (maxLength_ > 0 && text::Length(t) > maxLength_) {
-        ApplyText(text::Left(t, maxLength_), 0);
-    } else {
-        ApplyText(std::string(t), 0);
-    }
+    std::string clean = text::CleanInput(t);
+    if (maxLength_ > 0 && text::Length(clean) > maxLength_) clean = text::Left(clean, maxLength_);
+    ApplyText(std::move(clean), 0);
 }
 
 void TextBox::ApplyText(std::string t, int caret) {
@@ -76,9 +74,9 @@ std::string TextBox::SelText() const {
 }
 
 void TextBox::SetSelText(std::string_view t) {
-    std::string s =
-        text::Left(text_, selStart_) + std::string(t) + text::Mid(text_, selStart_ + selLength_);
-    ApplyText(std::move(s), selStart_ + text::Length(t));
+    const std::string clean = text::CleanInput(t);
+    std::string s = text::Left(text_, selStart_) + clean + text::Mid(text_, selStart_ + selLength_);
+    ApplyText(std::move(s), selStart_ + text::Length(clean));
 }
 
 std::optional<std::string> TextBox::Copy() const {

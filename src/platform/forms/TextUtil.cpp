@@ -10,40 +10,64 @@ namespace kavorin::forms::text {
 
 char32_t Next(std::string_view s, std::size_t& pos) {
     const auto b0 = static_cast<unsigned char>(s[pos]);
-    auto cont = [&](std::size_t i) -> int {
-        if (pos + i >= s.size()) return -1;
-        const auto b = static_cast<unsigned char>(s[pos + i]);
-        return (b & 0xC0) == 0x80 ? (b & 0x3F) : -1;
-    };
     if (b0 < 0x80) {
         ++pos;
         return b0;
     }
     int n = 0;
     char32_t cp = 0;
+    char32_t min = 0;
     if ((b0 & 0xE0) == 0xC0) {
         n = 1;
         cp = b0 & 0x1F;
+        min = 0x80;
     } else if ((b0 & 0xF0) == 0xE0) {
         n = 2;
         cp = b0 & 0x0F;
+        min = 0x800;
     } else if ((b0 & 0xF8) == 0xF0) {
         n = 3;
         cp = b0 & 0x07;
+        min = 0x10000;
     } else {
         ++pos;
-        return 0xFFFD;
+        return kReplacement;
     }
     for (int i = 1; i <= n; ++i) {
-        const int c = cont(static_cast<std::size_t>(i));
-        if (c < 0) {
+        const std::size_t at = pos + static_cast<std::size_t>(i);
+        const auto b = at < s.size() ? static_cast<unsigned char>(s[at]) : 0;
+        if ((b & 0xC0) != 0x80) {
             ++pos;
-            return 0xFFFD;
+            return kReplacement;
         }
-        cp = (cp << 6) | static_cast<char32_t>(c);
+        cp = (cp << 6) | (b & 0x3F);
+    }
+    // Overlong forms, surrogates and code points beyond Unicode are malformed too.
+    if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+        ++pos;
+        return kReplacement;
     }
     pos += static_cast<std::size_t>(n) + 1;
     return cp;
+}
+
+std::string CleanInput(std::string_view s) {
+    // Most texts are plain ASCII without NUL: they come back as they are.
+    std::size_t pos = 0;
+    while (pos < s.size() && static_cast<unsigned char>(s[pos]) - 1u < 0x7Fu) ++pos;
+    if (pos == s.size()) return std::string(s);
+    std::string out(s.substr(0, pos));
+    out.reserve(s.size());
+    while (pos < s.size()) {
+        const std::size_t from = pos;
+        const char32_t cp = Next(s, pos);
+        if (cp == 0) continue;
+        if (cp == kReplacement && pos - from == 1 && static_cast<unsigned char>(s[from]) >= 0x80)
+            out += Encode(kReplacement);
+        else
+            out.append(s.substr(from, pos - from));
+    }
+    return out;
 }
 
 int Length(std::string_view s) {
@@ -70,6 +94,7 @@ std::string Left(std::string_view s, int n) {
 }
 
 std::string Encode(char32_t cp) {
+    if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = kReplacement;
     std::string out;
     if (cp < 0x80) {
         out += static_cast<char>(cp);

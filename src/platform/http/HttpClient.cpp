@@ -4,9 +4,10 @@
 
 #include <cctype>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <utility>
+
+#include "platform/LazyLibrary.h"
 
 namespace kavorin::http {
 
@@ -46,35 +47,76 @@ bool HasWebScheme(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
 }
 
+// The functions of libcurl the client calls, from the library opened at the first request
+// (LazyLibrary.h), which is also when curl's global state is set up.
+struct CurlApi {
+    decltype(&curl_easy_init) easy_init;
+    decltype(&curl_easy_setopt) easy_setopt;
+    decltype(&curl_easy_perform) easy_perform;
+    decltype(&curl_easy_getinfo) easy_getinfo;
+    decltype(&curl_easy_cleanup) easy_cleanup;
+    decltype(&curl_easy_strerror) easy_strerror;
+    decltype(&curl_slist_append) slist_append;
+    decltype(&curl_slist_free_all) slist_free_all;
+    decltype(&curl_url) url;
+    decltype(&curl_url_set) url_set;
+    decltype(&curl_url_get) url_get;
+    decltype(&curl_url_cleanup) url_cleanup;
+    decltype(&curl_free) free;
+};
+
+const CurlApi& Curl() {
+    static const CurlApi api = [] {
+        const platform::LazyLibrary lib(KAVORIN_LIBCURL);
+        lib.Function<decltype(curl_global_init)>("curl_global_init")(CURL_GLOBAL_DEFAULT);
+        return CurlApi{lib.Function<decltype(curl_easy_init)>("curl_easy_init"),
+                       lib.Function<decltype(curl_easy_setopt)>("curl_easy_setopt"),
+                       lib.Function<decltype(curl_easy_perform)>("curl_easy_perform"),
+                       lib.Function<decltype(curl_easy_getinfo)>("curl_easy_getinfo"),
+                       lib.Function<decltype(curl_easy_cleanup)>("curl_easy_cleanup"),
+                       lib.Function<decltype(curl_easy_strerror)>("curl_easy_strerror"),
+                       lib.Function<decltype(curl_slist_append)>("curl_slist_append"),
+                       lib.Function<decltype(curl_slist_free_all)>("curl_slist_free_all"),
+                       lib.Function<decltype(curl_url)>("curl_url"),
+                       lib.Function<decltype(curl_url_set)>("curl_url_set"),
+                       lib.Function<decltype(curl_url_get)>("curl_url_get"),
+                       lib.Function<decltype(curl_url_cleanup)>("curl_url_cleanup"),
+                       lib.Function<decltype(curl_free)>("curl_free")};
+    }();
+    return api;
+}
+
 constexpr int kMaxRedirects = 10;
 
 struct UrlDeleter {
-    void operator()(CURLU* url) const { curl_url_cleanup(url); }
+    void operator()(CURLU* url) const { Curl().url_cleanup(url); }
 };
 
 // The scheme and the host of an address (lower case), as curl reads it; nothing when it does
 // not read it.
 std::optional<std::pair<std::string, std::string>> SchemeAndHost(std::string_view address) {
-    std::unique_ptr<CURLU, UrlDeleter> url(curl_url());
+    const CurlApi* curlApi = nullptr;
+    try {
+        curlApi = &Curl();
+    } catch (const PlatformError&) {
+        return std::nullopt;
+    }
+    const CurlApi& api = *curlApi;
+    std::unique_ptr<CURLU, UrlDeleter> url(api.url());
     if (!url) return std::nullopt;
     const std::string text(address);
-    if (curl_url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
+    if (api.url_set(url.get(), CURLUPART_URL, text.c_str(), 0) != CURLUE_OK) return std::nullopt;
     char* scheme = nullptr;
     char* host = nullptr;
-    if (curl_url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return std::nullopt;
+    if (api.url_get(url.get(), CURLUPART_SCHEME, &scheme, 0) != CURLUE_OK) return std::nullopt;
     std::pair<std::string, std::string> parts{scheme, ""};
-    curl_free(scheme);
-    if (curl_url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
+    api.free(scheme);
+    if (api.url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
     parts.second = host;
-    curl_free(host);
+    api.free(host);
     for (std::string* part : {&parts.first, &parts.second})
         for (char& c : *part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return parts;
-}
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 size_t CollectBody(char* data, size_t size, size_t count, void* user) {
@@ -83,15 +125,15 @@ size_t CollectBody(char* data, size_t size, size_t count, void* user) {
 }
 
 struct CurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+    void operator()(CURL* curl) const { Curl().easy_cleanup(curl); }
 };
 struct ListDeleter {
-    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+    void operator()(curl_slist* list) const { Curl().slist_free_all(list); }
 };
 
 class CurlHttpClient : public HttpClient {
   public:
-    explicit CurlHttpClient(Timeouts timeouts) : timeouts_(timeouts) { GlobalInit(); }
+    explicit CurlHttpClient(Timeouts timeouts) : timeouts_(timeouts) {}
 
     Response Post(std::string_view url) override {
         Response response;
@@ -100,55 +142,63 @@ class CurlHttpClient : public HttpClient {
                                 "Adres http:// ya da https:// ile başlamıyor"};
             return response;
         }
-        std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+        const CurlApi* curlApi = nullptr;
+        try {
+            curlApi = &Curl();
+        } catch (const PlatformError& e) {
+            response.failure = {CURLE_FAILED_INIT, e.Description()};
+            return response;
+        }
+        const CurlApi& api = *curlApi;
+        std::unique_ptr<CURL, CurlDeleter> curl(api.easy_init());
         if (!curl) {
             response.failure = {CURLE_FAILED_INIT, "HTTP isteği oluşturulamadı"};
             return response;
         }
         // No content type of our own: curl would add a form type to a POST.
         std::unique_ptr<curl_slist, ListDeleter> headers(
-            curl_slist_append(nullptr, "Content-Type:"));
+            api.slist_append(nullptr, "Content-Type:"));
         const std::string address(url);
         char errorText[CURL_ERROR_SIZE] = {};
         CURL* h = curl.get();
-        curl_easy_setopt(h, CURLOPT_URL, address.c_str());
-        curl_easy_setopt(h, CURLOPT_POST, 1L);
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, "");
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE, 0L);
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
-        curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
+        api.easy_setopt(h, CURLOPT_URL, address.c_str());
+        api.easy_setopt(h, CURLOPT_POST, 1L);
+        api.easy_setopt(h, CURLOPT_POSTFIELDS, "");
+        api.easy_setopt(h, CURLOPT_POSTFIELDSIZE, 0L);
+        api.easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+        api.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
         // Redirects are followed here, one by one, only where MayFollowRedirect allows: the
         // address carries the web password.
-        curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+        api.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
+        api.easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+        api.easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+        api.easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
         // Name resolution and connection share the connect time-out; the whole exchange may
         // take every stage's time-out in turn.
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeouts_.resolveMs + timeouts_.connectMs);
-        curl_easy_setopt(
+        api.easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, timeouts_.resolveMs + timeouts_.connectMs);
+        api.easy_setopt(
             h, CURLOPT_TIMEOUT_MS,
             timeouts_.resolveMs + timeouts_.connectMs + timeouts_.sendMs + timeouts_.receiveMs);
-        curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
-        curl_easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
-        curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
+        api.easy_setopt(h, CURLOPT_WRITEFUNCTION, CollectBody);
+        api.easy_setopt(h, CURLOPT_WRITEDATA, &response.body);
+        api.easy_setopt(h, CURLOPT_ERRORBUFFER, errorText);
 
         std::string current = address;
         for (int hop = 0;; ++hop) {
             response.body.clear();
             errorText[0] = '\0';
-            curl_easy_setopt(h, CURLOPT_URL, current.c_str());
-            const CURLcode code = curl_easy_perform(h);
+            api.easy_setopt(h, CURLOPT_URL, current.c_str());
+            const CURLcode code = api.easy_perform(h);
             if (code != CURLE_OK) {
                 response.body.clear();
                 response.failure = {static_cast<int>(code),
-                                    errorText[0] ? errorText : curl_easy_strerror(code)};
+                                    errorText[0] ? errorText : api.easy_strerror(code)};
                 return response;
             }
             long status = 0;
-            curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+            api.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
             const char* location = nullptr;
-            curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
+            api.easy_getinfo(h, CURLINFO_REDIRECT_URL, &location);
             if (status < 300 || status > 399 || !location) break;
             response.body.clear();
             if (hop >= kMaxRedirects) {
@@ -163,7 +213,7 @@ class CurlHttpClient : public HttpClient {
             }
             // As browsers do: a POST moved by 301, 302 or 303 is asked for again with GET.
             if (status == 301 || status == 302 || status == 303)
-                curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
+                api.easy_setopt(h, CURLOPT_HTTPGET, 1L);
             current = location;
         }
         response.ok = true;

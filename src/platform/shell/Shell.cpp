@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <string>
 #include <system_error>
@@ -49,10 +50,12 @@ bool HasControlCharacters(std::string_view text) {
 
 class DesktopShell : public ShellService {
   public:
-    DesktopShell(Launcher starter, Launcher opener)
-        : launcher_(std::move(starter)), opener_(std::move(opener)) {}
+    DesktopShell(Scheduler schedule, Launcher starter, OpenerStarter opener)
+        : schedule_(std::move(schedule)),
+          launcher_(std::move(starter)),
+          opener_(std::move(opener)) {}
 
-    std::optional<Failure> Open(std::string_view target) override {
+    std::optional<Failure> Open(std::string_view target, LateFailure lateFailure) override {
         if (target.empty() || HasControlCharacters(target)) {
             return Failure{kFileNotFound, "Dosya bulunamadı"};
         }
@@ -61,7 +64,7 @@ class DesktopShell : public ShellService {
                 kOpenSchemes.end()) {
                 return Failure{kNoAssociation, "Bu adresi açacak program yok: " + *scheme};
             }
-            return opener_({"xdg-open", std::string(target)});
+            return RunOpener({"xdg-open", std::string(target)}, std::move(lateFailure));
         }
         std::error_code error;
         // An absolute path also keeps a name that starts with "-" from reading as an option.
@@ -69,7 +72,7 @@ class DesktopShell : public ShellService {
         if (error || !fs::exists(path, error)) {
             return Failure{kFileNotFound, "Dosya bulunamadı: " + std::string(target)};
         }
-        return opener_({"xdg-open", path.string()});
+        return RunOpener({"xdg-open", path.string()}, std::move(lateFailure));
     }
 
     std::optional<Failure> Start(const fs::path& program) override {
@@ -85,8 +88,35 @@ class DesktopShell : public ShellService {
     }
 
   private:
+    // Starts the opener and returns at once: an opener that has already given up answers here,
+    // one that gives up later is told to `lateFailure` (nobody listening: it is left to run).
+    std::optional<Failure> RunOpener(const std::vector<std::string>& argv,
+                                     LateFailure lateFailure) {
+        auto started = opener_(argv);
+        if (auto* failure = std::get_if<Failure>(&started)) return std::move(*failure);
+        std::shared_ptr<OpenerRun> run = std::move(std::get<std::unique_ptr<OpenerRun>>(started));
+        if (const auto end = run->Ended()) return end->failure;
+        if (lateFailure) Watch(schedule_, std::move(run), std::move(lateFailure), kOpenerWatch);
+        return std::nullopt;
+    }
+
+    // Looks at the opener every kOpenerPoll for `left`; it calls nothing of the shell, which
+    // may be gone by then.
+    static void Watch(Scheduler schedule, std::shared_ptr<OpenerRun> run, LateFailure told,
+                      std::chrono::milliseconds left) {
+        auto look = [schedule, run, told, left] {
+            if (const auto end = run->Ended()) {
+                if (end->failure) told(*end->failure);
+            } else if (left > kOpenerPoll) {
+                Watch(schedule, run, told, left - kOpenerPoll);
+            }
+        };
+        schedule(kOpenerPoll, std::move(look));
+    }
+
+    Scheduler schedule_;
     Launcher launcher_;
-    Launcher opener_;
+    OpenerStarter opener_;
 };
 
 // Starts the process; its id, or the failure.
@@ -127,6 +157,35 @@ Failure OpenerFailure(int status) {
     }
 }
 
+// The opener as a child process: looked at with a wait that does not block; reaped on its end,
+// or by a waiting thread once nobody looks at it any more.
+class SpawnedOpener : public OpenerRun {
+  public:
+    explicit SpawnedOpener(pid_t pid) : pid_(pid) {}
+    ~SpawnedOpener() override {
+        if (!reaped_) ReapLater(pid_);
+    }
+    SpawnedOpener(const SpawnedOpener&) = delete;
+    SpawnedOpener& operator=(const SpawnedOpener&) = delete;
+
+    std::optional<OpenerEnd> Ended() override {
+        if (reaped_) return end_;
+        int status = 0;
+        const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+        if (ended == 0 || (ended < 0 && errno == EINTR)) return std::nullopt;
+        reaped_ = true;
+        // A process that cannot be waited for any more (reaped elsewhere) is taken as opened.
+        if (ended == pid_ && !(WIFEXITED(status) && WEXITSTATUS(status) == 0))
+            end_.failure = OpenerFailure(status);
+        return end_;
+    }
+
+  private:
+    pid_t pid_;
+    bool reaped_ = false;
+    OpenerEnd end_;
+};
+
 }  // namespace
 
 Launcher SpawnLauncher() {
@@ -138,35 +197,24 @@ Launcher SpawnLauncher() {
     };
 }
 
-Launcher OpenerLauncher(std::chrono::milliseconds settle) {
-    return [settle](const std::vector<std::string>& argv) -> std::optional<Failure> {
-        const auto spawned = Spawn(argv);
-        if (const auto* failure = std::get_if<Failure>(&spawned)) return *failure;
-        const pid_t pid = std::get<pid_t>(spawned);
-        const auto deadline = std::chrono::steady_clock::now() + settle;
-        constexpr std::chrono::milliseconds kPoll{20};
-        for (;;) {
-            int status = 0;
-            const pid_t ended = ::waitpid(pid, &status, WNOHANG);
-            if (ended == pid) {
-                if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
-                return OpenerFailure(status);
-            }
-            if (ended < 0) return std::nullopt;  // nothing left to wait for
-            if (std::chrono::steady_clock::now() >= deadline) break;
-            std::this_thread::sleep_for(kPoll);
-        }
-        ReapLater(pid);
-        return std::nullopt;
+OpenerStarter SpawnOpener() {
+    return [](const std::vector<std::string>& argv)
+               -> std::variant<Failure, std::unique_ptr<OpenerRun>> {
+        auto spawned = Spawn(argv);
+        if (auto* failure = std::get_if<Failure>(&spawned)) return std::move(*failure);
+        return std::make_unique<SpawnedOpener>(std::get<pid_t>(spawned));
     };
 }
 
-std::unique_ptr<ShellService> MakeDesktopShell(Launcher starter, Launcher opener) {
-    return std::make_unique<DesktopShell>(std::move(starter), std::move(opener));
+std::unique_ptr<ShellService> MakeDesktopShell(Scheduler schedule, Launcher starter,
+                                               OpenerStarter opener) {
+    return std::make_unique<DesktopShell>(std::move(schedule), std::move(starter),
+                                          std::move(opener));
 }
 
-std::optional<Failure> RecordingShell::Open(std::string_view target) {
+std::optional<Failure> RecordingShell::Open(std::string_view target, LateFailure lateFailure) {
     opened_.emplace_back(target);
+    lateFailure_ = std::move(lateFailure);
     return result_;
 }
 

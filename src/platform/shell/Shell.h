@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 #include "platform/PlatformError.h"
@@ -18,14 +19,19 @@ inline constexpr int kFileNotFound = 2;
 inline constexpr int kAccessDenied = 5;
 inline constexpr int kNoAssociation = 31;
 
+// Told, on the program's own thread, that the desktop's opener gave up on a target after Open
+// had returned (it found no program for the file, or the program did not start).
+using LateFailure = std::function<void(const Failure&)>;
+
 // Opening documents and addresses with the desktop's programs, and starting programs.
 class ShellService {
   public:
     virtual ~ShellService() = default;
 
     // Opens an existing file, or an "http:", "https:" or "mailto:" address, with the desktop's
-    // program. Other addresses are refused. Returns the failure, or nothing when it started.
-    virtual std::optional<Failure> Open(std::string_view target) = 0;
+    // program, without waiting for it. Other addresses are refused. Returns the failure, or
+    // nothing when the opener started; a failure the opener reports later goes to `lateFailure`.
+    virtual std::optional<Failure> Open(std::string_view target, LateFailure lateFailure = {}) = 0;
     // Starts an executable program by its path.
     virtual std::optional<Failure> Start(const std::filesystem::path& program) = 0;
 };
@@ -36,36 +42,62 @@ using Launcher = std::function<std::optional<Failure>(const std::vector<std::str
 // The launcher that spawns the process and reaps it when it ends.
 Launcher SpawnLauncher();
 
-// How long the desktop's opener may take to say that it cannot open a file. A desktop's own
-// opener hands the file over at once; the generic one of a bare window manager first looks for
-// a program among the desktop files and the browsers, which takes seconds on a busy machine, and
-// then runs the program it found until that ends (the wait ends here, the file is open).
-inline constexpr std::chrono::milliseconds kOpenerSettle{8000};
+// How a started opener ended: it opened the target, or gave up with `failure`.
+struct OpenerEnd {
+    std::optional<Failure> failure;
+};
 
-// The launcher of the desktop's opener (`xdg-open`): it spawns the opener and waits up to
-// `settle` for it. An opener that ends with a failure in that time found no program for the
-// file, or its program did not start: that failure is given back in words. One that ends well,
-// or still runs (it waits for the program it started), has opened the file.
-Launcher OpenerLauncher(std::chrono::milliseconds settle = kOpenerSettle);
+// A running desktop opener, looked at now and then without waiting. Dropping it leaves the
+// process to run on (it is reaped when it ends).
+class OpenerRun {
+  public:
+    virtual ~OpenerRun() = default;
+    // Nothing while the opener runs; how it ended once it has.
+    virtual std::optional<OpenerEnd> Ended() = 0;
+};
 
-// The desktop shell: files and addresses go to `xdg-open` through `opener`, programs are started
-// through `starter`.
-std::unique_ptr<ShellService> MakeDesktopShell(Launcher starter = SpawnLauncher(),
-                                               Launcher opener = OpenerLauncher());
+// Starts the desktop's opener for an argument vector: the running opener, or why it did not start.
+using OpenerStarter = std::function<std::variant<Failure, std::unique_ptr<OpenerRun>>(
+    const std::vector<std::string>& argv)>;
+
+// Starts `xdg-open` as a process. It ends well when the desktop took the file over; with a
+// failure, in words, when it found no program for the file or its program did not start; or it
+// runs on as long as the program it started (the generic opener of a bare window manager).
+OpenerStarter SpawnOpener();
+
+// Runs a call once on the program's own thread after a delay (the program's timers).
+using Scheduler = std::function<void(std::chrono::milliseconds delay, std::function<void()> call)>;
+
+// How often a running opener is looked at, and how long: the generic opener first looks for a
+// program among the desktop files and the browsers, which takes seconds on a busy machine. One
+// that still runs after the watch has opened the file with the program it waits for.
+inline constexpr std::chrono::milliseconds kOpenerPoll{200};
+inline constexpr std::chrono::milliseconds kOpenerWatch{30000};
+
+// The desktop shell: files and addresses go to `xdg-open` through `opener`, which is watched on
+// `schedule` for a late failure; programs are started through `starter`.
+std::unique_ptr<ShellService> MakeDesktopShell(Scheduler schedule,
+                                               Launcher starter = SpawnLauncher(),
+                                               OpenerStarter opener = SpawnOpener());
 
 // A shell for tests: it records what was opened and started and answers with a set result.
 class RecordingShell : public ShellService {
   public:
-    std::optional<Failure> Open(std::string_view target) override;
+    std::optional<Failure> Open(std::string_view target, LateFailure lateFailure = {}) override;
     std::optional<Failure> Start(const std::filesystem::path& program) override;
 
     const std::vector<std::string>& Opened() const { return opened_; }
     const std::vector<std::filesystem::path>& Started() const { return started_; }
     // The answer of every later call (nothing: success).
     void SetResult(std::optional<Failure> result) { result_ = std::move(result); }
+    // The opener of the last Open gives up late: its caller is told.
+    void FailLate(const Failure& failure) const {
+        if (lateFailure_) lateFailure_(failure);
+    }
 
   private:
     std::vector<std::string> opened_;
+    LateFailure lateFailure_;
     std::vector<std::filesystem::path> started_;
     std::optional<Failure> result_;
 };

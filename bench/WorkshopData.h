@@ -1,0 +1,23 @@
+#pragma once
+// A generated PRODATA.mdb shaped as a workshop's file after years of use, for the benchmarks.
+//
+// Ten years of service records up to today, a record number per arrival. Most customers come
+// once, some come back (a returning customer keeps the name, numbers and address of the first
+// visit); names are drawn from lists of Turkish first names and family names with the skew of
+// real names (a few very common, a long tail of rare ones), a few with two first names or a firm's
+// title, and a handful of family names that only walk-in customers carry. About one record in six
+// comes through one of a few hundred dealers. Open records are mostly recent: most of the last
+// weeks' arrivals, a share of the last months', and a thin trail of older ones left in a status
+// (a device never collected). Brands, device types, technicians and warranties are skewed as a
+// workshop's are.
+
+#include <filesystem>
+
+namespace kavorin::bench {
+
+// Makes the file at `path` at version 0 (the set-up's SQL, with its indexes) holding `rows`
+// service records and the side tables of a workshop of that size. Replaces nothing: the caller
+// checks that the file is missing. Prints what it does and how long it took.
+void MakeWorkshopFile(const std::filesystem::path& path, long rows);
+
+}  // namespace kavorin::bench
