@@ -8,6 +8,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <unicode/utf8.h>
@@ -84,6 +85,18 @@ class PostgresSchema : public ::testing::Test {
         std::error_code ec;
         if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
     }
+    // A main data file made by the set-up and every step, as an SQLite file and on the server.
+    std::pair<Database, Database> MainFiles(const std::string& name) const {
+        const std::string root = testing::SourceRoot().string() + "/data/schema/";
+        Database lite = Database::Create(dir_ / (name + ".db"));
+        lite.ExecuteScript(testing::ReadText(root + "prodata.sql"));
+        ApplySchemaSteps(lite, MainFileSteps());
+        Database server = CreateTestData(dir_ / (name + ".pg"));
+        server.ExecuteScript(testing::ReadText(root + "pg/prodata.sql"));
+        ApplySchemaSteps(server, MainFileSteps());
+        return {std::move(lite), std::move(server)};
+    }
+
     std::filesystem::path dir_;
 };
 
@@ -122,13 +135,7 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
 }
 
 TEST_F(PostgresSchema, TheChangeCountersRiseOnTheSameWritesOnBothEngines) {
-    const std::string root = testing::SourceRoot().string() + "/data/schema/";
-    const Database lite = Database::Create(dir_ / "counters.db");
-    lite.ExecuteScript(testing::ReadText(root + "prodata.sql"));
-    ApplySchemaSteps(lite, MainFileSteps());
-    const Database server = CreateTestData(dir_ / "counters.pg");
-    server.ExecuteScript(testing::ReadText(root + "pg/prodata.sql"));
-    ApplySchemaSteps(server, MainFileSteps());
+    const auto [lite, server] = MainFiles("counters");
     // A field a card edits raises the counter; the stock count and the counter itself do not.
     const char* writes =
         "INSERT INTO Parca (parcaid, parcakodu, paradet) VALUES (1, 'P1', 5);"
@@ -152,13 +159,7 @@ TEST_F(PostgresSchema, TheChangeCountersRiseOnTheSameWritesOnBothEngines) {
 TEST_F(PostgresSchema, NameSearchesGiveTheSameRowsWithoutTheFilesListOfNames) {
     // The SQLite file reads these through its list of names; the server, which has none, must
     // get the plain translation (a form that names the list would fail there).
-    const std::string root = testing::SourceRoot().string() + "/data/schema/";
-    const Database lite = Database::Create(dir_ / "names.db");
-    lite.ExecuteScript(testing::ReadText(root + "prodata.sql"));
-    ApplySchemaSteps(lite, MainFileSteps());
-    const Database server = CreateTestData(dir_ / "names.pg");
-    server.ExecuteScript(testing::ReadText(root + "pg/prodata.sql"));
-    ApplySchemaSteps(server, MainFileSteps());
+    const auto [lite, server] = MainFiles("names");
     std::string rows;
     const char* names[] = {"YILMAZ ALİ", "yıldız ayşe", "IŞIK KAYA", "İNCE ÖMER", "ÜNAL AYŞE"};
     for (int i = 1; i <= 60; ++i)
