@@ -1,5 +1,6 @@
 #include "program/DataFiles.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -115,9 +116,6 @@ std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
                                                 db::UpgradeProgress* progress) {
     const auto& g = app.Globals();
     std::error_code ec;
-    const std::filesystem::path dataFolder =
-        std::filesystem::absolute(MainDbPath(app), ec).parent_path();
-    if (auto problem = JudgeFolder(app, dataFolder)) return problem;
     std::vector<DataFile> files;
     files.push_back(
         {MainDbPath(app), "tbluser", true, db::MainFileSteps(), [&] { return OpenMainDb(app); }});
@@ -125,6 +123,17 @@ std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
     if (!sms.empty() && std::filesystem::is_regular_file(sms, ec))
         files.push_back(
             {sms, "tblsmsdata", false, db::SmsFileSteps(), [&] { return OpenSmsDb(app); }});
+    // The folders of the files that hold their data (a connection file to a server may lie
+    // anywhere).
+    std::vector<std::filesystem::path> folders;
+    for (const DataFile& f : files) {
+        if (db::Database::NamesServer(f.path)) continue;
+        auto folder = std::filesystem::absolute(f.path, ec).parent_path();
+        if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+            folders.push_back(std::move(folder));
+    }
+    for (const auto& folder : folders)
+        if (auto problem = JudgeFolder(app, folder)) return problem;
     // Every file is looked at before anything is written to any of them.
     for (const DataFile& f : files) {
         const int last = db::LastVersion(f.steps);

@@ -21,13 +21,13 @@ struct DataFileProblem {
 };
 
 // Refuses a Data folder on a network file system (NFS, SMB/CIFS, any FUSE mount, ...) before
-// any file there is opened. Then looks at Data/PRODATA.mdb and (when it exists)
-// Data/SMSDATA.MDB without writing to them (an empty, foreign, damaged, newer or read-only file
-// is refused, changing nothing on disk), then brings each up to the program's schema on the
-// program's connections (MainDatabase.h), each copied into the backups folder before its first
-// step. Nothing when both are ready; else what went wrong, naming the file or the folder, for the
-// start-up to show before it ends the program. `progress` hears of the work on a file that is
-// older (of nothing when both are ready).
+// any file there is opened (a connection file to a server is not refused: it holds no data). Then
+// looks at Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB without writing to them (an
+// empty, foreign, damaged, newer or read-only file is refused, changing nothing on disk), then
+// brings each up to the program's schema on the program's connections (MainDatabase.h), each copied
+// into the backups folder before its first step. Nothing when both are ready; else what went wrong,
+// naming the file or the folder, for the start-up to show before it ends the program. `progress`
+// hears of the work on a file that is older (of nothing when both are ready).
 std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
                                                 db::UpgradeProgress* progress = nullptr);
 

@@ -137,9 +137,7 @@ TEST_F(EntryTest, MonthListShowsTheKindOfTheChosenMonthNewestFirst) {
 }
 
 TEST_F(EntryTest, FailingSaveShowsTheFailureAndKeepsTheInput) {
-    folder.Exec(
-        "CREATE TRIGGER broken BEFORE INSERT ON Kasa BEGIN SELECT RAISE(ABORT, "
-        "'disk full'); END;");
+    folder.Refuse("broken", "BEFORE INSERT", "Kasa", "disk full");
     auto& f = Open<Form170>();
     Fill(kit, f, "SERVİS ÜCRETİ", "BANKA", "50", "havale");
     kit.Click(f.Command1);

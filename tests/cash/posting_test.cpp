@@ -123,9 +123,7 @@ TEST_F(PostingTest, SaleTwinBooksAnIncomeAndAMissingInvoiceIsLeftAlone) {
 
 TEST_F(PostingTest, FailingCashRowLeavesTheInvoiceUnchanged) {
     const long long key = AddInvoice(1000, 0);
-    folder.Exec(
-        "CREATE TRIGGER broken BEFORE INSERT ON Kasa BEGIN SELECT RAISE(ABORT, "
-        "'disk full'); END;");
+    folder.Refuse("broken", "BEFORE INSERT", "Kasa", "disk full");
     CashPosting& f = Post("Form218", "1000", std::to_string(key), "not");
     kit.Click(f.Command1);
     const auto msg = kit.PopMessage();

@@ -16,6 +16,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/SqliteEngine.h"
 #include "support/ProgramFolder.h"
 
 namespace kavorin::db {

@@ -17,6 +17,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::db {
 namespace {
@@ -42,22 +43,29 @@ std::string ReadFile(const std::filesystem::path& p) {
 }
 
 bool HasTable(const Database& db, const std::string& table) {
+    if (db.OnServer())
+        return db.OpenRecordset("SELECT to_regclass('" + table + "') IS NOT NULL").Value(0).Bool();
     auto rs = db.OpenRecordset("SELECT Count(*) FROM sqlite_master WHERE type='table' AND name='" +
                                table + "' COLLATE NOCASE");
     return rs.Integer(0) > 0;
 }
 
-// The two databases made from the schema, with a few service records.
+// The two databases made from the schema, with a few service records: SQLite files, or on the
+// server when `server` is set.
 class Fixture {
   public:
-    Fixture() {
+    explicit Fixture(bool server = false) {
         std::random_device rd;
         dir_ = std::filesystem::temp_directory_path() / ("kv_corpus_" + std::to_string(rd()));
         std::filesystem::create_directories(dir_);
-        main = Database::Create(dir_ / "PRODATA.mdb");
-        sms = Database::Create(dir_ / "SMSDATA.MDB");
-        main.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
-        sms.ExecuteScript(ReadFile(SourceDir() / "data/schema/smsdata.sql"));
+        const auto make = [&](const char* file) {
+            return server ? testing::CreateTestData(dir_ / file) : Database::Create(dir_ / file);
+        };
+        const std::string schema = server ? "data/schema/pg/" : "data/schema/";
+        main = make("PRODATA.mdb");
+        sms = make("SMSDATA.MDB");
+        main.ExecuteScript(ReadFile(SourceDir() / (schema + "prodata.sql")));
+        sms.ExecuteScript(ReadFile(SourceDir() / (schema + "smsdata.sql")));
         ApplySchemaSteps(main, MainFileSteps());
         ApplySchemaSteps(sms, SmsFileSteps());
         if (HasTable(main, "Kayit")) FillKayit();
@@ -126,6 +134,44 @@ TEST_P(Corpus, TranslatesAndRuns) {
     } catch (const DbError& e) {
         FAIL() << sql << "\n -> " << t.sql << "\n" << e.Number() << " " << e.Description();
     }
+}
+
+// Every row's texts, in the order the engine gives them.
+std::vector<std::string> Rows(const Database& db, const std::string& sql) {
+    std::vector<std::string> rows;
+    for (auto rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext()) {
+        std::string row;
+        for (int c = 0; c < rs.FieldCount(); ++c) row += rs.Text(c) + "|";
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+Fixture& ServerFixture() {
+    static Fixture f(true);
+    return f;
+}
+
+// The same rows in the same order on the server as in the files (in any order where the
+// statement names none).
+TEST_P(Corpus, GivesTheSameRowsOnBothEngines) {
+    if (!testing::OnPostgres()) GTEST_SKIP() << "the PostgreSQL pass compares the engines";
+    const std::string& sql = GetParam();
+    const JetTranslation t = TranslateJet(sql);
+    const Database& lite = SharedFixture().For(t.table);
+    if (!HasTable(lite, t.table)) GTEST_SKIP() << "table " << t.table << " is not in the schema";
+    std::vector<std::string> expected, got;
+    ASSERT_NO_THROW(expected = Rows(lite, sql)) << sql;
+    try {
+        got = Rows(ServerFixture().For(t.table), sql);
+    } catch (const DbError& e) {
+        FAIL() << sql << "\n -> " << e.Number() << " " << e.Description();
+    }
+    if (sql.find("ORDER BY") == std::string::npos) {
+        std::sort(expected.begin(), expected.end());
+        std::sort(got.begin(), got.end());
+    }
+    EXPECT_EQ(got, expected) << sql;
 }
 
 INSTANTIATE_TEST_SUITE_P(Selects, Corpus, ::testing::ValuesIn(LoadCorpus()));

@@ -177,9 +177,7 @@ TEST_F(PaymentTest, SurplusUncheckedAndRefusedPayments) {
 TEST_F(PaymentTest, FailingSaveWritesNothingAndKeepsTheAmount) {
     Open(1, "ARI", "40");
     Open(2, "ARI", "60");
-    folder.Exec(
-        "CREATE TRIGGER broken BEFORE INSERT ON carihesap BEGIN SELECT RAISE(ABORT, "
-        "'disk I/O error'); END;");
+    folder.Refuse("broken", "BEFORE INSERT", "carihesap", "disk I/O error");
     Form23& f = OpenEntry();
     Pay(f, "ARI", "50");
     const auto msg = kit.PopMessage();

@@ -8,7 +8,9 @@
 #include <map>
 
 #include "intake_support.h"
+#include "platform/db/Transaction.h"
 #include "program/MainDatabase.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::intake::testing {
 namespace {
@@ -230,9 +232,7 @@ TEST_F(IntakeFixture, ShowsTheNewNumberAndResetsWhenThePrintDialogCloses) {
 }
 
 TEST_F(IntakeFixture, FailedWriteLeavesNothingWritten) {
-    folder.Exec(
-        "CREATE TRIGGER refuse_record BEFORE INSERT ON Kayit "
-        "BEGIN SELECT RAISE(ABORT, 'kayıt reddedildi'); END;");
+    folder.Refuse("refuse_record", "BEFORE INSERT", "Kayit", "kayıt reddedildi");
     Form1& f = Open();
     FillValid();
     f.Combo3.SetText("YENİMARKA");
@@ -257,9 +257,7 @@ TEST_F(IntakeFixture, FailedWriteLeavesNothingWritten) {
 
 TEST_F(IntakeFixture, FailureAfterTheRecordTakesTheRecordBack) {
     folder.Exec("INSERT INTO yedekcihaz (ycid, ycmarka, yckayno) VALUES (7, 'VESTAL', '');");
-    folder.Exec(
-        "CREATE TRIGGER refuse_spare BEFORE UPDATE ON yedekcihaz "
-        "BEGIN SELECT RAISE(ABORT, 'kilitli'); END;");
+    folder.Refuse("refuse_spare", "BEFORE UPDATE", "yedekcihaz", "kilitli");
     Register<FakeDialog<34>>("Form34");
     Form1& f = Open();
     FillValid();
@@ -363,8 +361,8 @@ TEST_F(IntakeFixture, ALockedDatabaseIsToldInTurkishAndTheInputStays) {
     Form1& f = Open();
     FillValid();
     db::Database other(folder.MainDbPath());
-    other.ExecuteScript("BEGIN IMMEDIATE;");
-    sqlite3_busy_timeout(program::OpenMainDb(kit.app).Handle(), 20);
+    db::Transaction writer(other);
+    kavorin::testing::SetBusyWait(program::OpenMainDb(kit.app), 20);
     kit.Click(f.Command1);
     const auto msg = kit.PopMessage();
     ASSERT_TRUE(msg);
@@ -376,7 +374,7 @@ TEST_F(IntakeFixture, ALockedDatabaseIsToldInTurkishAndTheInputStays) {
     EXPECT_EQ(f.Text1.Text(), "SN123");
     EXPECT_TRUE(f.Command1.Enabled());
 
-    other.ExecuteScript("ROLLBACK;");
+    writer.Rollback();
     kit.Click(f.Command1);
     EXPECT_EQ(kit.PendingMessages(), 0u);
     EXPECT_EQ(Count("SELECT * FROM Kayit;"), 1);

@@ -8,6 +8,7 @@
 #include "intake/FinderDialog.h"
 #include "intake/pickers_support.h"
 #include "support/DamagedFile.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::intake::pickers_test {
 namespace {
@@ -96,6 +97,7 @@ TEST(PickersFinders, ListsSortedThenNarrowsHalfASecondAfterTheLastKey) {
 }
 
 TEST(PickersFinders, AFailedSearchIsToldInsteadOfAnEmptyList) {
+    if (kavorin::testing::OnPostgres()) GTEST_SKIP() << "the bytes of a damaged SQLite file";
     PickerFixture fx;
     fx.AddListEntries("3", {"BEKO", "ARÇELİK"});
     fx.folder.CloseConnections();

@@ -111,7 +111,7 @@ TEST_F(RecordDelete, NeedsRight40) {
 
 TEST_F(RecordDelete, FailureWritesNothing) {
     const int no = SetUpRecord("");
-    folder.Exec("CREATE TRIGGER fail BEFORE DELETE ON Kayit BEGIN SELECT RAISE(ABORT, 'x'); END;");
+    folder.Refuse("fail", "BEFORE DELETE", "Kayit", "x");
     Form7& f = Open(no);
     kit.Answer(forms::vbYes);
     kit.Click(f.Command20);

@@ -118,7 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Onarım Bitiş Tarihini Belirtmediniz..."},
         CheckCase{"Delivery",
                   "1000000000",
-                  std::string(kComplete) + ", Teslimtar=NULL",
+                  "Durumu='TAMAMLANDI', Yapislem='EKRAN DEĞİŞTİ', Teknisyen='AHMET', "
+                  "onarbilgi='ONARILDI', Onarbittar='2024-03-14', Teslimtar=NULL",
                   {},
                   "Teslim Tarihini Belirtmediniz..."},
         CheckCase{"PurchaseDate", "1000000000", "", SetText(&Form7::Text24, "32.13.2024"),
@@ -262,9 +263,7 @@ TEST_F(RecordTest, FailedSaveWritesNothing) {
     AddRecord("Geltar='2024-03-01'");
     const int no = AddRecord(std::string(kComplete) + ", sonis='ESKİ'");
     ASSERT_EQ(no, 2);
-    folder.Exec(
-        "CREATE TRIGGER fail BEFORE UPDATE OF gelsay ON Kayit WHEN NEW.gelsay = 2 "
-        "BEGIN SELECT RAISE(ABORT, 'kilitli'); END;");
+    folder.Refuse("fail", "BEFORE UPDATE OF gelsay", "Kayit", "kilitli", "NEW.gelsay = 2");
     Form7& f = Open(no);
     kit.Click(f.Command1);
     const auto m = kit.PopMessage();

@@ -124,6 +124,9 @@ pid_t StartStation(const std::string& role) {
     const pid_t pid = fork();
     if (pid == 0) {
         setenv("KV_WORKSTATION", role.c_str(), 1);
+        // The station is one test, whichever shard of the run started it.
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
         if (FILE* null = std::fopen("/dev/null", "w")) dup2(fileno(null), STDOUT_FILENO);
         execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=Workstations.Station",
               static_cast<char*>(nullptr));
@@ -153,6 +156,8 @@ TEST(Workstations, AProcessKilledWhileSavingLeavesEverySaveWhole) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
     const std::filesystem::path ready = folder.Dir() / "hazir";
+    // A server's first save on a new connection learns the columns first: a longer window.
+    const unsigned killWindowUs = folder.Main().OnServer() ? 400000 : 40000;
     for (int round = 0; round < 30; ++round) {
         const pid_t pid =
             StartStation("crash " + folder.Dir().string() + " " + std::to_string(rng()));
@@ -162,7 +167,7 @@ TEST(Workstations, AProcessKilledWhileSavingLeavesEverySaveWhole) {
         while (!std::filesystem::exists(ready) && std::chrono::steady_clock::now() < giveUp)
             std::this_thread::sleep_for(1ms);
         std::filesystem::remove(ready);
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 40000));
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % killWindowUs));
         kill(pid, SIGKILL);
         int status = 0;
         waitpid(pid, &status, 0);
@@ -171,7 +176,7 @@ TEST(Workstations, AProcessKilledWhileSavingLeavesEverySaveWhole) {
     }
 
     const db::Database db(folder.MainDbPath());
-    EXPECT_EQ(db.OpenRecordset("PRAGMA integrity_check").Text(0), "ok");
+    if (!db.OnServer()) EXPECT_EQ(db.OpenRecordset("PRAGMA integrity_check").Text(0), "ok");
     long long saves = 0;
     for (int no = 1; no <= kRecords; ++no) {
         SCOPED_TRACE("record " + std::to_string(no));

@@ -283,6 +283,8 @@ TEST_F(Browser, SavingACopyElsewhereRefusesTheProgramAndDataFoldersAndDatabaseFi
                  {Outside() / "program" / "Dosyalar" / "beldaro_destek.exe", kOverSupport}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.target.string());
+        // A connection file naming a server has no journal beside it.
+        if (folder.Main().OnServer() && c.target.filename() == "kisayol.mdb-journal") continue;
         const bool existed = fs::exists(c.target);
         kit.dialogs.AnswerFile(c.target.string());
         kit.Click(f.Command7);

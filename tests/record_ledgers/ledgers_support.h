@@ -35,8 +35,7 @@ class LedgerTest : public record::testing::RecordTest {
 
     // A statement that fails every insert into the table, as a full or locked disk would.
     void BreakInserts(const std::string& table) {
-        folder.Exec("CREATE TRIGGER broken_" + table + " BEFORE INSERT ON " + table +
-                    " BEGIN SELECT RAISE(ABORT, 'disk I/O error'); END;");
+        folder.Refuse("broken_" + table, "BEFORE INSERT", table, "disk I/O error");
     }
 
     // The grid row whose column holds the text; -1 when none.

@@ -145,9 +145,7 @@ TEST_F(PaymentsTest, APaymentAndTheRecordsAmountsAreWrittenTogether) {
                 std::to_string(no) + ", 100, 'P', 'NSG');");
     // A failure between the cash book row and the record's amounts (a full disk, a killed
     // process): neither stays, whether the payment is booked or deleted.
-    folder.Exec(
-        "CREATE TRIGGER broken_amounts BEFORE UPDATE OF odenen ON Kayit BEGIN SELECT "
-        "RAISE(ABORT, 'disk I/O error'); END;");
+    folder.Refuse("broken_amounts", "BEFORE UPDATE OF odenen", "Kayit", "disk I/O error");
     Form7& f = Open(no);
     Form72& d = OpenDialog(f);
     kit.Click(d.Command21);
@@ -166,7 +164,7 @@ TEST_F(PaymentsTest, APaymentAndTheRecordsAmountsAreWrittenTogether) {
 
     // Without the failure both are written by the booking itself, before the record screen
     // sums its payments again.
-    folder.Exec("DROP TRIGGER broken_amounts;");
+    folder.Allow("broken_amounts", "Kayit");
     Form7& g = Open(no);
     Form72& pay = OpenDialog(g);
     kit.Click(pay.Command21);

@@ -29,6 +29,7 @@ std::string Plan(const db::Database& db, const std::string& sql) {
 
 TEST(PartsListIndex, EveryViewReadsOneIndexInCodeOrder) {
     kavorin::testing::ProgramFolder folder;
+    if (folder.Main().OnServer()) GTEST_SKIP() << "the plans of the SQLite file's indexes";
     for (const char* view : {kAllParts, kPartsInStock, kPartsAtMinimum}) {
         const std::string plan =
             Plan(folder.Main(), folder.Main().OpenRecordset(view).TranslatedSql());

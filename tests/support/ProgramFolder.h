@@ -1,11 +1,13 @@
 #pragma once
 // A fresh program folder for screen tests: Data/PRODATA.mdb and Data/SMSDATA.MDB created from
-// the schema, the working folders, and the program paths written into an application's globals.
+// the schema (on the run's engine: SQLite files, or connection files naming schemas of the
+// PostgreSQL test cluster, see TestEngine.h), the working folders, and the program paths written
+// into an application's globals.
 //
 //   ScreenTestKit kit;
 //   ProgramFolder folder;
 //   folder.Install(kit.app);            // paths in Globals()
-//   folder.Exec("INSERT INTO ...");     // fixture rows (plain SQLite)
+//   folder.Exec("INSERT INTO ...");     // fixture rows (plain SQL of either engine)
 //   folder.SignIn(kit.app, "AHMET");    // gUserName, every right, manager role
 
 #include <cstdlib>
@@ -20,6 +22,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::testing {
 
@@ -39,14 +42,12 @@ class ProgramFolder {
         std::filesystem::create_directories(dir_ / "Data");
         for (const char* sub : {"Dosyalar", "Yedekler", "Raporlar", "Resimler"})
             std::filesystem::create_directories(dir_ / sub);
-        main_ = db::Database::Create(MainDbPath());
-        main_.ExecuteScript(ReadSchema("prodata.sql"));
-        db::ApplySchemaSteps(main_, db::MainFileSteps());
-        sms_ = db::Database::Create(SmsDbPath());
-        sms_.ExecuteScript(ReadSchema("smsdata.sql"));
-        db::ApplySchemaSteps(sms_, db::SmsFileSteps());
+        main_ = CreateProgramData(MainDbPath(), "prodata", db::MainFileSteps());
+        sms_ = CreateProgramData(SmsDbPath(), "smsdata", db::SmsFileSteps());
     }
     ~ProgramFolder() {
+        ReleaseProgramData(main_);
+        ReleaseProgramData(sms_);
         main_.Close();
         sms_.Close();
         std::error_code ec;
@@ -61,8 +62,33 @@ class ProgramFolder {
     // Connections for fixture rows and for checking what a screen wrote.
     const db::Database& Main() const { return main_; }
     const db::Database& Sms() const { return sms_; }
-    void Exec(const std::string& sqliteSql) const { main_.ExecuteScript(sqliteSql); }
-    void ExecSms(const std::string& sqliteSql) const { sms_.ExecuteScript(sqliteSql); }
+    // Rows written with their keys leave a server's key sequences past them.
+    void Exec(const std::string& sql) const { Run(main_, sql); }
+    void ExecSms(const std::string& sql) const { Run(sms_, sql); }
+
+    // Makes the main file refuse a write with `message`, as a failing disk or a lock would:
+    // `event` is "BEFORE INSERT", "BEFORE UPDATE OF col", "BEFORE DELETE", ...; `when` a
+    // condition on NEW or OLD, or empty. The failure is a constraint's on both engines.
+    void Refuse(const std::string& name, const std::string& event, const std::string& table,
+                const std::string& message, const std::string& when = {}) const {
+        if (!main_.OnServer()) {
+            Exec("CREATE TRIGGER " + name + " " + event + " ON " + table +
+                 (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, '" + message +
+                 "'); END;");
+            return;
+        }
+        Exec("CREATE FUNCTION " + name + "_f() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN" +
+             " RAISE EXCEPTION USING ERRCODE = '23000', MESSAGE = '" + message + "'; END $$;" +
+             "CREATE TRIGGER " + name + " " + event + " ON " + table + " FOR EACH ROW" +
+             (when.empty() ? "" : " WHEN (" + when + ")") + " EXECUTE FUNCTION " + name + "_f();");
+    }
+
+    // Takes back a refusal that Refuse() made.
+    void Allow(const std::string& name, const std::string& table) const {
+        Exec(main_.OnServer()
+                 ? "DROP TRIGGER " + name + " ON " + table + "; DROP FUNCTION " + name + "_f();"
+                 : "DROP TRIGGER " + name + ";");
+    }
 
     // Lets go of the fixture's connections, so that the data files stand alone on disk (no log
     // beside them) for a test that changes their bytes; Main(), Sms() and Exec() are gone then.
@@ -93,14 +119,9 @@ class ProgramFolder {
     }
 
   private:
-    static std::string ReadSchema(const char* file) {
-        const char* src = std::getenv("KAVORIN_SOURCE_DIR");
-        const std::filesystem::path root = src ? src : KAVORIN_SOURCE_DIR_FALLBACK;
-        std::ifstream in(root / "data" / "schema" / file);
-        if (!in) throw std::runtime_error(std::string("schema not found: ") + file);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
+    static void Run(const db::Database& db, const std::string& sql) {
+        db.ExecuteScript(sql);
+        if (db.OnServer()) db.ExecuteScript("SELECT kv_sira_ileri()");
     }
 
     std::filesystem::path dir_;

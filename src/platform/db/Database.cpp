@@ -1,94 +1,28 @@
 #include "platform/db/Database.h"
 
 #include <string>
-#include <string_view>
 #include <system_error>
 
 #include "platform/db/Internal.h"
+#include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
-#include "platform/files/SafeCopy.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace kavorin::db {
 namespace {
 
-constexpr int kBusyTimeoutMs = 5000;
-// The page cache of a connection, in KiB (it grows only as pages are read): enough to keep the
-// indexes of a large Kayit in memory between the main screen's counts; the default 2 MiB has
-// every count read its index from the file again.
-constexpr int kCacheKiB = 65536;
-
-// The lists a program has open at once (a screen with two grids, a dialog over a list): more
-// readers than these are not opened.
-constexpr std::size_t kMaxReaders = 3;
-// The page cache of a reader, in KiB: as the connection's, since a long list reads its rows all
-// over the table (a smaller cache reads them from the file again on every refresh).
-constexpr int kReaderCacheKiB = kCacheKiB;
-
+// A connection file names a server; any other file is an SQLite file.
 std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bool create) {
-    std::error_code ec;
-    if (!create && !std::filesystem::is_regular_file(path, ec))
-        throw DbError(DbErrorCode::NotOpen, "Veri tabanı dosyası bulunamadı: " + path.string());
-    // A new file is readable by its owner and group only; the engine gives its logs the file's
-    // mode.
-    if (create && !std::filesystem::exists(path, ec)) {
-        try {
-            files::CreateGroupFile(path);
-        } catch (const files::FileError& e) {
-            throw DbError(e.Number(), e.Description());
-        }
-    }
     auto conn = std::make_shared<Connection>();
     conn->path = path;
-    // One thread uses a connection: no engine mutex on every call.
-    const int flags =
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(path.c_str(), &conn->db, flags, nullptr);
-    if (rc != SQLITE_OK) {
-        const int code = conn->db ? sqlite3_extended_errcode(conn->db) : rc;
-        throw DbError(
-            code, EngineErrorText(code, conn->db ? sqlite3_errmsg(conn->db) : sqlite3_errstr(rc),
-                                  path.filename().string()));
-    }
-    sqlite3_extended_result_codes(conn->db, 1);
-    sqlite3_busy_timeout(conn->db, kBusyTimeoutMs);
-    RegisterJetFunctions(*conn);
-    Exec(conn->db, ("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-" +
-                    std::to_string(kCacheKiB) + ";")
-                       .c_str());
+    if (auto server = ReadPgConnectionFile(path))
+        conn->engine = OpenPostgres(*server);
+    else
+        conn->engine = OpenSqlite(path, create);
     return conn;
 }
 
-bool WriteAheadLog(sqlite3* db) {
-    Stmt mode(db, "PRAGMA journal_mode");
-    const auto* text = mode.Step() ? sqlite3_column_text(mode.get(), 0) : nullptr;
-    return text && std::string_view(reinterpret_cast<const char*>(text)) == "wal";
-}
-
 }  // namespace
-
-Reader* Connection::FreeReader() {
-    // Without the write-ahead log (a file that cannot have one), a reader's open read would hold
-    // off every write of the program's connection.
-    if (!WriteAheadLog(db)) return nullptr;
-    for (const auto& r : readers)
-        if (!r->busy) return r.get();
-    if (readers.size() >= kMaxReaders) return nullptr;
-    auto reader = std::make_unique<Reader>();
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-    if (sqlite3_open_v2(path.c_str(), &reader->db, flags, nullptr) != SQLITE_OK ||
-        RegisterJetFunctions(reader->db) != SQLITE_OK)
-        return nullptr;
-    sqlite3_extended_result_codes(reader->db, 1);
-    sqlite3_busy_timeout(reader->db, kBusyTimeoutMs);
-    // It only ever reads.
-    if (sqlite3_exec(
-            reader->db,
-            ("PRAGMA query_only=1; PRAGMA cache_size=-" + std::to_string(kReaderCacheKiB)).c_str(),
-            nullptr, nullptr, nullptr) != SQLITE_OK)
-        return nullptr;
-    readers.push_back(std::move(reader));
-    return readers.back().get();
-}
 
 Database::Database(const std::filesystem::path& path) : conn_(OpenConnection(path, false)) {}
 
@@ -115,13 +49,21 @@ Recordset Database::OpenRecordset(std::string_view jetSelect) const {
 void Database::ExecuteScript(std::string_view sqliteSql) const {
     if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     conn_->FinishStreams();
-    Exec(conn_->db, std::string(sqliteSql).c_str());
+    conn_->engine->Execute(sqliteSql);
+}
+
+bool Database::NamesServer(const std::filesystem::path& path) {
+    return ReadPgConnectionFile(path).has_value();
+}
+
+bool Database::OnServer() const {
+    return conn_ && conn_->engine->Kind() == Dialect::Postgres;
 }
 
 sqlite3* Database::Handle() const {
     if (!conn_) return nullptr;
     conn_->FinishStreams();
-    return conn_->db;
+    return conn_->engine->SqliteHandle();
 }
 
 }  // namespace kavorin::db

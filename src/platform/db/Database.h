@@ -11,7 +11,8 @@ namespace kavorin::db {
 class Recordset;
 struct Connection;
 
-// An open database file. A cheap, copyable handle: copies share one connection, which closes
+// An open database file (or the schema of a server that a connection file names, see
+// PgEngine.h). A cheap, copyable handle: copies share one connection, which closes
 // when the last copy (or the last recordset opened on it) goes away. Several files can be open at
 // once, each with its own Database.
 //
@@ -34,11 +35,18 @@ class Database {
     // Runs one Jet SELECT text and returns its rows (see Recordset).
     Recordset OpenRecordset(std::string_view jetSelect) const;
 
-    // Runs SQLite statements as they stand (no Jet translation). For set-up and tests, which
-    // create tables; program code reads and writes through recordsets only.
+    // Runs statements of the engine's own dialect as they stand (no Jet translation). For
+    // set-up and tests, which create tables; program code reads and writes through recordsets
+    // only.
     void ExecuteScript(std::string_view sqliteSql) const;
 
-    // The engine handle, for the benchmark and for tests that compare with plain SQLite.
+    // Whether the data lies on a PostgreSQL server (for set-up and tests; screens never ask).
+    bool OnServer() const;
+    // Whether a data file is a connection file that names a server instead of holding the data.
+    static bool NamesServer(const std::filesystem::path& path);
+
+    // The SQLite handle (nullptr on a server), for the benchmark and for tests that compare with
+    // plain SQLite.
     sqlite3* Handle() const;
 
     // The connection, for the layer's recordsets and transactions. A list query still being

@@ -17,6 +17,8 @@ enum class DbErrorCode : int {
     NotOpen = 3420,            // the database is not open
     SyntaxError = 3075,        // the SQL text cannot be translated
     UnknownFormat = 3343,      // a data file made by a newer version of the program
+    ConnectionLost = 3151,     // the database server cannot be reached (or the connection broke)
+    BackupFailed = 3051,       // the copy of the data before a schema step could not be made
 };
 
 // A failure of the database layer: a number and a description, as a failure message shows

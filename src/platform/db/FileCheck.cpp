@@ -6,7 +6,10 @@
 #include <fstream>
 #include <system_error>
 
+#include "platform/db/Database.h"
 #include "platform/db/Internal.h"
+#include "platform/db/PgEngine.h"
+#include "platform/db/Schema.h"
 
 namespace kavorin::db {
 namespace {
@@ -87,10 +90,38 @@ bool Writable(const fs::path& path) {
     return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
 }
 
+// A connection file is looked at through its server: the schema's version and the table.
+FileCheck CheckServerData(const fs::path& path, int lastVersion, std::string_view table,
+                          bool readRows) {
+    FileCheck check;
+    try {
+        const Database db(path);
+        Engine& engine = *db.connection()->engine;
+        check.version = SchemaVersion(db);
+        if (check.version > lastVersion) {
+            check.state = FileState::Newer;
+            return check;
+        }
+        if (engine.TableColumns(table).empty()) {
+            check.state = FileState::Foreign;
+            return check;
+        }
+        if (readRows) {
+            const auto q = engine.Prepare("SELECT * FROM " + engine.Name(table));
+            while (q->Next()) {
+            }
+        }
+    } catch (const DbError& e) {
+        return Failure(FileState::Failed, e);
+    }
+    return check;
+}
+
 }  // namespace
 
 FileCheck CheckDataFile(const fs::path& path, int lastVersion, std::string_view table,
                         bool readRows) {
+    if (ReadPgConnectionFile(path)) return CheckServerData(path, lastVersion, table, readRows);
     FileCheck check;
     Header header;
     check.state = ReadHeader(path, header);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "platform/db/DbError.h"
+#include "platform/db/Engine.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/RowBlocks.h"
@@ -24,37 +25,16 @@ namespace kavorin::db {
 
 class RowStream;
 
-// A second connection to the same file, on which a long list is read (RowStream): the list's open
-// read of the file never holds up what runs next on the program's connection, and the rest of
-// the list is read while the program waits for input. One list at a time reads on it.
-struct Reader {
-    sqlite3* db = nullptr;
-    bool busy = false;  // a list is being read on it
-
-    Reader() = default;
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-    ~Reader() {
-        if (db) sqlite3_close_v2(db);
-    }
-};
-
 struct Connection {
-    sqlite3* db = nullptr;
+    std::unique_ptr<Engine> engine;
     std::filesystem::path path;
     BlockPool blocks;  // reused by the recordsets on this connection
     int transactionDepth = 0;
-    // Queries of lists still being read on this connection (RowStream: a list read inside a
-    // transaction, or when no reader could be had); each holds the file's read open.
+    // Queries of lists still being read (RowStream); each holds the file's read open.
     std::vector<std::weak_ptr<RowStream>> streams;
     // Reads every such query to its end, so that what runs next sees the file as it stands
     // (and never writes under an open read of the same connection).
     void FinishStreams();
-    // The readers of long lists, opened as they are needed (Reader).
-    std::vector<std::unique_ptr<Reader>> readers;
-    // A reader on which no list is being read, opened when none is free; nullptr when as many
-    // are open as a program needs and all are busy, or when none can be opened.
-    Reader* FreeReader();
     // What the translator learned of columns ("table.column" in lower case), kept while the
     // schema of the file stays at the version it was read at.
     std::int64_t factsSchemaVersion = -1;
@@ -63,13 +43,6 @@ struct Connection {
     Connection() = default;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection() {
-        if (!db) return;
-        // Lets the engine refresh the statistics its planner needs, as it advises at close; the
-        // limit keeps that to a sample of each index on a large file. A failure changes nothing.
-        sqlite3_exec(db, "PRAGMA analysis_limit=400; PRAGMA optimize;", nullptr, nullptr, nullptr);
-        sqlite3_close_v2(db);
-    }
 };
 
 // The name of the connection's main file ("" for none).
@@ -124,17 +97,11 @@ inline void Exec(sqlite3* db, const char* sql) {
     }
 }
 
-// Registers the collation and functions of the Jet dialect on a connection.
-inline void RegisterJetFunctions(Connection& conn) {
-    if (const int rc = RegisterJetFunctions(conn.db); rc != SQLITE_OK) ThrowSqlite(conn.db, rc);
-}
-
-// What the schema of a connection's file says of one column, for the translator.
-ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column);
-
 // Translates a Jet SELECT text with what the connection's schema says of its columns (the
 // indexes the translator can help), as every recordset on the connection does.
-JetTranslation TranslateOn(Connection& conn, std::string_view jet);
+inline JetTranslation TranslateOn(Connection& conn, std::string_view jet) {
+    return conn.engine->Translate(conn, jet);
+}
 
 // Quotes an SQL name ("name" with inner quotes doubled).
 inline std::string QuoteName(std::string_view name) {

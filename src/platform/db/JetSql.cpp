@@ -10,109 +10,14 @@
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
+#include "platform/db/JetRead.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
 namespace {
 
-enum class Tok { Space, Word, Number, Text, DoubleText, Date, Bracket, Symbol };
-
-struct Token {
-    Tok kind;
-    std::string_view text;
-};
-
-bool IsWordStart(unsigned char c) {
-    return std::isalpha(c) || c == '_' || c >= 0x80;
-}
-bool IsWordChar(unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '$' || c >= 0x80;
-}
-
-[[noreturn]] void Fail(std::string what) {
-    throw DbError(DbErrorCode::SyntaxError, "SQL sözdizimi hatası: " + what);
-}
-
-// Splits a Jet SQL text into tokens; quoted texts, date literals and bracketed names stay whole.
-std::vector<Token> Tokenize(std::string_view s) {
-    std::vector<Token> out;
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t start = i;
-        Tok kind;
-        if (std::isspace(c)) {
-            while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
-            kind = Tok::Space;
-        } else if (c == '\'' || c == '"') {
-            ++i;
-            for (;;) {
-                if (i >= s.size()) Fail("kapanmamış metin");
-                if (s[i] == static_cast<char>(c)) {
-                    if (i + 1 < s.size() && s[i + 1] == static_cast<char>(c)) {
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            kind = c == '\'' ? Tok::Text : Tok::DoubleText;
-        } else if (c == '#') {
-            const auto end = s.find('#', i + 1);
-            if (end == std::string_view::npos) Fail("kapanmamış tarih");
-            i = end + 1;
-            kind = Tok::Date;
-        } else if (c == '[') {
-            const auto end = s.find(']', i + 1);
-            if (end == std::string_view::npos) Fail("kapanmamış ad");
-            i = end + 1;
-            kind = Tok::Bracket;
-        } else if (std::isdigit(c) || (c == '.' && i + 1 < s.size() &&
-                                       std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
-            while (i < s.size() && (std::isalnum(static_cast<unsigned char>(s[i])) || s[i] == '.'))
-                ++i;
-            kind = Tok::Number;
-        } else if (IsWordStart(c)) {
-            while (i < s.size() && IsWordChar(static_cast<unsigned char>(s[i]))) ++i;
-            kind = Tok::Word;
-        } else {
-            ++i;
-            if (i < s.size() &&
-                ((c == '<' && (s[i] == '>' || s[i] == '=')) || (c == '>' && s[i] == '=') ||
-                 (c == '!' && s[i] == '=') || (c == '|' && s[i] == '|')))
-                ++i;
-            kind = Tok::Symbol;
-        }
-        out.push_back({kind, s.substr(start, i - start)});
-    }
-    return out;
-}
-
-constexpr std::array kAggregates = {"count", "sum", "max", "min", "avg", "first", "last"};
-constexpr std::array kKeywords = {
-    "select", "from",  "where",  "and",  "or",   "not",     "like", "is",  "null",     "order",
-    "by",     "group", "having", "as",   "in",   "between", "desc", "asc", "distinct", "top",
-    "on",     "join",  "union",  "case", "when", "then",    "else", "end"};
-
-template <std::size_t N>
-bool IsOneOf(std::string_view w, const std::array<const char*, N>& list) {
-    for (const char* k : list)
-        if (EqualsNoCase(w, k)) return true;
-    return false;
-}
-
-bool IsColumnWord(const Token& t) {
-    return (t.kind == Tok::Word && !IsOneOf(t.text, kKeywords)) || t.kind == Tok::Bracket;
-}
-
-bool IsArithmetic(const Token& t) {
-    return t.kind == Tok::Symbol &&
-           (t.text == "*" || t.text == "/" || t.text == "-" || t.text == "+" || t.text == "&" ||
-            t.text == "||" || t.text == "." || t.text == "\\");
-}
+using namespace jet;
 
 // Digits only: no date or time part carries a sign.
 int ParseInt(std::string_view s, bool& ok) {
@@ -209,28 +114,6 @@ std::optional<std::string> IsoFromParts(std::string_view datePart, std::string_v
     return std::nullopt;
 }
 
-// The text of a '...' or "..." literal.
-std::optional<std::string> LiteralText(const Token* t) {
-    if (!t || (t->kind != Tok::Text && t->kind != Tok::DoubleText)) return std::nullopt;
-    const char q = t->text.front();
-    std::string out;
-    for (std::size_t j = 1; j + 1 < t->text.size(); ++j) {
-        out += t->text[j];
-        if (t->text[j] == q) ++j;  // a doubled quote
-    }
-    return out;
-}
-
-std::string Quoted(std::string_view text) {
-    std::string out = "'";
-    for (const char c : text) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    out += '\'';
-    return out;
-}
-
 }  // namespace
 
 std::optional<std::string> JetDateLiteralToIso(std::string_view inner) {
@@ -304,123 +187,6 @@ std::string PlainNumberText(double value) {
 }
 
 namespace {
-
-// The tokens of a statement, the blanks left out, looked at by their position k among the
-// significant ones.
-class Tokens {
-  public:
-    explicit Tokens(std::string_view jet) : toks_(Tokenize(jet)) {
-        // Drop the trailing ';' and blanks around it.
-        while (!toks_.empty() && (toks_.back().kind == Tok::Space ||
-                                  (toks_.back().kind == Tok::Symbol && toks_.back().text == ";")))
-            toks_.pop_back();
-        for (std::size_t i = 0; i < toks_.size(); ++i)
-            if (toks_[i].kind != Tok::Space) sig_.push_back(i);
-    }
-
-    const std::vector<Token>& All() const { return toks_; }
-    std::size_t Count() const { return sig_.size(); }
-    // The index in All() of the significant token k.
-    std::size_t IndexOf(std::size_t k) const { return sig_[k]; }
-    const Token* At(std::size_t k) const { return k < sig_.size() ? &toks_[sig_[k]] : nullptr; }
-    bool Word(std::size_t k, std::string_view w) const {
-        const Token* t = At(k);
-        return t && t->kind == Tok::Word && EqualsNoCase(t->text, w);
-    }
-    bool Sym(std::size_t k, std::string_view s) const {
-        const Token* t = At(k);
-        return t && t->kind == Tok::Symbol && t->text == s;
-    }
-
-  private:
-    std::vector<Token> toks_;
-    std::vector<std::size_t> sig_;
-};
-
-// What the translation needs to know of the statement as a whole.
-struct Shape {
-    bool isSelect = false;
-    bool plain = false;  // rows can be written back
-    bool oneTable = false;
-    std::size_t fromK = std::string::npos;  // the top-level FROM
-    std::string limit;                      // the n of TOP n
-    std::vector<char> skip;                 // significant tokens left out (TOP n)
-    // A TOP n ordered by the row key (KeyedTop): the WHERE and ORDER BY, and where their
-    // translations start; the contains condition written plain, as the search is driven by
-    // its index.
-    std::size_t whereK = std::string::npos, orderK = std::string::npos;
-    std::size_t whereOut = std::string::npos, orderOut = std::string::npos;
-    // Where the translation of the FROM and of what follows ORDER BY (or GROUP BY) starts.
-    std::size_t fromOut = std::string::npos, orderListOut = std::string::npos;
-    std::size_t drivingK = std::string::npos;
-    std::size_t namedK = std::string::npos;  // a contains condition of a list of names
-    // `col = 'v'` links of the WHERE (the position of col) that imply the condition of a partial
-    // index, and that condition (" AND col <> 'x'").
-    std::vector<std::pair<std::size_t, std::string>> implied;
-};
-
-// DISTINCT and TOP n after SELECT.
-void ReadSelectHead(const Tokens& t, Shape& shape) {
-    shape.skip.assign(t.Count(), 0);
-    shape.isSelect = t.Word(0, "select");
-    shape.plain = shape.isSelect;
-    std::size_t k0 = 1;
-    if (t.Word(k0, "distinct") || t.Word(k0, "distinctrow")) {
-        shape.plain = false;
-        ++k0;
-    }
-    if (shape.isSelect && t.Word(k0, "top") && t.At(k0 + 1) && t.At(k0 + 1)->kind == Tok::Number) {
-        shape.limit = std::string(t.At(k0 + 1)->text);
-        shape.skip[k0] = shape.skip[k0 + 1] = 1;
-        if (t.Word(k0 + 2, "percent")) Fail("TOP PERCENT desteklenmiyor");
-    }
-}
-
-// The top-level FROM, the table after it, and whether the SELECT stays plain.
-void ReadFromClause(const Tokens& t, Shape& shape, JetTranslation& result) {
-    int depth = 0;
-    for (std::size_t k = 0; k < t.Count(); ++k) {
-        const Token& tok = *t.At(k);
-        if (tok.kind == Tok::Symbol && tok.text == "(") ++depth;
-        if (tok.kind == Tok::Symbol && tok.text == ")") --depth;
-        if (depth != 0 || tok.kind != Tok::Word) continue;
-        if (shape.fromK == std::string::npos) {
-            if (EqualsNoCase(tok.text, "from"))
-                shape.fromK = k;
-            else if (IsOneOf(tok.text, kAggregates) && t.Sym(k + 1, "("))
-                shape.plain = false;
-        } else if (EqualsNoCase(tok.text, "group") || EqualsNoCase(tok.text, "union") ||
-                   EqualsNoCase(tok.text, "join") || EqualsNoCase(tok.text, "having")) {
-            shape.plain = false;
-        }
-    }
-    const std::size_t fromK = shape.fromK;
-    if (fromK == std::string::npos || !t.At(fromK + 1) || !IsColumnWord(*t.At(fromK + 1))) {
-        shape.plain = false;
-        return;
-    }
-    const Token* after = t.At(fromK + 2);
-    if (after && !(after->kind == Tok::Word &&
-                   (EqualsNoCase(after->text, "where") || EqualsNoCase(after->text, "order"))))
-        shape.plain = false;
-    std::string_view name = t.At(fromK + 1)->text;
-    if (t.At(fromK + 1)->kind == Tok::Bracket) name = name.substr(1, name.size() - 2);
-    result.table = std::string(name);
-}
-
-// One SELECT on one table: every plain column name is a column of that table.
-bool IsOneTableSelect(const Tokens& t, const Shape& shape, const JetTranslation& result) {
-    if (!shape.isSelect || result.table.empty() || t.At(shape.fromK + 1)->kind != Tok::Word)
-        return false;
-    const Token* after = t.At(shape.fromK + 2);
-    if (after && !(after->kind == Tok::Word &&
-                   (EqualsNoCase(after->text, "where") || EqualsNoCase(after->text, "order") ||
-                    EqualsNoCase(after->text, "group"))))
-        return false;
-    for (std::size_t k = 1; k < t.Count(); ++k)
-        if (t.Word(k, "select")) return false;
-    return true;
-}
 
 // SELECT Count(col) FROM t WHERE col <> 'x' (or = 'x'), the counts of a status, in a form that
 // runs on the index; nothing for any other statement.
@@ -550,18 +316,6 @@ std::optional<std::string> DatePartWithRange(
            c + " < '" + high + "')";
     end = next;
     return out;
-}
-
-// A Jet "text" literal as an SQL 'text' literal.
-void WriteDoubleQuoted(std::string_view text, std::string& out) {
-    out += '\'';
-    for (std::size_t j = 1; j + 1 < text.size(); ++j) {
-        const char c = text[j];
-        if (c == '"') ++j;  // "" inside the literal
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    out += '\'';
 }
 
 // Writes the translation of the word at significant position kk (token index i); moves i and k
@@ -1059,18 +813,8 @@ JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
     result.sql.reserve(jet.size() + 32);
 
     Shape shape;
-    ReadSelectHead(t, shape);
-    ReadFromClause(t, shape, result);
-    shape.oneTable = IsOneTableSelect(t, shape, result);
-    // Each column is looked up once (a look-up asks the schema several questions).
-    std::vector<std::pair<std::string, ColumnFacts>> known;
-    const std::function<ColumnFacts(std::string_view)> facts = [&](std::string_view column) {
-        if (!shape.oneTable || !columns) return ColumnFacts{};
-        for (const auto& [name, f] : known)
-            if (EqualsNoCase(name, column)) return f;
-        known.emplace_back(std::string(column), columns(result.table, column));
-        return known.back().second;
-    };
+    ReadStatement(t, shape, result);
+    const std::function<ColumnFacts(std::string_view)> facts = FactsOnce(shape, result, columns);
 
     std::optional<std::string> keyedTop;
     std::optional<OrderedTop> orderedTop;

@@ -72,6 +72,9 @@ struct ColumnFacts {
     std::string collation;
     // The second columns of the (full) indexes that lead with this column.
     std::vector<std::string> nextIndexColumns;
+    // (PostgreSQL) a column of numbers; a text column without collation (a date or time).
+    bool numeric = false;
+    bool dateText = false;
 };
 using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::string_view column)>;
 

@@ -14,39 +14,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
-#include "platform/db/NameSearch.h"
 #include "platform/db/OrderedScan.h"
 
 namespace kavorin::db {
 namespace {
-
-bool ContainsNoCase(std::string_view hay, std::string_view needle) {
-    for (std::size_t i = 0; i + needle.size() <= hay.size(); ++i)
-        if (EqualsNoCase(hay.substr(i, needle.size()), needle)) return true;
-    return false;
-}
-
-void Bind(sqlite3* db, sqlite3_stmt* st, int index, const db::Value& v) {
-    int rc = SQLITE_OK;
-    switch (v.kind()) {
-        case db::Value::Kind::Null:
-            rc = sqlite3_bind_null(st, index);
-            break;
-        case db::Value::Kind::Integer:
-            rc = sqlite3_bind_int64(st, index, v.Integer());
-            break;
-        case db::Value::Kind::Real:
-            rc = sqlite3_bind_double(st, index, v.Number());
-            break;
-        case db::Value::Kind::Text: {
-            const std::string s = v.StoredText();
-            rc = sqlite3_bind_text(st, index, s.data(), static_cast<int>(s.size()),
-                                   SQLITE_TRANSIENT);
-            break;
-        }
-    }
-    if (rc != SQLITE_OK) ThrowSqlite(db, rc);
-}
 
 // A regional number text ("1.234,5", "12,5", "12.5") as a number; nullopt when it is none.
 std::optional<double> RegionalNumber(std::string_view s) {
@@ -76,178 +47,6 @@ std::optional<double> RegionalNumber(std::string_view s) {
     return d;
 }
 
-bool HasTextAffinity(std::string_view type) {
-    return !ContainsNoCase(type, "INT") &&
-           (ContainsNoCase(type, "TEXT") || ContainsNoCase(type, "CHAR") ||
-            ContainsNoCase(type, "CLOB"));
-}
-
-// The condition of a partial index when it reads `column <> 'x'` (the name optionally in
-// quotes or brackets): x; nothing for any other condition.
-std::optional<std::string> NotEqualCondition(std::string_view where, std::string_view column) {
-    const auto skipBlanks = [&] {
-        while (!where.empty() && std::isspace(static_cast<unsigned char>(where.front())))
-            where.remove_prefix(1);
-    };
-    skipBlanks();
-    std::string_view name;
-    if (!where.empty() && (where.front() == '"' || where.front() == '[' || where.front() == '`')) {
-        const char close = where.front() == '[' ? ']' : where.front();
-        const auto end = where.find(close, 1);
-        if (end == std::string_view::npos) return std::nullopt;
-        name = where.substr(1, end - 1);
-        where.remove_prefix(end + 1);
-    } else {
-        std::size_t n = 0;
-        while (n < where.size() &&
-               (std::isalnum(static_cast<unsigned char>(where[n])) || where[n] == '_' ||
-                static_cast<unsigned char>(where[n]) >= 0x80))
-            ++n;
-        name = where.substr(0, n);
-        where.remove_prefix(n);
-    }
-    if (!EqualsNoCase(name, column)) return std::nullopt;
-    skipBlanks();
-    if (where.substr(0, 2) != "<>") return std::nullopt;
-    where.remove_prefix(2);
-    skipBlanks();
-    if (where.empty() || where.front() != '\'') return std::nullopt;
-    std::string value;
-    std::size_t i = 1;
-    for (;; ++i) {
-        if (i >= where.size()) return std::nullopt;
-        if (where[i] == '\'') {
-            if (i + 1 < where.size() && where[i + 1] == '\'') {
-                value += '\'';
-                ++i;
-                continue;
-            }
-            break;
-        }
-        value += where[i];
-    }
-    where.remove_prefix(i + 1);
-    skipBlanks();
-    while (!where.empty() && where.front() == ';') where.remove_prefix(1);
-    skipBlanks();
-    if (!where.empty()) return std::nullopt;
-    return value;
-}
-
-// The partial indexes of a table that hold the rows of `column <> 'x'`.
-std::vector<ColumnFacts::NotEqualIndex> NotEqualIndexes(sqlite3* db, const std::string& table,
-                                                        const std::string& column) {
-    std::vector<ColumnFacts::NotEqualIndex> indexes;
-    Stmt st(db,
-            "SELECT s.sql, l.name, (SELECT name FROM pragma_index_info(l.name) WHERE seqno = 0) "
-            "FROM pragma_index_list(?1) AS l JOIN sqlite_schema AS s "
-            "ON s.type = 'index' AND s.name = l.name WHERE l.partial = 1");
-    sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_STATIC);
-    while (st.Step()) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
-        if (!text) continue;
-        const std::string_view sql(text);
-        // The condition follows the last WHERE of the statement.
-        std::size_t at = std::string_view::npos;
-        for (std::size_t i = 0; i + 5 <= sql.size(); ++i)
-            if (EqualsNoCase(sql.substr(i, 5), "WHERE")) at = i;
-        if (at == std::string_view::npos) continue;
-        if (auto v = NotEqualCondition(sql.substr(at + 5), column)) {
-            const auto* name = sqlite3_column_text(st.get(), 1);
-            const auto* first = sqlite3_column_text(st.get(), 2);
-            indexes.push_back({*v, name ? reinterpret_cast<const char*>(name) : "",
-                               first ? reinterpret_cast<const char*>(first) : ""});
-        }
-    }
-    return indexes;
-}
-
-}  // namespace
-
-ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column) {
-    ColumnFacts facts;
-    const std::string t(table), c(column);
-    const char* type = nullptr;
-    const char* collation = nullptr;
-    int primaryKey = 0;
-    if (sqlite3_table_column_metadata(db, nullptr, t.c_str(), c.c_str(), &type, &collation, nullptr,
-                                      &primaryKey, nullptr) != SQLITE_OK)
-        return facts;
-    facts.turkishText =
-        collation && EqualsNoCase(collation, "TRNOCASE") && HasTextAffinity(type ? type : "");
-    facts.collation = collation ? collation : "BINARY";
-    // (The texts the engine handed over last only until the next call to it.)
-    const bool integerKey = primaryKey && type && EqualsNoCase(type, "INTEGER");
-    Stmt st(db,
-            "SELECT 1 FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS i "
-            "WHERE l.partial = 0 AND i.seqno = 0 AND i.name = ?2 COLLATE NOCASE");
-    sqlite3_bind_text(st.get(), 1, t.c_str(), -1, SQLITE_STATIC);
-    sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
-    facts.indexed = st.Step();
-    if (facts.indexed) {
-        facts.notEqualIndexed = NotEqualIndexes(db, t, c);
-        Stmt next(db,
-                  "SELECT b.name FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS a,"
-                  " pragma_index_info(l.name) AS b WHERE l.partial = 0 AND a.seqno = 0 AND"
-                  " a.name = ?2 COLLATE NOCASE AND b.seqno = 1");
-        sqlite3_bind_text(next.get(), 1, t.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_text(next.get(), 2, c.c_str(), -1, SQLITE_STATIC);
-        while (next.Step())
-            if (const auto* name = sqlite3_column_text(next.get(), 0))
-                facts.nextIndexColumns.emplace_back(reinterpret_cast<const char*>(name));
-    }
-    // The row key: the one primary key column, declared INTEGER, of a table with rowids.
-    if (integerKey) {
-        Stmt keys(db, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE pk > 0");
-        sqlite3_bind_text(keys.get(), 1, t.c_str(), -1, SQLITE_STATIC);
-        const bool oneKey = keys.Step() && sqlite3_column_int(keys.get(), 0) == 1;
-        sqlite3_stmt* rowid = nullptr;
-        const std::string probe = "SELECT rowid FROM " + QuoteName(t);
-        facts.rowKey =
-            oneKey && sqlite3_prepare_v2(db, probe.c_str(), -1, &rowid, nullptr) == SQLITE_OK;
-        sqlite3_finalize(rowid);
-    }
-    Stmt fts(db,
-             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    const std::string index = ContainsIndexName(t, c);
-    sqlite3_bind_text(fts.get(), 1, index.c_str(), -1, SQLITE_STATIC);
-    if (fts.Step())
-        facts.containsIndex = reinterpret_cast<const char*>(sqlite3_column_text(fts.get(), 0));
-    const std::string list = NameListName(t, c);
-    Stmt names(db,
-               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    sqlite3_bind_text(names.get(), 1, list.c_str(), -1, SQLITE_STATIC);
-    if (names.Step())
-        facts.nameList = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
-    return facts;
-}
-
-JetTranslation TranslateOn(Connection& conn, std::string_view jet) {
-    // The schema version of the file: any change of the schema, from any connection, moves it.
-    Stmt version(conn.db, "PRAGMA schema_version");
-    const std::int64_t schema = version.Step() ? sqlite3_column_int64(version.get(), 0) : -1;
-    if (schema != conn.factsSchemaVersion) {
-        conn.facts.clear();
-        conn.factsSchemaVersion = schema;
-    }
-    JetTranslation tr = TranslateJet(jet, [&conn](std::string_view table, std::string_view column) {
-        std::string key = AsciiLower(table) + "." + AsciiLower(column);
-        auto known = conn.facts.find(key);
-        if (known == conn.facts.end())
-            known = conn.facts.emplace(std::move(key), LookUpColumn(conn.db, table, column)).first;
-        return known->second;
-    });
-    ChooseOrderedScan(conn.db, tr);
-    return tr;
-}
-
-namespace {
-
-struct TableColumn {
-    std::string name;
-    std::string type;
-};
-
 }  // namespace
 
 struct RecordsetData {
@@ -260,26 +59,23 @@ struct RecordsetData {
     // The cells row after row (with the rowid after the fields of an updatable recordset), and
     // their texts.
     std::size_t stride = 0;
-    std::vector<std::unique_ptr<Cell[]>> cellBlocks;
-    std::size_t cellCount = 0;
-    std::vector<TextBlock> texts;
+    RowStore store;
     std::vector<char> deleted;
     long rows = 0;
     long live = 0;
     long pos = 0;
     enum class Mode { None, Add, Edit } mode = Mode::None;
     std::vector<std::pair<std::string, db::Value>> pending;  // table column -> value
-    std::optional<std::vector<TableColumn>> tableColumns;
+    // The name and declared type of each column of the table.
+    std::optional<std::vector<std::pair<std::string, std::string>>> tableColumns;
     std::int64_t lastKey = 0;
 
-    RecordsetData() = default;
+    explicit RecordsetData(std::shared_ptr<Connection> c)
+        : conn(std::move(c)), store(conn->blocks) {}
     RecordsetData(const RecordsetData&) = delete;
     RecordsetData& operator=(const RecordsetData&) = delete;
-    ~RecordsetData() {
-        if (conn) conn->blocks.Give(cellBlocks, texts);
-    }
 
-    sqlite3* db() const { return conn->db; }
+    Engine& engine() const { return *conn->engine; }
 
     int Find(std::string_view name) const {
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -295,40 +91,22 @@ struct RecordsetData {
             throw DbError(DbErrorCode::NotUpdatable,
                           "Bu sorgunun kayıtları değiştirilemez: " + tr.sql);
     }
-    const std::vector<TableColumn>& Columns() {
-        if (!tableColumns) {
-            tableColumns.emplace();
-            Stmt st(db(), "SELECT name, type FROM pragma_table_info(?1)");
-            sqlite3_bind_text(st.get(), 1, tr.table.c_str(), -1, SQLITE_TRANSIENT);
-            while (st.Step()) {
-                tableColumns->push_back(
-                    {reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)),
-                     reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 1))});
-            }
-        }
+    const std::vector<std::pair<std::string, std::string>>& Columns() {
+        if (!tableColumns) tableColumns = engine().TableColumns(tr.table);
         return *tableColumns;
     }
-    Cell& CellAt(std::size_t k) const {
-        return cellBlocks[k / BlockPool::kCells][k % BlockPool::kCells];
-    }
+    Cell& CellAt(std::size_t k) const { return store.CellAt(k); }
     Cell& At(long row, std::size_t col) {
         return CellAt(static_cast<std::size_t>(row) * stride + col);
     }
     std::int64_t Rowid(long row) const {
         return CellAt(static_cast<std::size_t>(row) * stride + ncols).i;
     }
-    // The next free cell.
-    Cell& NextCell() {
-        if (cellCount % BlockPool::kCells == 0) cellBlocks.push_back(conn->blocks.TakeCells());
-        return CellAt(cellCount++);
-    }
     // Adds the (empty) cells of one row.
     void AddRow() {
-        for (std::size_t c = 0; c < stride; ++c) NextCell() = Cell();
+        for (std::size_t c = 0; c < stride; ++c) store.NextCell() = Cell();
     }
-    std::string_view TextOf(const Cell& c) const {
-        return {texts[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len};
-    }
+    std::string_view TextOf(const Cell& c) const { return store.TextOf(c); }
     // A stored cell as Text() shows it, straight from the cell without an intermediate Value:
     // a view of the stored text, or of `made` when the text is made from the value.
     std::string_view CellText(long row, std::size_t col, std::string& made) const {
@@ -371,50 +149,18 @@ struct RecordsetData {
         }
         return {};
     }
-    // Stores column col of the statement's current row into a cell. The column is asked for
-    // once and read through its value, which costs less than a call per part of it.
-    void Store(sqlite3_stmt* st, int col, Cell& c) {
-        sqlite3_value* v = sqlite3_column_value(st, col);
-        switch (sqlite3_value_type(v)) {
-            case SQLITE_INTEGER:
-                c.kind = db::Value::Kind::Integer;
-                c.i = sqlite3_value_int64(v);
-                break;
-            case SQLITE_FLOAT:
-                c.kind = db::Value::Kind::Real;
-                c.d = sqlite3_value_double(v);
-                break;
-            case SQLITE_NULL:
-                c.kind = db::Value::Kind::Null;
-                break;
-            default: {
-                const auto* p = static_cast<const char*>(sqlite3_value_blob(v));
-                c.kind = db::Value::Kind::Text;
-                c.len = static_cast<std::uint32_t>(sqlite3_value_bytes(v));
-                if (texts.empty() || texts.back().used + c.len > texts.back().size)
-                    texts.push_back(conn->blocks.TakeText(c.len));
-                TextBlock& block = texts.back();
-                c.off = ((texts.size() - 1) << 32) | block.used;
-                if (c.len) std::memcpy(block.data.get() + block.used, p, c.len);
-                block.used += c.len;
-            }
-        }
-    }
-
     void Load(const std::string& sql, bool withRowid) {
-        Stmt st(db(), sql);
-        const int total = sqlite3_column_count(st.get());
+        const auto q = engine().Prepare(sql);
+        const int total = q->ColumnCount();
         ncols = static_cast<std::size_t>(total - (withRowid ? 1 : 0));
         for (std::size_t c = 0; c < ncols; ++c) {
             const int ci = static_cast<int>(c);
-            names.emplace_back(sqlite3_column_name(st.get(), ci));
-            const char* table = sqlite3_column_table_name(st.get(), ci);
-            const char* origin = sqlite3_column_origin_name(st.get(), ci);
-            origins.emplace_back(table && origin && EqualsNoCase(table, tr.table) ? origin : "");
+            names.push_back(q->ColumnName(ci));
+            origins.push_back(q->ColumnOrigin(ci, tr.table));
         }
         stride = static_cast<std::size_t>(total);
-        while (st.Step()) {
-            for (int c = 0; c < total; ++c) Store(st.get(), c, NextCell());
+        while (q->Next()) {
+            q->StoreRow(store);
             ++rows;
         }
         live = rows;
@@ -426,29 +172,31 @@ struct RecordsetData {
     // `column` (when given) still holds `expected`; false when no row matched. With nothing
     // pending the condition alone is tested, by writing the column onto itself.
     bool WriteEdit(const std::string* column, const db::Value* expected) {
-        std::string sql = "UPDATE " + QuoteName(tr.table) + " SET ";
+        Engine& e = engine();
+        std::string sql = "UPDATE " + e.Name(tr.table) + " SET ";
         for (std::size_t i = 0; i < pending.size(); ++i) {
             if (i) sql += ',';
-            sql += QuoteName(pending[i].first) + "=?" + std::to_string(i + 1);
+            sql += e.Name(pending[i].first) + "=?" + std::to_string(i + 1);
         }
-        if (pending.empty()) sql += QuoteName(*column) + "=" + QuoteName(*column);
+        if (pending.empty()) sql += e.Name(*column) + "=" + e.Name(*column);
         const int keyIndex = static_cast<int>(pending.size() + 1);
-        sql += " WHERE rowid=?" + std::to_string(keyIndex);
-        if (column) sql += " AND " + QuoteName(*column) + "=?" + std::to_string(keyIndex + 1);
-        Stmt st(db(), sql);
+        sql += " WHERE " + e.RowKey(tr.table) + "=?" + std::to_string(keyIndex);
+        if (column) sql += " AND " + e.Name(*column) + "=?" + std::to_string(keyIndex + 1);
+        const auto q = e.Prepare(sql);
         for (std::size_t i = 0; i < pending.size(); ++i)
-            Bind(db(), st.get(), static_cast<int>(i + 1), pending[i].second);
-        sqlite3_bind_int64(st.get(), keyIndex, Rowid(pos));
-        if (column) Bind(db(), st.get(), keyIndex + 1, *expected);
-        st.Step();
-        return sqlite3_changes(db()) > 0;
+            q->Bind(static_cast<int>(i + 1), pending[i].second);
+        q->Bind(keyIndex, db::Value(Rowid(pos)));
+        if (column) q->Bind(keyIndex + 1, *expected);
+        q->Next();
+        return q->Changes() > 0;
     }
 
     // The table still holds the row.
     bool Exists(long row) {
-        Stmt st(db(), "SELECT 1 FROM " + QuoteName(tr.table) + " WHERE rowid=?1");
-        sqlite3_bind_int64(st.get(), 1, Rowid(row));
-        return st.Step();
+        const auto q = engine().Prepare("SELECT 1 FROM " + engine().Name(tr.table) + " WHERE " +
+                                        engine().RowKey(tr.table) + "=?1");
+        q->Bind(1, db::Value(Rowid(row)));
+        return q->Next();
     }
 
     // Reads the stored fields of one row back after a write.
@@ -458,16 +206,16 @@ struct RecordsetData {
         for (std::size_t c = 0; c < ncols; ++c) {
             if (origins[c].empty()) continue;
             if (!cols.empty()) sql += ',';
-            sql += QuoteName(origins[c]);
+            sql += engine().Name(origins[c]);
             cols.push_back(c);
         }
         if (cols.empty()) return;
-        sql += " FROM " + QuoteName(tr.table) + " WHERE rowid=?1";
-        Stmt st(db(), sql);
-        sqlite3_bind_int64(st.get(), 1, Rowid(row));
-        if (!st.Step()) return;
+        sql += " FROM " + engine().Name(tr.table) + " WHERE " + engine().RowKey(tr.table) + "=?1";
+        const auto q = engine().Prepare(sql);
+        q->Bind(1, Value(Rowid(row)));
+        if (!q->Next()) return;
         for (std::size_t i = 0; i < cols.size(); ++i)
-            Store(st.get(), static_cast<int>(i), At(row, cols[i]));
+            q->StoreColumn(static_cast<int>(i), At(row, cols[i]), store);
     }
 
     // The table column a field name stands for: a field of the recordset, else a column of the
@@ -476,34 +224,34 @@ struct RecordsetData {
         const int i = Find(field);
         if (i >= 0 && !origins[static_cast<std::size_t>(i)].empty())
             return origins[static_cast<std::size_t>(i)];
-        for (const auto& col : Columns())
-            if (EqualsNoCase(col.name, field)) return col.name;
+        for (const auto& [name, type] : Columns())
+            if (EqualsNoCase(name, field)) return name;
         throw DbError(DbErrorCode::FieldNotFound,
                       "Bu koleksiyonda öğe bulunamadı: " + std::string(field));
     }
 
     std::string_view DeclaredType(std::string_view column) {
-        for (const auto& col : Columns())
-            if (EqualsNoCase(col.name, column)) return col.type;
+        for (const auto& [name, type] : Columns())
+            if (EqualsNoCase(name, column)) return type;
         return {};
     }
 };
 
-Recordset::Recordset(const Database& db, std::string_view jetSelect)
-    : d_(std::make_unique<RecordsetData>()) {
+Recordset::Recordset(const Database& db, std::string_view jetSelect) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
-    d_->conn = db.connection();
+    d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = TranslateOn(*d_->conn, jetSelect);
     if (d_->tr.selectListEnd != std::string::npos) {
         std::string sql = d_->tr.sql;
-        sql.insert(d_->tr.selectListEnd, ", rowid AS kv_rowid_ ");
+        sql.insert(d_->tr.selectListEnd,
+                   ", " + d_->engine().RowKey(d_->tr.table) + " AS kv_rowid_ ");
         try {
             d_->Load(sql, true);
             return;
-        } catch (const DbError&) {
+        } catch (const DbError& e) {
+            if (e.Number() == static_cast<int>(DbErrorCode::ConnectionLost)) throw;
             // A view or a table without rowid: read-only.
-            auto fresh = std::make_unique<RecordsetData>();
-            fresh->conn = d_->conn;
+            auto fresh = std::make_unique<RecordsetData>(d_->conn);
             fresh->tr = d_->tr;
             d_ = std::move(fresh);
         }
@@ -511,10 +259,9 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect)
     d_->Load(d_->tr.sql, false);
 }
 
-Recordset::Recordset(const Database& db, std::string_view jetSelect, ReadOnly)
-    : d_(std::make_unique<RecordsetData>()) {
+Recordset::Recordset(const Database& db, std::string_view jetSelect, ReadOnly) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
-    d_->conn = db.connection();
+    d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = TranslateOn(*d_->conn, jetSelect);
     d_->Load(d_->tr.sql, false);
 }
@@ -650,12 +397,7 @@ void Recordset::Set(std::string_view field, db::Value value) {
     std::string column = d_->ResolveColumn(field);
     // A text set into a numeric column is read as a regional number ("12,5").
     if (value.kind() == db::Value::Kind::Text) {
-        const std::string_view type = d_->DeclaredType(column);
-        const bool numeric = ContainsNoCase(type, "INT") || ContainsNoCase(type, "REAL") ||
-                             ContainsNoCase(type, "NUM") || ContainsNoCase(type, "DOUB") ||
-                             ContainsNoCase(type, "FLOA") || ContainsNoCase(type, "DEC") ||
-                             ContainsNoCase(type, "MONEY") || ContainsNoCase(type, "CURR");
-        if (numeric) {
+        if (d_->engine().NumericType(d_->DeclaredType(column))) {
             const std::string text = value.StoredText();
             if (text.find_first_not_of(' ') == std::string::npos) {
                 value = db::Value();
@@ -694,7 +436,7 @@ void Recordset::Update() {
     d.conn->FinishStreams();
     if (d.mode == RecordsetData::Mode::None)
         throw DbError(DbErrorCode::UpdateWithoutEdit, "AddNew veya Edit olmadan güncelleme.");
-    const std::string table = QuoteName(d.tr.table);
+    const std::string table = d.engine().Name(d.tr.table);
     if (d.mode == RecordsetData::Mode::Add) {
         std::string sql = "INSERT INTO " + table;
         if (d.pending.empty()) {
@@ -706,16 +448,14 @@ void Recordset::Update() {
                     cols += ',';
                     params += ',';
                 }
-                cols += QuoteName(d.pending[i].first);
+                cols += d.engine().Name(d.pending[i].first);
                 params += '?' + std::to_string(i + 1);
             }
             sql += " (" + cols + ") VALUES (" + params + ")";
         }
-        Stmt st(d.db(), sql);
-        for (std::size_t i = 0; i < d.pending.size(); ++i)
-            Bind(d.db(), st.get(), static_cast<int>(i + 1), d.pending[i].second);
-        st.Step();
-        d.lastKey = sqlite3_last_insert_rowid(d.db());
+        std::vector<db::Value> params;
+        for (const auto& [column, value] : d.pending) params.push_back(value);
+        d.lastKey = d.engine().Insert(d.tr.table, sql, params);
         d.deleted.push_back(0);
         d.AddRow();
         d.pos = d.rows++;
@@ -766,9 +506,10 @@ void Recordset::Delete() {
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();
     d.RequireRow();
-    Stmt st(d.db(), "DELETE FROM " + QuoteName(d.tr.table) + " WHERE rowid=?1");
-    sqlite3_bind_int64(st.get(), 1, d.Rowid(d.pos));
-    st.Step();
+    const auto q = d.engine().Prepare("DELETE FROM " + d.engine().Name(d.tr.table) + " WHERE " +
+                                      d.engine().RowKey(d.tr.table) + "=?1");
+    q->Bind(1, db::Value(d.Rowid(d.pos)));
+    q->Next();
     d.deleted[static_cast<std::size_t>(d.pos)] = 1;
     --d.live;
 }

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/Value.h"
@@ -67,6 +69,46 @@ class BlockPool {
     static constexpr std::size_t kKeep = 128;  // of each kind: 8 MiB
     std::vector<std::unique_ptr<Cell[]>> cells_;
     std::vector<std::unique_ptr<char[]>> texts_;
+};
+
+// The cells of rows read, one after another, and the texts they hold; the blocks come from and
+// go back to the pool of the connection. Recordsets and lists keep their rows in one.
+class RowStore {
+  public:
+    explicit RowStore(BlockPool& pool) : pool_(&pool) {}
+    ~RowStore() { pool_->Give(cells_, texts_); }
+    RowStore(const RowStore&) = delete;
+    RowStore& operator=(const RowStore&) = delete;
+
+    std::size_t CellCount() const { return count_; }
+    Cell& CellAt(std::size_t k) const {
+        return cells_[k / BlockPool::kCells][k % BlockPool::kCells];
+    }
+    // The next free cell.
+    Cell& NextCell() {
+        if (count_ % BlockPool::kCells == 0) cells_.push_back(pool_->TakeCells());
+        return CellAt(count_++);
+    }
+    // Makes a cell the text of `len` bytes at `p`, copied into the store.
+    void PutText(Cell& c, const char* p, std::size_t len) {
+        c.kind = Value::Kind::Text;
+        c.len = static_cast<std::uint32_t>(len);
+        if (texts_.empty() || texts_.back().used + len > texts_.back().size)
+            texts_.push_back(pool_->TakeText(len));
+        TextBlock& block = texts_.back();
+        c.off = ((texts_.size() - 1) << 32) | block.used;
+        if (len) std::memcpy(block.data.get() + block.used, p, len);
+        block.used += len;
+    }
+    std::string_view TextOf(const Cell& c) const {
+        return {texts_[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len};
+    }
+
+  private:
+    BlockPool* pool_;
+    std::vector<std::unique_ptr<Cell[]>> cells_;
+    std::vector<TextBlock> texts_;
+    std::size_t count_ = 0;
 };
 
 }  // namespace kavorin::db

@@ -58,17 +58,15 @@ std::string CountSql(const JetTranslation& tr) {
 
 std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
                                            const JetTranslation& tr, long firstRows) {
-    std::shared_ptr<RowStream> s(new RowStream());
-    s->conn_ = std::move(conn);
+    std::shared_ptr<RowStream> s(new RowStream(std::move(conn)));
     // Inside a transaction the list must see what the transaction wrote: it runs on the
     // connection itself.
-    if (sqlite3_get_autocommit(s->conn_->db)) s->reader_ = s->conn_->FreeReader();
-    if (s->reader_) s->reader_->busy = true;
-    sqlite3* db = s->reader_ ? s->reader_->db : s->conn_->db;
-    s->stmt_ = std::make_unique<Stmt>(db, tr.sql);
-    sqlite3_stmt* st = s->stmt_->get();
-    const int n = sqlite3_column_count(st);
-    for (int c = 0; c < n; ++c) s->names_.emplace_back(sqlite3_column_name(st, c));
+    Engine& engine = *s->conn_->engine;
+    s->stmt_ = engine.PrepareListApart(tr.sql);
+    s->apart_ = s->stmt_ != nullptr;
+    if (!s->stmt_) s->stmt_ = engine.PrepareList(tr.sql);
+    const int n = s->stmt_->ColumnCount();
+    for (int c = 0; c < n; ++c) s->names_.push_back(s->stmt_->ColumnName(c));
     s->count_ = std::numeric_limits<long>::max();
     // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
     constexpr long kWholeTop = 1000;
@@ -81,8 +79,8 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     }
     // The statement stands inside its read transaction: the count sees the same rows.
     try {
-        Stmt count(db, CountSql(tr));
-        s->count_ = count.Step() ? static_cast<long>(sqlite3_column_int64(count.get(), 0)) : 0;
+        const auto count = s->stmt_->Beside(CountSql(tr));
+        s->count_ = count->Next() ? static_cast<long>(count->Integer(0)) : 0;
         s->count_ = std::max(s->count_, s->rows_);
     } catch (const DbError&) {
         s->ReadAll();  // a form the count cannot take: read the rows to know them
@@ -94,19 +92,19 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
         return s;
     }
     s->shown_ = true;
-    if (!s->reader_) s->conn_->streams.push_back(s);
+    if (!s->apart_) s->conn_->streams.push_back(s);
     return s;
 }
 
+RowStream::RowStream(std::shared_ptr<Connection> conn)
+    : conn_(std::move(conn)), cells_(conn_->blocks) {}
+
 RowStream::~RowStream() {
-    Close();
-    if (conn_) conn_->blocks.Give(cellBlocks_, texts_);
+    stmt_.reset();
 }
 
 void RowStream::Close() {
     stmt_.reset();
-    if (reader_) reader_->busy = false;
-    reader_ = nullptr;
 }
 
 bool RowStream::ReadMore(long rows) {
@@ -126,7 +124,7 @@ bool RowStream::StepRow() {
     }
     bool row = false;
     try {
-        row = stmt_->Step();
+        row = stmt_->Next();
     } catch (const DbError&) {
         if (!shown_) throw;  // the list fails as a whole
         // The rows after it stay empty; the list keeps the count it showed.
@@ -135,52 +133,16 @@ bool RowStream::StepRow() {
         Close();
         return false;
     }
-    const int n = ColumnCount();
-    for (int c = 0; c < n; ++c) Store(c, NextCell());
+    stmt_->StoreRow(cells_);
     ++rows_;
     if (rows_ >= count_) Close();
     return true;
 }
 
-Cell& RowStream::NextCell() {
-    if (cellCount_ % BlockPool::kCells == 0) cellBlocks_.push_back(conn_->blocks.TakeCells());
-    Cell& c = cellBlocks_[cellCount_ / BlockPool::kCells][cellCount_ % BlockPool::kCells];
-    ++cellCount_;
-    return c;
-}
-
 const Cell& RowStream::At(long row, int col) const {
     const std::size_t k =
         static_cast<std::size_t>(row) * names_.size() + static_cast<std::size_t>(col);
-    return cellBlocks_[k / BlockPool::kCells][k % BlockPool::kCells];
-}
-
-void RowStream::Store(int col, Cell& c) {
-    sqlite3_stmt* st = stmt_->get();
-    c = Cell();
-    switch (sqlite3_column_type(st, col)) {
-        case SQLITE_INTEGER:
-            c.kind = Value::Kind::Integer;
-            c.i = sqlite3_column_int64(st, col);
-            break;
-        case SQLITE_FLOAT:
-            c.kind = Value::Kind::Real;
-            c.d = sqlite3_column_double(st, col);
-            break;
-        case SQLITE_NULL:
-            break;
-        default: {
-            const auto* p = static_cast<const char*>(sqlite3_column_blob(st, col));
-            c.kind = Value::Kind::Text;
-            c.len = static_cast<std::uint32_t>(sqlite3_column_bytes(st, col));
-            if (texts_.empty() || texts_.back().used + c.len > texts_.back().size)
-                texts_.push_back(conn_->blocks.TakeText(c.len));
-            TextBlock& block = texts_.back();
-            c.off = ((texts_.size() - 1) << 32) | block.used;
-            if (c.len) std::memcpy(block.data.get() + block.used, p, c.len);
-            block.used += c.len;
-        }
-    }
+    return cells_.CellAt(k);
 }
 
 std::string RowStream::Text(long row, int col) {
@@ -201,7 +163,7 @@ std::string RowStream::Text(long row, int col) {
         case Value::Kind::Text:
             break;
     }
-    const std::string_view s(texts_[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len);
+    const std::string_view s = cells_.TextOf(c);
     if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
         if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
     return std::string(s);

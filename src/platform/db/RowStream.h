@@ -14,16 +14,16 @@
 namespace kavorin::db {
 
 struct Connection;
-struct Reader;
-class Stmt;
+class EngineQuery;
 
 // Runs a translated SELECT and reads its first rows at once; the others are read when a row
 // past them is asked for or when ReadMore() is called (the front end does so while it waits for
-// input). The query runs on a reader of the connection (Reader in Internal.h), so that whatever
-// the program does next runs at once; inside a transaction (where it must see what the
-// transaction wrote) it runs on the connection itself, and its rest is read before anything else
-// runs there (Connection::FinishStreams), so that no other statement ever sees the file through
-// this one's open read.
+// input). On an SQLite file the query runs on a reader of the file (Engine::PrepareListApart), so
+// that whatever the program does next runs at once; inside a transaction (where it must see what
+// the transaction wrote), on a server (where a list reads through a cursor) or when no reader is
+// free it runs on the connection itself, and its rest is read before anything else runs there
+// (Connection::FinishStreams), so that no other statement ever sees the file through this one's
+// open read.
 //
 // The number of rows is known from the start: when rows remain after the first ones, they are
 // counted with a second statement inside the same read transaction, which sees the same rows.
@@ -54,27 +54,23 @@ class RowStream {
     std::string Text(long row, int col);
 
   private:
-    RowStream() = default;
-    Cell& NextCell();
+    explicit RowStream(std::shared_ptr<Connection> conn);
     const Cell& At(long row, int col) const;
-    void Store(int col, Cell& c);
     // Reads one row; false when the statement has no more (it is then closed).
     bool StepRow();
     void Close();
 
     std::shared_ptr<Connection> conn_;
-    Reader* reader_ = nullptr;    // the reader it runs on while rows remain; nullptr: conn_
-    std::unique_ptr<Stmt> stmt_;  // open while rows remain
+    bool apart_ = false;  // it runs on a connection of its own (Engine::PrepareListApart)
+    std::unique_ptr<EngineQuery> stmt_;  // open while rows remain
     std::vector<std::string> names_;
-    std::vector<std::unique_ptr<Cell[]>> cellBlocks_;
-    std::size_t cellCount_ = 0;
-    std::vector<TextBlock> texts_;
+    RowStore cells_;
     long rows_ = 0;
     long count_ = 0;
     bool shown_ = false;  // the first rows and the count are given out
 };
 
-// The SQLite text that counts the rows of a translated SELECT: the plain one-table form keeps
+// The text that counts the rows of a translated SELECT: the plain one-table form keeps
 // its FROM and WHERE and leaves out the select list and the ORDER BY (so an index of the WHERE
 // alone can answer it); any other form is counted as a whole.
 std::string CountSql(const JetTranslation& tr);

@@ -18,6 +18,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
+#include "platform/db/SchemaSteps.h"
 #include "platform/files/SafeCopy.h"
 
 namespace kavorin::db {
@@ -35,8 +36,8 @@ int ReadVersion(sqlite3* db) {
 
 // "PRODATA_s0_20261213_141503.mdb": the file's name, the version it had and the local time; the
 // n-th name of that stamp has "_n" added from the second on.
-std::filesystem::path BackupName(const std::filesystem::path& file, int version,
-                                 const std::filesystem::path& dir, int n) {
+std::filesystem::path BackupName(const std::filesystem::path& file, std::string_view extension,
+                                 int version, const std::filesystem::path& dir, int n) {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
@@ -44,7 +45,12 @@ std::filesystem::path BackupName(const std::filesystem::path& file, int version,
     std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M%S", &local);
     const std::string base = file.stem().string() + "_s" + std::to_string(version) + "_" + stamp;
     return dir /
-           (base + (n > 1 ? "_" + std::to_string(n) : std::string()) + file.extension().string());
+           (base + (n > 1 ? "_" + std::to_string(n) : std::string()) + std::string(extension));
+}
+
+Engine& EngineOf(const Database& db) {
+    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    return *db.connection()->engine;
 }
 
 // Tells the progress what is done, at most every kReportEvery (and always when asked).
@@ -68,107 +74,6 @@ class Reporter {
 // The share of the whole work the backup and the statistics take; the steps take the rest.
 constexpr double kBackupShare = 0.12;
 constexpr double kStatisticsShare = 0.08;
-
-// A consistent copy of the whole file, page by page (with what its write-ahead log holds).
-void CopyInto(sqlite3* db, const std::filesystem::path& target, const std::string& what,
-              Reporter& reporter) {
-    sqlite3* copy = nullptr;
-    int rc =
-        sqlite3_open_v2(target.c_str(), &copy, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    const auto fail = [&](int code) {
-        const std::string message = copy ? sqlite3_errmsg(copy) : sqlite3_errstr(code);
-        sqlite3_close_v2(copy);
-        std::error_code ec;
-        std::filesystem::remove(target, ec);
-        throw DbError(code, message);
-    };
-    if (rc != SQLITE_OK) fail(rc);
-    // A new file that is complete only when the copy is: no journal, synced once at the end.
-    sqlite3_exec(copy, "PRAGMA journal_mode=OFF; PRAGMA synchronous=FULL;", nullptr, nullptr,
-                 nullptr);
-    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", db, "main");
-    if (!backup) fail(sqlite3_errcode(copy));
-    constexpr int kPagesPerStep = 4096;
-    do {
-        rc = sqlite3_backup_step(backup, kPagesPerStep);
-        const int pages = sqlite3_backup_pagecount(backup);
-        if (pages > 0)
-            reporter.Tell(
-                what, kBackupShare *
-                          (1.0 - static_cast<double>(sqlite3_backup_remaining(backup)) / pages));
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) sqlite3_sleep(20);
-    } while (rc == SQLITE_OK || rc == SQLITE_BUSY || rc == SQLITE_LOCKED);
-    sqlite3_backup_finish(backup);
-    if (rc != SQLITE_DONE) fail(rc);
-    if (sqlite3_close(copy) != SQLITE_OK) fail(SQLITE_IOERR);
-}
-
-// Copies the bytes of `from` into the existing file `to` and syncs it; false when a file could
-// not be read or written (errno tells why).
-bool CopyBytes(const std::filesystem::path& from, const std::filesystem::path& to) {
-    struct Fd {
-        int fd;
-        ~Fd() {
-            if (fd >= 0) ::close(fd);
-        }
-    };
-    const Fd in{::open(from.c_str(), O_RDONLY | O_CLOEXEC)};
-    const Fd out{::open(to.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC)};
-    if (in.fd < 0 || out.fd < 0) return false;
-    bool kernelCopy = true;  // within the kernel where the file systems allow it
-    std::vector<char> buffer;
-    for (;;) {
-        ssize_t n = -1;
-        if (kernelCopy) {
-            n = ::copy_file_range(in.fd, nullptr, out.fd, nullptr, std::size_t{1} << 30, 0);
-            if (n < 0 &&
-                (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
-                kernelCopy = false;
-                buffer.resize(std::size_t{1} << 20);
-                continue;
-            }
-        } else {
-            n = ::read(in.fd, buffer.data(), buffer.size());
-            for (ssize_t done = 0; n > 0 && done < n;) {
-                const ssize_t w =
-                    ::write(out.fd, buffer.data() + done, static_cast<std::size_t>(n - done));
-                if (w < 0 && errno != EINTR) return false;
-                if (w > 0) done += w;
-            }
-        }
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        if (n == 0) break;
-    }
-    return ::fsync(out.fd) == 0;
-}
-
-// The backup: the file copied as it lies on the disk when the write-ahead log holds nothing
-// (copied into the file first) and no one can write meanwhile, this connection holding the
-// write lock; else (the log could not be emptied) a copy of the pages through the engine.
-void Backup(sqlite3* db, const std::filesystem::path& file, const std::filesystem::path& target,
-            const std::string& what, Reporter& reporter) {
-    sqlite3_exec(db, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
-    Exec(db, "BEGIN IMMEDIATE");
-    std::error_code ec;
-    const auto log = std::filesystem::file_size(file.string() + "-wal", ec);
-    bool copied = false;
-    int error = 0;
-    if (ec || log == 0) {
-        copied = CopyBytes(file, target);
-        error = copied ? 0 : errno;
-    }
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    if (copied) {
-        reporter.Tell(what, kBackupShare, true);
-        return;
-    }
-    if (error != 0) {
-        std::filesystem::remove(target, ec);
-        throw DbError(SQLITE_IOERR, std::system_category().message(error));
-    }
-    CopyInto(db, target, what, reporter);
-}
 
 // The statements of an SQL text, each ending at the ';' that completes it.
 std::vector<std::string> Statements(std::string_view sql) {
@@ -334,8 +239,28 @@ void RunStep(sqlite3* db, std::span<const SchemaStep> steps, int version,
     }
 }
 
-void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int from) {
-    for (int v = from + 1; v <= LastVersion(steps); ++v) RunStep(db.Handle(), steps, v);
+// Runs the missing steps without telling of them. A server runs the steps written for it, step
+// for step.
+void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int from,
+                     Reporter* reporter = nullptr) {
+    Engine& engine = EngineOf(db);
+    if (sqlite3* h = engine.SqliteHandle()) {
+        for (int v = from + 1; v <= LastVersion(steps); ++v) RunStep(h, steps, v);
+        return;
+    }
+    const std::span<const SchemaStep> own = PostgresSteps(steps);
+    if (own.size() != steps.size())
+        throw DbError(DbErrorCode::UnknownFormat,
+                      "Şema adımlarının PostgreSQL karşılığı yok: " + db.Path().string());
+    const int last = LastVersion(steps);
+    for (int v = from + 1; v <= last; ++v) {
+        if (reporter)
+            reporter->Tell(
+                db.Path().filename().string() + " bu sürüme getiriliyor (adım " +
+                    std::to_string(v - from) + " / " + std::to_string(last - from) + ")...",
+                kBackupShare + (1.0 - kBackupShare) * (v - from - 1) / (last - from), true);
+        engine.RunSchemaStep(own[static_cast<std::size_t>(v - 1)], v);
+    }
 }
 
 // The missing steps, told to the progress by the weight of their statements, between the
@@ -382,8 +307,7 @@ std::string NewerFileText(std::string_view fileName, int version, int last) {
 }
 
 int SchemaVersion(const Database& db) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
-    return ReadVersion(db.Handle());
+    return EngineOf(db).SchemaVersion();
 }
 
 SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> steps,
@@ -403,15 +327,18 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         files::CreateGroupFolder(backupDir);
         // A name of its own, even when another copy of the program makes its backup now.
         for (int n = 1;; ++n) {
-            result.backup = BackupName(db.Path(), result.from, backupDir, n);
+            result.backup = BackupName(db.Path(), EngineOf(db).BackupExtension(db.Path()),
+                                       result.from, backupDir, n);
             if (files::CreateGroupFile(result.backup)) break;
         }
     } catch (const files::FileError& e) {
         throw DbError(e.Number(), e.Description());
     }
-    sqlite3* h = db.Handle();
-    Backup(h, db.Path(), result.backup, copying, reporter);
-    {
+    Engine& engine = EngineOf(db);
+    engine.Backup(result.backup, [&](double share) {
+        reporter.Tell(copying, kBackupShare * share, share >= 1.0);
+    });
+    if (sqlite3* h = engine.SqliteHandle()) {
         UpgradeSettings settings(h);
         RunMissingSteps(h, steps, result.from, file, reporter, kBackupShare,
                         1.0 - kStatisticsShare);
@@ -425,6 +352,8 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         Exec(h, "ANALYZE");
         // The log copied into the file, which is synced with it (also what the steps wrote).
         Exec(h, "PRAGMA wal_checkpoint(TRUNCATE)");
+    } else {
+        RunMissingSteps(db, steps, result.from, &reporter);
     }
     result.to = SchemaVersion(db);
     if (result.to > last) RefuseNewer(db, result.to, last);  // a newer copy was faster

@@ -9,9 +9,9 @@ Transaction::Transaction(const Database& db) : conn_(db.connection()) {
     if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     level_ = conn_->transactionDepth;
     if (level_ == 0)
-        Exec(conn_->db, "BEGIN IMMEDIATE");
+        conn_->engine->Begin();
     else
-        Exec(conn_->db, ("SAVEPOINT kv_sp" + std::to_string(level_)).c_str());
+        conn_->engine->Execute("SAVEPOINT kv_sp" + std::to_string(level_));
     ++conn_->transactionDepth;
     active_ = true;
 }
@@ -31,9 +31,9 @@ void Transaction::Commit() {
     --conn_->transactionDepth;
     conn_->FinishStreams();  // a list read inside the transaction keeps the rows it saw
     if (level_ == 0)
-        Exec(conn_->db, "COMMIT");
+        conn_->engine->Commit();
     else
-        Exec(conn_->db, ("RELEASE kv_sp" + std::to_string(level_)).c_str());
+        conn_->engine->Execute("RELEASE kv_sp" + std::to_string(level_));
 }
 
 void Transaction::Rollback() {
@@ -42,10 +42,10 @@ void Transaction::Rollback() {
     --conn_->transactionDepth;
     conn_->FinishStreams();
     if (level_ == 0) {
-        Exec(conn_->db, "ROLLBACK");
+        conn_->engine->Rollback();
     } else {
         const std::string sp = "kv_sp" + std::to_string(level_);
-        Exec(conn_->db, ("ROLLBACK TO " + sp + "; RELEASE " + sp).c_str());
+        conn_->engine->Execute("ROLLBACK TO " + sp + "; RELEASE " + sp);
     }
 }
 

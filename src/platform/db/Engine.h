@@ -1,0 +1,112 @@
+#pragma once
+
+// The database engine below the recordsets, lists and transactions: SQLite (the files of one
+// computer) or PostgreSQL (a server that several computers share). Part of the database layer,
+// not for use outside it: screens write Jet SQL and never learn which engine runs it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/db/JetSql.h"
+#include "platform/db/RowBlocks.h"
+#include "platform/db/Value.h"
+
+struct sqlite3;
+
+namespace kavorin::db {
+
+enum class Dialect { Sqlite, Postgres };
+
+struct Connection;
+
+// One statement running on an engine: parameters bound, then its rows read one after another.
+class EngineQuery {
+  public:
+    virtual ~EngineQuery() = default;
+
+    virtual int ColumnCount() const = 0;
+    virtual std::string ColumnName(int col) const = 0;
+    // The table column a result column reads as it stands: "" for an expression, or when it
+    // reads a column of another table than `table`.
+    virtual std::string ColumnOrigin(int col, std::string_view table) const = 0;
+
+    // Binds parameter `index` (1-based); before the first row is read.
+    virtual void Bind(int index, const Value& value) = 0;
+    // Reads the next row: false when there is none. Throws DbError on a failure.
+    virtual bool Next() = 0;
+    // Stores the columns of the current row as the next cells of `rows`.
+    virtual void StoreRow(RowStore& rows) = 0;
+    // Stores one column of the current row into a cell that `rows` holds.
+    virtual void StoreColumn(int col, Cell& cell, RowStore& rows) = 0;
+    // A whole number of the current row (0 for Null).
+    virtual std::int64_t Integer(int col) const = 0;
+    // The rows the statement (an UPDATE or DELETE) changed, once it ran.
+    virtual std::int64_t Changes() const = 0;
+    // Prepares another statement on the connection this one runs on (it sees the same data
+    // while this one's read stands open).
+    virtual std::unique_ptr<EngineQuery> Beside(std::string_view sql) = 0;
+};
+
+// One connection to a database, of either engine.
+class Engine {
+  public:
+    virtual ~Engine() = default;
+
+    virtual Dialect Kind() const = 0;
+    // Prepares one statement of the engine's own dialect.
+    virtual std::unique_ptr<EngineQuery> Prepare(std::string_view sql) = 0;
+    // Prepares the query of a list that is read in pieces (RowStream): its rows are those of the
+    // moment it runs, and any statement run on the connection meanwhile sees the same data.
+    virtual std::unique_ptr<EngineQuery> PrepareList(std::string_view sql) { return Prepare(sql); }
+    // Prepares such a query on a connection of its own when the engine has one free (SQLite: a
+    // reader of the file, outside a transaction), so that what runs next on this connection
+    // never waits for the list; nullptr when there is none.
+    virtual std::unique_ptr<EngineQuery> PrepareListApart(std::string_view) { return nullptr; }
+    // Runs statements as they stand.
+    virtual void Execute(std::string_view script) = 0;
+    // Runs one INSERT (with its parameters) and gives the key of the new row.
+    virtual std::int64_t Insert(std::string_view table, const std::string& sql,
+                                const std::vector<Value>& params) = 0;
+    // What names a row of a table in an UPDATE or DELETE: "rowid", or the key column.
+    virtual std::string RowKey(std::string_view table) = 0;
+    // A table or column name quoted as the engine finds it.
+    virtual std::string Name(std::string_view name) const = 0;
+
+    // Translates a Jet SELECT into the engine's dialect, with what the schema says of the
+    // table's columns (kept in conn.facts).
+    virtual JetTranslation Translate(Connection& conn, std::string_view jet) = 0;
+    // The (lower-case) name, declared type of each column of a table, in order.
+    virtual std::vector<std::pair<std::string, std::string>> TableColumns(
+        std::string_view table) = 0;
+    // Whether a declared column type holds numbers.
+    virtual bool NumericType(std::string_view type) const = 0;
+
+    // Transactions: one writer at a time from BEGIN on (save points are plain SQL).
+    virtual void Begin() = 0;
+    virtual void Commit() { Execute("COMMIT"); }
+    virtual void Rollback() { Execute("ROLLBACK"); }
+
+    // The schema version of the data, and a step of the schema run with its version number in
+    // one transaction (skipped when another program ran it meanwhile).
+    virtual int SchemaVersion() = 0;
+    virtual void RunSchemaStep(std::string_view step, int version) = 0;
+    // A consistent copy of the data, made before the schema steps run, into `target` (made
+    // empty with the mode it is to keep), telling `progress` (when given) the share of it done;
+    // and the file name ending such a copy of `data` has.
+    virtual void Backup(const std::filesystem::path& target,
+                        const std::function<void(double share)>& progress) = 0;
+    virtual std::string BackupExtension(const std::filesystem::path& data) const {
+        return data.extension().string();
+    }
+
+    // The SQLite handle of an SQLite connection (nullptr for another engine): for the tools and
+    // tests that compare with plain SQLite.
+    virtual sqlite3* SqliteHandle() { return nullptr; }
+};
+
+}  // namespace kavorin::db

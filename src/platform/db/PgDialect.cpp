@@ -1,0 +1,377 @@
+// The PostgreSQL writer of the Jet translation: the text read as the SQLite writer reads it
+// (JetRead.h), written so that the server gives the rows the SQLite translation gives, in the same
+// order:
+// - LIKE compares the Turkish-folded text (trfold, the same fold as the program's) byte for byte,
+//   which a trigram index of the folded column can answer; a pattern with '#' or a set becomes a
+//   regular expression on the folded text; a starts-with pattern on a Turkish text column also
+//   gets the range of the collation, which the column's index answers;
+// - Nulls sort first ascending and last descending, as in SQLite; rows that tie in the order come
+//   in the order of the row key; groups come in the order of their columns;
+// - result columns keep the names the statement writes (the server gives names in lower case);
+// - date literals, True/False, "text", [name], a date minus a date, TOP n as the SQLite writer
+//   writes them; none of the SQLite writer's rewrites for its planner.
+
+#include "platform/db/PgDialect.h"
+
+#include <unicode/utf8.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "platform/db/Internal.h"
+#include "platform/db/JetRead.h"
+#include "platform/db/TurkishText.h"
+
+namespace kavorin::db {
+namespace {
+
+using namespace jet;
+
+// A character of a pattern as the server's regular expressions read it literally.
+void AppendRegexChar(std::string& out, UChar32 c) {
+    if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c >= 0x80) {
+        uint8_t buf[4];
+        int32_t n = 0;
+        U8_APPEND_UNSAFE(buf, n, c);
+        out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+        return;
+    }
+    char buf[12];
+    std::snprintf(buf, sizeof buf, "\\u%04X", static_cast<unsigned>(c));
+    out += buf;
+}
+
+void AppendUtf8(std::string& out, UChar32 c) {
+    uint8_t buf[4];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(buf, n, c);
+    out.append(reinterpret_cast<const char*>(buf), static_cast<std::size_t>(n));
+}
+
+// A Jet LIKE pattern as the server compares the folded text with it: a LIKE pattern
+// (`regex` false) or a regular expression; nothing for a pattern that matches no text (an
+// unclosed '[').
+struct ServerPattern {
+    bool regex = false;
+    std::string text;
+};
+
+std::optional<ServerPattern> ToServerPattern(std::string_view jetPattern) {
+    std::vector<UChar32> p;
+    const std::string folded = TurkishFold(jetPattern);
+    const auto* s = reinterpret_cast<const uint8_t*>(folded.data());
+    const auto n = static_cast<int32_t>(folded.size());
+    for (int32_t i = 0; i < n;) {
+        UChar32 c;
+        U8_NEXT_OR_FFFD(s, i, n, c);
+        p.push_back(c);
+    }
+    bool regex = false;
+    for (const UChar32 c : p) regex = regex || c == '#' || c == '[';
+    ServerPattern out{regex, regex ? "^" : ""};
+    for (std::size_t i = 0; i < p.size(); ++i) {
+        const UChar32 c = p[i];
+        if (c == '*') {
+            out.text += regex ? ".*" : "%";
+        } else if (c == '?') {
+            out.text += regex ? "." : "_";
+        } else if (c == '#') {
+            out.text += "[0-9]";
+        } else if (c == '[') {
+            std::size_t j = i + 1;
+            std::string set = "[";
+            if (j < p.size() && p[j] == '!') {
+                set += '^';
+                ++j;
+            }
+            bool closed = false, any = false;
+            for (; j < p.size(); ++j) {
+                if (p[j] == ']') {
+                    closed = true;
+                    break;
+                }
+                any = true;
+                if (j + 2 < p.size() && p[j + 1] == '-' && p[j + 2] != ']') {
+                    if (p[j + 2] < p[j]) return std::nullopt;
+                    AppendRegexChar(set, p[j]);
+                    set += '-';
+                    AppendRegexChar(set, p[j + 2]);
+                    j += 2;
+                } else {
+                    AppendRegexChar(set, p[j]);
+                }
+            }
+            if (!closed) return std::nullopt;
+            i = j;
+            if (!any) {
+                if (set == "[^") out.text += '.';  // "[!]": any one character
+                continue;                          // "[]" stands for nothing
+            }
+            out.text += set + "]";
+        } else if (regex) {
+            AppendRegexChar(out.text, c);
+        } else {
+            if (c == '%' || c == '_' || c == '\\') out.text += '\\';
+            AppendUtf8(out.text, c);
+        }
+    }
+    if (regex) out.text += '$';
+    return out;
+}
+
+// Where the statement's parts stand in the output, per depth of parentheses.
+struct Level {
+    bool orderBy = false;       // inside ORDER BY
+    bool lastDesc = false;      // the order item so far ends with DESC
+    bool groupBy = false;       // inside GROUP BY
+    std::size_t groupFrom = 0;  // where the group columns start in the output
+    std::string groupColumns;   // the group columns as written
+    bool hasOrder = false;
+    bool orderedByKey = false;
+};
+
+class Writer {
+  public:
+    Writer(const Tokens& t, const Shape& shape, JetTranslation& result,
+           const std::function<ColumnFacts(std::string_view)>& facts, std::string key)
+        : t_(t),
+          shape_(shape),
+          out_(result.sql),
+          result_(result),
+          facts_(facts),
+          key_(std::move(key)) {}
+
+    void Write() {
+        const std::vector<Token>& toks = t_.All();
+        levels_.emplace_back();
+        for (std::size_t i = 0, k = 0; i < toks.size(); ++i) {
+            const Token& tok = toks[i];
+            if (tok.kind == Tok::Space) {
+                out_ += tok.text;
+                continue;
+            }
+            const std::size_t kk = k++;
+            if (shape_.skip[kk]) {
+                if (i + 1 < toks.size() && toks[i + 1].kind == Tok::Space) ++i;
+                continue;
+            }
+            Before(kk);
+            if (kk == shape_.fromK && shape_.plain) result_.selectListEnd = out_.size();
+            switch (tok.kind) {
+                case Tok::Date: {
+                    const auto iso = JetDateLiteralToIso(tok.text.substr(1, tok.text.size() - 2));
+                    if (!iso) Fail("geçersiz tarih " + std::string(tok.text));
+                    out_ += "'" + *iso + "'";
+                    break;
+                }
+                case Tok::DoubleText:
+                    WriteDoubleQuoted(tok.text, out_);
+                    break;
+                case Tok::Bracket:
+                    out_ += QuoteName(AsciiLower(tok.text.substr(1, tok.text.size() - 2)));
+                    break;
+                case Tok::Word:
+                    WriteWord(kk, i, k);
+                    break;
+                case Tok::Symbol:
+                    WriteSymbol(tok.text);
+                    break;
+                default:
+                    out_ += tok.text;
+            }
+        }
+        while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
+            out_.pop_back();
+        EndClauses(levels_.back());
+        Level& top = levels_.front();
+        if (!top.hasOrder && !top.groupColumns.empty()) {
+            out_ += " ORDER BY " + OrderOf(top.groupColumns);
+        } else if (shape_.oneTable && !key_.empty() && shape_.plain && !top.orderedByKey) {
+            // Rows that tie in the order (or a statement without one) in the order of the key,
+            // as SQLite reads a table.
+            out_ += top.hasOrder ? ", " + key_ : " ORDER BY " + key_;
+        }
+        if (!shape_.limit.empty()) out_ += " LIMIT " + shape_.limit;
+    }
+
+  private:
+    // "a, b" -> "a NULLS FIRST, b NULLS FIRST" (the group columns have no parentheses).
+    static std::string OrderOf(const std::string& columns) {
+        std::string out;
+        std::size_t from = 0;
+        for (;;) {
+            const auto comma = columns.find(',', from);
+            std::string item = columns.substr(from, comma - from);
+            while (!item.empty() && std::isspace(static_cast<unsigned char>(item.back())))
+                item.pop_back();
+            out += item + " NULLS FIRST";
+            if (comma == std::string::npos) break;
+            out += ',';
+            from = comma + 1;
+        }
+        return out;
+    }
+
+    // Closes the clauses of a level that end where the statement or its parentheses end.
+    void EndClauses(Level& level) {
+        EndOrderItem(level);
+        level.orderBy = false;
+        EndGroup(level);
+    }
+    void EndOrderItem(Level& level) {
+        if (!level.orderBy) return;
+        while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
+            out_.pop_back();
+        out_ += level.lastDesc ? " NULLS LAST" : " NULLS FIRST";
+        level.lastDesc = false;
+    }
+    void EndGroup(Level& level) {
+        if (!level.groupBy) return;
+        level.groupBy = false;
+        level.groupColumns = out_.substr(level.groupFrom);
+        if (level.groupColumns.find('(') != std::string::npos) level.groupColumns.clear();
+    }
+
+    // What the token at kk ends or starts, before it is written.
+    void Before(std::size_t kk) {
+        Level& level = levels_.back();
+        const bool word = t_.At(kk)->kind == Tok::Word;
+        if (t_.Sym(kk, ",") && level.orderBy) EndOrderItem(level);
+        if (t_.Sym(kk, ")")) {
+            EndClauses(level);
+            if (levels_.size() > 1) levels_.pop_back();
+        }
+        if (word && (t_.Word(kk, "limit") || t_.Word(kk, "union") || t_.Word(kk, "having")))
+            EndClauses(level);
+        if (t_.Word(kk, "order") && t_.Word(kk + 1, "by")) {
+            EndGroup(level);
+            level.hasOrder = true;
+        }
+        if (t_.Sym(kk, "(")) levels_.emplace_back();
+    }
+
+    void WriteSymbol(std::string_view text) { out_ += text == "&" ? std::string_view("||") : text; }
+
+    void WriteWord(std::size_t kk, std::size_t& i, std::size_t& k) {
+        const Token& tok = *t_.At(kk);
+        Level& level = levels_.back();
+        if (t_.Word(kk, "by") && t_.Word(kk - 1, "order")) {
+            out_ += tok.text;
+            level.orderBy = true;
+            return;
+        }
+        if (t_.Word(kk, "by") && t_.Word(kk - 1, "group")) {
+            out_ += tok.text;
+            level.groupBy = true;
+            level.groupFrom = out_.size() + 1;
+            return;
+        }
+        if (level.orderBy && (t_.Word(kk, "desc") || t_.Word(kk, "asc"))) {
+            out_ += tok.text;
+            level.lastDesc = t_.Word(kk, "desc");
+            return;
+        }
+        if (levels_.size() == 1 && level.orderBy && IsColumnWord(tok) && !key_.empty() &&
+            EqualsNoCase(QuoteName(AsciiLower(tok.text)), key_))
+            level.orderedByKey = true;
+        if (auto like = Like(kk)) {
+            out_ += like->first;
+            i = t_.IndexOf(like->second - 1);
+            k = like->second;
+        } else if (EqualsNoCase(tok.text, "true") && !t_.Sym(kk - 1, ".")) {
+            out_ += '1';
+        } else if (EqualsNoCase(tok.text, "false") && !t_.Sym(kk - 1, ".")) {
+            out_ += '0';
+        } else if (IsColumnWord(tok) && t_.Sym(kk + 1, "-") && t_.At(kk + 2) &&
+                   IsColumnWord(*t_.At(kk + 2)) && !t_.Sym(kk + 3, "(") && !t_.Sym(kk + 3, ".") &&
+                   !(t_.At(kk + 3) && IsArithmetic(*t_.At(kk + 3))) &&
+                   !(kk > 0 && IsArithmetic(*t_.At(kk - 1)))) {
+            out_ +=
+                "jetminus(" + std::string(tok.text) + ", " + std::string(t_.At(kk + 2)->text) + ")";
+            i = t_.IndexOf(kk + 2);
+            k = kk + 3;
+        } else if (EqualsNoCase(tok.text, "distinct") && t_.Sym(kk + 1, "(") && t_.At(kk + 2) &&
+                   IsColumnWord(*t_.At(kk + 2)) && t_.Sym(kk + 3, ")")) {
+            out_ += std::string(tok.text) + " " + std::string(t_.At(kk + 2)->text);
+            i = t_.IndexOf(kk + 3);
+            k = kk + 4;
+        } else {
+            out_ += tok.text;
+        }
+        AliasSelectItem(kk);
+    }
+
+    // A column of the top-level select list, standing alone, keeps its name as written.
+    void AliasSelectItem(std::size_t kk) {
+        if (levels_.size() != 1 || shape_.fromK == std::string::npos || kk >= shape_.fromK ||
+            !IsColumnWord(*t_.At(kk)) || t_.At(kk)->kind != Tok::Word)
+            return;
+        const bool starts = t_.Word(kk - 1, "select") || t_.Sym(kk - 1, ",") ||
+                            t_.Word(kk - 1, "distinct") || (kk >= 2 && shape_.skip[kk - 1]);
+        const bool ends = t_.Sym(kk + 1, ",") || kk + 1 == shape_.fromK;
+        if (starts && ends) out_ += " AS " + QuoteName(t_.At(kk)->text);
+    }
+
+    // `col [NOT] LIKE 'pattern'` (col also written table.col): the folded comparison, and where
+    // the tokens it takes end.
+    std::optional<std::pair<std::string, std::size_t>> Like(std::size_t kk) {
+        const Token& tok = *t_.At(kk);
+        if (!IsColumnWord(tok) || t_.Sym(kk - 1, ".")) return std::nullopt;
+        std::size_t at = kk + 1;
+        std::string column(tok.kind == Tok::Bracket
+                               ? QuoteName(AsciiLower(tok.text.substr(1, tok.text.size() - 2)))
+                               : std::string(tok.text));
+        if (t_.Sym(at, ".") && t_.At(at + 1) && IsColumnWord(*t_.At(at + 1))) {
+            column += "." + std::string(t_.At(at + 1)->text);
+            at += 2;
+        }
+        const bool negated = t_.Word(at, "not");
+        if (negated) ++at;
+        if (!t_.Word(at, "like")) return std::nullopt;
+        const auto pattern = LiteralText(t_.At(at + 1));
+        if (!pattern) return std::nullopt;
+        const auto server = ToServerPattern(*pattern);
+        std::string sql;
+        if (!server) {
+            sql = "(CASE WHEN " + column + " IS NULL THEN NULL ELSE false END)";
+        } else {
+            sql = "trfold(" + column + ") COLLATE \"C\" " + (server->regex ? "~ " : "LIKE ") +
+                  Quoted(server->text);
+            if (negated) sql = "NOT (" + sql + ")";
+            // A starts-with pattern on a Turkish text column: the range of the collation too, so
+            // the column's index finds the candidates.
+            const auto range = JetLikePrefixRange(*pattern);
+            if (!negated && range && tok.kind == Tok::Word && facts_(tok.text).turkishText)
+                sql = "(" + sql + " AND " + column + " >= " + Quoted(range->low) +
+                      (range->high.empty() ? "" : " AND " + column + " < " + Quoted(range->high)) +
+                      ")";
+        }
+        return std::make_pair(sql, at + 2);
+    }
+
+    const Tokens& t_;
+    const Shape& shape_;
+    std::string& out_;
+    JetTranslation& result_;
+    const std::function<ColumnFacts(std::string_view)>& facts_;
+    std::string key_;
+    std::vector<Level> levels_;
+};
+
+}  // namespace
+
+JetTranslation TranslateJetPg(std::string_view jet, const ColumnLookup& columns,
+                              const std::function<std::string(std::string_view)>& rowKey) {
+    const Tokens t(jet);
+    JetTranslation result;
+    result.sql.reserve(jet.size() + 64);
+    Shape shape;
+    ReadStatement(t, shape, result);
+    const std::function<ColumnFacts(std::string_view)> facts = FactsOnce(shape, result, columns);
+    const std::string key = shape.oneTable && rowKey ? rowKey(result.table) : std::string();
+    Writer(t, shape, result, facts, key).Write();
+    if (!shape.plain) result.selectListEnd = std::string::npos;
+    return result;
+}
+
+}  // namespace kavorin::db

@@ -1,0 +1,675 @@
+#include "platform/db/PgEngine.h"
+
+#include <libpq-fe.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "platform/db/AsciiText.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Internal.h"
+#include "platform/db/JetRead.h"
+#include "platform/db/PgDialect.h"
+
+extern char** environ;
+
+namespace kavorin::db {
+namespace {
+
+using jet::Quoted;
+
+// How long a writer waits for another one (the busy time-out of the SQLite files).
+constexpr std::string_view kLockTimeout = "5s";
+// Rows a list's cursor reads at a time.
+constexpr int kFetchRows = 1000;
+
+// The SQLite result code that stands for each class of the server's SQLSTATE codes, so that a
+// failure reads alike on both engines; the description is the server's.
+struct SqlStateCode {
+    std::string_view state;  // a whole code, or its two-character class
+    int code;
+};
+constexpr std::array<SqlStateCode, 16> kSqlStates = {{
+    {"23505", 2067},  // unique violation: SQLITE_CONSTRAINT_UNIQUE
+    {"23502", 1299},  // not null violation: SQLITE_CONSTRAINT_NOTNULL
+    {"23503", 787},   // foreign key violation: SQLITE_CONSTRAINT_FOREIGNKEY
+    {"23514", 275},   // check violation: SQLITE_CONSTRAINT_CHECK
+    {"23", 19},       // other integrity violation: SQLITE_CONSTRAINT
+    {"55P03", 5},     // lock not available (lock_timeout): SQLITE_BUSY
+    {"40P01", 5},     // deadlock: SQLITE_BUSY
+    {"40001", 5},     // serialization failure: SQLITE_BUSY
+    {"57014", 9},     // statement cancelled: SQLITE_INTERRUPT
+    {"25006", 8},     // read-only transaction: SQLITE_READONLY
+    {"42501", 23},    // insufficient privilege: SQLITE_AUTH
+    {"53100", 13},    // disk full: SQLITE_FULL
+    {"22", 20},       // data exception (a value of the wrong type): SQLITE_MISMATCH
+    {"08", static_cast<int>(DbErrorCode::ConnectionLost)},
+    {"57P", static_cast<int>(DbErrorCode::ConnectionLost)},  // the server shut down
+    {"XX001", 11},                                           // data corrupted: SQLITE_CORRUPT
+}};
+
+int CodeOfState(std::string_view state) {
+    for (const auto& s : kSqlStates)
+        if (state.substr(0, s.state.size()) == s.state) return s.code;
+    return 1;  // SQLITE_ERROR
+}
+
+std::string Trimmed(std::string s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    return s;
+}
+
+// The parameters of the layer's statements are written ?1, ?2, ... (as SQLite reads them); the
+// server reads $1, $2, ...
+std::string WithDollarParams(std::string_view sql) {
+    std::string out;
+    out.reserve(sql.size());
+    char quote = 0;
+    for (std::size_t i = 0; i < sql.size(); ++i) {
+        const char c = sql[i];
+        if (quote) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == '?' && i + 1 < sql.size() &&
+                   std::isdigit(static_cast<unsigned char>(sql[i + 1]))) {
+            out += '$';
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
+
+enum class ColumnKind { Integer, Real, Numeric, Bool, Text };
+
+ColumnKind KindOf(Oid type) {
+    switch (type) {
+        case 20:  // int8
+        case 21:  // int2
+        case 23:  // int4
+        case 26:  // oid
+            return ColumnKind::Integer;
+        case 700:  // float4
+        case 701:  // float8
+            return ColumnKind::Real;
+        case 1700:
+            return ColumnKind::Numeric;
+        case 16:
+            return ColumnKind::Bool;
+        default:
+            return ColumnKind::Text;
+    }
+}
+
+std::string ValueText(const Value& v) {
+    if (v.kind() == Value::Kind::Real) {
+        char buf[40];
+        const auto r = std::to_chars(buf, buf + sizeof buf, v.Number());
+        return std::string(buf, r.ptr);
+    }
+    return v.StoredText();
+}
+
+class PgEngine;
+
+// A statement's whole result, or (a list's) rows read through a cursor a thousand at a time.
+class PgQuery final : public EngineQuery {
+  public:
+    PgQuery(PgEngine& engine, std::string sql, bool cursor)
+        : engine_(engine), sql_(WithDollarParams(sql)), cursor_(cursor) {}
+    ~PgQuery() override;
+
+    int ColumnCount() const override {
+        Run();
+        return PQnfields(res_.get());
+    }
+    std::string ColumnName(int col) const override;
+    std::string ColumnOrigin(int col, std::string_view table) const override;
+    void Bind(int index, const Value& v) override {
+        const auto i = static_cast<std::size_t>(index - 1);
+        if (params_.size() <= i) params_.resize(i + 1);
+        params_[i] = v.IsNull() ? std::nullopt : std::optional<std::string>(ValueText(v));
+    }
+    bool Next() override;
+    void StoreRow(RowStore& rows) override {
+        const int n = PQnfields(res_.get());
+        for (int c = 0; c < n; ++c) StoreColumn(c, rows.NextCell(), rows);
+    }
+    void StoreColumn(int col, Cell& c, RowStore& rows) override;
+    std::int64_t Integer(int col) const override {
+        std::int64_t v = 0;
+        const char* p = PQgetvalue(res_.get(), row_, col);
+        std::from_chars(p, p + PQgetlength(res_.get(), row_, col), v);
+        return v;
+    }
+    std::int64_t Changes() const override {
+        Run();
+        return std::atoll(PQcmdTuples(res_.get()));
+    }
+    std::unique_ptr<EngineQuery> Beside(std::string_view sql) override;
+
+  private:
+    void Run() const;
+    void Fetch() const;
+
+    PgEngine& engine_;
+    std::string sql_;
+    bool cursor_;
+    std::vector<std::optional<std::string>> params_;
+    mutable Result res_{nullptr, &PQclear};
+    mutable std::vector<ColumnKind> kinds_;
+    mutable int row_ = -1;
+    mutable bool ran_ = false;
+    mutable std::string cursorName_;
+    mutable bool beganRead_ = false;  // the cursor's read-only transaction is its own
+    mutable bool more_ = false;       // the cursor may have rows after this batch
+};
+
+class PgEngine final : public Engine {
+  public:
+    explicit PgEngine(PgConnectionFile file) : file_(std::move(file)) { Connect(); }
+    ~PgEngine() override {
+        if (conn_) PQfinish(conn_);
+    }
+    PgEngine(const PgEngine&) = delete;
+    PgEngine& operator=(const PgEngine&) = delete;
+
+    Dialect Kind() const override { return Dialect::Postgres; }
+    std::unique_ptr<EngineQuery> Prepare(std::string_view sql) override {
+        return std::make_unique<PgQuery>(*this, std::string(sql), false);
+    }
+    std::unique_ptr<EngineQuery> PrepareList(std::string_view sql) override {
+        return std::make_unique<PgQuery>(*this, std::string(sql), true);
+    }
+    void Execute(std::string_view script) override { Exec(std::string(script)); }
+    std::int64_t Insert(std::string_view table, const std::string& sql,
+                        const std::vector<Value>& params) override {
+        PgQuery q(*this, sql + " RETURNING " + RowKey(table), false);
+        for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i + 1), params[i]);
+        return q.Next() ? q.Integer(0) : 0;
+    }
+    std::string RowKey(std::string_view table) override {
+        const std::string t = AsciiLower(table);
+        auto known = keys_.find(t);
+        if (known == keys_.end()) {
+            // The one column of the primary key (an identity where SQLite had a rowid).
+            const Result r = Run(
+                "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid"
+                " AND a.attnum = i.indkey[0] WHERE i.indisprimary AND i.indrelid = to_regclass($1)",
+                {QuoteName(t)});
+            known = keys_
+                        .emplace(t, PQntuples(r.get()) ? QuoteName(PQgetvalue(r.get(), 0, 0))
+                                                       : std::string("ctid"))
+                        .first;
+        }
+        return known->second;
+    }
+
+    std::string Name(std::string_view name) const override { return QuoteName(AsciiLower(name)); }
+
+    JetTranslation Translate(Connection& conn, std::string_view jet) override {
+        return TranslateJetPg(
+            jet,
+            [&](std::string_view table, std::string_view column) {
+                const std::string key = AsciiLower(table) + "." + AsciiLower(column);
+                auto known = conn.facts.find(key);
+                if (known == conn.facts.end())
+                    known = conn.facts.emplace(key, LookUpColumn(table, column)).first;
+                return known->second;
+            },
+            [&](std::string_view table) {
+                const std::string key = RowKey(table);
+                return key == "ctid" ? std::string() : key;
+            });
+    }
+    std::vector<std::pair<std::string, std::string>> TableColumns(std::string_view table) override {
+        std::vector<std::pair<std::string, std::string>> columns;
+        const Result r = Run(
+            "SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid ="
+            " to_regclass($1) AND attnum > 0 AND NOT attisdropped ORDER BY attnum",
+            {QuoteName(AsciiLower(table))});
+        for (int i = 0; i < PQntuples(r.get()); ++i)
+            columns.emplace_back(PQgetvalue(r.get(), i, 0), PQgetvalue(r.get(), i, 1));
+        return columns;
+    }
+    bool NumericType(std::string_view type) const override {
+        for (const std::string_view t :
+             {"integer", "bigint", "smallint", "double precision", "real", "numeric"})
+            if (type.substr(0, t.size()) == t) return true;
+        return false;
+    }
+
+    void Begin() override {
+        Exec("BEGIN");
+        inTransaction_ = true;
+        // One writer at a time, as SQLite's BEGIN IMMEDIATE: the lock of the schema, waited for
+        // up to the lock time-out (a busy failure, as SQLite's).
+        try {
+            Exec("SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) + ", hashtext(" +
+                 Quoted(file_.schema) + "))");
+        } catch (const DbError&) {
+            try {
+                Rollback();
+            } catch (const DbError&) {
+            }
+            throw;
+        }
+    }
+    void Commit() override {
+        if (lostInTransaction_) {
+            lostInTransaction_ = false;
+            inTransaction_ = false;
+            ThrowLost(nullptr);
+        }
+        Exec("COMMIT");
+        inTransaction_ = false;
+    }
+    void Rollback() override {
+        inTransaction_ = false;
+        if (lostInTransaction_) {
+            lostInTransaction_ = false;  // the server rolled it back when the connection went
+            return;
+        }
+        Exec("ROLLBACK");
+    }
+
+    int SchemaVersion() override {
+        const Result r = Run("SELECT surum FROM kv_surum", {});
+        return PQntuples(r.get()) ? std::atoi(PQgetvalue(r.get(), 0, 0)) : 0;
+    }
+    void RunSchemaStep(std::string_view step, int version) override {
+        Begin();
+        try {
+            if (SchemaVersion() < version) {
+                if (!step.empty()) Exec(std::string(step));
+                Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
+            }
+            Commit();
+        } catch (...) {
+            try {
+                Rollback();
+            } catch (const DbError&) {
+            }
+            throw;
+        }
+    }
+    void Backup(const std::filesystem::path& target,
+                const std::function<void(double share)>& progress) override {
+        if (progress) progress(0);
+        const PgDumpCall call = PgDumpArguments(file_, target);
+        std::vector<std::string> args = call.args;
+        args.insert(args.begin(), "pg_dump");
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        // The password reaches pg_dump in its environment, never on its command line (which any
+        // user of the computer can read in the list of processes).
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e)
+            if (std::string_view(*e).substr(0, 11) != "PGPASSWORD=") env.emplace_back(*e);
+        if (call.password) env.push_back("PGPASSWORD=" + *call.password);
+        std::vector<char*> envp;
+        for (std::string& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        pid_t pid = 0;
+        int status = -1;
+        if (posix_spawnp(&pid, "pg_dump", nullptr, nullptr, argv.data(), envp.data()) != 0 ||
+            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            throw DbError(DbErrorCode::BackupFailed,
+                          "Veri tabanının yedeği alınamadı (pg_dump): " + target.string());
+        if (progress) progress(1);
+    }
+    std::string BackupExtension(const std::filesystem::path&) const override { return ".pgdump"; }
+
+    // Runs a statement with text parameters; throws DbError on a failure.
+    Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params) {
+        EnsureConnected();
+        std::vector<const char*> values;
+        for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
+        Result r(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                              values.data(), nullptr, nullptr, 0),
+                 &PQclear);
+        Check(r.get());
+        return r;
+    }
+    void Exec(const std::string& sql) {
+        EnsureConnected();
+        const Result r(PQexec(conn_, sql.c_str()), &PQclear);
+        Check(r.get());
+    }
+    bool Idle() const { return PQtransactionStatus(conn_) == PQTRANS_IDLE; }
+    std::string NextCursorName() { return "kv_c" + std::to_string(++cursors_); }
+
+    // The table and column a result column reads, by the server's numbers (every column of a
+    // table is learnt at once).
+    std::pair<std::string, std::string> Origin(Oid table, int column) {
+        auto known = origins_.find({table, column});
+        if (known == origins_.end()) {
+            const Result r =
+                Run("SELECT c.relname, a.attname, a.attnum FROM pg_class c JOIN pg_attribute a ON"
+                    " a.attrelid = c.oid WHERE c.oid = $1::oid AND a.attnum > 0",
+                    {std::to_string(table)});
+            for (int i = 0; i < PQntuples(r.get()); ++i)
+                origins_[{table, std::atoi(PQgetvalue(r.get(), i, 2))}] = {
+                    PQgetvalue(r.get(), i, 0), PQgetvalue(r.get(), i, 1)};
+            known =
+                origins_
+                    .emplace(std::make_pair(table, column), std::pair<std::string, std::string>())
+                    .first;
+        }
+        return known->second;
+    }
+    // The name of a result column as the program writes it ("Kayitno" where the server says
+    // "kayitno"), from the schema's list of names.
+    const std::string& Written(const std::string& name) {
+        if (!written_) {
+            written_.emplace();
+            const Result there = Run("SELECT to_regclass('kv_adlar') IS NOT NULL", {});
+            if (*PQgetvalue(there.get(), 0, 0) != 't') return name;
+            const Result r = Run("SELECT ad FROM kv_adlar", {});
+            for (int i = 0; i < PQntuples(r.get()); ++i) {
+                std::string n = PQgetvalue(r.get(), i, 0);
+                written_->emplace(AsciiLower(n), std::move(n));
+            }
+        }
+        const auto found = written_->find(name);
+        return found == written_->end() ? name : found->second;
+    }
+
+  private:
+    static constexpr int kLockClass = 0x4B56;  // "KV": the advisory locks of the program
+
+    void Connect() {
+        if (conn_) PQfinish(conn_);
+        conn_ = PQconnectdb(file_.conninfo.c_str());
+        // The server's notices (a table that exists already, ...) are not the program's output.
+        PQsetNoticeProcessor(
+            conn_, [](void*, const char*) {}, nullptr);
+        if (PQstatus(conn_) != CONNECTION_OK)
+            throw DbError(DbErrorCode::ConnectionLost, "Veri tabanı sunucusuna bağlanılamadı: " +
+                                                           Trimmed(PQerrorMessage(conn_)));
+        const Result r(PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
+                                      ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
+                                      "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'")
+                                         .c_str()),
+                       &PQclear);
+        Check(r.get());
+        const Result found(
+            PQexec(conn_,
+                   ("SELECT 1 FROM pg_namespace WHERE nspname = " + Quoted(file_.schema)).c_str()),
+            &PQclear);
+        Check(found.get());
+        if (PQntuples(found.get()) == 0)
+            throw DbError(DbErrorCode::NotOpen,
+                          "Veri tabanı sunucusunda bu veri yok (şema " + file_.schema + ")");
+    }
+    // A connection lost since the last action is opened again (the action that lost it
+    // reported the loss).
+    void EnsureConnected() {
+        if (PQstatus(conn_) == CONNECTION_OK) return;
+        keys_.clear();
+        origins_.clear();
+        Connect();
+    }
+    [[noreturn]] void ThrowLost(const PGresult* r) {
+        std::string why = r ? Trimmed(PQresultErrorMessage(r)) : std::string();
+        if (why.empty() && conn_) why = Trimmed(PQerrorMessage(conn_));
+        throw DbError(DbErrorCode::ConnectionLost,
+                      "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı." +
+                          (why.empty() ? std::string() : " (" + why + ")"));
+    }
+    void Check(const PGresult* r) {
+        const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY) return;
+        if (PQstatus(conn_) != CONNECTION_OK) {
+            if (inTransaction_) lostInTransaction_ = true;
+            ThrowLost(r);
+        }
+        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        const int code = CodeOfState(state ? state : "");
+        const std::string text = message ? message : Trimmed(PQerrorMessage(conn_));
+        // A busy server and a full disk are told as for a file; the rest in the server's words.
+        throw DbError(code, code == SQLITE_BUSY || code == SQLITE_FULL
+                                ? EngineErrorText(code, text, file_.schema)
+                                : text);
+    }
+
+    ColumnFacts LookUpColumn(std::string_view table, std::string_view column);
+
+    PgConnectionFile file_;
+    PGconn* conn_ = nullptr;
+    bool inTransaction_ = false;
+    bool lostInTransaction_ = false;
+    int cursors_ = 0;
+    std::map<std::string, std::string> keys_;
+    std::map<std::pair<Oid, int>, std::pair<std::string, std::string>> origins_;
+    std::optional<std::map<std::string, std::string>> written_;
+};
+
+// What the schema says of a column, for the translator: its type and collation, and the
+// indexes that lead with it.
+ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view column) {
+    ColumnFacts facts;
+    const Result r =
+        Run("SELECT format_type(a.atttypid, a.atttypmod), coalesce(co.collname, ''),"
+            " EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = a.attrelid AND i.indkey[0] ="
+            " a.attnum AND i.indpred IS NULL), EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid ="
+            " a.attrelid AND i.indisprimary AND i.indkey[0] = a.attnum AND i.indnatts = 1),"
+            " EXISTS (SELECT 1 FROM pg_index i JOIN pg_class x ON x.oid = i.indexrelid JOIN pg_am m"
+            " ON m.oid = x.relam WHERE i.indrelid = a.attrelid AND m.amname = 'gin' AND"
+            " pg_get_indexdef(i.indexrelid) LIKE '%trfold(' || quote_ident(a.attname) || ')%')"
+            " FROM pg_attribute a LEFT JOIN pg_collation co ON co.oid = a.attcollation"
+            " WHERE a.attrelid = to_regclass($1) AND a.attname = $2",
+            {QuoteName(AsciiLower(table)), AsciiLower(column)});
+    if (PQntuples(r.get()) == 0) return facts;
+    const std::string type = PQgetvalue(r.get(), 0, 0);
+    facts.collation = PQgetvalue(r.get(), 0, 1);
+    facts.turkishText = facts.collation == "trnocase";
+    facts.indexed = *PQgetvalue(r.get(), 0, 2) == 't';
+    facts.rowKey = *PQgetvalue(r.get(), 0, 3) == 't';
+    if (*PQgetvalue(r.get(), 0, 4) == 't') facts.containsIndex = "trgm";
+    facts.numeric = NumericType(type);
+    facts.dateText = type == "text" && facts.collation.empty();
+    return facts;
+}
+
+std::unique_ptr<EngineQuery> PgQuery::Beside(std::string_view sql) {
+    return engine_.Prepare(sql);
+}
+
+void PgQuery::Run() const {
+    if (ran_) return;
+    ran_ = true;
+    std::vector<std::optional<std::string>> params(params_.begin(), params_.end());
+    if (!cursor_) {
+        res_ = engine_.Run(sql_, params);
+    } else {
+        // A list reads its rows through a cursor in a read-only snapshot, so that the rows and
+        // their count are those of one moment; inside a transaction, in that transaction.
+        if (engine_.Idle()) {
+            engine_.Exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+            beganRead_ = true;
+        }
+        cursorName_ = engine_.NextCursorName();
+        try {
+            engine_.Run("DECLARE " + cursorName_ + " NO SCROLL CURSOR FOR " + sql_, params);
+        } catch (const DbError&) {
+            cursorName_.clear();
+            if (beganRead_) {
+                beganRead_ = false;
+                try {
+                    engine_.Exec("ROLLBACK");
+                } catch (const DbError&) {
+                }
+            }
+            throw;
+        }
+        Fetch();
+    }
+    kinds_.clear();
+    for (int c = 0; c < PQnfields(res_.get()); ++c)
+        kinds_.push_back(KindOf(PQftype(res_.get(), c)));
+}
+
+void PgQuery::Fetch() const {
+    res_ = engine_.Run("FETCH FORWARD " + std::to_string(kFetchRows) + " FROM " + cursorName_, {});
+    more_ = PQntuples(res_.get()) == kFetchRows;
+    row_ = -1;
+}
+
+PgQuery::~PgQuery() {
+    if (cursorName_.empty()) return;
+    try {
+        if (beganRead_)
+            engine_.Exec("COMMIT");  // closes the cursor with the transaction
+        else
+            engine_.Exec("CLOSE " + cursorName_);
+    } catch (const DbError&) {
+        // A lost connection took the cursor with it.
+    }
+}
+
+bool PgQuery::Next() {
+    Run();
+    if (++row_ < PQntuples(res_.get())) return true;
+    if (!cursor_ || !more_) return false;
+    Fetch();
+    return ++row_ < PQntuples(res_.get());
+}
+
+std::string PgQuery::ColumnName(int col) const {
+    Run();
+    const std::string name = PQfname(res_.get(), col);
+    // A column of a table under its own name reads as the schema writes it (SELECT *).
+    if (PQftable(res_.get(), col) != InvalidOid) return engine_.Written(name);
+    return name;
+}
+
+std::string PgQuery::ColumnOrigin(int col, std::string_view table) const {
+    Run();
+    const Oid t = PQftable(res_.get(), col);
+    if (t == InvalidOid) return {};
+    const auto [relname, attname] = engine_.Origin(t, PQftablecol(res_.get(), col));
+    return EqualsNoCase(relname, table) ? attname : std::string();
+}
+
+void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
+    const PGresult* r = res_.get();
+    if (PQgetisnull(r, row_, col)) {
+        c.kind = Value::Kind::Null;
+        return;
+    }
+    const char* p = PQgetvalue(r, row_, col);
+    const auto len = static_cast<std::size_t>(PQgetlength(r, row_, col));
+    ColumnKind kind = kinds_[static_cast<std::size_t>(col)];
+    if (kind == ColumnKind::Numeric)  // a whole number when it has no fraction
+        kind = std::string_view(p, len).find_first_of(".eEN") == std::string_view::npos
+                   ? ColumnKind::Integer
+                   : ColumnKind::Real;
+    switch (kind) {
+        case ColumnKind::Integer:
+            c.kind = Value::Kind::Integer;
+            if (std::from_chars(p, p + len, c.i).ec == std::errc()) return;
+            c.kind = Value::Kind::Real;  // past 64 bits
+            c.d = std::strtod(p, nullptr);
+            return;
+        case ColumnKind::Real:
+            c.kind = Value::Kind::Real;
+            c.d = std::strtod(p, nullptr);
+            return;
+        case ColumnKind::Bool:
+            c.kind = Value::Kind::Integer;
+            c.i = *p == 't' ? 1 : 0;
+            return;
+        default:
+            rows.PutText(c, p, len);
+    }
+}
+
+}  // namespace
+
+PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::path& target) {
+    PgDumpCall call;
+    call.args = {"--format=custom", "--schema=" + file.schema, "--file=" + target.string()};
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(file.conninfo.c_str(), &error);
+    PQfreemem(error);
+    if (!options) {
+        // Not a text libpq reads: pg_dump refuses it too, and says why.
+        call.args.push_back("--dbname=" + file.conninfo);
+        return call;
+    }
+    std::string conninfo;
+    for (const PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val) continue;
+        if (std::string_view(o->keyword) == "password") {
+            call.password = o->val;
+            continue;
+        }
+        if (!conninfo.empty()) conninfo += ' ';
+        conninfo += o->keyword;
+        conninfo += "='";
+        for (const char* c = o->val; *c; ++c) {
+            if (*c == '\\' || *c == '\'') conninfo += '\\';
+            conninfo += *c;
+        }
+        conninfo += '\'';
+    }
+    PQconninfoFree(options);
+    call.args.push_back("--dbname=" + conninfo);
+    return call;
+}
+
+std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string line;
+    if (!in || !std::getline(in, line) || Trimmed(line) != kPgConnectionMark) return std::nullopt;
+    PgConnectionFile file;
+    while (std::getline(in, line)) {
+        line = Trimmed(line);
+        const auto eq = line.find('=');
+        if (line.empty() || line.front() == '#' || eq == std::string::npos) continue;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        if (key == "schema") {
+            file.schema = value;
+            continue;
+        }
+        // libpq's quoting: a value in single quotes, with \ before ' and \.
+        std::string quoted = "'";
+        for (const char c : value) {
+            if (c == '\'' || c == '\\') quoted += '\\';
+            quoted += c;
+        }
+        file.conninfo += (file.conninfo.empty() ? "" : " ") + key + "=" + quoted + "'";
+    }
+    if (file.schema.empty()) file.schema = "public";
+    return file;
+}
+
+void WritePgConnectionFile(const std::filesystem::path& path, const PgConnectionFile& file) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << kPgConnectionMark << "\n";
+    // conninfo as key=value pairs separated by blanks, values without blanks.
+    std::istringstream in(file.conninfo);
+    for (std::string pair; in >> pair;) out << pair << "\n";
+    out << "schema=" << file.schema << "\n";
+    if (!out) throw DbError(DbErrorCode::NotOpen, "Bağlantı dosyası yazılamadı: " + path.string());
+}
+
+std::unique_ptr<Engine> OpenPostgres(const PgConnectionFile& file) {
+    return std::make_unique<PgEngine>(file);
+}
+
+}  // namespace kavorin::db

@@ -1,0 +1,156 @@
+// The schema steps of the data on a PostgreSQL server (data/schema/pg/), in lockstep with the
+// SQLite steps of SchemaSteps.cpp: step k here does on the server what step k there does in the
+// file, so that both end with the same tables, columns and indexes (a test compares them). Add a
+// step to both tables at once.
+
+#include <array>
+
+#include "platform/db/SchemaSteps.h"
+
+namespace kavorin::db {
+namespace {
+
+constexpr std::array<SchemaStep, 20> kMainFileStepsPg = {
+    // 1
+    "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
+    " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
+    // 2
+    "CREATE INDEX IF NOT EXISTS kayit_model ON kayit (model NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_takipno ON kayit (takipno NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_kargoirsaliye ON kayit (kargoirsaliye NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_mustcno ON kayit (mustcno NULLS FIRST);",
+    // 3: the contains indexes: trigrams of the folded text, which LIKE reads through trfold.
+    "CREATE INDEX IF NOT EXISTS ara_kayit_adsoy ON kayit USING gin"
+    " ((trfold(adsoy) COLLATE \"C\") gin_trgm_ops);"
+    "CREATE INDEX IF NOT EXISTS ara_parca_parcaadi ON parca USING gin"
+    " ((trfold(parcaadi) COLLATE \"C\") gin_trgm_ops);"
+    "CREATE INDEX IF NOT EXISTS ara_musteri_mstrunvan ON musteri USING gin"
+    " ((trfold(mstrunvan) COLLATE \"C\") gin_trgm_ops);",
+    // 4
+    "CREATE INDEX IF NOT EXISTS kayit_sergontar ON kayit (sergontar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_sergeltar ON kayit (sergeltar NULLS FIRST);",
+    // 5: the change counter of the service records, raised before the row is written.
+    "ALTER TABLE kayit ADD COLUMN degsay bigint NOT NULL DEFAULT 0;"
+    "INSERT INTO kv_adlar (ad) VALUES ('degsay');"
+    "CREATE TRIGGER kayit_degsay BEFORE UPDATE OF durumu, gseveservis, gsnormalservis,"
+    " teslimalan, sonis, krt, geltar, gelsaat, dsrvtarih, dsrvsaat, dsrvbolge, servisislem,"
+    " gelyer, adsoy, evtel, ceptel, istel, adres, email, mustcno, kategori, marka, model, serino,"
+    " caseno, takipno, satan, sataltar, garantibilgi, durumyeni, durumeski, durumkur, sikayet,"
+    " gaksesuar, fhasar, gskargo, yedekalan1, kargoirsaliye, yedekalan2, teknisyen, onaybilgi,"
+    " yapislem, gonyer, sergontar, sergeltar, onarbilgi, onarbittar, teslimtar, teslimsekli,"
+    " partop, iscilik, nakliye, artespit, iskonto, kdv, toplam, ustsertop ON kayit"
+    " FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();",
+    // 6
+    "ALTER TABLE yedekcihaz ADD COLUMN degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER yedekcihaz_degsay BEFORE UPDATE OF ycmarka, ycmodel, ycserino ON yedekcihaz"
+    " FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();",
+    // 7
+    "CREATE INDEX IF NOT EXISTS parcahar_phartarih ON parcahar (phartarih NULLS FIRST);",
+    // 8
+    "CREATE INDEX IF NOT EXISTS kayit_onarbittar_geltar ON kayit (onarbittar NULLS FIRST,"
+    " geltar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_durumu_sergontar ON kayit (durumu NULLS FIRST,"
+    " sergontar NULLS FIRST);",
+    // 9
+    "CREATE INDEX IF NOT EXISTS parca_parcakodu_liste ON parca (parcakodu NULLS FIRST,"
+    " parcaadi NULLS FIRST, paralfiyat NULLS FIRST, parbayifiyat NULLS FIRST,"
+    " parsatfiyat NULLS FIRST, paradet NULLS FIRST, parminuyar NULLS FIRST,"
+    " parminstok NULLS FIRST, parkutu NULLS FIRST);",
+    // 10
+    "CREATE INDEX IF NOT EXISTS asfatura_asfatkaytar ON asfatura (asfatkaytar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS asfatura_asfatfattar ON asfatura (asfatfattar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS asfatura_asfatfirma ON asfatura (asfatfirma NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS asfatura_asfatfatno ON asfatura (asfatfatno NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS asparca_asparserno ON asparca (asparserno NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS asparca_asparkodu ON asparca (asparkodu NULLS FIRST);",
+    // 11
+    "CREATE INDEX IF NOT EXISTS kasa_islem_odeme_tarih ON kasa (kasaislem NULLS FIRST,"
+    " kasaodeme NULLS FIRST, kasatarih NULLS FIRST, kasatutar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kasa_islem_turu_tarih ON kasa (kasaislem NULLS FIRST,"
+    " kasaturu NULLS FIRST, kasatarih NULLS FIRST, kasaodeme NULLS FIRST, kasatutar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kasa_islem_tarih ON kasa (kasaislem NULLS FIRST,"
+    " kasatarih NULLS FIRST, kasaturu NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kasa_turu_tarih ON kasa (kasaturu NULLS FIRST,"
+    " kasatarih NULLS FIRST);",
+    // 12
+    "CREATE INDEX IF NOT EXISTS oprhar_silinen ON oprhar (opharno)"
+    " WHERE (opharkod = 'CKS' OR opharkod = 'DKS');",
+    // 13
+    "CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST,"
+    " adsoy NULLS FIRST);",
+    // 14: the change counters of the parts, dealers and cash entries, raised before the row is
+    //     written.
+    "ALTER TABLE parca ADD COLUMN degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER parca_degsay BEFORE UPDATE OF parcakodu, parcaadi, paralfiyat, parbayifiyat,"
+    " parsatfiyat, parminuyar, parminstok, parkutu ON parca"
+    " FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();"
+    "ALTER TABLE musteri ADD COLUMN degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER musteri_degsay BEFORE UPDATE OF mstrkod, mstrunvan, mstradres, mstrev,"
+    " mstrcep, mstris, mstrmail, mstrverda, mstrverno ON musteri"
+    " FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();"
+    "ALTER TABLE kasa ADD COLUMN degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER kasa_degsay BEFORE UPDATE OF kasakayno, kasatarih, kasauser, kasatutar,"
+    " kasaodeme, kasaislem, kasaturu, kasabilgi ON kasa"
+    " FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();",
+    // 15: the printing settings a new data file starts with (the codes compared as the
+    //     settings' own column compares them).
+    "CREATE TEMP TABLE kv_varsayilan (aile text, genkod text COLLATE trnocase, gentan text);"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 40) SELECT 'FORM', CAST(100 + i AS text), CASE WHEN i IN (19, 20, 21, 25, 29, 30)"
+    " THEN '0' WHEN i IN (26, 27) THEN '1' WHEN i = 28 THEN '10' WHEN i > 30 THEN CAST(i AS text)"
+    " ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 60) SELECT 'SBE', 'SBE_' || i, CASE WHEN i IN (3, 5) THEN '5' WHEN i = 4 THEN '3'"
+    " WHEN i = 6 THEN '50' WHEN i = 7 THEN 'FİRMA - SERVİS ADI' WHEN i IN (8, 9) THEN '0'"
+    " WHEN i = 20 THEN '1' WHEN i BETWEEN 21 AND 33 THEN CAST(3 * (i - 20) AS text)"
+    " WHEN i = 40 THEN '42' WHEN i BETWEEN 41 AND 53 OR i = 60 THEN '3' ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 60) SELECT 'PBE', 'PBE_' || i, CASE WHEN i IN (3, 5) THEN '5' WHEN i = 4 THEN '3'"
+    " WHEN i = 6 THEN '50' WHEN i = 7 THEN 'FİRMA - SERVİS ADI' WHEN i IN (8, 9) THEN '0'"
+    " WHEN i = 20 THEN '1' WHEN i BETWEEN 21 AND 26 THEN CAST(3 * (i - 20) AS text)"
+    " WHEN i = 40 THEN '21' WHEN i BETWEEN 41 AND 46 OR i = 60 THEN '3' ELSE '' END FROM n;"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 25) SELECT 'FAT', 'FAT_YAN_' || i, '0' FROM n UNION ALL SELECT 'FAT',"
+    " 'FAT_UST_' || i, '0' FROM n UNION ALL SELECT 'FAT', 'FAT_GEN_' || i, CASE WHEN i <= 4"
+    " THEN '0' WHEN i = 10 THEN '1' WHEN i = 11 THEN '8' WHEN i = 12 THEN '40' WHEN i = 14"
+    " THEN '20' ELSE '' END FROM n;"
+    "DELETE FROM kv_varsayilan WHERE aile IN (SELECT v.aile FROM kv_varsayilan v"
+    " JOIN tblgeneltan t ON t.genkod = v.genkod WHERE trim(coalesce(t.gentan, '')) <> '');"
+    "UPDATE tblgeneltan SET gentan = (SELECT v.gentan FROM kv_varsayilan v"
+    " WHERE v.genkod = tblgeneltan.genkod) WHERE genkod IN (SELECT genkod FROM kv_varsayilan);"
+    "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
+    " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
+    "DROP TABLE kv_varsayilan;",
+    // 16: nothing. The list of the customer names is a search structure of the SQLite files; the
+    //     server finds a text of any length within the names through the trigram index of step
+    //     3, and the translation for it never reads such a list.
+    "",
+    // 17
+    "CREATE INDEX IF NOT EXISTS kayit_acik_adsoy ON kayit (adsoy NULLS FIRST, durumu NULLS FIRST,"
+    " geltar NULLS FIRST, serino NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
+    // 18
+    "CREATE INDEX IF NOT EXISTS kayit_marka_teslimtar ON kayit (marka NULLS FIRST,"
+    " teslimtar NULLS FIRST);",
+    // 19
+    "CREATE INDEX IF NOT EXISTS kayit_geltar_adsoy ON kayit (geltar NULLS FIRST,"
+    " adsoy NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_serino_adsoy ON kayit (serino NULLS FIRST,"
+    " adsoy NULLS FIRST);",
+    // 20
+    "CREATE INDEX IF NOT EXISTS kayit_acik_durumu_geltar ON kayit (durumu NULLS FIRST,"
+    " geltar NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
+};
+
+constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};
+
+}  // namespace
+
+std::span<const SchemaStep> PostgresSteps(std::span<const SchemaStep> steps) {
+    if (steps.data() == MainFileSteps().data() && steps.size() == MainFileSteps().size())
+        return kMainFileStepsPg;
+    if (steps.data() == SmsFileSteps().data() && steps.size() == SmsFileSteps().size())
+        return kSmsFileStepsPg;
+    return {};
+}
+
+}  // namespace kavorin::db

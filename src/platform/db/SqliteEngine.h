@@ -1,0 +1,20 @@
+#pragma once
+
+// The SQLite engine: a data file of one computer. Part of the database layer.
+
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "platform/db/Engine.h"
+
+namespace kavorin::db {
+
+// Opens a data file (creates it when `create` is set), with the Turkish text rules of the
+// program registered. Throws DbError when it is missing or cannot be opened.
+std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool create);
+
+// What the schema of a file says of one column, for the translator.
+ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column);
+
+}  // namespace kavorin::db

@@ -1,0 +1,204 @@
+// What the layer gives on either engine (the run's engine, TestEngine.h): the same values, keys,
+// transactions, lists and failures on SQLite files and on a PostgreSQL server.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/PgEngine.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/ResultModel.h"
+#include "platform/db/Transaction.h"
+#include "support/TestEngine.h"
+
+namespace kavorin::db {
+namespace {
+
+using testing::CreateTestData;
+using testing::OnPostgres;
+using testing::PortableSql;
+
+class EngineTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::random_device rd;
+        dir_ = std::filesystem::temp_directory_path() / ("kv_eng_" + std::to_string(rd()));
+        std::filesystem::create_directories(dir_);
+        db = CreateTestData(dir_ / "test.db");
+        db.ExecuteScript(PortableSql(R"(
+            CREATE TABLE Kayit (Kayitno INTEGER PRIMARY KEY AUTOINCREMENT,
+                adsoy TEXT COLLATE TRNOCASE UNIQUE, Geltar TEXT, toplam REAL, adet INTEGER);
+            INSERT INTO Kayit (adsoy, Geltar, toplam, adet) VALUES
+              ('ALİ VELİ', '2024-01-05', 106.2, 2), ('ayşe kaya', '2024-01-20', 250, 3),
+              ('IŞIK', NULL, NULL, NULL);
+        )"));
+    }
+    void TearDown() override {
+        db.Close();
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+    Database Second() const { return Database(dir_ / "test.db"); }
+
+    std::filesystem::path dir_;
+    Database db;
+};
+
+TEST_F(EngineTest, ReadsValuesByTheirKindAndTheNamesAsWritten) {
+    auto rs = db.OpenRecordset("SELECT * FROM Kayit ORDER BY Kayitno");
+    ASSERT_EQ(rs.RecordCount(), 3);
+    EXPECT_EQ(rs.FieldName(0), "Kayitno");
+    EXPECT_EQ(rs.Value("Kayitno").kind(), Value::Kind::Integer);
+    EXPECT_EQ(rs.Value("toplam"), Value(106.2));
+    EXPECT_EQ(rs.Text("Geltar"), "05.01.2024");
+    EXPECT_EQ(rs.Value("adet"), Value(2));
+    rs.MoveLast();
+    EXPECT_TRUE(rs.IsNull("toplam"));
+    EXPECT_TRUE(rs.IsNull("Geltar"));
+
+    // Aggregates: a whole sum stays whole, a sum over no rows is Null, a count is whole.
+    auto sums = db.OpenRecordset(
+        "SELECT SUM(adet), SUM(toplam), Count(Kayitno), MAX(adsoy) FROM Kayit WHERE adet > 0");
+    EXPECT_EQ(sums.Value(0), Value(5));
+    EXPECT_EQ(sums.Value(1), Value(356.2));
+    EXPECT_EQ(sums.Value(2), Value(2));
+    EXPECT_EQ(sums.Text(3), "ayşe kaya");
+    EXPECT_TRUE(db.OpenRecordset("SELECT SUM(toplam) FROM Kayit WHERE adet > 9").IsNull(0));
+}
+
+TEST_F(EngineTest, WritesRowsAndGivesTheNewKey) {
+    auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+    rs.AddNew();
+    rs.Set("adsoy", "MEHMET");
+    rs.Set("toplam", "12,5");  // a regional number into a number column
+    rs.SetDate("Geltar", "15.03.2024");
+    rs.Update();
+    EXPECT_EQ(rs.LastKey(), 4);
+    EXPECT_EQ(rs.Integer("Kayitno"), 4);
+    EXPECT_EQ(rs.Number("toplam"), 12.5);
+
+    rs.Edit();
+    rs.Set("adet", 7);
+    rs.Update();
+    EXPECT_EQ(rs.Integer("adet"), 7);
+    auto check = db.OpenRecordset("SELECT adet, Geltar FROM Kayit WHERE Kayitno = 4");
+    EXPECT_EQ(check.Integer(0), 7);
+    EXPECT_EQ(check.Value(1), Value("2024-03-15"));
+
+    auto del = db.OpenRecordset("SELECT * FROM Kayit WHERE adsoy = 'mehmet'");
+    ASSERT_EQ(del.RecordCount(), 1);
+    del.Delete();
+    EXPECT_TRUE(db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 4").Eof());
+}
+
+TEST_F(EngineTest, TransactionsAndSavePoints) {
+    {
+        Transaction tx(db);
+        db.ExecuteScript("UPDATE Kayit SET adet = 10 WHERE Kayitno = 1");
+        {
+            Transaction inner(db);
+            db.ExecuteScript("UPDATE Kayit SET adet = 20 WHERE Kayitno = 2");
+        }  // rolled back to its save point
+        tx.Commit();
+    }
+    auto rs = db.OpenRecordset("SELECT adet FROM Kayit ORDER BY Kayitno");
+    EXPECT_EQ(rs.Integer(0), 10);
+    rs.MoveNext();
+    EXPECT_EQ(rs.Integer(0), 3);
+    {
+        Transaction tx(db);
+        db.ExecuteScript("DELETE FROM Kayit");
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
+}
+
+TEST_F(EngineTest, FailuresReadAlikeOnBothEngines) {
+    try {
+        db.ExecuteScript("INSERT INTO Kayit (adsoy) VALUES ('Ali Veli')");  // equal in Turkish
+        ADD_FAILURE() << "a second equal name was taken";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number(), 2067) << e.Description();  // a unique value taken
+    }
+    // The transaction that failed left nothing behind, and the connection works on.
+    Transaction tx(db);
+    EXPECT_THROW(db.ExecuteScript("INSERT INTO Yok (a) VALUES (1)"), DbError);
+    tx.Rollback();
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
+}
+
+TEST_F(EngineTest, AListKeepsTheRowsOfItsMomentWhileAnotherProgramWrites) {
+    db.ExecuteScript(
+        PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
+                    "INSERT INTO K (id, ad) SELECT i, 'AD' || i FROM (SELECT 1 AS i) AS s;"));
+    std::string rows = "INSERT INTO K (id, ad) VALUES ";
+    for (int i = 2; i <= 2500; ++i)
+        rows += (i > 2 ? "," : "") + ("(" + std::to_string(i) + ", 'AD" + std::to_string(i) + "')");
+    db.ExecuteScript(rows);
+
+    const ResultModel list = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
+    EXPECT_EQ(list.RowCount(), 2500);
+    EXPECT_EQ(list.Cell(0, 1), "AD1");
+    const Database other = Second();
+    other.ExecuteScript("DELETE FROM K WHERE id > 2000");
+    EXPECT_EQ(list.Cell(2499, 0), "2500");
+    EXPECT_EQ(list.ColumnName(1), "ad");
+    // What runs next on the connection sees the data as it stands.
+    EXPECT_EQ(db.OpenRecordset("SELECT Count(id) FROM K").Integer(0), 2000);
+}
+
+TEST_F(EngineTest, ALostConnectionIsReportedAndOpenedAgain) {
+    if (!OnPostgres()) GTEST_SKIP() << "a file has no connection to lose";
+    const Database other = Second();
+    db.OpenRecordset("SELECT * FROM Kayit");
+    // The server ends every other connection of this database.
+    other.ExecuteScript(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname ="
+        " current_database() AND pid <> pg_backend_pid()");
+    try {
+        db.OpenRecordset("SELECT * FROM Kayit");
+        ADD_FAILURE() << "the lost connection went unnoticed";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::ConnectionLost));
+        EXPECT_NE(e.Description().find("bağlantı koptu"), std::string::npos) << e.Description();
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
+
+    // Lost inside a transaction: the commit fails instead of reporting a save.
+    {
+        Transaction tx(db);
+        db.ExecuteScript("UPDATE Kayit SET adet = 99");
+        other.ExecuteScript(
+            "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname ="
+            " current_database() AND pid <> pg_backend_pid()");
+        EXPECT_THROW(db.ExecuteScript("UPDATE Kayit SET adet = 98"), DbError);
+        EXPECT_THROW(tx.Commit(), DbError);
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE adet = 99").Integer(0), 0);
+}
+
+TEST(PgDump, ThePasswordStaysOffTheCommandLine) {
+    for (const char* conninfo :
+         {"host=db.local port=5433 user=usta password='s3cr et' dbname=servis",
+          "postgresql://usta:s3cr%20et@db.local:5433/servis"}) {
+        SCOPED_TRACE(conninfo);
+        const PgDumpCall call =
+            PgDumpArguments({conninfo, "prodata"}, std::filesystem::path("/tmp/yedek.pgdump"));
+        ASSERT_TRUE(call.password);
+        EXPECT_EQ(*call.password, "s3cr et");
+        std::string all;
+        for (const std::string& a : call.args) all += a + "\n";
+        EXPECT_EQ(all.find("s3cr"), std::string::npos) << all;
+        for (const char* wanted :
+             {"--schema=prodata\n", "--file=/tmp/yedek.pgdump\n", "host='db.local'", "port='5433'",
+              "user='usta'", "dbname='servis'"})
+            EXPECT_NE(all.find(wanted), std::string::npos) << wanted << " in " << all;
+    }
+    EXPECT_FALSE(PgDumpArguments({"host=/tmp dbname=x", "prodata"}, "/tmp/y").password);
+}
+
+}  // namespace
+}  // namespace kavorin::db
