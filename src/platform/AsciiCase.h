@@ -21,4 +21,12 @@ inline std::string AsciiLower(std::string_view text) {
     return result;
 }
 
+// `text` begins with `prefix` (written in lower case), whatever the case of its ASCII letters.
+constexpr bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+        if (AsciiLower(text[i]) != prefix[i]) return false;
+    return true;
+}
+
 }  // namespace kavorin

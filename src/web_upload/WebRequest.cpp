@@ -1,9 +1,8 @@
 #include "web_upload/WebRequest.h"
 
-#include <cctype>
-
 #include "common/HttpText.h"
 #include "common/Utf8.h"
+#include "platform/AsciiCase.h"
 #include "platform/http/HttpClient.h"
 
 namespace kavorin::web_upload {
@@ -19,14 +18,6 @@ void AppendEncoded(std::string& url, std::string_view key, std::string_view valu
 
 void AppendPair(std::string& url, std::string_view key, std::string_view value) {
     AppendEncoded(url, key, common::TrimBlanks(value));
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 
 #include <curl/curl.h>
 
-#include <cctype>
 #include <cstring>
 #include <optional>
 #include <utility>
 
+#include "platform/AsciiCase.h"
 #include "platform/LazyLibrary.h"
 
 namespace kavorin::http {
@@ -32,14 +32,6 @@ void AppendEncoded(std::string& out, unsigned char c) {
     out += '%';
     out += kHex[c >> 4];
     out += kHex[c & 0x0F];
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
-    }
-    return true;
 }
 
 // curl would take an address without a scheme for an http one; the program always gives one.
@@ -114,9 +106,7 @@ std::optional<std::pair<std::string, std::string>> SchemeAndHost(std::string_vie
     if (api.url_get(url.get(), CURLUPART_HOST, &host, 0) != CURLUE_OK) return std::nullopt;
     parts.second = host;
     api.free(host);
-    for (std::string* part : {&parts.first, &parts.second})
-        for (char& c : *part) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return parts;
+    return std::pair{AsciiLower(parts.first), AsciiLower(parts.second)};
 }
 
 size_t CollectBody(char* data, size_t size, size_t count, void* user) {

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "platform/AsciiCase.h"
+
 namespace kavorin::qt {
 
 double ScreenDpi() {
@@ -65,8 +67,7 @@ QString MapFontFamily(const std::string& family) {
                                                {"times new roman", "Liberation Serif"},
                                                {"courier new", "Liberation Mono"},
                                                {"arial black", "DejaVu Sans"}}};
-    std::string lower;
-    for (char ch : family) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const std::string lower = AsciiLower(family);
     for (const auto& p : kMap)
         if (lower == p.from) return QString::fromLatin1(p.to);
     return family.empty() ? QStringLiteral("Liberation Sans") : Q(family);
