@@ -22,11 +22,14 @@ forms::DateTime Day(int month, int day) {
 
 class OnSiteTest : public ListsTest {
   protected:
+    // An on-site job, its defaults changed by `set` (in an UPDATE of its own: one statement
+    // may not set a column twice).
     int AddJob(const std::string& set) {
-        return AddRecord(
+        const int no = AddRecord(
             "gseveservis=1, Durumu='DIŞ SERVİS YAPILACAK', dsrvtarih='2024-03-15', "
-            "dsrvsaat='14:00', Adres='ÇARŞI CAD. 5', " +
-            set);
+            "dsrvsaat='14:00', Adres='ÇARŞI CAD. 5'");
+        folder.Exec("UPDATE Kayit SET " + set + " WHERE Kayitno = " + std::to_string(no) + ";");
+        return no;
     }
     Form146& Open() {
         Form146& f = OpenFrom<Form146>("Command10");
@@ -206,7 +209,7 @@ TEST_F(OnSiteTest, TheNameSearchShowsTheLatest250) {
         folder.Exec(
             "INSERT INTO Kayit (gseveservis, Durumu, adsoy) SELECT 1, 'TAMAMLANDI', "
             "'ZEKİ' FROM (WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-            "WHERE i < 100) SELECT i FROM n);");
+            "WHERE i < 100) SELECT i FROM n) AS numbers;");
     Form146& f = Open();
     kit.Type(f.Text1, "Z");
     kit.Advance(1000);
