@@ -26,6 +26,8 @@ namespace {
 
 using jet::Quoted;
 
+// The hidden key column of a table that SQLite names by its rowid.
+constexpr std::string_view kHiddenKey = "kv_anahtar";
 // How long a writer waits for another one (the busy time-out of the SQLite files).
 constexpr std::string_view kLockTimeout = "5s";
 // Rows a list's cursor reads at a time.
@@ -132,7 +134,7 @@ class PgQuery final : public EngineQuery {
 
     int ColumnCount() const override {
         Run();
-        return PQnfields(res_.get());
+        return static_cast<int>(fields_.size());
     }
     std::string ColumnName(int col) const override;
     std::string ColumnOrigin(int col, std::string_view table) const override;
@@ -143,14 +145,15 @@ class PgQuery final : public EngineQuery {
     }
     bool Next() override;
     void StoreRow(RowStore& rows) override {
-        const int n = PQnfields(res_.get());
+        const int n = static_cast<int>(fields_.size());
         for (int c = 0; c < n; ++c) StoreColumn(c, rows.NextCell(), rows);
     }
     void StoreColumn(int col, Cell& c, RowStore& rows) override;
     std::int64_t Integer(int col) const override {
         std::int64_t v = 0;
-        const char* p = PQgetvalue(res_.get(), row_, col);
-        std::from_chars(p, p + PQgetlength(res_.get(), row_, col), v);
+        const int f = Field(col);
+        const char* p = PQgetvalue(res_.get(), row_, f);
+        std::from_chars(p, p + PQgetlength(res_.get(), row_, f), v);
         return v;
     }
     std::int64_t Changes() const override {
@@ -162,6 +165,8 @@ class PgQuery final : public EngineQuery {
   private:
     void Run() const;
     void Fetch() const;
+    // The server's field of result column `col`.
+    int Field(int col) const { return fields_[static_cast<std::size_t>(col)]; }
 
     PgEngine& engine_;
     std::string sql_;
@@ -169,6 +174,9 @@ class PgQuery final : public EngineQuery {
     std::vector<std::optional<std::string>> params_;
     mutable Result res_{nullptr, &PQclear};
     mutable std::vector<ColumnKind> kinds_;
+    // The server's fields that are result columns: all but the hidden key of a table that SQLite
+    // names by its rowid (kv_anahtar), which SELECT * reads too.
+    mutable std::vector<int> fields_;
     mutable int row_ = -1;
     mutable bool ran_ = false;
     mutable std::string cursorName_;
@@ -195,7 +203,7 @@ class PgEngine final : public Engine {
     void Execute(std::string_view script) override { Exec(std::string(script)); }
     std::int64_t Insert(std::string_view table, const std::string& sql,
                         const std::vector<Value>& params) override {
-        PgQuery q(*this, sql + " RETURNING " + RowKey(table), false);
+        PgQuery q(*this, sql + " RETURNING " + RowKey(table) + " AS kv_yeni", false);
         for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i + 1), params[i]);
         return q.Next() ? q.Integer(0) : 0;
     }
@@ -519,8 +527,13 @@ void PgQuery::Run() const {
         Fetch();
     }
     kinds_.clear();
-    for (int c = 0; c < PQnfields(res_.get()); ++c)
+    fields_.clear();
+    for (int c = 0; c < PQnfields(res_.get()); ++c) {
         kinds_.push_back(KindOf(PQftype(res_.get(), c)));
+        if (PQftable(res_.get(), c) == InvalidOid ||
+            std::string_view(PQfname(res_.get(), c)) != kHiddenKey)
+            fields_.push_back(c);
+    }
 }
 
 void PgQuery::Fetch() const {
@@ -551,22 +564,25 @@ bool PgQuery::Next() {
 
 std::string PgQuery::ColumnName(int col) const {
     Run();
-    const std::string name = PQfname(res_.get(), col);
+    const int f = Field(col);
+    const std::string name = PQfname(res_.get(), f);
     // A column of a table under its own name reads as the schema writes it (SELECT *).
-    if (PQftable(res_.get(), col) != InvalidOid) return engine_.Written(name);
+    if (PQftable(res_.get(), f) != InvalidOid) return engine_.Written(name);
     return name;
 }
 
 std::string PgQuery::ColumnOrigin(int col, std::string_view table) const {
     Run();
-    const Oid t = PQftable(res_.get(), col);
+    const int f = Field(col);
+    const Oid t = PQftable(res_.get(), f);
     if (t == InvalidOid) return {};
-    const auto [relname, attname] = engine_.Origin(t, PQftablecol(res_.get(), col));
+    const auto [relname, attname] = engine_.Origin(t, PQftablecol(res_.get(), f));
     return EqualsNoCase(relname, table) ? attname : std::string();
 }
 
-void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
+void PgQuery::StoreColumn(int column, Cell& c, RowStore& rows) {
     const PGresult* r = res_.get();
+    const int col = Field(column);
     if (PQgetisnull(r, row_, col)) {
         c.kind = Value::Kind::Null;
         return;
