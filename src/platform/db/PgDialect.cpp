@@ -16,6 +16,7 @@
 #include <unicode/utf8.h>
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "platform/db/Internal.h"
@@ -144,6 +145,7 @@ class Writer {
     void Write() {
         const std::vector<Token>& toks = t_.All();
         levels_.emplace_back();
+        NameExpressions();
         for (std::size_t i = 0, k = 0; i < toks.size(); ++i) {
             const Token& tok = toks[i];
             if (tok.kind == Tok::Space) {
@@ -179,6 +181,8 @@ class Writer {
                 default:
                     out_ += tok.text;
             }
+            if (const auto name = names_.find(k - 1); name != names_.end())
+                out_ += " AS " + QuoteName(name->second);
         }
         while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
             out_.pop_back();
@@ -301,6 +305,40 @@ class Writer {
         AliasSelectItem(kk);
     }
 
+    // An expression of the top-level select list without a name of its own is named by its text
+    // as written (the server would name it by its function, or "?column?"), as SQLite names it:
+    // the name goes after the item's last token.
+    void NameExpressions() {
+        if (!shape_.isSelect || shape_.fromK == std::string::npos) return;
+        std::size_t from = 1;
+        if (t_.Word(from, "distinct") || t_.Word(from, "distinctrow")) ++from;
+        while (from < shape_.fromK && shape_.skip[from]) ++from;
+        int depth = 0;
+        bool named = false;
+        for (std::size_t k = from; k <= shape_.fromK; ++k) {
+            if (t_.Sym(k, "(")) ++depth;
+            if (t_.Sym(k, ")")) --depth;
+            if (depth == 0 && t_.Word(k, "as")) named = true;
+            if (k < shape_.fromK && (depth != 0 || !t_.Sym(k, ","))) continue;
+            const std::size_t last = k - 1;
+            const bool column = last == from && (IsColumnWord(*t_.At(from)) || t_.Sym(from, "*"));
+            const bool qualified = last == from + 2 && t_.Sym(from + 1, ".");
+            // DISTINCT(col) is written DISTINCT col, named as the column.
+            const bool inParentheses = last == from + 2 && t_.Sym(from, "(") &&
+                                       IsColumnWord(*t_.At(from + 1)) && t_.Sym(last, ")");
+            if (inParentheses && !named) {
+                names_.emplace(last, std::string(t_.At(from + 1)->text));
+            } else if (!named && !column && !qualified && last >= from) {
+                const Token& first = *t_.At(from);
+                const Token& end = *t_.At(last);
+                names_.emplace(last,
+                               std::string(first.text.data(), end.text.data() + end.text.size()));
+            }
+            from = k + 1;
+            named = false;
+        }
+    }
+
     // A column of the top-level select list, standing alone, keeps its name as written.
     void AliasSelectItem(std::size_t kk) {
         if (levels_.size() != 1 || shape_.fromK == std::string::npos || kk >= shape_.fromK ||
@@ -356,6 +394,7 @@ class Writer {
     const std::function<ColumnFacts(std::string_view)>& facts_;
     std::string key_;
     std::vector<Level> levels_;
+    std::map<std::size_t, std::string> names_;  // the name after a select item's last token
 };
 
 }  // namespace
