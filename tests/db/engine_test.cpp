@@ -95,6 +95,34 @@ TEST_F(EngineTest, WritesRowsAndGivesTheNewKey) {
     EXPECT_TRUE(db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 4").Eof());
 }
 
+// A table without a key of its own (the server gives it a hidden one) shows its own columns
+// alone, and its rows are written, found and deleted by that key.
+TEST_F(EngineTest, ATableWithoutAKeyShowsItsOwnColumnsAlone) {
+    db.ExecuteScript(OnPostgres() ? "CREATE TABLE model (marka text, kv_anahtar bigint GENERATED"
+                                    " BY DEFAULT AS IDENTITY PRIMARY KEY)"
+                                  : "CREATE TABLE model (marka TEXT)");
+    auto rs = db.OpenRecordset("SELECT * FROM model");
+    rs.AddNew();
+    rs.Set("marka", "VESTAL");
+    rs.Update();
+    EXPECT_EQ(rs.LastKey(), 1);
+    rs.AddNew();
+    rs.Set("marka", "ARSEL");
+    rs.Update();
+    auto all = db.OpenRecordset("SELECT * FROM model");
+    ASSERT_EQ(all.FieldCount(), 1);
+    EXPECT_EQ(all.FieldName(0), "marka");
+    ASSERT_EQ(all.RecordCount(), 2);
+    all.Edit();
+    all.Set("marka", "VESTEL");
+    all.Update();
+    all.MoveNext();
+    all.Delete();
+    auto left = db.OpenRecordset("SELECT * FROM model");
+    ASSERT_EQ(left.RecordCount(), 1);
+    EXPECT_EQ(left.Text(0), "VESTEL");
+}
+
 TEST_F(EngineTest, TransactionsAndSavePoints) {
     {
         Transaction tx(db);

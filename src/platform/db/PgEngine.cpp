@@ -30,6 +30,9 @@ using jet::Quoted;
 constexpr std::string_view kLockTimeout = "5s";
 // Rows a list's cursor reads at a time.
 constexpr int kFetchRows = 1000;
+// The identity column of a table that SQLite identified by its rowid (data/schema/pg/prodata.sql):
+// a key of the layer, never a column of a result.
+constexpr std::string_view kHiddenKey = "kv_anahtar";
 
 // The SQLite result code that stands for each class of the server's SQLSTATE codes, so that a
 // failure reads alike on both engines; the description is the server's.
@@ -132,7 +135,7 @@ class PgQuery final : public EngineQuery {
 
     int ColumnCount() const override {
         Run();
-        return PQnfields(res_.get());
+        return static_cast<int>(shown_.size());
     }
     std::string ColumnName(int col) const override;
     std::string ColumnOrigin(int col, std::string_view table) const override;
@@ -143,12 +146,13 @@ class PgQuery final : public EngineQuery {
     }
     bool Next() override;
     void StoreRow(RowStore& rows) override {
-        const int n = PQnfields(res_.get());
-        for (int c = 0; c < n; ++c) StoreColumn(c, rows.NextCell(), rows);
+        for (std::size_t c = 0; c < shown_.size(); ++c)
+            StoreColumn(static_cast<int>(c), rows.NextCell(), rows);
     }
     void StoreColumn(int col, Cell& c, RowStore& rows) override;
     std::int64_t Integer(int col) const override {
         std::int64_t v = 0;
+        col = Field(col);
         const char* p = PQgetvalue(res_.get(), row_, col);
         std::from_chars(p, p + PQgetlength(res_.get(), row_, col), v);
         return v;
@@ -162,6 +166,8 @@ class PgQuery final : public EngineQuery {
   private:
     void Run() const;
     void Fetch() const;
+    // The field of the server's result that result column `col` reads.
+    int Field(int col) const { return shown_[static_cast<std::size_t>(col)]; }
 
     PgEngine& engine_;
     std::string sql_;
@@ -169,6 +175,10 @@ class PgQuery final : public EngineQuery {
     std::vector<std::optional<std::string>> params_;
     mutable Result res_{nullptr, &PQclear};
     mutable std::vector<ColumnKind> kinds_;
+    // The fields of the result that the statement shows: all but the hidden key kv_anahtar that a
+    // table has where SQLite had a rowid (SELECT * shows the table's own columns alone, as
+    // SQLite's does).
+    mutable std::vector<int> shown_;
     mutable int row_ = -1;
     mutable bool ran_ = false;
     mutable std::string cursorName_;
@@ -195,7 +205,7 @@ class PgEngine final : public Engine {
     void Execute(std::string_view script) override { Exec(std::string(script)); }
     std::int64_t Insert(std::string_view table, const std::string& sql,
                         const std::vector<Value>& params) override {
-        PgQuery q(*this, sql + " RETURNING " + RowKey(table), false);
+        PgQuery q(*this, sql + " RETURNING " + RowKey(table) + " AS kv_yeni", false);
         for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i + 1), params[i]);
         return q.Next() ? q.Integer(0) : 0;
     }
@@ -519,8 +529,11 @@ void PgQuery::Run() const {
         Fetch();
     }
     kinds_.clear();
-    for (int c = 0; c < PQnfields(res_.get()); ++c)
+    shown_.clear();
+    for (int c = 0; c < PQnfields(res_.get()); ++c) {
         kinds_.push_back(KindOf(PQftype(res_.get(), c)));
+        if (std::string_view(PQfname(res_.get(), c)) != kHiddenKey) shown_.push_back(c);
+    }
 }
 
 void PgQuery::Fetch() const {
@@ -551,6 +564,7 @@ bool PgQuery::Next() {
 
 std::string PgQuery::ColumnName(int col) const {
     Run();
+    col = Field(col);
     const std::string name = PQfname(res_.get(), col);
     // A column of a table under its own name reads as the schema writes it (SELECT *).
     if (PQftable(res_.get(), col) != InvalidOid) return engine_.Written(name);
@@ -559,6 +573,7 @@ std::string PgQuery::ColumnName(int col) const {
 
 std::string PgQuery::ColumnOrigin(int col, std::string_view table) const {
     Run();
+    col = Field(col);
     const Oid t = PQftable(res_.get(), col);
     if (t == InvalidOid) return {};
     const auto [relname, attname] = engine_.Origin(t, PQftablecol(res_.get(), col));
@@ -567,6 +582,7 @@ std::string PgQuery::ColumnOrigin(int col, std::string_view table) const {
 
 void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
     const PGresult* r = res_.get();
+    col = Field(col);
     if (PQgetisnull(r, row_, col)) {
         c.kind = Value::Kind::Null;
         return;
