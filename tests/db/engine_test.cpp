@@ -67,6 +67,9 @@ TEST_F(EngineTest, ReadsValuesByTheirKindAndTheNamesAsWritten) {
     EXPECT_EQ(sums.Value(1), Value(356.2));
     EXPECT_EQ(sums.Value(2), Value(2));
     EXPECT_EQ(sums.Text(3), "ayşe kaya");
+    // An expression without a name of its own is named by its text.
+    EXPECT_EQ(sums.FieldName(0), "SUM(adet)");
+    EXPECT_EQ(sums.FieldName(2), "Count(Kayitno)");
     EXPECT_TRUE(db.OpenRecordset("SELECT SUM(toplam) FROM Kayit WHERE adet > 9").IsNull(0));
 }
 

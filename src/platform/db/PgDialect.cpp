@@ -16,6 +16,7 @@
 #include <unicode/utf8.h>
 
 #include <cstdio>
+#include <map>
 #include <vector>
 
 #include "platform/db/Internal.h"
@@ -143,6 +144,7 @@ class Writer {
 
     void Write() {
         const std::vector<Token>& toks = t_.All();
+        NameExpressions();
         levels_.emplace_back();
         for (std::size_t i = 0, k = 0; i < toks.size(); ++i) {
             const Token& tok = toks[i];
@@ -156,6 +158,11 @@ class Writer {
                 continue;
             }
             Before(kk);
+            if (const auto name = names_.find(kk); name != names_.end()) {
+                std::size_t end = out_.size();
+                while (end && std::isspace(static_cast<unsigned char>(out_[end - 1]))) --end;
+                out_.insert(end, " AS " + QuoteName(name->second));
+            }
             if (kk == shape_.fromK && shape_.plain) result_.selectListEnd = out_.size();
             switch (tok.kind) {
                 case Tok::Date: {
@@ -195,6 +202,39 @@ class Writer {
     }
 
   private:
+    // The items of the top-level select list that are expressions without a name of their own
+    // (Count(*), Sum(x), a + b) are named by their text, as SQLite names them: the name, by the
+    // position of the ',' or FROM that ends the item. A column (t.col, *, t.*) or an item with
+    // AS keeps its own.
+    void NameExpressions() {
+        if (!shape_.isSelect || shape_.fromK == std::string::npos) return;
+        std::size_t start = 1;
+        while (start < shape_.fromK &&
+               (shape_.skip[start] || t_.Word(start, "distinct") || t_.Word(start, "distinctrow")))
+            ++start;
+        int depth = 0;
+        bool named = false;
+        for (std::size_t k = start; k <= shape_.fromK; ++k) {
+            if (t_.Sym(k, "(")) ++depth;
+            if (t_.Sym(k, ")")) --depth;
+            if (depth == 0 && t_.Word(k, "as")) named = true;
+            if (depth != 0 || !(k == shape_.fromK || t_.Sym(k, ","))) continue;
+            const std::size_t n = k - start;
+            const bool column =
+                (n == 1 && (IsColumnWord(*t_.At(start)) || t_.Sym(start, "*"))) ||
+                (n == 3 && t_.Sym(start + 1, ".") && t_.At(start)->kind == Tok::Word);
+            if (!named && !column && n > 0) {
+                const Token& first = *t_.At(start);
+                const Token& last = *t_.At(k - 1);
+                names_.emplace(
+                    k, std::string(first.text.data(),
+                                   last.text.data() + last.text.size() - first.text.data()));
+            }
+            start = k + 1;
+            named = false;
+        }
+    }
+
     // "a, b" -> "a NULLS FIRST, b NULLS FIRST" (the group columns have no parentheses).
     static std::string OrderOf(const std::string& columns) {
         std::string out;
@@ -356,6 +396,7 @@ class Writer {
     const std::function<ColumnFacts(std::string_view)>& facts_;
     std::string key_;
     std::vector<Level> levels_;
+    std::map<std::size_t, std::string> names_;  // NameExpressions()
 };
 
 }  // namespace
