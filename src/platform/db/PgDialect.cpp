@@ -196,7 +196,10 @@ class Writer {
         } else if (shape_.oneTable && !key_.empty() && shape_.plain && !top.orderedByKey) {
             // Rows that tie in the order (or a statement without one) in the order of the key,
             // as SQLite reads a table.
-            out_ += top.hasOrder ? ", " + key_ : " ORDER BY " + key_;
+            const auto indexed = top.hasOrder ? std::nullopt : IndexReadColumn();
+            out_ += top.hasOrder
+                        ? ", " + key_
+                        : " ORDER BY " + (indexed ? *indexed + " NULLS FIRST, " : "") + key_;
         }
         if (!shape_.limit.empty()) out_ += " LIMIT " + shape_.limit;
     }
@@ -233,6 +236,23 @@ class Writer {
             start = k + 1;
             named = false;
         }
+    }
+
+    // The column of a statement whose one condition is a starts-with LIKE on an indexed Turkish
+    // text column: SQLite reads its rows through that column's index (the range its translation
+    // adds), so without an ORDER BY they come in the column's order.
+    std::optional<std::string> IndexReadColumn() const {
+        const std::size_t where = shape_.fromK + 2;
+        if (!t_.Word(where, "where") || t_.Count() != where + 4 || !t_.Word(where + 2, "like"))
+            return std::nullopt;
+        const Token& column = *t_.At(where + 1);
+        const auto pattern = LiteralText(t_.At(where + 3));
+        if (column.kind != Tok::Word || !IsColumnWord(column) || !pattern ||
+            !JetLikePrefixRange(*pattern))
+            return std::nullopt;
+        const ColumnFacts facts = facts_(column.text);
+        if (!facts.turkishText || !facts.indexed) return std::nullopt;
+        return std::string(column.text);
     }
 
     // "a, b" -> "a NULLS FIRST, b NULLS FIRST" (the group columns have no parentheses).
