@@ -223,9 +223,11 @@ class Writer {
             if (depth == 0 && t_.Word(k, "as")) named = true;
             if (depth != 0 || !(k == shape_.fromK || t_.Sym(k, ","))) continue;
             const std::size_t n = k - start;
+            // A column, also written (col), t.col, * or t.*.
             const bool column =
                 (n == 1 && (IsColumnWord(*t_.At(start)) || t_.Sym(start, "*"))) ||
-                (n == 3 && t_.Sym(start + 1, ".") && t_.At(start)->kind == Tok::Word);
+                (n == 3 && t_.Sym(start + 1, ".") && t_.At(start)->kind == Tok::Word) ||
+                (n == 3 && t_.Sym(start, "(") && IsColumnWord(*t_.At(start + 1)));
             if (!named && !column && n > 0) {
                 const Token& first = *t_.At(start);
                 const Token& last = *t_.At(k - 1);
