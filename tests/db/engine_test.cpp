@@ -70,6 +70,8 @@ TEST_F(EngineTest, ReadsValuesByTheirKindAndTheNamesAsWritten) {
     // An expression without a name of its own is named by its text.
     EXPECT_EQ(sums.FieldName(0), "SUM(adet)");
     EXPECT_EQ(sums.FieldName(2), "Count(Kayitno)");
+    // A column is named as its table declares it, however the statement writes it.
+    EXPECT_EQ(db.OpenRecordset("SELECT kayitno FROM Kayit WHERE adet > 0").FieldName(0), "Kayitno");
     EXPECT_TRUE(db.OpenRecordset("SELECT SUM(toplam) FROM Kayit WHERE adet > 9").IsNull(0));
 }
 

@@ -145,6 +145,7 @@ class Writer {
     void Write() {
         const std::vector<Token>& toks = t_.All();
         NameExpressions();
+        for (std::size_t k = 0; k < t_.Count(); ++k) union_ = union_ || t_.Word(k, "union");
         levels_.emplace_back();
         for (std::size_t i = 0, k = 0; i < toks.size(); ++i) {
             const Token& tok = toks[i];
@@ -363,10 +364,13 @@ class Writer {
         AliasSelectItem(kk);
     }
 
-    // A column of the top-level select list, standing alone, keeps its name as written.
+    // A column of the top-level select list, standing alone, of a UNION keeps its name as
+    // written. Elsewhere the server gives the column's table with it, and the engine names it as
+    // the schema writes it, as SQLite names a column by its declaration ("Toplam" reads as
+    // toplam).
     void AliasSelectItem(std::size_t kk) {
-        if (levels_.size() != 1 || shape_.fromK == std::string::npos || kk >= shape_.fromK ||
-            !IsColumnWord(*t_.At(kk)) || t_.At(kk)->kind != Tok::Word)
+        if (!union_ || levels_.size() != 1 || shape_.fromK == std::string::npos ||
+            kk >= shape_.fromK || !IsColumnWord(*t_.At(kk)) || t_.At(kk)->kind != Tok::Word)
             return;
         const bool starts = t_.Word(kk - 1, "select") || t_.Sym(kk - 1, ",") ||
                             t_.Word(kk - 1, "distinct") || (kk >= 2 && shape_.skip[kk - 1]);
@@ -419,6 +423,7 @@ class Writer {
     std::string key_;
     std::vector<Level> levels_;
     std::map<std::size_t, std::string> names_;  // NameExpressions()
+    bool union_ = false;                        // the statement has a UNION
 };
 
 }  // namespace
