@@ -196,6 +196,10 @@ TEST_F(EngineTest, AListKeepsTheRowsOfItsMomentWhileAnotherProgramWrites) {
     EXPECT_EQ(list.ColumnName(1), "ad");
     // What runs next on the connection sees the data as it stands.
     EXPECT_EQ(db.OpenRecordset("SELECT Count(id) FROM K").Integer(0), 2000);
+    // A grouped list is counted by the engine as well: its other rows wait until asked for.
+    const ResultModel groups = ResultModel::Open(db, "SELECT ad, Count(id) FROM K GROUP BY ad");
+    EXPECT_EQ(groups.RowCount(), 2000);
+    EXPECT_TRUE(groups.ReadAhead(0));
 }
 
 TEST_F(EngineTest, ALostConnectionIsReportedAndOpenedAgain) {
