@@ -94,7 +94,7 @@ TEST(CountSql, CountsThePlainFormFromItsWhereAlone) {
               "SELECT count(*) FROM K WHERE b <> 'x ORDER BY y' AND a IN (SELECT a FROM L ORDER "
               "BY a) ");
     const JetTranslation top = TranslateJet("SELECT TOP 5 a FROM K ORDER BY a");
-    EXPECT_EQ(CountSql(top), "SELECT count(*) FROM (" + top.sql + ")");
+    EXPECT_EQ(CountSql(top), "SELECT count(*) FROM (" + top.sql + ") AS kv_sayilan");
 }
 
 TEST_F(StreamedRows, KeepsTheRowsOfTheMomentItRanWhateverIsWrittenAfter) {

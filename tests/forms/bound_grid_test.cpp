@@ -10,6 +10,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/forms/DataGridSource.h"
 #include "support/ScreenTestKit.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::forms::testing {
 namespace {
@@ -67,10 +68,10 @@ TEST(BoundGrid, KeepsItsRowsWhenTheDataIsLetGo) {
     {
         ScreenTestKit kit;
         auto& f = kit.app.Screen<SampleForm>();
-        db::DataControl data(db::Database::Create(dir / "t.db"));
-        data.database().ExecuteScript(
+        db::DataControl data(kavorin::testing::CreateTestData(dir / "t.db"));
+        data.database().ExecuteScript(kavorin::testing::PortableSql(
             "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, gun TEXT);"
-            "INSERT INTO K VALUES (1, 'ALİ', '2024-03-15'), (2, NULL, NULL);");
+            "INSERT INTO K VALUES (1, 'ALİ', '2024-03-15'), (2, NULL, NULL);"));
         auto bound = BindToData(f.Grid1, data);
         data.SetRecordSource("SELECT * FROM K ORDER BY id");
         RunGridQuery(f.Grid1, data);
@@ -91,11 +92,11 @@ class LongList : public ::testing::Test {
         dir_ = std::filesystem::temp_directory_path() /
                ("kv_grid_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
-        data.SetDatabase(db::Database::Create(dir_ / "t.db"));
-        data.database().ExecuteScript(
+        data.SetDatabase(kavorin::testing::CreateTestData(dir_ / "t.db"));
+        data.database().ExecuteScript(kavorin::testing::PortableSql(
             "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, var TEXT);"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-            "INSERT INTO K SELECT i, 'AD' || i, i % 2 FROM n;");
+            "INSERT INTO K SELECT i, 'AD' || i, i % 2 FROM n;"));
         BindToData(grid(), data);
     }
     void TearDown() override {
@@ -164,7 +165,6 @@ TEST_F(LongList, KeepsEveryRowWhenTheDataIsLetGoBeforeTheyAreRead) {
     EXPECT_FALSE(kit->app.RunIdleWork());
     EXPECT_EQ(grid().TextMatrix(1000, 1), "AD1000");
 }
-
 
 // A long grid keeps no cells for rows never written: they read empty with the plain style and
 // move, shrink and grow with the others.

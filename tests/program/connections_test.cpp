@@ -20,10 +20,10 @@ TEST(DataConnections, OneConnectionPerFileForTheWholeProgram) {
     const forms::App& reader = kit.app;
 
     const db::Database main = OpenMainDb(kit.app);
-    EXPECT_EQ(OpenMainDb(reader).Handle(), main.Handle());
+    EXPECT_EQ(OpenMainDb(reader).connection().get(), main.connection().get());
     const db::Database sms = OpenSmsDb(kit.app);
-    EXPECT_NE(sms.Handle(), main.Handle());
-    EXPECT_EQ(OpenSmsDb(kit.app).Handle(), sms.Handle());
+    EXPECT_NE(sms.connection().get(), main.connection().get());
+    EXPECT_EQ(OpenSmsDb(kit.app).connection().get(), sms.connection().get());
     // What one screen writes the next one reads on the same connection.
     OpenMainDb(kit.app).ExecuteScript("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('1', 'x')");
     EXPECT_FALSE(main.OpenRecordset("SELECT * FROM tblgeneltan WHERE genkod = '1'").Eof());
@@ -31,7 +31,7 @@ TEST(DataConnections, OneConnectionPerFileForTheWholeProgram) {
     // Another application object has its own.
     ScreenTestKit other;
     folder.Install(other.app);
-    EXPECT_NE(OpenMainDb(other.app).Handle(), main.Handle());
+    EXPECT_NE(OpenMainDb(other.app).connection().get(), main.connection().get());
 }
 
 TEST(DataConnections, AMissingFileIsAnErrorEveryTime) {

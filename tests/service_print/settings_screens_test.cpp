@@ -174,9 +174,7 @@ TEST_F(PrintScreens, LabelSettingsPreviewTestLabelAndSave) {
 }
 
 TEST_F(PrintScreens, AFailedLabelSaveKeepsTheScreenAndWritesNothing) {
-    folder.Exec(
-        "CREATE TRIGGER refuse BEFORE INSERT ON tblgeneltan WHEN NEW.genkod = 'SBE_33' "
-        "BEGIN SELECT RAISE(ABORT, 'disk dolu'); END;");
+    folder.Refuse("refuse", "BEFORE INSERT", "tblgeneltan", "disk dolu", "NEW.genkod = 'SBE_33'");
     Choose(main->seretktayar);
     auto* screen = kit.app.IfLoaded<frm_ser_bar_ayar>();
     ASSERT_NE(screen, nullptr);

@@ -103,9 +103,7 @@ TEST(SettingsStore, FamiliesAreAddedThenEditedAndReadBack) {
 TEST(SettingsStore, AFailedSaveWritesNothing) {
     testing::ProgramFolder folder;
     std::vector<std::string> values(40, "1");
-    folder.Exec(
-        "CREATE TRIGGER refuse BEFORE INSERT ON tblgeneltan WHEN NEW.genkod = '130' "
-        "BEGIN SELECT RAISE(ABORT, 'dolu'); END;");
+    folder.Refuse("refuse", "BEFORE INSERT", "tblgeneltan", "dolu", "NEW.genkod = '130'");
     EXPECT_THROW(SaveSettings(folder.Main(), values, FormSettingKey), db::DbError);
     db::Recordset count = folder.Main().OpenRecordset("SELECT Count(*) AS n FROM tblgeneltan;");
     EXPECT_EQ(count.Text("n"), "0");

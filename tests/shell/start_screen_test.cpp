@@ -66,7 +66,7 @@ TEST(StartScreen, CreatesTheFoldersAndEndsWithoutTheMainDatabase) {
 
 TEST(StartScreen, EndsWithAMessageWhenADataFileIsNewerThanTheProgram) {
     ShellFixture t;
-    t.folder.Exec("PRAGMA user_version = 999;");
+    kavorin::testing::SetSchemaVersion(t.folder.Main(), 999);
 
     ShowStartScreen(t.kit.app, t.folder.Dir());
 
@@ -88,8 +88,8 @@ TEST(StartScreen, AnOlderDataFileIsBroughtUpInItsOwnWindowBeforeTheSignIn) {
     ShellFixture t;
     t.AddUser("AHMET", "a1", program::ManagerRights());
     const std::string last = std::to_string(db::LastVersion(db::MainFileSteps()));
-    t.folder.Exec("DROP INDEX Kayit_acik_Durumu_Geltar; PRAGMA user_version = " +
-                  std::to_string(db::LastVersion(db::MainFileSteps()) - 1) + ";");
+    t.folder.Exec("DROP INDEX Kayit_acik_Durumu_Geltar;");
+    kavorin::testing::SetSchemaVersion(t.folder.Main(), db::LastVersion(db::MainFileSteps()) - 1);
     // What the window shows each time it is drawn during the work.
     struct Drawn : forms::AppObserver {
         forms::App* app = nullptr;

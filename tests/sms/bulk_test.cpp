@@ -191,9 +191,7 @@ TEST_F(BulkSms, ARunThatFailsGoesOnAfterTheLastSentRecipient) {
     kit.Click(s.Command1);
     kit.Advance(1);
     // The log refuses rows from now on.
-    folder.ExecSms(
-        "CREATE TRIGGER no_more BEFORE INSERT ON tblsmsdata BEGIN SELECT RAISE(ABORT, 'dolu'); "
-        "END;");
+    folder.RefuseSms("no_more", "BEFORE INSERT", "tblsmsdata", "dolu");
     kit.Advance(1);
     const std::string message = NextMessage();
     EXPECT_EQ(message.rfind("Hata No  : ", 0), 0u) << message;
@@ -201,7 +199,7 @@ TEST_F(BulkSms, ARunThatFailsGoesOnAfterTheLastSentRecipient) {
     EXPECT_FALSE(s.Running());
     EXPECT_EQ(s.NextRecipient(), 3);
     EXPECT_EQ(s.Text1.Text(), "Sayin <MUSTERI_ADI>, <KAYIT_NO> nolu cihaziniz");
-    folder.ExecSms("DROP TRIGGER no_more;");
+    folder.AllowSms("no_more", "tblsmsdata");
     kit.Click(s.Command1);
     kit.Advance(10);
     EXPECT_EQ(NextMessage(), "TOLAM 3 ALICIYA SMS GÖNDERİLDİ i");

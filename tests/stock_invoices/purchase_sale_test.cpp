@@ -195,8 +195,7 @@ TEST_F(PurchaseTest, SerialModeRefusesPiecesListedOrBoughtUnderTheSameCode) {
 
 TEST_F(PurchaseTest, FailingSaveWritesNothingAndKeepsTheLines) {
     AddPart("K1", "KABLO", 7);
-    folder.Exec(
-        "CREATE TRIGGER dolu BEFORE INSERT ON ASPARCA BEGIN SELECT RAISE(ABORT, 'dolu'); END;");
+    folder.Refuse("dolu", "BEFORE INSERT", "ASPARCA", "dolu");
     Form206& f = Open();
     TypeLine(f, "K1", "KABLO", "3", "4");
     kit.Click(f.Command1);

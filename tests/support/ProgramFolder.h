@@ -71,23 +71,20 @@ class ProgramFolder {
     // condition on NEW or OLD, or empty. The failure is a constraint's on both engines.
     void Refuse(const std::string& name, const std::string& event, const std::string& table,
                 const std::string& message, const std::string& when = {}) const {
-        if (!main_.OnServer()) {
-            Exec("CREATE TRIGGER " + name + " " + event + " ON " + table +
-                 (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, '" + message +
-                 "'); END;");
-            return;
-        }
-        Exec("CREATE FUNCTION " + name + "_f() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN" +
-             " RAISE EXCEPTION USING ERRCODE = '23000', MESSAGE = '" + message + "'; END $$;" +
-             "CREATE TRIGGER " + name + " " + event + " ON " + table + " FOR EACH ROW" +
-             (when.empty() ? "" : " WHEN (" + when + ")") + " EXECUTE FUNCTION " + name + "_f();");
+        Refuse(main_, name, event, table, message, when);
+    }
+    // The same on the SMS file.
+    void RefuseSms(const std::string& name, const std::string& event, const std::string& table,
+                   const std::string& message, const std::string& when = {}) const {
+        Refuse(sms_, name, event, table, message, when);
     }
 
-    // Takes back a refusal that Refuse() made.
+    // Takes back a refusal that Refuse() (or RefuseSms()) made.
     void Allow(const std::string& name, const std::string& table) const {
-        Exec(main_.OnServer()
-                 ? "DROP TRIGGER " + name + " ON " + table + "; DROP FUNCTION " + name + "_f();"
-                 : "DROP TRIGGER " + name + ";");
+        Allow(main_, name, table);
+    }
+    void AllowSms(const std::string& name, const std::string& table) const {
+        Allow(sms_, name, table);
     }
 
     // Lets go of the fixture's connections, so that the data files stand alone on disk (no log
@@ -119,6 +116,27 @@ class ProgramFolder {
     }
 
   private:
+    static void Refuse(const db::Database& db, const std::string& name, const std::string& event,
+                       const std::string& table, const std::string& message,
+                       const std::string& when) {
+        if (!db.OnServer()) {
+            Run(db, "CREATE TRIGGER " + name + " " + event + " ON " + table +
+                        (when.empty() ? "" : " WHEN " + when) + " BEGIN SELECT RAISE(ABORT, '" +
+                        message + "'); END;");
+            return;
+        }
+        Run(db, "CREATE FUNCTION " + name + "_f() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN" +
+                    " RAISE EXCEPTION USING ERRCODE = '23000', MESSAGE = '" + message +
+                    "'; END $$;" + "CREATE TRIGGER " + name + " " + event + " ON " + table +
+                    " FOR EACH ROW" + (when.empty() ? "" : " WHEN (" + when + ")") +
+                    " EXECUTE FUNCTION " + name + "_f();");
+    }
+    static void Allow(const db::Database& db, const std::string& name, const std::string& table) {
+        Run(db, db.OnServer()
+                    ? "DROP TRIGGER " + name + " ON " + table + "; DROP FUNCTION " + name + "_f();"
+                    : "DROP TRIGGER " + name + ";");
+    }
+
     static void Run(const db::Database& db, const std::string& sql) {
         db.ExecuteScript(sql);
         if (db.OnServer()) db.ExecuteScript("SELECT kv_sira_ileri()");

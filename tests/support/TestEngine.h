@@ -101,6 +101,13 @@ inline void SetBusyWait(const db::Database& db, int ms) {
         sqlite3_busy_timeout(db.Handle(), ms);
 }
 
+// Stores `version` as the schema version of an open data file, as an older or a newer program
+// would have left it.
+inline void SetSchemaVersion(const db::Database& db, int version) {
+    db.ExecuteScript(db.OnServer() ? "UPDATE kv_surum SET surum = " + std::to_string(version)
+                                   : "PRAGMA user_version = " + std::to_string(version));
+}
+
 // The set-up SQL of a data file (data/schema/NAME.sql) for the run's engine.
 inline std::string SchemaScript(const std::string& name) {
     return ReadText(SourceRoot() / "data" / "schema" /

@@ -144,8 +144,9 @@ class Writer {
 
     void Write() {
         const std::vector<Token>& toks = t_.All();
-        levels_.emplace_back();
         NameExpressions();
+        for (std::size_t k = 0; k < t_.Count(); ++k) union_ = union_ || t_.Word(k, "union");
+        levels_.emplace_back();
         for (std::size_t i = 0, k = 0; i < toks.size(); ++i) {
             const Token& tok = toks[i];
             if (tok.kind == Tok::Space) {
@@ -158,6 +159,11 @@ class Writer {
                 continue;
             }
             Before(kk);
+            if (const auto name = names_.find(kk); name != names_.end()) {
+                std::size_t end = out_.size();
+                while (end && std::isspace(static_cast<unsigned char>(out_[end - 1]))) --end;
+                out_.insert(end, " AS " + QuoteName(name->second));
+            }
             if (kk == shape_.fromK && shape_.plain) result_.selectListEnd = out_.size();
             switch (tok.kind) {
                 case Tok::Date: {
@@ -181,8 +187,6 @@ class Writer {
                 default:
                     out_ += tok.text;
             }
-            if (const auto name = names_.find(k - 1); name != names_.end())
-                out_ += " AS " + QuoteName(name->second);
         }
         while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
             out_.pop_back();
@@ -193,12 +197,67 @@ class Writer {
         } else if (shape_.oneTable && !key_.empty() && shape_.plain && !top.orderedByKey) {
             // Rows that tie in the order (or a statement without one) in the order of the key,
             // as SQLite reads a table.
-            out_ += top.hasOrder ? ", " + key_ : " ORDER BY " + key_;
+            const auto indexed = top.hasOrder ? std::nullopt : IndexReadColumn();
+            out_ += top.hasOrder
+                        ? ", " + key_
+                        : " ORDER BY " + (indexed ? *indexed + " NULLS FIRST, " : "") + key_;
         }
         if (!shape_.limit.empty()) out_ += " LIMIT " + shape_.limit;
     }
 
   private:
+    // The items of the top-level select list that are expressions without a name of their own
+    // (Count(*), Sum(x), a + b) are named by their text, as SQLite names them: the name, by the
+    // position of the ',' or FROM that ends the item. A column (t.col, *, t.*) or an item with
+    // AS keeps its own.
+    void NameExpressions() {
+        if (!shape_.isSelect || shape_.fromK == std::string::npos) return;
+        std::size_t start = 1;
+        while (start < shape_.fromK &&
+               (shape_.skip[start] || t_.Word(start, "distinct") || t_.Word(start, "distinctrow")))
+            ++start;
+        int depth = 0;
+        bool named = false;
+        for (std::size_t k = start; k <= shape_.fromK; ++k) {
+            if (t_.Sym(k, "(")) ++depth;
+            if (t_.Sym(k, ")")) --depth;
+            if (depth == 0 && t_.Word(k, "as")) named = true;
+            if (depth != 0 || !(k == shape_.fromK || t_.Sym(k, ","))) continue;
+            const std::size_t n = k - start;
+            // A column, also written (col), t.col, * or t.*.
+            const bool column =
+                (n == 1 && (IsColumnWord(*t_.At(start)) || t_.Sym(start, "*"))) ||
+                (n == 3 && t_.Sym(start + 1, ".") && t_.At(start)->kind == Tok::Word) ||
+                (n == 3 && t_.Sym(start, "(") && IsColumnWord(*t_.At(start + 1)));
+            if (!named && !column && n > 0) {
+                const Token& first = *t_.At(start);
+                const Token& last = *t_.At(k - 1);
+                names_.emplace(
+                    k, std::string(first.text.data(),
+                                   last.text.data() + last.text.size() - first.text.data()));
+            }
+            start = k + 1;
+            named = false;
+        }
+    }
+
+    // The column of a statement whose one condition is a starts-with LIKE on an indexed Turkish
+    // text column: SQLite reads its rows through that column's index (the range its translation
+    // adds), so without an ORDER BY they come in the column's order.
+    std::optional<std::string> IndexReadColumn() const {
+        const std::size_t where = shape_.fromK + 2;
+        if (!t_.Word(where, "where") || t_.Count() != where + 4 || !t_.Word(where + 2, "like"))
+            return std::nullopt;
+        const Token& column = *t_.At(where + 1);
+        const auto pattern = LiteralText(t_.At(where + 3));
+        if (column.kind != Tok::Word || !IsColumnWord(column) || !pattern ||
+            !JetLikePrefixRange(*pattern))
+            return std::nullopt;
+        const ColumnFacts facts = facts_(column.text);
+        if (!facts.turkishText || !facts.indexed) return std::nullopt;
+        return std::string(column.text);
+    }
+
     // "a, b" -> "a NULLS FIRST, b NULLS FIRST" (the group columns have no parentheses).
     static std::string OrderOf(const std::string& columns) {
         std::string out;
@@ -305,44 +364,13 @@ class Writer {
         AliasSelectItem(kk);
     }
 
-    // An expression of the top-level select list without a name of its own is named by its text
-    // as written (the server would name it by its function, or "?column?"), as SQLite names it:
-    // the name goes after the item's last token.
-    void NameExpressions() {
-        if (!shape_.isSelect || shape_.fromK == std::string::npos) return;
-        std::size_t from = 1;
-        if (t_.Word(from, "distinct") || t_.Word(from, "distinctrow")) ++from;
-        while (from < shape_.fromK && shape_.skip[from]) ++from;
-        int depth = 0;
-        bool named = false;
-        for (std::size_t k = from; k <= shape_.fromK; ++k) {
-            if (t_.Sym(k, "(")) ++depth;
-            if (t_.Sym(k, ")")) --depth;
-            if (depth == 0 && t_.Word(k, "as")) named = true;
-            if (k < shape_.fromK && (depth != 0 || !t_.Sym(k, ","))) continue;
-            const std::size_t last = k - 1;
-            const bool column = last == from && (IsColumnWord(*t_.At(from)) || t_.Sym(from, "*"));
-            const bool qualified = last == from + 2 && t_.Sym(from + 1, ".");
-            // DISTINCT(col) is written DISTINCT col, named as the column.
-            const bool inParentheses = last == from + 2 && t_.Sym(from, "(") &&
-                                       IsColumnWord(*t_.At(from + 1)) && t_.Sym(last, ")");
-            if (inParentheses && !named) {
-                names_.emplace(last, std::string(t_.At(from + 1)->text));
-            } else if (!named && !column && !qualified && last >= from) {
-                const Token& first = *t_.At(from);
-                const Token& end = *t_.At(last);
-                names_.emplace(last,
-                               std::string(first.text.data(), end.text.data() + end.text.size()));
-            }
-            from = k + 1;
-            named = false;
-        }
-    }
-
-    // A column of the top-level select list, standing alone, keeps its name as written.
+    // A column of the top-level select list, standing alone, of a UNION keeps its name as
+    // written. Elsewhere the server gives the column's table with it, and the engine names it as
+    // the schema writes it, as SQLite names a column by its declaration ("Toplam" reads as
+    // toplam).
     void AliasSelectItem(std::size_t kk) {
-        if (levels_.size() != 1 || shape_.fromK == std::string::npos || kk >= shape_.fromK ||
-            !IsColumnWord(*t_.At(kk)) || t_.At(kk)->kind != Tok::Word)
+        if (!union_ || levels_.size() != 1 || shape_.fromK == std::string::npos ||
+            kk >= shape_.fromK || !IsColumnWord(*t_.At(kk)) || t_.At(kk)->kind != Tok::Word)
             return;
         const bool starts = t_.Word(kk - 1, "select") || t_.Sym(kk - 1, ",") ||
                             t_.Word(kk - 1, "distinct") || (kk >= 2 && shape_.skip[kk - 1]);
@@ -394,7 +422,8 @@ class Writer {
     const std::function<ColumnFacts(std::string_view)>& facts_;
     std::string key_;
     std::vector<Level> levels_;
-    std::map<std::size_t, std::string> names_;  // the name after a select item's last token
+    std::map<std::size_t, std::string> names_;  // NameExpressions()
+    bool union_ = false;                        // the statement has a UNION
 };
 
 }  // namespace

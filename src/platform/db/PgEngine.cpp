@@ -26,12 +26,13 @@ namespace {
 
 using jet::Quoted;
 
-// The hidden key column of a table that SQLite names by its rowid.
-constexpr std::string_view kHiddenKey = "kv_anahtar";
 // How long a writer waits for another one (the busy time-out of the SQLite files).
 constexpr std::string_view kLockTimeout = "5s";
 // Rows a list's cursor reads at a time.
 constexpr int kFetchRows = 1000;
+// The identity column of a table that SQLite identified by its rowid (data/schema/pg/prodata.sql):
+// a key of the layer, never a column of a result.
+constexpr std::string_view kHiddenKey = "kv_anahtar";
 
 // The SQLite result code that stands for each class of the server's SQLSTATE codes, so that a
 // failure reads alike on both engines; the description is the server's.
@@ -134,7 +135,7 @@ class PgQuery final : public EngineQuery {
 
     int ColumnCount() const override {
         Run();
-        return static_cast<int>(fields_.size());
+        return static_cast<int>(shown_.size());
     }
     std::string ColumnName(int col) const override;
     std::string ColumnOrigin(int col, std::string_view table) const override;
@@ -145,15 +146,15 @@ class PgQuery final : public EngineQuery {
     }
     bool Next() override;
     void StoreRow(RowStore& rows) override {
-        const int n = static_cast<int>(fields_.size());
-        for (int c = 0; c < n; ++c) StoreColumn(c, rows.NextCell(), rows);
+        for (std::size_t c = 0; c < shown_.size(); ++c)
+            StoreColumn(static_cast<int>(c), rows.NextCell(), rows);
     }
     void StoreColumn(int col, Cell& c, RowStore& rows) override;
     std::int64_t Integer(int col) const override {
         std::int64_t v = 0;
-        const int f = Field(col);
-        const char* p = PQgetvalue(res_.get(), row_, f);
-        std::from_chars(p, p + PQgetlength(res_.get(), row_, f), v);
+        col = Field(col);
+        const char* p = PQgetvalue(res_.get(), row_, col);
+        std::from_chars(p, p + PQgetlength(res_.get(), row_, col), v);
         return v;
     }
     std::int64_t Changes() const override {
@@ -165,8 +166,8 @@ class PgQuery final : public EngineQuery {
   private:
     void Run() const;
     void Fetch() const;
-    // The server's field of result column `col`.
-    int Field(int col) const { return fields_[static_cast<std::size_t>(col)]; }
+    // The field of the server's result that result column `col` reads.
+    int Field(int col) const { return shown_[static_cast<std::size_t>(col)]; }
 
     PgEngine& engine_;
     std::string sql_;
@@ -174,9 +175,10 @@ class PgQuery final : public EngineQuery {
     std::vector<std::optional<std::string>> params_;
     mutable Result res_{nullptr, &PQclear};
     mutable std::vector<ColumnKind> kinds_;
-    // The server's fields that are result columns: all but the hidden key of a table that SQLite
-    // names by its rowid (kv_anahtar), which SELECT * reads too.
-    mutable std::vector<int> fields_;
+    // The fields of the result that the statement shows: all but the hidden key kv_anahtar that a
+    // table has where SQLite had a rowid (SELECT * shows the table's own columns alone, as
+    // SQLite's does).
+    mutable std::vector<int> shown_;
     mutable int row_ = -1;
     mutable bool ran_ = false;
     mutable std::string cursorName_;
@@ -527,12 +529,10 @@ void PgQuery::Run() const {
         Fetch();
     }
     kinds_.clear();
-    fields_.clear();
+    shown_.clear();
     for (int c = 0; c < PQnfields(res_.get()); ++c) {
         kinds_.push_back(KindOf(PQftype(res_.get(), c)));
-        if (PQftable(res_.get(), c) == InvalidOid ||
-            std::string_view(PQfname(res_.get(), c)) != kHiddenKey)
-            fields_.push_back(c);
+        if (std::string_view(PQfname(res_.get(), c)) != kHiddenKey) shown_.push_back(c);
     }
 }
 
@@ -564,25 +564,25 @@ bool PgQuery::Next() {
 
 std::string PgQuery::ColumnName(int col) const {
     Run();
-    const int f = Field(col);
-    const std::string name = PQfname(res_.get(), f);
+    col = Field(col);
+    const std::string name = PQfname(res_.get(), col);
     // A column of a table under its own name reads as the schema writes it (SELECT *).
-    if (PQftable(res_.get(), f) != InvalidOid) return engine_.Written(name);
+    if (PQftable(res_.get(), col) != InvalidOid) return engine_.Written(name);
     return name;
 }
 
 std::string PgQuery::ColumnOrigin(int col, std::string_view table) const {
     Run();
-    const int f = Field(col);
-    const Oid t = PQftable(res_.get(), f);
+    col = Field(col);
+    const Oid t = PQftable(res_.get(), col);
     if (t == InvalidOid) return {};
-    const auto [relname, attname] = engine_.Origin(t, PQftablecol(res_.get(), f));
+    const auto [relname, attname] = engine_.Origin(t, PQftablecol(res_.get(), col));
     return EqualsNoCase(relname, table) ? attname : std::string();
 }
 
-void PgQuery::StoreColumn(int column, Cell& c, RowStore& rows) {
+void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
     const PGresult* r = res_.get();
-    const int col = Field(column);
+    col = Field(col);
     if (PQgetisnull(r, row_, col)) {
         c.kind = Value::Kind::Null;
         return;

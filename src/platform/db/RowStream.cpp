@@ -53,7 +53,7 @@ std::string CountSql(const JetTranslation& tr) {
             tail = tail.substr(0, order);
         return "SELECT count(*) " + std::string(tail);
     }
-    return "SELECT count(*) FROM (" + tr.sql + ")";
+    return "SELECT count(*) FROM (" + tr.sql + ") AS kv_sayilan";
 }
 
 std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
