@@ -730,12 +730,31 @@ void ServerLoad::Check() {
 void ServerLoad::Copy() {
     Impl& m = *impl_;
     for (const Target& t : m.targets) {
+        // The indexes of the schema (but those of its keys and unique columns) are built once
+        // over the copied rows: kept up row by row, they would take many times longer.
+        const std::string q = QuoteName(t.file.schema);
+        const Result indexes = m.Run(
+            "SELECT quote_ident(n.nspname) || '.' || quote_ident(x.relname),"
+            " pg_get_indexdef(i.indexrelid) FROM pg_index i JOIN pg_class x ON x.oid ="
+            " i.indexrelid JOIN pg_namespace n ON n.oid = x.relnamespace WHERE n.nspname = $1"
+            " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid)",
+            {t.file.schema});
+        for (int i = 0; i < PQntuples(indexes.get()); ++i)
+            m.Exec("DROP INDEX " + std::string(PQgetvalue(indexes.get(), i, 0)));
         for (const Table& table : t.tables) {
             const auto start = std::chrono::steady_clock::now();
             m.CopyTable(t, table);
             m.Tell("Taşındı: " + table.source + " (" + std::to_string(table.rows) + " satır, " +
                    SecondsText(Seconds(start)) + ")");
         }
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < PQntuples(indexes.get()); ++i)
+            m.Exec(PQgetvalue(indexes.get(), i, 1));
+        // The statistics the server plans the program's queries by.
+        for (const Table& table : t.tables) m.Exec("ANALYZE " + q + "." + QuoteName(table.target));
+        m.Tell(t.file.schema + " şemasının dizinleri kuruldu (" +
+               std::to_string(PQntuples(indexes.get())) + " dizin, " +
+               SecondsText(Seconds(start)) + ")");
         // Every identity sequence past the highest key its table holds.
         m.Exec("SET LOCAL search_path = " + QuoteName(t.file.schema) +
                ", public; SELECT public.kv_sira_ileri()");
