@@ -147,17 +147,23 @@ void Move(const fs::path& programDir, std::span<const std::string> args, std::os
         throw Refusal{problem->title + ": " + problem->text};
 
     // 2. The files held: a program that starts meanwhile is refused.
+    struct DataFile {
+        fs::path path;
+        std::string_view schema;
+        std::string_view setUp;
+        std::span<const db::SchemaStep> steps;
+    };
+    std::vector<DataFile> dataFiles = {
+        {mainDb, kMainSchema, kPgSql_prodata, db::PostgresSteps(db::MainFileSteps())}};
+    if (hasSms)
+        dataFiles.push_back(
+            {smsDb, kSmsSchema, kPgSql_smsdata, db::PostgresSteps(db::SmsFileSteps())});
+    std::vector<db::Database> held;
     std::vector<db::LoadFile> files;
-    const db::Database mainFile(mainDb);
-    db::HoldAlone(mainFile);
-    files.push_back({mainFile, std::string(kMainSchema), kPgSql_prodata,
-                     db::PostgresSteps(db::MainFileSteps())});
-    db::Database smsFile;
-    if (hasSms) {
-        smsFile = db::Database(smsDb);
-        db::HoldAlone(smsFile);
-        files.push_back({smsFile, std::string(kSmsSchema), kPgSql_smsdata,
-                         db::PostgresSteps(db::SmsFileSteps())});
+    for (const DataFile& f : dataFiles) {
+        held.emplace_back(f.path);
+        db::HoldAlone(held.back());
+        files.push_back({held.back(), std::string(f.schema), f.setUp, f.steps});
     }
     out << "Dosyalar kilitlendi; sunucuya bağlanılıyor...\n" << std::flush;
 
@@ -176,10 +182,8 @@ void Move(const fs::path& programDir, std::span<const std::string> args, std::os
     // 4. The files renamed and the connection file written before the transaction ends; both
     //    undone when it does not.
     Renames renames;
-    for (const db::Database* f : {&mainFile, static_cast<const db::Database*>(&smsFile)})
-        if (f->IsOpen()) db::EndWriteAheadLog(*f);
-    renames.Rename(mainDb);
-    if (hasSms) renames.Rename(smsDb);
+    for (const db::Database& f : held) db::EndWriteAheadLog(f);
+    for (const DataFile& f : dataFiles) renames.Rename(f.path);
     WriteServerConnection(data, settings);
     try {
         load.Commit();

@@ -748,13 +748,12 @@ void ServerLoad::Copy() {
                    SecondsText(Seconds(start)) + ")");
         }
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < PQntuples(indexes.get()); ++i)
-            m.Exec(PQgetvalue(indexes.get(), i, 1));
+        for (int i = 0; i < PQntuples(indexes.get()); ++i) m.Exec(PQgetvalue(indexes.get(), i, 1));
         // The statistics the server plans the program's queries by.
         for (const Table& table : t.tables) m.Exec("ANALYZE " + q + "." + QuoteName(table.target));
         m.Tell(t.file.schema + " şemasının dizinleri kuruldu (" +
-               std::to_string(PQntuples(indexes.get())) + " dizin, " +
-               SecondsText(Seconds(start)) + ")");
+               std::to_string(PQntuples(indexes.get())) + " dizin, " + SecondsText(Seconds(start)) +
+               ")");
         // Every identity sequence past the highest key its table holds.
         m.Exec("SET LOCAL search_path = " + QuoteName(t.file.schema) +
                ", public; SELECT public.kv_sira_ileri()");
