@@ -165,6 +165,11 @@ void Move(const fs::path& programDir, std::span<const std::string> args, std::os
         db::HoldAlone(held.back());
         files.push_back({held.back(), std::string(f.schema), f.setUp, f.steps});
     }
+    // Without an SMS file the server still gets its (empty) schema, as a new program folder has
+    // both files.
+    if (!hasSms)
+        files.push_back({db::Database(), std::string(kSmsSchema), kPgSql_smsdata,
+                         db::PostgresSteps(db::SmsFileSteps())});
     out << "Dosyalar kilitlendi; sunucuya bağlanılıyor...\n" << std::flush;
 
     // 3. Checked, copied and compared in one transaction of the server.

@@ -129,7 +129,9 @@ class ServerMove : public ::testing::Test {
             " VALUES (5, 'TAMİR EDİLİYOR', '2024-03-15', 'Işıl Çağlar', 'ekran\tkırık\nsatır 2',"
             " 1500.75, 100, 1),"
             " (17, 'TAMAMLANDI', '2024-02-29 14:05', 'Ömer Şen', 'yol\\\\dosya', 0.1, NULL, 2),"
-            " (300, NULL, NULL, NULL, '', -12.5, 3, NULL);"
+            " (300, NULL, NULL, NULL, '', -12.5, 3, NULL), (301, NULL, NULL, 'silinen', NULL,"
+            " NULL, NULL, NULL);"
+            "DELETE FROM Kayit WHERE Kayitno = 301;"
             "INSERT INTO Model (Marka, Model) VALUES ('ARÇELİK', 'A1'), ('BEKO', 'B2');"
             "DELETE FROM Model WHERE Marka = 'ARÇELİK';"
             "INSERT INTO Model (Marka, Model) VALUES ('VESTEL', 'V3');"
@@ -202,7 +204,8 @@ TEST_F(ServerMove, GivesTheSameRowsWithTheirKeysAndNewRowsGoPastThem) {
     EXPECT_EQ(Rows(main, "SELECT Marka, Model FROM Model ORDER BY Marka"),
               Rows(mainFile, "SELECT Marka, Model FROM Model ORDER BY Marka"));
 
-    // New rows after the move: past the highest key of each table.
+    // New rows after the move: past the highest key of each table, and past a counter key the
+    // file gave to a row deleted since (never given again).
     const auto added = [](const db::Database& db, const char* table, const char* field,
                           db::Value value) {
         db::Recordset rs(db, std::string("SELECT * FROM ") + table);
@@ -211,7 +214,7 @@ TEST_F(ServerMove, GivesTheSameRowsWithTheirKeysAndNewRowsGoPastThem) {
         rs.Update();
         return rs.LastKey();
     };
-    EXPECT_EQ(added(main, "Kayit", "adsoy", "Yeni Müşteri"), 301);
+    EXPECT_EQ(added(main, "Kayit", "adsoy", "Yeni Müşteri"), 302);
     EXPECT_EQ(added(main, "Kasa", "kasatutar", 10.0), 41);
     EXPECT_EQ(added(sms, "tblsmsdata", "smskno", 301), 10);
     EXPECT_EQ(added(main, "Model", "Marka", "YENİ"), 4);
@@ -232,13 +235,20 @@ TEST_F(ServerMove, RefusesAServerThatHoldsRowsAlready) {
     {
         const db::Database main = OpenSchema(dir_, dbname, "prodata");
         db::ApplySchemaSteps(main, db::MainFileSteps());
-        // A schema a program made on the server is taken (its starting settings give way)...
+        // A schema a program made on the server is taken (its starting settings give way); a
+        // folder without an SMS file gets an empty schema for it...
+        fs::remove(SmsDb());
         ASSERT_EQ(Move(dbname), 0) << err_.str();
+        EXPECT_EQ(
+            testing::detail::ServerRows(main, "SELECT count(*)::text FROM smsdata.tblsmsdata"),
+            std::vector<std::string>{"0"});
+        EXPECT_EQ(
+            testing::detail::ServerRows(main, "SELECT gentan FROM tblgeneltan WHERE genkod = '95'"),
+            std::vector<std::string>{"ÖZEL"});
     }
     // ...one that holds a workshop's rows is not.
     fs::remove(dir_ / "Data" / "sunucu.conf");
     fs::remove(MainDb().string() + std::string(kMovedSuffix));
-    fs::remove(SmsDb().string() + std::string(kMovedSuffix));
     MakeWorkshop();
     EXPECT_NE(Move(dbname), 0);
     EXPECT_NE(err_.str().find("zaten veri var"), std::string::npos) << err_.str();

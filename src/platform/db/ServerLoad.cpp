@@ -79,7 +79,6 @@ struct Table {
 struct Target {
     LoadFile file;
     std::vector<Table> tables;
-    bool made = false;  // the load made the schema
 };
 
 std::string FileName(const Database& db) {
@@ -380,6 +379,7 @@ struct ServerLoad::Impl {
                     std::size_t& badCount) const;
     void CopyTable(const Target& t, const Table& table) const;
     void CompareTable(const Target& t, const Table& table) const;
+    void KeepCounters(const Target& t) const;
 };
 
 // Makes the schema of a file, or takes the empty one there, locked against the program's
@@ -399,7 +399,6 @@ void ServerLoad::Impl::Prepare(Target& t) {
             if (!step.empty()) Exec(std::string(step));
         }
         Exec("UPDATE kv_surum SET surum = " + std::to_string(last));
-        t.made = true;
         ClearStartingRows(q);
         return;
     }
@@ -619,6 +618,28 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
                                         " tablosunun satırlarını almadı: " + *failure);
 }
 
+void ServerLoad::Impl::KeepCounters(const Target& t) const {
+    sqlite3* db = t.file.file.Handle();
+    if (!db) return;
+    Stmt there(db, "SELECT 1 FROM sqlite_master WHERE name = 'sqlite_sequence'");
+    if (!there.Step()) return;
+    Stmt st(db, "SELECT name, seq FROM sqlite_sequence");
+    while (st.Step()) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+        const auto table = std::find_if(t.tables.begin(), t.tables.end(), [&](const Table& x) {
+            return EqualsNoCase(x.source, name);
+        });
+        if (table == t.tables.end() || table->keyName == "rowid") continue;
+        const std::string qualified = QuoteName(t.file.schema) + "." + QuoteName(table->target);
+        const std::string key = QuoteName(AsciiLower(table->keyName));
+        Run("SELECT setval(pg_get_serial_sequence($1, $2), greatest($3::bigint, (SELECT"
+            " coalesce(max(" +
+                key + "), 0) FROM " + qualified + ")) + 1, false)",
+            {qualified, AsciiLower(table->keyName),
+             std::to_string(sqlite3_column_int64(st.get(), 1))});
+    }
+}
+
 void ServerLoad::Impl::CompareTable(const Target& t, const Table& table) const {
     std::string sql = "SELECT count(*)";
     for (const Column& c : table.columns) {
@@ -696,7 +717,7 @@ ServerLoad::ServerLoad(const std::string& conninfo, std::string_view commonSetUp
     for (LoadFile& f : files) m.targets.push_back({std::move(f), {}});
     for (Target& t : m.targets) {
         m.Prepare(t);
-        m.Match(t);
+        if (t.file.file.IsOpen()) m.Match(t);
     }
 }
 
@@ -754,9 +775,12 @@ void ServerLoad::Copy() {
         m.Tell(t.file.schema + " şemasının dizinleri kuruldu (" +
                std::to_string(PQntuples(indexes.get())) + " dizin, " + SecondsText(Seconds(start)) +
                ")");
-        // Every identity sequence past the highest key its table holds.
+        // Every identity sequence past the highest key its table holds, and past the highest
+        // key the file ever gave (a counter key is never given again, even when its row was
+        // deleted).
         m.Exec("SET LOCAL search_path = " + QuoteName(t.file.schema) +
                ", public; SELECT public.kv_sira_ileri()");
+        m.KeepCounters(t);
     }
 }
 

@@ -34,9 +34,9 @@ void EndWriteAheadLog(const Database& file);
 
 // One data file and the schema of the server that is to hold its rows.
 struct LoadFile {
-    Database file;                      // an SQLite file, held alone
-    std::string schema;                 // "prodata", "smsdata"
-    std::string_view setUp;             // the SQL that makes the schema (data/schema/pg/)
+    Database file;           // an SQLite file, held alone; none: the schema is made empty
+    std::string schema;      // "prodata", "smsdata"
+    std::string_view setUp;  // the SQL that makes the schema (data/schema/pg/)
     std::span<const SchemaStep> steps;  // the server's steps after it, to the last version
 };
 
