@@ -88,9 +88,8 @@ std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open
 
 // The folder of the data files on a network file system: refused before any file there is
 // opened, as the engine's locks do not hold across computers.
-std::optional<DataFileProblem> JudgeFolder(const forms::App& app,
+std::optional<DataFileProblem> JudgeFolder(const db::FileSystemTypeReader* reader,
                                            const std::filesystem::path& folder) {
-    const auto* reader = app.FindService<db::FileSystemTypeReader>();
     const auto type = reader ? reader->read(folder) : db::FileSystemType(folder);
     const auto network = type ? db::NetworkFileSystemName(*type) : std::nullopt;
     if (!network) return std::nullopt;
@@ -110,19 +109,13 @@ struct DataFile {
     std::function<db::Database()> open;
 };
 
-}  // namespace
-
-std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
-                                                db::UpgradeProgress* progress) {
-    const auto& g = app.Globals();
+// The data files of `files` (the main one first) brought to the program's schema, each looked at
+// before any is written to.
+std::optional<DataFileProblem> UpgradeFiles(const std::vector<DataFile>& files,
+                                            const db::FileSystemTypeReader* reader,
+                                            const std::string& backups,
+                                            db::UpgradeProgress* progress) {
     std::error_code ec;
-    std::vector<DataFile> files;
-    files.push_back(
-        {MainDbPath(app), "tbluser", true, db::MainFileSteps(), [&] { return OpenMainDb(app); }});
-    const std::string sms = common::Trimmed(g.gSmsDbPath);
-    if (!sms.empty() && std::filesystem::is_regular_file(sms, ec))
-        files.push_back(
-            {sms, "tblsmsdata", false, db::SmsFileSteps(), [&] { return OpenSmsDb(app); }});
     // The folders of the files that hold their data (a connection file to a server may lie
     // anywhere).
     std::vector<std::filesystem::path> folders;
@@ -133,7 +126,7 @@ std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
             folders.push_back(std::move(folder));
     }
     for (const auto& folder : folders)
-        if (auto problem = JudgeFolder(app, folder)) return problem;
+        if (auto problem = JudgeFolder(reader, folder)) return problem;
     // Every file is looked at before anything is written to any of them.
     for (const DataFile& f : files) {
         const int last = db::LastVersion(f.steps);
@@ -141,10 +134,41 @@ std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
         if (auto problem = Judge(check, std::filesystem::path(f.path).filename().string(), last))
             return problem;
     }
-    const std::string backups = common::Trimmed(g.gBackupsDir);
     for (const DataFile& f : files)
         if (auto problem = Upgrade(f.open, f.path, f.steps, backups, progress)) return problem;
     return std::nullopt;
+}
+
+bool IsFile(const std::string& path) {
+    std::error_code ec;
+    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+}
+
+}  // namespace
+
+std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
+                                                db::UpgradeProgress* progress) {
+    const auto& g = app.Globals();
+    std::vector<DataFile> files;
+    files.push_back(
+        {MainDbPath(app), "tbluser", true, db::MainFileSteps(), [&] { return OpenMainDb(app); }});
+    const std::string sms = common::Trimmed(g.gSmsDbPath);
+    if (IsFile(sms))
+        files.push_back(
+            {sms, "tblsmsdata", false, db::SmsFileSteps(), [&] { return OpenSmsDb(app); }});
+    return UpgradeFiles(files, app.FindService<db::FileSystemTypeReader>(),
+                        common::Trimmed(g.gBackupsDir), progress);
+}
+
+std::optional<DataFileProblem> UpgradeDataFiles(const DataFilePaths& paths,
+                                                db::UpgradeProgress* progress) {
+    std::vector<DataFile> files;
+    files.push_back({paths.mainDb, "tbluser", true, db::MainFileSteps(),
+                     [&] { return db::Database(paths.mainDb); }});
+    if (IsFile(paths.smsDb))
+        files.push_back({paths.smsDb, "tblsmsdata", false, db::SmsFileSteps(),
+                         [&] { return db::Database(paths.smsDb); }});
+    return UpgradeFiles(files, nullptr, paths.backupsDir, progress);
 }
 
 }  // namespace kavorin::program

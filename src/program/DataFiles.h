@@ -31,4 +31,15 @@ struct DataFileProblem {
 std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
                                                 db::UpgradeProgress* progress = nullptr);
 
+// The data files of a program folder, for the work on them outside the program's window.
+struct DataFilePaths {
+    std::string mainDb;      // Data/PRODATA.mdb
+    std::string smsDb;       // Data/SMSDATA.MDB, left out when it does not exist
+    std::string backupsDir;  // Yedekler
+};
+
+// The same for the files of `paths`, each on a connection of its own that is closed again.
+std::optional<DataFileProblem> UpgradeDataFiles(const DataFilePaths& paths,
+                                                db::UpgradeProgress* progress = nullptr);
+
 }  // namespace kavorin::program

@@ -616,6 +616,17 @@ void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
 
 }  // namespace
 
+void AppendConnSetting(std::string& conninfo, std::string_view key, std::string_view value) {
+    if (!conninfo.empty()) conninfo += ' ';
+    conninfo += key;
+    conninfo += "='";
+    for (const char c : value) {
+        if (c == '\'' || c == '\\') conninfo += '\\';
+        conninfo += c;
+    }
+    conninfo += '\'';
+}
+
 PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::path& target) {
     PgDumpCall call;
     call.args = {"--format=custom", "--schema=" + file.schema, "--file=" + target.string()};
@@ -634,14 +645,7 @@ PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::
             call.password = o->val;
             continue;
         }
-        if (!conninfo.empty()) conninfo += ' ';
-        conninfo += o->keyword;
-        conninfo += "='";
-        for (const char* c = o->val; *c; ++c) {
-            if (*c == '\\' || *c == '\'') conninfo += '\\';
-            conninfo += *c;
-        }
-        conninfo += '\'';
+        AppendConnSetting(conninfo, o->keyword, o->val);
     }
     PQconninfoFree(options);
     call.args.push_back("--dbname=" + conninfo);
@@ -662,13 +666,7 @@ std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path
             file.schema = value;
             continue;
         }
-        // libpq's quoting: a value in single quotes, with \ before ' and \.
-        std::string quoted = "'";
-        for (const char c : value) {
-            if (c == '\'' || c == '\\') quoted += '\\';
-            quoted += c;
-        }
-        file.conninfo += (file.conninfo.empty() ? "" : " ") + key + "=" + quoted + "'";
+        AppendConnSetting(file.conninfo, key, value);
     }
     if (file.schema.empty()) file.schema = "public";
     return file;

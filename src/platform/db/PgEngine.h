@@ -26,6 +26,10 @@ struct PgConnectionFile {
     std::string schema;
 };
 
+// Adds "key='value'" to a libpq connection text, the value quoted as libpq reads it (a quote and a
+// backslash escaped), so that no value can add a setting of its own.
+void AppendConnSetting(std::string& conninfo, std::string_view key, std::string_view value);
+
 // The settings of a connection file; nothing when the file is none (an SQLite file, say).
 std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path& path);
 void WritePgConnectionFile(const std::filesystem::path& path, const PgConnectionFile& file);
