@@ -111,10 +111,12 @@ class Workstation {
   private:
     // A save of a shared row: saved (the screen closed, or `closes` is false and no message
     // came), refused with the screen's message and the typed value kept, or wrong.
-    bool Told(const std::string& kind, forms::Form* f, const std::string& before,
+    // The screen is found by its name: one that closed is gone.
+    bool Told(const std::string& kind, const char* screen, const std::string& before,
               const std::string& after, const std::function<bool()>& kept, bool closes) {
         const auto m = kit_.PopMessage();
-        const bool open = f && forms::LoadedForm(kit_.app, f->Name()) == f;
+        forms::Form* f = forms::LoadedForm(kit_.app, screen);
+        const bool open = f != nullptr;
         if (!m && (!closes || !open)) {
             log_ << kind << " S " << before << " " << after << std::endl;
             if (open) Unload(*f);
@@ -169,7 +171,7 @@ class Workstation {
         f->Text17.SetText(token);
         kit_.Click(f->Command1);
         return Told(
-            kind, f, before, token, [&] { return f->Text2.Text() == token; }, true);
+            kind, "Form7", before, token, [&] { return f->Text2.Text() == token; }, true);
     }
 
     // The part card of the shared part: a new name.
@@ -185,7 +187,7 @@ class Workstation {
         name.SetText(token);
         kit_.Click(*forms::ControlIn<forms::CommandButton>(f, "Command12"));
         return Told(
-            "K", f, before, token, [&] { return name.Text() == token; }, false);
+            "K", "Form202", before, token, [&] { return name.Text() == token; }, false);
     }
 
     // The edit dialog of the shared cash entry: a new amount (the round's number, so that each
@@ -206,7 +208,7 @@ class Workstation {
         amount.SetText(after);
         kit_.Click(*forms::ControlIn<forms::CommandButton>(f, "Command1"));
         return Told(
-            "E", f, before, after, [&] { return amount.Text() == after; }, false);
+            "E", "Form171", before, after, [&] { return amount.Text() == after; }, false);
     }
 
     // A new income entry of `amount`.
@@ -352,7 +354,7 @@ TEST(WorkstationsSoak, TwoProcessesForAMinuteLoseNothingAndKeepTheTotals) {
     for (const pid_t pid : pids) {
         int status = 0;
         waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_TRUE(WIFEXITED(status)) << "a workstation ended by signal " << WTERMSIG(status);
         EXPECT_EQ(WEXITSTATUS(status), 0) << "a workstation failed";
     }
 
