@@ -97,6 +97,11 @@ TEST_F(EngineTest, WritesRowsAndGivesTheNewKey) {
     auto check = db.OpenRecordset("SELECT adet, Geltar FROM Kayit WHERE Kayitno = 4");
     EXPECT_EQ(check.Integer(0), 7);
     EXPECT_EQ(check.Value(1), Value("2024-03-15"));
+    // A whole count the program holds as a real number goes into a whole-number column.
+    rs.Edit();
+    rs.Set("adet", 100000.0);
+    rs.Update();
+    EXPECT_EQ(db.OpenRecordset("SELECT adet FROM Kayit WHERE Kayitno = 4").Integer(0), 100000);
 
     auto del = db.OpenRecordset("SELECT * FROM Kayit WHERE adsoy = 'mehmet'");
     ASSERT_EQ(del.RecordCount(), 1);

@@ -298,12 +298,14 @@ TEST(Workstations, Station) {
     Workstation ws(dir);
     std::mt19937 r(seed);
     if (kind == "crash") {
-        std::ofstream(std::filesystem::path(dir) / "hazir").close();
-        for (;;) {
+        // Ready once its first save is in: on a busy computer that first save alone may take
+        // longer than the time it is given before the kill.
+        for (bool first = true;; first = false) {
             const int no = static_cast<int>(r() % kRecords) + 1;
             const long long next = StateOf(ws.Db(), no).changes + 1;
             const auto round = ws.Save(no, "K" + std::to_string(next), r() % 2 == 0, 0us);
             ASSERT_EQ(round.outcome, Workstation::Outcome::Saved) << round.detail;
+            if (first) std::ofstream(std::filesystem::path(dir) / "hazir").close();
         }
     }
     int station = 0;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -117,8 +118,13 @@ ColumnKind KindOf(Oid type) {
 
 std::string ValueText(const Value& v) {
     if (v.kind() == Value::Kind::Real) {
+        // A whole number is written out in digits ("100000", never "1e+05"): a whole-number
+        // column reads no exponent, as SQLite's takes such a real number as its whole number.
+        const double d = v.Number();
         char buf[40];
-        const auto r = std::to_chars(buf, buf + sizeof buf, v.Number());
+        const auto r = std::trunc(d) == d && std::fabs(d) < 1e18
+                           ? std::to_chars(buf, buf + sizeof buf, d, std::chars_format::fixed)
+                           : std::to_chars(buf, buf + sizeof buf, d);
         return std::string(buf, r.ptr);
     }
     return v.StoredText();
@@ -282,7 +288,15 @@ class PgEngine final : public Engine {
             inTransaction_ = false;
             ThrowLost(nullptr);
         }
-        Exec("COMMIT");
+        try {
+            Exec("COMMIT");
+        } catch (const DbError&) {
+            // A commit that fails ends the transaction too (the server rolls it back), and no
+            // rollback follows it.
+            inTransaction_ = false;
+            lostInTransaction_ = false;
+            throw;
+        }
         inTransaction_ = false;
     }
     void Rollback() override {
@@ -344,7 +358,7 @@ class PgEngine final : public Engine {
 
     // Runs a statement with text parameters; throws DbError on a failure.
     Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params) {
-        EnsureConnected();
+        Usable();
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
         Result r(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
@@ -354,11 +368,15 @@ class PgEngine final : public Engine {
         return r;
     }
     void Exec(const std::string& sql) {
-        EnsureConnected();
+        Usable();
         const Result r(PQexec(conn_, sql.c_str()), &PQclear);
         Check(r.get());
     }
-    bool Idle() const { return PQtransactionStatus(conn_) == PQTRANS_IDLE; }
+    // Outside any transaction (on a connection opened again if it was lost since).
+    bool Idle() {
+        Usable();
+        return PQtransactionStatus(conn_) == PQTRANS_IDLE;
+    }
     std::string NextCursorName() { return "kv_c" + std::to_string(++cursors_); }
 
     // The table and column a result column reads, by the server's numbers (every column of a
@@ -425,11 +443,15 @@ class PgEngine final : public Engine {
                           "Veri tabanı sunucusunda bu veri yok (şema " + file_.schema + ")");
     }
     // A connection lost since the last action is opened again (the action that lost it
-    // reported the loss).
-    void EnsureConnected() {
-        if (PQstatus(conn_) == CONNECTION_OK) return;
+    // reported the loss); but while the transaction it took with it is not rolled back, every
+    // statement of it fails: on a new connection it would run outside the transaction, written
+    // while the rest of its save is not.
+    void Usable() {
+        if (lostInTransaction_) ThrowLost(nullptr);
+        if (PQstatus(conn_) == CONNECTION_OK && !broken_) return;
         keys_.clear();
         origins_.clear();
+        broken_ = false;
         Connect();
     }
     [[noreturn]] void ThrowLost(const PGresult* r) {
@@ -442,13 +464,16 @@ class PgEngine final : public Engine {
     void Check(const PGresult* r) {
         const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
         if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY) return;
-        if (PQstatus(conn_) != CONNECTION_OK) {
+        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const int code = CodeOfState(state ? state : "");
+        // The server's shut-down notice may come before the connection reads as broken.
+        if (PQstatus(conn_) != CONNECTION_OK ||
+            code == static_cast<int>(DbErrorCode::ConnectionLost)) {
+            broken_ = true;
             if (inTransaction_) lostInTransaction_ = true;
             ThrowLost(r);
         }
-        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        const int code = CodeOfState(state ? state : "");
         const std::string text = message ? message : Trimmed(PQerrorMessage(conn_));
         // A busy server and a full disk are told as for a file; the rest in the server's words.
         throw DbError(code, code == SQLITE_BUSY || code == SQLITE_FULL
@@ -462,6 +487,7 @@ class PgEngine final : public Engine {
     PGconn* conn_ = nullptr;
     bool inTransaction_ = false;
     bool lostInTransaction_ = false;
+    bool broken_ = false;  // lost, whatever libpq says of the connection yet
     int cursors_ = 0;
     std::map<std::string, std::string> keys_;
     std::map<std::pair<Oid, int>, std::pair<std::string, std::string>> origins_;

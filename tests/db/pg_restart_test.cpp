@@ -1,0 +1,168 @@
+// The server restarted while a save is in flight, on a throw-away cluster of the test's own (the
+// run's cluster serves every other test at the same time and stays up): the save reports the
+// lost connection, nothing of it is written, and the next action opens the connection again.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/db/PgEngine.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/ResultModel.h"
+#include "platform/db/Transaction.h"
+#include "support/TestEngine.h"
+
+namespace kavorin::db {
+namespace {
+
+using testing::OnPostgres;
+using testing::PortableSql;
+using testing::SourceRoot;
+
+std::string ServerPrograms() {
+    std::string bin;
+    for (const auto& e : std::filesystem::directory_iterator("/usr/lib/postgresql"))
+        if (std::filesystem::exists(e.path() / "bin" / "pg_ctl") &&
+            (bin.empty() || e.path().string() > bin))
+            bin = e.path().string();
+    return bin + "/bin";
+}
+
+// One throw-away cluster for the tests here.
+class PgRestart : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!OnPostgres()) return;
+        Dir() = "/tmp/kv_pgr_" + std::to_string(::getpid());
+        started_ = Shell(Script() + " start " + Dir().string()) == 0;
+    }
+    static void TearDownTestSuite() {
+        if (started_) Shell(Script() + " stop " + Dir().string());
+        started_ = false;
+    }
+    void SetUp() override {
+        if (!OnPostgres()) GTEST_SKIP() << "a file has no server to restart";
+        ASSERT_TRUE(started_) << "the cluster of these tests did not start";
+        conn_ = Dir() / "veri.conn";
+        WritePgConnectionFile(
+            conn_, {"host=" + Dir().string() + " user=kavorin dbname=postgres", "public"});
+        db = Database(conn_);
+        db.ExecuteScript("DROP TABLE IF EXISTS Kayit, Kasa, kv_adlar");
+        db.ExecuteScript(PortableSql(
+            "CREATE TABLE Kayit (Kayitno INTEGER PRIMARY KEY, adsoy TEXT, toplam REAL);"
+            "INSERT INTO Kayit (Kayitno, adsoy, toplam) VALUES (1, 'ALİ', 100), (2, 'AYŞE', 50);"
+            "CREATE TABLE Kasa (kasaid INTEGER PRIMARY KEY, kasakayno INTEGER, kasatutar REAL);"));
+    }
+    void TearDown() override { db.Close(); }
+    static std::filesystem::path& Dir() {
+        static std::filesystem::path dir;
+        return dir;
+    }
+    static std::string Script() {
+        return (SourceRoot() / "scripts" / "pg-test-cluster.sh").string();
+    }
+    static int Shell(const std::string& command) {
+        return std::system((command + " >/dev/null 2>&1").c_str());
+    }
+    // A fast restart: the server ends every session, rolling back what is not committed.
+    void Restart() {
+        const std::string owner = ::geteuid() == 0 ? "runuser -u postgres -- " : "";
+        ASSERT_EQ(Shell(owner + ServerPrograms() + "/pg_ctl -D " + Dir().string() + "/data -l " +
+                        Dir().string() + "/server.log -m fast -w -t 60 restart"),
+                  0);
+    }
+    // What the tables hold, in one text.
+    std::string Rows() const {
+        std::string out;
+        const ResultModel list =
+            ResultModel::Open(db, "SELECT Kayitno, adsoy, toplam FROM Kayit ORDER BY Kayitno");
+        for (int r = 0; r < list.RowCount(); ++r)
+            out += list.Cell(r, 0) + " " + list.Cell(r, 1) + " " + list.Cell(r, 2) + ";";
+        return out + " kasa " + db.OpenRecordset("SELECT Count(kasaid) FROM Kasa").Text(0);
+    }
+    static void ExpectLost(const std::function<void()>& action) {
+        try {
+            action();
+            ADD_FAILURE() << "the lost connection went unnoticed";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::ConnectionLost));
+            EXPECT_NE(e.Description().find("bağlantı koptu"), std::string::npos) << e.Description();
+        }
+    }
+
+    static inline bool started_ = false;
+    std::filesystem::path conn_;
+    Database db;
+};
+
+constexpr const char* kUntouched = "1 ALİ 100;2 AYŞE 50; kasa 0";
+
+// A save of several statements (a payment row, the record's new total), the restart at each
+// point of it: the next statement or the commit reports the loss, nothing of the save is
+// there, and the next action (a list, the first thing to run on the new connection) works.
+TEST_F(PgRestart, ASaveInFlightLeavesNothingAndTheNextActionReconnects) {
+    struct Case {
+        const char* name;
+        int restartAfter;  // statements of the save run before the restart
+    };
+    for (const Case c : {Case{"before its first statement", 0}, Case{"between its statements", 1},
+                         Case{"before its commit", 2}}) {
+        SCOPED_TRACE(c.name);
+        const char* save[] = {"INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)",
+                              "UPDATE Kayit SET toplam = toplam - 30 WHERE Kayitno = 1"};
+        ExpectLost([&] {
+            Transaction tx(db);
+            for (int i = 0; i < 2; ++i) {
+                if (i == c.restartAfter) Restart();
+                db.ExecuteScript(save[i]);
+            }
+            if (c.restartAfter == 2) Restart();
+            tx.Commit();
+        });
+        EXPECT_EQ(Rows(), kUntouched);
+    }
+    // Saved whole on the new connection.
+    Transaction tx(db);
+    db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+    db.ExecuteScript("UPDATE Kayit SET toplam = toplam - 30 WHERE Kayitno = 1");
+    tx.Commit();
+    EXPECT_EQ(Rows(), "1 ALİ 70;2 AYŞE 50; kasa 1");
+}
+
+// A step of a save that ran in a save point of its own and failed is left behind by a caller
+// that goes on with the save: after a lost connection, what follows must not run on a new
+// connection outside the transaction (it would be written while the rest of the save is not).
+TEST_F(PgRestart, TheRestOfASaveNeverRunsOnTheNewConnection) {
+    ExpectLost([&] {
+        Transaction tx(db);
+        db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+        try {
+            Transaction step(db);
+            Restart();
+            db.ExecuteScript("UPDATE Kayit SET adsoy = 'YARIM' WHERE Kayitno = 2");
+            step.Commit();
+        } catch (const DbError&) {
+            // the caller goes on without this step
+        }
+        db.ExecuteScript("UPDATE Kayit SET toplam = 0 WHERE Kayitno = 1");
+        tx.Commit();
+    });
+    EXPECT_EQ(Rows(), kUntouched);
+}
+
+// Restarted while the program stands idle: the first action reports the loss, and the next
+// works.
+TEST_F(PgRestart, AnIdleConnectionIsOpenedAgainAfterTheLossIsTold) {
+    EXPECT_EQ(Rows(), kUntouched);
+    Restart();
+    ExpectLost([&] { Rows(); });
+    EXPECT_EQ(Rows(), kUntouched);
+}
+
+}  // namespace
+}  // namespace kavorin::db
