@@ -16,6 +16,7 @@
 #include "platform/db/AsciiText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
+#include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
 #include "platform/db/PgDialect.h"
 
@@ -219,6 +220,7 @@ class PgEngine final : public Engine {
     std::string Name(std::string_view name) const override { return QuoteName(AsciiLower(name)); }
 
     JetTranslation Translate(Connection& conn, std::string_view jet) override {
+        LogJet(jet);
         return TranslateJetPg(
             jet,
             [&](std::string_view table, std::string_view column) {
