@@ -27,6 +27,10 @@ namespace {
 
 using jet::Quoted;
 
+// The identity column that keys the rows of a table SQLite keyed by its rowid
+// (data/schema/pg/prodata.sql): never a column of a result.
+constexpr std::string_view kHiddenKey = "kv_anahtar";
+
 // How long a writer waits for another one (the busy time-out of the SQLite files).
 constexpr std::string_view kLockTimeout = "5s";
 // Rows a list's cursor reads at a time.
@@ -133,7 +137,7 @@ class PgQuery final : public EngineQuery {
 
     int ColumnCount() const override {
         Run();
-        return PQnfields(res_.get());
+        return static_cast<int>(columns_.size());
     }
     std::string ColumnName(int col) const override;
     std::string ColumnOrigin(int col, std::string_view table) const override;
@@ -144,14 +148,15 @@ class PgQuery final : public EngineQuery {
     }
     bool Next() override;
     void StoreRow(RowStore& rows) override {
-        const int n = PQnfields(res_.get());
+        const int n = static_cast<int>(columns_.size());
         for (int c = 0; c < n; ++c) StoreColumn(c, rows.NextCell(), rows);
     }
     void StoreColumn(int col, Cell& c, RowStore& rows) override;
     std::int64_t Integer(int col) const override {
         std::int64_t v = 0;
-        const char* p = PQgetvalue(res_.get(), row_, col);
-        std::from_chars(p, p + PQgetlength(res_.get(), row_, col), v);
+        const int at = columns_[static_cast<std::size_t>(col)];
+        const char* p = PQgetvalue(res_.get(), row_, at);
+        std::from_chars(p, p + PQgetlength(res_.get(), row_, at), v);
         return v;
     }
     std::int64_t Changes() const override {
@@ -170,6 +175,9 @@ class PgQuery final : public EngineQuery {
     std::vector<std::optional<std::string>> params_;
     mutable Result res_{nullptr, &PQclear};
     mutable std::vector<ColumnKind> kinds_;
+    // The result's columns that the statement shows (the hidden key of a table left out of
+    // SELECT *, as SQLite leaves out the rowid), by their place in the result.
+    mutable std::vector<int> columns_;
     mutable int row_ = -1;
     mutable bool ran_ = false;
     mutable std::string cursorName_;
@@ -196,7 +204,7 @@ class PgEngine final : public Engine {
     void Execute(std::string_view script) override { Exec(std::string(script)); }
     std::int64_t Insert(std::string_view table, const std::string& sql,
                         const std::vector<Value>& params) override {
-        PgQuery q(*this, sql + " RETURNING " + RowKey(table), false);
+        PgQuery q(*this, sql + " RETURNING " + RowKey(table) + " AS kv_yeni", false);
         for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i + 1), params[i]);
         return q.Next() ? q.Integer(0) : 0;
     }
@@ -521,8 +529,11 @@ void PgQuery::Run() const {
         Fetch();
     }
     kinds_.clear();
-    for (int c = 0; c < PQnfields(res_.get()); ++c)
+    columns_.clear();
+    for (int c = 0; c < PQnfields(res_.get()); ++c) {
         kinds_.push_back(KindOf(PQftype(res_.get(), c)));
+        if (std::string_view(PQfname(res_.get(), c)) != kHiddenKey) columns_.push_back(c);
+    }
 }
 
 void PgQuery::Fetch() const {
@@ -553,6 +564,7 @@ bool PgQuery::Next() {
 
 std::string PgQuery::ColumnName(int col) const {
     Run();
+    col = columns_[static_cast<std::size_t>(col)];
     const std::string name = PQfname(res_.get(), col);
     // A column of a table under its own name reads as the schema writes it (SELECT *).
     if (PQftable(res_.get(), col) != InvalidOid) return engine_.Written(name);
@@ -561,6 +573,7 @@ std::string PgQuery::ColumnName(int col) const {
 
 std::string PgQuery::ColumnOrigin(int col, std::string_view table) const {
     Run();
+    col = columns_[static_cast<std::size_t>(col)];
     const Oid t = PQftable(res_.get(), col);
     if (t == InvalidOid) return {};
     const auto [relname, attname] = engine_.Origin(t, PQftablecol(res_.get(), col));
@@ -568,6 +581,7 @@ std::string PgQuery::ColumnOrigin(int col, std::string_view table) const {
 }
 
 void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
+    col = columns_[static_cast<std::size_t>(col)];
     const PGresult* r = res_.get();
     if (PQgetisnull(r, row_, col)) {
         c.kind = Value::Kind::Null;
