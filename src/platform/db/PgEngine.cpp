@@ -380,8 +380,9 @@ class PgEngine final : public Engine {
         }
         return known->second;
     }
-    // The name of a result column as the program writes it ("Kayitno" where the server says
-    // "kayitno"), from the schema's list of names.
+    // The name of a result column as the schema writes it ("Kayitno" where the server says
+    // "kayitno", "kategori" where the statement writes "Kategori", as SQLite names a column it
+    // reads), from the schema's list of names; the name as it stands when the list has none.
     const std::string& Written(const std::string& name) {
         if (!written_) {
             written_.emplace();
@@ -393,7 +394,7 @@ class PgEngine final : public Engine {
                 written_->emplace(AsciiLower(n), std::move(n));
             }
         }
-        const auto found = written_->find(name);
+        const auto found = written_->find(AsciiLower(name));
         return found == written_->end() ? name : found->second;
     }
 
