@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "db_corpus/CorpusFixture.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
@@ -22,10 +23,9 @@
 namespace kavorin::db {
 namespace {
 
-std::filesystem::path SourceDir() {
-    const char* dir = std::getenv("KAVORIN_SOURCE_DIR");
-    return dir ? dir : ".";
-}
+using corpus::Fixture;
+using corpus::HasTable;
+using corpus::SourceDir;
 
 std::vector<std::string> LoadCorpus() {
     std::vector<std::string> lines;
@@ -34,84 +34,6 @@ std::vector<std::string> LoadCorpus() {
         if (!line.empty()) lines.push_back(line);
     return lines;
 }
-
-std::string ReadFile(const std::filesystem::path& p) {
-    std::ifstream in(p);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-bool HasTable(const Database& db, const std::string& table) {
-    if (db.OnServer())
-        return db.OpenRecordset("SELECT to_regclass('" + table + "') IS NOT NULL").Value(0).Bool();
-    auto rs = db.OpenRecordset("SELECT Count(*) FROM sqlite_master WHERE type='table' AND name='" +
-                               table + "' COLLATE NOCASE");
-    return rs.Integer(0) > 0;
-}
-
-// The two databases made from the schema, with a few service records: SQLite files, or on the
-// server when `server` is set.
-class Fixture {
-  public:
-    explicit Fixture(bool server = false) {
-        std::random_device rd;
-        dir_ = std::filesystem::temp_directory_path() / ("kv_corpus_" + std::to_string(rd()));
-        std::filesystem::create_directories(dir_);
-        const auto make = [&](const char* file) {
-            return server ? testing::CreateTestData(dir_ / file) : Database::Create(dir_ / file);
-        };
-        const std::string schema = server ? "data/schema/pg/" : "data/schema/";
-        main = make("PRODATA.mdb");
-        sms = make("SMSDATA.MDB");
-        main.ExecuteScript(ReadFile(SourceDir() / (schema + "prodata.sql")));
-        sms.ExecuteScript(ReadFile(SourceDir() / (schema + "smsdata.sql")));
-        ApplySchemaSteps(main, MainFileSteps());
-        ApplySchemaSteps(sms, SmsFileSteps());
-        if (HasTable(main, "Kayit")) FillKayit();
-    }
-    ~Fixture() {
-        main.Close();
-        sms.Close();
-        std::error_code ec;
-        std::filesystem::remove_all(dir_, ec);
-    }
-    const Database& For(const std::string& table) const {
-        return table == "tblsmsdata" ? sms : main;
-    }
-
-    Database main, sms;
-
-  private:
-    void FillKayit() {
-        struct Row {
-            const char *adsoy, *durumu, *geltar, *onarbittar, *gelyer, *serino;
-            double kalan, toplam;
-        };
-        const Row rows[] = {
-            {"ALİ VELİ", "TEKNİK SERVİSTE", "05.01.2024", "", "MÜŞTERİ", "AB123", 0, 100},
-            {"ayşe kaya", "TAMAMLANDI", "20.01.2024", "25.01.2024", "DEMİR TİCARET", "ab999", 50,
-             250},
-            {"MEHMET ALİOĞLU", "TESLİM EDİLECEK", "01.02.2024", "11.02.2024", "demir ticaret",
-             "XY1", 80.5, 80.5},
-            {"İBRAHİM IŞIK", "TEKNİK SERVİSTE", "30.12.2023", "", "MÜŞTERİ", "AB124", 0, -1},
-        };
-        auto rs = main.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
-        for (const auto& r : rows) {
-            rs.AddNew();
-            rs.Set("adsoy", r.adsoy);
-            rs.Set("Durumu", r.durumu);
-            rs.SetDate("Geltar", r.geltar);
-            rs.SetDate("Onarbittar", r.onarbittar);
-            rs.Set("Gelyer", r.gelyer);
-            rs.Set("SeriNo", r.serino);
-            rs.Set("kalan", r.kalan);
-            rs.Set("toplam", r.toplam < 0 ? Value() : Value(r.toplam));
-            rs.Update();
-        }
-    }
-    std::filesystem::path dir_;
-};
 
 Fixture& SharedFixture() {
     static Fixture f;

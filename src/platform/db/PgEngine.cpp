@@ -17,6 +17,7 @@
 #include "platform/db/AsciiText.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
+#include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
 #include "platform/db/PgDialect.h"
 
@@ -26,6 +27,10 @@ namespace kavorin::db {
 namespace {
 
 using jet::Quoted;
+
+// The identity column that keys the rows of a table SQLite keyed by its rowid
+// (data/schema/pg/prodata.sql): never a column of a result.
+constexpr std::string_view kHiddenKey = "kv_anahtar";
 
 // How long a writer waits for another one (the busy time-out of the SQLite files).
 constexpr std::string_view kLockTimeout = "5s";
@@ -235,6 +240,7 @@ class PgEngine final : public Engine {
     std::string Name(std::string_view name) const override { return QuoteName(AsciiLower(name)); }
 
     JetTranslation Translate(Connection& conn, std::string_view jet) override {
+        LogJet(jet);
         return TranslateJetPg(
             jet,
             [&](std::string_view table, std::string_view column) {
@@ -398,8 +404,9 @@ class PgEngine final : public Engine {
         }
         return known->second;
     }
-    // The name of a result column as the program writes it ("Kayitno" where the server says
-    // "kayitno"), from the schema's list of names.
+    // The name of a result column as the schema writes it ("Kayitno" where the server says
+    // "kayitno", "kategori" where the statement writes "Kategori", as SQLite names a column it
+    // reads), from the schema's list of names; the name as it stands when the list has none.
     const std::string& Written(const std::string& name) {
         if (!written_) {
             written_.emplace();
@@ -411,7 +418,7 @@ class PgEngine final : public Engine {
                 written_->emplace(AsciiLower(n), std::move(n));
             }
         }
-        const auto found = written_->find(name);
+        const auto found = written_->find(AsciiLower(name));
         return found == written_->end() ? name : found->second;
     }
 

@@ -16,6 +16,7 @@
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Internal.h"
+#include "platform/db/JetLog.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/OrderedScan.h"
 #include "platform/files/SafeCopy.h"
@@ -374,6 +375,7 @@ class SqliteEngine final : public Engine {
     std::string Name(std::string_view name) const override { return QuoteName(name); }
 
     JetTranslation Translate(Connection& conn, std::string_view jet) override {
+        LogJet(jet);
         // The schema version of the file: any change of the schema, from any connection, moves
         // it.
         Stmt version(db_, "PRAGMA schema_version");
