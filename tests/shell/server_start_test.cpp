@@ -129,7 +129,7 @@ TEST_F(ServerStart, AnOlderSchemaIsCopiedWithItsRowsIntoTheBackupsBeforeItsStep)
     const auto msg = t_->kit.PopMessage();
     EXPECT_FALSE(msg) << msg->text;
     EXPECT_EQ(db::SchemaVersion(Main()), db::LastVersion(db::MainFileSteps()));
-    EXPECT_EQ(Main().OpenRecordset("SELECT COUNT(*) FROM kayit").Long(0), 1);
+    EXPECT_EQ(Main().OpenRecordset("SELECT COUNT(*) FROM kayit").Integer(0), 1);
     const auto backups = Backups();
     ASSERT_EQ(backups.size(), 1u);
     const std::string name = backups[0].filename().string();
@@ -184,7 +184,7 @@ TEST_F(ServerStart, AFailureToConnectKeepsTheTitleAndSaysTheServersReason) {
          "çalışmıyor."},
         {"host=127.0.0.1\nport=1\nuser=kavorin\ndbname=kavorin",
          "Sunucuya ulaşılamadı: sunucu bilgisayarında veri tabanı sunucusu çalışmıyor"},
-        {cluster + "dbname=kavorin\npassword=Gizli123", "satır 3: parola bu dosyaya yazılmaz"},
+        {"password=Gizli123\n" + cluster, "satır 1: parola bu dosyaya yazılmaz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.conf);
