@@ -16,6 +16,7 @@
 #include "platform/forms/App.h"
 #include "platform/forms/Dialogs.h"
 #include "program/MainDatabase.h"
+#include "program/ServerConnection.h"
 
 namespace kavorin::program {
 namespace {
@@ -68,8 +69,10 @@ std::optional<DataFileProblem> Judge(const db::FileCheck& check, const std::stri
     return std::nullopt;
 }
 
+// Brings one file (`what`: "PRODATA.mdb dosyası", "Sunucudaki prodata şeması") to the program's
+// schema.
 std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open,
-                                       const std::string& path,
+                                       const std::string& what,
                                        std::span<const db::SchemaStep> steps,
                                        const std::string& backupDir,
                                        db::UpgradeProgress* progress) {
@@ -79,10 +82,37 @@ std::optional<DataFileProblem> Upgrade(const std::function<db::Database()>& open
     } catch (const db::DbError& e) {
         if (e.Number() == static_cast<int>(db::DbErrorCode::UnknownFormat))
             return DataFileProblem{e.Description(), kVersionTitle, forms::vbCritical};
-        return DataFileProblem{std::filesystem::path(path).filename().string() +
-                                   " dosyası bu programın sürümüne getirilemedi." +
-                                   CodeLines(e.Number(), e.Description()),
-                               kVersionTitle, forms::vbCritical};
+        return DataFileProblem{
+            what + " bu programın sürümüne getirilemedi." + CodeLines(e.Number(), e.Description()),
+            kVersionTitle, forms::vbCritical};
+    }
+}
+
+// What the start-up tells of a schema of the server that a look found unusable. The server's
+// own failures (unreachable, a password refused, no such database or schema) say it in words.
+std::optional<DataFileProblem> JudgeServer(const db::FileCheck& check, std::string_view schema,
+                                           int last) {
+    const std::string name = "Sunucudaki " + std::string(schema);
+    switch (check.state) {
+        case db::FileState::Ours:
+            return std::nullopt;
+        case db::FileState::Newer:
+            return DataFileProblem{
+                name + " verisi bu programdan daha yeni bir sürümle kullanılmış (şema sürümü " +
+                    std::to_string(check.version) + ", bu programınki " + std::to_string(last) +
+                    "). Veriye dokunulmadı; programın yeni sürümünü kurun.",
+                kVersionTitle, forms::vbCritical};
+        case db::FileState::Foreign:
+            return ConnectionProblem(name +
+                                     " şeması bu programın verisi değil. Veriye dokunulmadı; "
+                                     "sunucu.conf dosyasının doğru veri tabanını gösterdiğini "
+                                     "denetleyin ya da destek isteyin.");
+        default:
+            if (check.code == static_cast<int>(db::DbErrorCode::ConnectionLost) ||
+                check.code == static_cast<int>(db::DbErrorCode::NotOpen))
+                return ConnectionProblem(check.text);
+            return ConnectionProblem(name + " şeması okunamadı." +
+                                     CodeLines(check.code, check.text));
     }
 }
 
@@ -135,7 +165,10 @@ std::optional<DataFileProblem> UpgradeFiles(const std::vector<DataFile>& files,
             return problem;
     }
     for (const DataFile& f : files)
-        if (auto problem = Upgrade(f.open, f.path, f.steps, backups, progress)) return problem;
+        if (auto problem =
+                Upgrade(f.open, std::filesystem::path(f.path).filename().string() + " dosyası",
+                        f.steps, backups, progress))
+            return problem;
     return std::nullopt;
 }
 
@@ -144,10 +177,57 @@ bool IsFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+// The two schemas of the server that Data/sunucu.conf names, looked at and brought up to date
+// as the files are (a backup of each is taken with pg_dump); the folder of the file holds no data
+// and is not judged.
+std::optional<DataFileProblem> UpgradeServerData(const forms::App& app, ServerConnection server,
+                                                 db::UpgradeProgress* progress) {
+    UseServer(app, std::move(server));
+    struct Schema {
+        std::string_view name;
+        std::string_view table;
+        bool readRows;
+        std::span<const db::SchemaStep> steps;
+        std::function<db::Database()> open;
+    };
+    const Schema schemas[] = {
+        {kMainSchema, "tbluser", true, db::MainFileSteps(), [&] { return OpenMainDb(app); }},
+        {kSmsSchema, "tblsmsdata", false, db::SmsFileSteps(), [&] { return OpenSmsDb(app); }},
+    };
+    for (const Schema& s : schemas) {
+        const int last = db::LastVersion(s.steps);
+        const db::FileCheck check = db::CheckServerSchema(s.open, last, s.table, s.readRows);
+        if (auto problem = JudgeServer(check, s.name, last)) return problem;
+    }
+    const std::string backups = common::Trimmed(app.Globals().gBackupsDir);
+    for (const Schema& s : schemas)
+        if (auto problem = Upgrade(s.open, "Sunucudaki " + std::string(s.name) + " şeması", s.steps,
+                                   backups, progress))
+            return problem;
+    return std::nullopt;
+}
+
+std::filesystem::path DataFolder(const forms::App& app) {
+    std::error_code ec;
+    return std::filesystem::absolute(MainDbPath(app), ec).parent_path();
+}
+
 }  // namespace
+
+bool HasServerFile(const forms::App& app) {
+    std::error_code ec;
+    return std::filesystem::exists(DataFolder(app) / kServerFileName, ec);
+}
 
 std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,
                                                 db::UpgradeProgress* progress) {
+    std::optional<ServerConnection> server;
+    try {
+        server = ReadServerConnection(DataFolder(app));
+    } catch (const db::DbError& e) {
+        return ConnectionProblem(e.Description());
+    }
+    if (server) return UpgradeServerData(app, std::move(*server), progress);
     const auto& g = app.Globals();
     std::vector<DataFile> files;
     files.push_back(

@@ -20,9 +20,17 @@ struct DataFileProblem {
     int style = 0;  // the message box's icon
 };
 
-// Refuses a Data folder on a network file system (NFS, SMB/CIFS, any FUSE mount, ...) before
-// any file there is opened (a connection file to a server is not refused: it holds no data). Then
-// looks at Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB without writing to them (an
+// Whether the Data folder holds the file sunucu.conf, which names the workshop's database server
+// (ServerConnection.h): the data files are not needed then.
+bool HasServerFile(const forms::App& app);
+
+// When Data/sunucu.conf is there: reads it (a wrong file is refused naming its line), makes its
+// server the program's data (MainDatabase.h: UseServer), and looks at the schemas prodata and
+// smsdata there and brings them up to date as below (each backed up into the backups folder
+// with pg_dump before its first step); a failure to connect is told with the server's reason.
+// Otherwise refuses a Data folder on a network file system (NFS, SMB/CIFS, any FUSE mount, ...)
+// before any file there is opened (a connection file to a server is not refused: it holds no data).
+// Then looks at Data/PRODATA.mdb and (when it exists) Data/SMSDATA.MDB without writing to them (an
 // empty, foreign, damaged, newer or read-only file is refused, changing nothing on disk), then
 // brings each up to the program's schema on the program's connections (MainDatabase.h), each copied
 // into the backups folder before its first step. Nothing when both are ready; else what went wrong,

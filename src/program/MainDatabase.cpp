@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "common/Utf8.h"
 #include "platform/forms/App.h"
@@ -9,20 +10,32 @@
 namespace kavorin::program {
 namespace {
 
-// The open connections of one application object, by path; closed with it.
+// The open connections of one application object, by path (or by schema, on the server that
+// the start-up chose); closed with it.
 class DataConnections {
   public:
-    db::Database Get(const std::string& path) {
-        auto it = open_.find(path);
-        if (it == open_.end()) it = open_.emplace(path, db::Database(path)).first;
+    db::Database Get(const std::string& path, std::string_view schema) {
+        const std::string key = server_ ? std::string(schema) : path;
+        auto it = open_.find(key);
+        if (it == open_.end())
+            it = open_
+                     .emplace(key, server_ ? db::Database(ServerSchema(*server_, schema))
+                                           : db::Database(path))
+                     .first;
         return it->second;
     }
+    void UseServer(ServerConnection server) {
+        server_ = std::move(server);
+        open_.clear();
+    }
+    const ServerConnection* Server() const { return server_ ? &*server_ : nullptr; }
 
   private:
+    std::optional<ServerConnection> server_;
     std::map<std::string, db::Database> open_;
 };
 
-db::Database Shared(const forms::App& app, const std::string& path) {
+DataConnections& Connections(const forms::App& app) {
     auto* connections = app.FindService<DataConnections>();
     if (!connections) {
         // The connections are a cache of the application object, which is never itself const:
@@ -31,7 +44,7 @@ db::Database Shared(const forms::App& app, const std::string& path) {
         owner.SetService(std::make_unique<DataConnections>());
         connections = &owner.Service<DataConnections>();
     }
-    return connections->Get(path);
+    return *connections;
 }
 
 }  // namespace
@@ -41,11 +54,20 @@ std::string MainDbPath(const forms::App& app) {
 }
 
 db::Database OpenMainDb(const forms::App& app) {
-    return Shared(app, MainDbPath(app));
+    return Connections(app).Get(MainDbPath(app), kMainSchema);
 }
 
 db::Database OpenSmsDb(const forms::App& app) {
-    return Shared(app, common::Trimmed(app.Globals().gSmsDbPath));
+    return Connections(app).Get(common::Trimmed(app.Globals().gSmsDbPath), kSmsSchema);
+}
+
+void UseServer(const forms::App& app, ServerConnection server) {
+    Connections(app).UseServer(std::move(server));
+}
+
+const ServerConnection* DataServer(const forms::App& app) {
+    const auto* connections = app.FindService<DataConnections>();
+    return connections ? connections->Server() : nullptr;
 }
 
 }  // namespace kavorin::program

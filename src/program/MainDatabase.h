@@ -1,10 +1,12 @@
 #pragma once
 // The data files as every screen reaches them: the paths the start-up set in the program-wide
-// values (read without blanks at either end), each opened once for the whole program.
+// values (read without blanks at either end), each opened once for the whole program; or, when
+// the start-up found Data/sunucu.conf, the schemas prodata and smsdata of that server.
 
 #include <string>
 
 #include "platform/db/Database.h"
+#include "program/ServerConnection.h"
 
 namespace kavorin::forms {
 class App;
@@ -22,5 +24,12 @@ db::Database OpenMainDb(const forms::App& app);
 
 // The same for the SMS database (`gSmsDbPath`).
 db::Database OpenSmsDb(const forms::App& app);
+
+// From now on the two data files are the schemas prodata and smsdata of this server (the
+// start-up, when Data/sunucu.conf is there); connections opened before are let go.
+void UseServer(const forms::App& app, ServerConnection server);
+
+// The server chosen by UseServer, or nullptr while the program works on the files.
+const ServerConnection* DataServer(const forms::App& app);
 
 }  // namespace kavorin::program

@@ -142,8 +142,8 @@ void Form90::Form_Load() {
     g.gSmsDbPath = (std::filesystem::path(g.gProgramDir) / "Data" / "SMSDATA.MDB").string();
     g.gMainDbPath = (std::filesystem::path(g.gProgramDir) / "Data" / "PRODATA.mdb").string();
     g.gSupportExePath = Joined(g.gFilesDir, "beldaro_destek.exe");
-    // 7. The main database must exist.
-    if (!fso_->FileExists(g.gMainDbPath)) {
+    // 7. The main database must exist, unless Data/sunucu.conf names the server that holds it.
+    if (!program::HasServerFile(app()) && !fso_->FileExists(g.gMainDbPath)) {
         MsgBox("Bağlantı Kurulacak Veri Tabanı Dosyası Bulunamadı", forms::vbExclamation,
                "Veri Tabanı Bağlantı Hatası");
         app().Quit();
@@ -167,9 +167,13 @@ void Form90::ShowSignIn() {
         users = program::ReadSignInUsers(program::OpenMainDb(app()));
     } catch (const db::DbError& e) {
         // Without a readable user table nobody signs in, and nobody is made a manager.
-        MsgBox(std::filesystem::path(app().Globals().gMainDbPath).filename().string() +
-                   " dosyasındaki kullanıcılar okunamadı.\nHata No  : " +
-                   std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",
+        const std::string where =
+            program::DataServer(app())
+                ? "Sunucudaki " + std::string(program::kMainSchema) + " şemasındaki"
+                : std::filesystem::path(app().Globals().gMainDbPath).filename().string() +
+                      " dosyasındaki";
+        MsgBox(where + " kullanıcılar okunamadı.\nHata No  : " + std::to_string(e.Number()) +
+                   "\nAçıklama : " + e.Description() + "\n",
                forms::vbExclamation, "Veri Tabanı Bağlantı Hatası");
         app().Quit();
         return;

@@ -46,6 +46,9 @@ class Desktop:
         self.procs = []
         self.program = None
         self.display = None
+        # The test cluster's connection when the path runs on PostgreSQL (CTest label postgres).
+        self.cluster = os.environ.get("KAVORIN_TEST_PG")
+        self.database = None
 
     # ---- the desktop ----
 
@@ -122,6 +125,11 @@ class Desktop:
                 except subprocess.TimeoutExpired:
                     p.kill()
                     p.wait()
+        if self.database:
+            try:
+                self.psql("postgres", f"DROP DATABASE IF EXISTS {self.database} WITH (FORCE)")
+            except Exception as e:
+                print(f"the test database stays: {e}", file=sys.stderr)
         if os.environ.get("KAVORIN_WINDOW_KEEP"):
             print(f"kept: {self.root}", file=sys.stderr)
         else:
@@ -148,14 +156,18 @@ class Desktop:
     # ---- the program ----
 
     def start_program(self, sql=()):
-        """Lays out a fresh program folder (the executable and new data files), runs the given
-        SQL on the main data file, and starts the program."""
+        """Lays out a fresh program folder (the executable and new data files, or with
+        KAVORIN_TEST_PG its data on the test cluster), runs the given SQL on the main data, and
+        starts the program."""
         (self.folder / "Data").mkdir(parents=True)
         shutil.copy2(self.build / "kavorin", self.folder / "kavorin")
-        for schema, name in (("prodata.sql", "PRODATA.mdb"), ("smsdata.sql", "SMSDATA.MDB")):
-            subprocess.run([str(self.build / "kavorin_makedb"),
-                            str(self.source / "data" / "schema" / schema),
-                            str(self.folder / "Data" / name)], check=True, capture_output=True)
+        if self.cluster:
+            self._lay_out_server()
+        else:
+            for schema, name in (("prodata.sql", "PRODATA.mdb"), ("smsdata.sql", "SMSDATA.MDB")):
+                subprocess.run([str(self.build / "kavorin_makedb"),
+                                str(self.source / "data" / "schema" / schema),
+                                str(self.folder / "Data" / name)], check=True, capture_output=True)
         if sql:
             self.sql(*sql)
         self._wait_window_manager()
@@ -163,8 +175,38 @@ class Desktop:
         self.program = subprocess.Popen([str(self.folder / "kavorin")], env=self.env,
                                         cwd=self.folder, stdout=self.log, stderr=self.log)
 
+    def _lay_out_server(self):
+        """The program's data on the test cluster as the server's set-up makes it: a database
+        of this desktop (from the cluster's template, which holds the common objects) with the
+        schemas prodata and smsdata at the program's version, named by Data/sunucu.conf."""
+        self.database = f"kv_w{os.getpid()}"
+        self.psql("postgres", f"CREATE DATABASE {self.database} TEMPLATE kavorin_sablon")
+        for schema in ("prodata", "smsdata"):
+            steps = subprocess.run(
+                [str(self.build / "kavorin_makedb"), "--server-steps",
+                 str(self.source / "data" / "schema" / f"{schema}.sql")],
+                check=True, capture_output=True, text=True).stdout
+            sql = (self.source / "data" / "schema" / "pg" / f"{schema}.sql").read_text()
+            self.psql(self.database, f"BEGIN; CREATE SCHEMA {schema}; SET search_path = {schema},"
+                      f" public;\n{sql}\n{steps}\nCOMMIT;")
+        (self.folder / "Data" / "sunucu.conf").write_text(
+            "\n".join(self.cluster.split() + [f"dbname={self.database}"]) + "\n")
+
+    def psql(self, database, script, schema=None):
+        """Runs a script on a database of the test cluster; the rows, each split at '|'."""
+        conninfo = f"{self.cluster} dbname={database}"
+        if schema:
+            conninfo += f" options='-c search_path={schema},public'"
+        r = subprocess.run(["psql", "-X", "-q", "-At", "-F", "|", "-v", "ON_ERROR_STOP=1",
+                            conninfo], input=script, capture_output=True, text=True, timeout=60)
+        if r.returncode != 0:
+            raise AssertionError(f"psql: {r.stderr.strip()}")
+        return [line.split("|") for line in r.stdout.splitlines()]
+
     def sql(self, *statements):
         """Runs statements on the main data file, with the program's collation and functions."""
+        if self.cluster:
+            return self.psql(self.database, "\n".join(statements) + "\n", schema="prodata")
         r = subprocess.run(
             ["sqlite3", "-bail", "-cmd", f".load {self.build / 'kavorin_sqlite'}",
              str(self.folder / "Data" / "PRODATA.mdb")],

@@ -26,6 +26,11 @@ std::shared_ptr<Connection> OpenConnection(const std::filesystem::path& path, bo
 
 Database::Database(const std::filesystem::path& path) : conn_(OpenConnection(path, false)) {}
 
+Database::Database(const PgConnectionFile& server) : conn_(std::make_shared<Connection>()) {
+    conn_->path = server.schema;
+    conn_->engine = OpenPostgres(server);
+}
+
 Database Database::Create(const std::filesystem::path& path) {
     Database db;
     db.conn_ = OpenConnection(path, true);

@@ -10,6 +10,7 @@ namespace kavorin::db {
 
 class Recordset;
 struct Connection;
+struct PgConnectionFile;
 
 // An open database file (or the schema of a server that a connection file names, see
 // PgEngine.h). A cheap, copyable handle: copies share one connection, which closes
@@ -25,6 +26,9 @@ class Database {
     Database() = default;  // not open
     // Opens an existing database file (throws DbError when it is missing or cannot be opened).
     explicit Database(const std::filesystem::path& path);
+    // Opens the schema of a server that these settings name (see PgEngine.h); Path() is then
+    // the schema's name (throws DbError when the server cannot be reached or has no such schema).
+    explicit Database(const PgConnectionFile& server);
     // Opens or creates the file: for set-up and tests only; the program never creates a file.
     static Database Create(const std::filesystem::path& path);
 

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <fstream>
+#include <functional>
 #include <system_error>
 
 #include "platform/db/Database.h"
@@ -90,12 +91,12 @@ bool Writable(const fs::path& path) {
     return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
 }
 
-// A connection file is looked at through its server: the schema's version and the table.
-FileCheck CheckServerData(const fs::path& path, int lastVersion, std::string_view table,
-                          bool readRows) {
+// A schema of a server is looked at through its connection: the version and the table.
+FileCheck CheckServerData(const std::function<Database()>& open, int lastVersion,
+                          std::string_view table, bool readRows) {
     FileCheck check;
     try {
-        const Database db(path);
+        const Database db = open();
         Engine& engine = *db.connection()->engine;
         check.version = SchemaVersion(db);
         if (check.version > lastVersion) {
@@ -121,7 +122,8 @@ FileCheck CheckServerData(const fs::path& path, int lastVersion, std::string_vie
 
 FileCheck CheckDataFile(const fs::path& path, int lastVersion, std::string_view table,
                         bool readRows) {
-    if (ReadPgConnectionFile(path)) return CheckServerData(path, lastVersion, table, readRows);
+    if (ReadPgConnectionFile(path))
+        return CheckServerData([&] { return Database(path); }, lastVersion, table, readRows);
     FileCheck check;
     Header header;
     check.state = ReadHeader(path, header);
@@ -178,6 +180,11 @@ FileCheck CheckDataFile(const fs::path& path, int lastVersion, std::string_view 
         return Failure(FileState::Failed, e);
     }
     return check;
+}
+
+FileCheck CheckServerSchema(const std::function<Database()>& open, int lastVersion,
+                            std::string_view table, bool readRows) {
+    return CheckServerData(open, lastVersion, table, readRows);
 }
 
 }  // namespace kavorin::db

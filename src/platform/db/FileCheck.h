@@ -5,10 +5,13 @@
 // file's first page, its schema and the table asked for, never the whole file.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace kavorin::db {
+
+class Database;
 
 enum class FileState {
     Ours,     // the program can work on it
@@ -32,5 +35,10 @@ struct FileCheck {
 // users). A version above `lastVersion` is Newer.
 FileCheck CheckDataFile(const std::filesystem::path& path, int lastVersion, std::string_view table,
                         bool readRows);
+
+// The same look at the schema of a server, on the connection `open` gives (its failure to connect
+// is a Failed look): its version and the table.
+FileCheck CheckServerSchema(const std::function<Database()>& open, int lastVersion,
+                            std::string_view table, bool readRows);
 
 }  // namespace kavorin::db

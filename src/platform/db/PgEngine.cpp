@@ -19,6 +19,7 @@
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
+#include "platform/db/PgConnect.h"
 #include "platform/db/PgDialect.h"
 
 extern char** environ;
@@ -427,13 +428,11 @@ class PgEngine final : public Engine {
 
     void Connect() {
         if (conn_) PQfinish(conn_);
-        conn_ = PQconnectdb(file_.conninfo.c_str());
+        conn_ = nullptr;
+        conn_ = ConnectToServer(file_.conninfo);
         // The server's notices (a table that exists already, ...) are not the program's output.
         PQsetNoticeProcessor(
             conn_, [](void*, const char*) {}, nullptr);
-        if (PQstatus(conn_) != CONNECTION_OK)
-            throw DbError(DbErrorCode::ConnectionLost, "Veri tabanı sunucusuna bağlanılamadı: " +
-                                                           Trimmed(PQerrorMessage(conn_)));
         const Result r(PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
                                       ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
                                       "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'")
@@ -447,7 +446,10 @@ class PgEngine final : public Engine {
         Check(found.get());
         if (PQntuples(found.get()) == 0)
             throw DbError(DbErrorCode::NotOpen,
-                          "Veri tabanı sunucusunda bu veri yok (şema " + file_.schema + ")");
+                          std::string("Sunucudaki ") + PQdb(conn_) + " veri tabanında " +
+                              file_.schema +
+                              " şeması yok: sunucu kurulumu yapılmamış ya da veriler sunucuya "
+                              "taşınmamış.");
     }
     // A connection lost since the last action is opened again (the action that lost it
     // reported the loss); but while the transaction it took with it is not rolled back, every

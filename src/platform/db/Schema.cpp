@@ -319,7 +319,8 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
     if (result.from == last) return result;
     Reporter reporter(progress);
     const std::string file = db.Path().filename().string();
-    const std::string copying = file + " dosyasının yedeği alınıyor...";
+    const std::string copying =
+        file + (db.OnServer() ? " şemasının" : " dosyasının") + " yedeği alınıyor...";
     reporter.Tell(copying, 0, true);
     // The backup, like the data file, is readable by its owner and group only: made empty with
     // that mode first, it keeps it when the engine fills it.

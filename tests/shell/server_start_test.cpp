@@ -1,0 +1,208 @@
+// The start-up on the workshop's server: Data/sunucu.conf names it, and the schemas prodata and
+// smsdata there stand for the two data files. Run in the PostgreSQL pass of the tests only,
+// against a database of the test cluster made here.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "platform/db/NetworkShare.h"
+#include "platform/db/PgEngine.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Schema.h"
+#include "platform/db/SchemaSteps.h"
+#include "program/MainDatabase.h"
+#include "program/ServerConnection.h"
+#include "shell/Form90.h"
+#include "shell/ShellFixture.h"
+#include "shell/Startup.h"
+#include "support/TestEngine.h"
+
+namespace kavorin::shell {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ShellFixture;
+
+// The lines of the test cluster's connection, as sunucu.conf holds them ("host=... user=...").
+std::string ClusterLines() {
+    std::istringstream in(kavorin::testing::detail::ClusterConnection());
+    std::string lines;
+    for (std::string pair; in >> pair;) lines += pair + "\n";
+    return lines;
+}
+
+// A database of the test cluster with the schemas prodata and smsdata at the program's version,
+// made once for this binary.
+const std::string& ServerDatabase() {
+    static const std::string name = [] {
+        const std::string db = "kv_srv" + std::to_string(::getpid());
+        const std::string cluster = kavorin::testing::detail::ClusterConnection();
+        {
+            const db::Database admin(db::PgConnectionFile{cluster + " dbname=postgres", "public"});
+            admin.ExecuteScript("CREATE DATABASE " + db + " TEMPLATE kavorin_sablon");
+        }
+        const std::string conninfo = cluster + " dbname=" + db;
+        const db::Database made(db::PgConnectionFile{conninfo, "public"});
+        for (const std::string kind : {"prodata", "smsdata"}) {
+            made.ExecuteScript("CREATE SCHEMA " + kind + "; SET search_path = " + kind +
+                               ", public;" + kavorin::testing::SchemaScript(kind) +
+                               "; SET search_path = public");
+            db::ApplySchemaSteps(db::Database(db::PgConnectionFile{conninfo, kind}),
+                                 kind == "prodata" ? db::MainFileSteps() : db::SmsFileSteps());
+        }
+        return db;
+    }();
+    return name;
+}
+
+class ServerStart : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!kavorin::testing::OnPostgres()) GTEST_SKIP() << "needs the test cluster";
+        conninfo_ = kavorin::testing::detail::ClusterConnection() + " dbname=" + ServerDatabase();
+        t_ = std::make_unique<ShellFixture>();
+        // The program folder holds no data file: only the server's connection file.
+        t_->folder.CloseConnections();
+        fs::remove(t_->folder.MainDbPath());
+        fs::remove(t_->folder.SmsDbPath());
+        WriteConf(ClusterLines() + "dbname=" + ServerDatabase() + "\nconnect_timeout=5\n");
+    }
+    void TearDown() override {
+        if (t_) Main().ExecuteScript("UPDATE kv_surum SET surum = " + Last());
+    }
+    void WriteConf(const std::string& text) const {
+        std::ofstream(t_->folder.Dir() / "Data" / "sunucu.conf") << text;
+    }
+    db::Database Main() const { return db::Database(db::PgConnectionFile{conninfo_, "prodata"}); }
+    static std::string Last() { return std::to_string(db::LastVersion(db::MainFileSteps())); }
+    std::vector<fs::path> Backups() const {
+        std::vector<fs::path> out;
+        for (const auto& e : fs::directory_iterator(t_->folder.Dir() / "Yedekler"))
+            out.push_back(e.path());
+        return out;
+    }
+
+    std::string conninfo_;
+    std::unique_ptr<ShellFixture> t_;
+};
+
+TEST_F(ServerStart, OpensTheServersSchemasInPlaceOfTheDataFilesWhereverTheFolderLies) {
+    program::CreateUser(Main(), "SUNUCUDAKİ", "s1", program::ManagerRights());
+    // The Data folder on a network share: the server holds the data, the folder is not judged.
+    std::vector<fs::path> asked;
+    t_->kit.app.SetService(std::make_unique<db::FileSystemTypeReader>(
+        db::FileSystemTypeReader{[&](const fs::path& folder) -> std::optional<std::uint32_t> {
+            asked.push_back(folder);
+            return 0xFF534D42;  // CIFS
+        }}));
+
+    ShowStartScreen(t_->kit.app, t_->folder.Dir());
+
+    const auto msg = t_->kit.PopMessage();
+    EXPECT_FALSE(msg) << msg->text;
+    EXPECT_TRUE(asked.empty());
+    auto* f = t_->kit.app.IfLoaded<Form90>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->Frame1.Visible());
+    EXPECT_EQ(f->Combo1.Text(), "SUNUCUDAKİ");
+    const db::Database main = program::OpenMainDb(t_->kit.app);
+    EXPECT_TRUE(main.OnServer());
+    EXPECT_EQ(main.Path(), "prodata");
+    EXPECT_EQ(program::OpenSmsDb(t_->kit.app).Path(), "smsdata");
+    EXPECT_TRUE(Backups().empty());  // at the program's version: no backup
+    Main().ExecuteScript("DELETE FROM tbluser");
+}
+
+TEST_F(ServerStart, AnOlderSchemaIsCopiedWithItsRowsIntoTheBackupsBeforeItsStep) {
+    Main().ExecuteScript(
+        "DROP INDEX kayit_acik_durumu_geltar; INSERT INTO kayit (adsoy) VALUES ('YEDEKTEKİ "
+        "MÜŞTERİ'); UPDATE kv_surum SET surum = surum - 1");
+
+    ShowStartScreen(t_->kit.app, t_->folder.Dir());
+
+    const auto msg = t_->kit.PopMessage();
+    EXPECT_FALSE(msg) << msg->text;
+    EXPECT_EQ(db::SchemaVersion(Main()), db::LastVersion(db::MainFileSteps()));
+    EXPECT_EQ(Main().OpenRecordset("SELECT COUNT(*) FROM kayit").Integer(0), 1);
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    const std::string name = backups[0].filename().string();
+    EXPECT_TRUE(name.starts_with("prodata_s" +
+                                 std::to_string(db::LastVersion(db::MainFileSteps()) - 1) + "_"))
+        << name;
+    EXPECT_TRUE(name.ends_with(".pgdump")) << name;
+    // The copy holds the schema and the rows as they stood before the step.
+    const std::string restore = "pg_restore -f - " + backups[0].string();
+    std::string text;
+    if (FILE* p = ::popen(restore.c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
+        EXPECT_EQ(::pclose(p), 0);
+    }
+    EXPECT_NE(text.find("CREATE TABLE prodata.kayit"), std::string::npos);
+    EXPECT_NE(text.find("YEDEKTEKİ MÜŞTERİ"), std::string::npos);
+    EXPECT_EQ(text.find("kayit_acik_durumu_geltar"), std::string::npos);  // made by the step
+    Main().ExecuteScript("DELETE FROM kayit");
+}
+
+TEST_F(ServerStart, ANewerSchemaIsRefusedChangingNothing) {
+    Main().ExecuteScript("UPDATE kv_surum SET surum = 999");
+
+    ShowStartScreen(t_->kit.app, t_->folder.Dir());
+
+    const auto msg = t_->kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->text,
+              "Sunucudaki prodata verisi bu programdan daha yeni bir sürümle kullanılmış (şema "
+              "sürümü 999, bu programınki " +
+                  Last() + "). Veriye dokunulmadı; programın yeni sürümünü kurun.");
+    EXPECT_EQ(msg->title, "Veri Tabanı Sürümü");
+    EXPECT_TRUE(t_->kit.app.QuitRequested());
+    EXPECT_EQ(db::SchemaVersion(Main()), 999);
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(ServerStart, AFailureToConnectKeepsTheTitleAndSaysTheServersReason) {
+    struct Case {
+        std::string conf;
+        std::string says;
+    };
+    const std::string cluster = ClusterLines();
+    const Case cases[] = {
+        {cluster + "dbname=kv_olmayan", "Sunucuda bu adla bir veri tabanı yok"},
+        {cluster + "dbname=kavorin_sablon",
+         "Sunucudaki kavorin_sablon veri tabanında prodata şeması yok"},
+        {"host=/tmp/kv_sunucu_yok\nuser=kavorin\ndbname=kavorin",
+         "Veri tabanı sunucusuna bağlanılamadı (sunucu bu bilgisayar:5432, veri tabanı kavorin, "
+         "kullanıcı kavorin). Sunucuya ulaşılamadı: bu bilgisayarda veri tabanı sunucusu "
+         "çalışmıyor."},
+        {"host=127.0.0.1\nport=1\nuser=kavorin\ndbname=kavorin",
+         "Sunucuya ulaşılamadı: sunucu bilgisayarında veri tabanı sunucusu çalışmıyor"},
+        {"password=Gizli123\n" + cluster, "satır 1: parola bu dosyaya yazılmaz"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.conf);
+        ShellFixture t;
+        t.folder.CloseConnections();
+        std::ofstream(t.folder.Dir() / "Data" / "sunucu.conf") << c.conf << "\n";
+
+        ShowStartScreen(t.kit.app, t.folder.Dir());
+
+        const auto msg = t.kit.PopMessage();
+        ASSERT_TRUE(msg);
+        EXPECT_NE(msg->text.find(c.says), std::string::npos) << msg->text;
+        EXPECT_EQ(msg->text.find("Gizli123"), std::string::npos) << msg->text;
+        EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
+        EXPECT_TRUE(t.kit.app.QuitRequested());
+        EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+    }
+}
+
+}  // namespace
+}  // namespace kavorin::shell
