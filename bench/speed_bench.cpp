@@ -54,6 +54,11 @@ bool g_dump = false;  // prints the statements each row ran
 
 std::filesystem::path g_data = ".";
 
+// Whether --only asks for the row of this label.
+bool Wanted(const std::string& what) {
+    return g_only.empty() || what.find(g_only) != std::string::npos;
+}
+
 // ---- What the layer asks of SQLite, on every connection it opens ------------------------------
 
 // A statement as the layer ran it: its text (with its values), the rows it gave and the steps of
@@ -231,7 +236,7 @@ void Row(const std::string& what, double layer, std::optional<double> raw, const
 // see the same load of the machine: their medians.
 void Compare(const Database& db, const std::string& what, const std::function<void()>& layer,
              const char* aim) {
-    if (!g_only.empty() && what.find(g_only) == std::string::npos) return;
+    if (!Wanted(what)) return;
     layer();  // warm
     const std::vector<Ran> ran = Statements(layer);
     if (g_dump)
@@ -342,6 +347,8 @@ std::vector<std::string> StatisticQueries(const kavorin::reports::Statistic& s, 
 
 // The first start on the file an older program left: a copy of it brought up to date as the
 // start-up does, with the time to the first word of the progress window and to the end.
+const char* const kFirstStartRows[] = {"first start on a version-0 file: the window",
+                                       "  its backup (a copy of the pages)", "  the whole upgrade"};
 void FirstStart() {
     const std::filesystem::path copy = g_data / "kv_first_start.mdb";
     const std::filesystem::path backups = g_data / "kv_first_start_backups";
@@ -365,11 +372,9 @@ void FirstStart() {
         kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), backups, &told);
     }
     const double whole = Ms(Clock::now() - told.start);
-    Row("first start on a version-0 file: the window", told.first.value_or(0), std::nullopt,
-        "<= 500");
-    Row("  its backup (a copy of the pages)", told.steps.value_or(0) - told.first.value_or(0),
-        std::nullopt, "");
-    Row("  the whole upgrade", whole, std::nullopt, "<= 30000");
+    Row(kFirstStartRows[0], told.first.value_or(0), std::nullopt, "<= 500");
+    Row(kFirstStartRows[1], told.steps.value_or(0) - told.first.value_or(0), std::nullopt, "");
+    Row(kFirstStartRows[2], whole, std::nullopt, "<= 30000");
     std::filesystem::remove_all(backups);
     for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + s);
 }
@@ -415,7 +420,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> cacheAndCounts = kCacheLoad;
     cacheAndCounts.insert(cacheAndCounts.end(), kCounts.begin(), kCounts.end());
     Compare(db, "cache load + 11 counts", all(cacheAndCounts), "<= 30");
-    Row("  the same on a new connection (once)", cold, std::nullopt, "");
+    if (Wanted("cache load + 11 counts"))
+        Row("  the same on a new connection (once)", cold, std::nullopt, "");
 
     Compare(
         db, "open-devices list Form13, first screenful",
@@ -478,7 +484,8 @@ int main(int argc, char** argv) {
     Compare(
         db, "a month's list", [&] { Layer(db, kMonth); }, "<= 1.10x raw");
 
-    if (g_firstStart) {
+    if (g_firstStart && std::any_of(std::begin(kFirstStartRows), std::end(kFirstStartRows),
+                                    [](const char* row) { return Wanted(row); })) {
         db.Close();
         FirstStart();
     }
