@@ -5,8 +5,8 @@
 // being read, and the first start on a file an older program left (its backup and its steps).
 //
 // Each row runs the work through the layer and, in turns with it, as plain SQLite doing the same
-// work: every statement the layer ran for it (the choice of a plan included, on whichever
-// connection), each stepped as far as the layer stepped it, every column read as text. It prints
+// work: every statement the layer ran for it (the choice of a plan included), on the connection
+// it ran on, each stepped as far as the layer stepped it, every column read as text. It prints
 // the medians, their ratio and the aim, and the load average of the machine before and after.
 //
 //     bench_speed [--rows=N] [--runs=N] [--data=FOLDER] [--first-start=0]
@@ -61,10 +61,11 @@ bool Wanted(const std::string& what) {
 
 // ---- What the layer asks of SQLite, on every connection it opens ------------------------------
 
-// A statement as the layer ran it: its text (with its values), the rows it gave and the steps of
-// the engine's program it took.
+// A statement as the layer ran it: its text (with its values), the connection it ran on, the rows
+// it gave and the steps of the engine's program it took.
 struct Ran {
     std::string sql;
+    sqlite3* on = nullptr;
     long rows = 0;
     std::int64_t steps = -1;  // unknown while it is still open
     std::int64_t stepsAtStart = 0;
@@ -89,7 +90,7 @@ int Trace(unsigned type, void*, void* p, void* x) {
         const char* text = static_cast<const char*>(x);
         if (std::strncmp(text, "--", 2) == 0) return 0;  // a trigger's statement
         char* expanded = sqlite3_expanded_sql(st);
-        g_capture->ran.push_back({expanded ? expanded : text, 0, -1,
+        g_capture->ran.push_back({expanded ? expanded : text, sqlite3_db_handle(st), 0, -1,
                                   sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0)});
         sqlite3_free(expanded);
         g_capture->open[st] = g_capture->ran.size() - 1;
@@ -130,8 +131,9 @@ std::vector<Ran> Statements(const std::function<void()>& work) {
     return std::move(capture.ran);
 }
 
-// The same statements on plain SQLite, each stepped as far as the layer stepped it, every column
-// of every row read as text.
+// The same statements on plain SQLite, each on the connection the layer ran it on (a reader of
+// long lists has its own page cache) while that is open, else on `db`, each stepped as far as the
+// layer stepped it, every column of every row read as text.
 // (The engine adds up a statement's steps only when it returns: the handler counts its calls.)
 constexpr int kStepsPerCall = 100;
 struct Steps {
@@ -146,13 +148,15 @@ int StopAt(void* p) {
 long Replay(sqlite3* db, const std::vector<Ran>& ran) {
     long cells = 0;
     for (const Ran& r : ran) {
+        sqlite3* const on =
+            std::ranges::find(g_connections, r.on) != g_connections.end() ? r.on : db;
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, r.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v2(on, r.sql.c_str(), -1, &st, nullptr) != SQLITE_OK) {
             sqlite3_finalize(st);
             continue;
         }
         Steps steps{r.steps};
-        if (r.steps >= 0) sqlite3_progress_handler(db, kStepsPerCall, StopAt, &steps);
+        if (r.steps >= 0) sqlite3_progress_handler(on, kStepsPerCall, StopAt, &steps);
         const int columns = sqlite3_column_count(st);
         for (long n = 0; n < r.rows && sqlite3_step(st) == SQLITE_ROW; ++n)
             for (int c = 0; c < columns; ++c) {
@@ -162,7 +166,7 @@ long Replay(sqlite3* db, const std::vector<Ran>& ran) {
         // A statement that gave no row (a count bounded by its steps, a walk given up) still
         // does its work.
         if (r.rows == 0) sqlite3_step(st);
-        sqlite3_progress_handler(db, 0, nullptr, nullptr);
+        sqlite3_progress_handler(on, 0, nullptr, nullptr);
         if (g_dump)
             std::printf("      replayed to %d steps\n",
                         sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0));
