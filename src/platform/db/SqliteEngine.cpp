@@ -72,9 +72,11 @@ constexpr int kCacheKiB = 65536;
 // The lists a program has open at once (a screen with two grids, a dialog over a list): more
 // readers than these are not opened.
 constexpr std::size_t kMaxReaders = 3;
-// The page cache of a reader, in KiB: as the connection's, since a long list reads its rows all
-// over the table (a smaller cache reads them from the file again on every refresh).
-constexpr int kReaderCacheKiB = kCacheKiB;
+// The page cache of a reader, in KiB (it too grows only as pages are read): a long list reads its
+// rows all over the table, and the open devices of a file of three million records stand on
+// about 40,000 pages; a cache that holds fewer reads most of them from the file again on every
+// refresh (twice the time).
+constexpr int kReaderCacheKiB = 262144;
 
 // A second connection to the same file, on which a long list is read (RowStream): the list's open
 // read of the file never holds up what runs next on the program's connection, and the rest of
