@@ -37,9 +37,6 @@ constexpr std::string_view kHiddenKey = "kv_anahtar";
 constexpr std::string_view kLockTimeout = "5s";
 // Rows a list's cursor reads at a time.
 constexpr int kFetchRows = 1000;
-// The identity column of a table that SQLite identified by its rowid (data/schema/pg/prodata.sql):
-// a key of the layer, never a column of a result.
-constexpr std::string_view kHiddenKey = "kv_anahtar";
 
 // The SQLite result code that stands for each class of the server's SQLSTATE codes, so that a
 // failure reads alike on both engines; the description is the server's.
