@@ -176,8 +176,7 @@ TEST_F(ServerStart, AFailureToConnectKeepsTheTitleAndSaysTheServersReason) {
     const std::string cluster = ClusterLines();
     const Case cases[] = {
         {cluster + "dbname=kv_olmayan", "Sunucuda bu adla bir veri tabanı yok"},
-        {cluster + "dbname=kavorin_sablon",
-         "Sunucudaki kavorin_sablon veri tabanında prodata şeması yok"},
+        {cluster + "dbname=postgres", "Sunucudaki postgres veri tabanında prodata şeması yok"},
         {"host=/tmp/kv_sunucu_yok\nuser=kavorin\ndbname=kavorin",
          "Veri tabanı sunucusuna bağlanılamadı (sunucu bu bilgisayar:5432, veri tabanı kavorin, "
          "kullanıcı kavorin). Sunucuya ulaşılamadı: bu bilgisayarda veri tabanı sunucusu "

@@ -25,6 +25,7 @@ namespace kavorin::shell {
 namespace {
 
 using forms::MsgIcon;
+using testing::OnPostgres;
 using testing::ShellFixture;
 namespace fs = std::filesystem;
 
@@ -112,7 +113,8 @@ TEST(StartScreen, AnOlderDataFileIsBroughtUpInItsOwnWindowBeforeTheSignIn) {
     t.kit.app.SetObserver(nullptr);
 
     ASSERT_GE(drawn.texts.size(), 2u);
-    EXPECT_EQ(drawn.texts.front(), "PRODATA.mdb dosyasının yedeği alınıyor...");
+    EXPECT_EQ(drawn.texts.front(), OnPostgres() ? "PRODATA.mdb şemasının yedeği alınıyor..."
+                                                : "PRODATA.mdb dosyasının yedeği alınıyor...");
     EXPECT_EQ(drawn.bar.front(), 0);
     EXPECT_EQ(drawn.texts.back(), "PRODATA.mdb bu sürüme getirildi.");
     EXPECT_EQ(drawn.bar.back(), 100);

@@ -30,7 +30,8 @@ namespace {
 using jet::Quoted;
 
 // The identity column that keys the rows of a table SQLite keyed by its rowid
-// (data/schema/pg/prodata.sql): never a column of a result.
+// (data/schema/pg/prodata.sql): never a column of a result where it is read as the table's own
+// (SELECT *); an expression of it (kv_anahtar::text) is shown.
 constexpr std::string_view kHiddenKey = "kv_anahtar";
 
 // How long a writer waits for another one (the busy time-out of the SQLite files).
@@ -564,7 +565,9 @@ void PgQuery::Run() const {
     shown_.clear();
     for (int c = 0; c < PQnfields(res_.get()); ++c) {
         kinds_.push_back(KindOf(PQftype(res_.get(), c)));
-        if (std::string_view(PQfname(res_.get(), c)) != kHiddenKey) shown_.push_back(c);
+        if (PQftable(res_.get(), c) == InvalidOid ||
+            std::string_view(PQfname(res_.get(), c)) != kHiddenKey)
+            shown_.push_back(c);
     }
 }
 
