@@ -225,21 +225,26 @@ inline void ReadSelectHead(const Tokens& t, Shape& shape) {
 // The top-level FROM, the table after it, and whether the SELECT stays plain.
 inline void ReadFromClause(const Tokens& t, Shape& shape, JetTranslation& result) {
     int depth = 0;
+    bool aggregate = false, grouped = false;
     for (std::size_t k = 0; k < t.Count(); ++k) {
         const Token& tok = *t.At(k);
         if (tok.kind == Tok::Symbol && tok.text == "(") ++depth;
         if (tok.kind == Tok::Symbol && tok.text == ")") --depth;
         if (depth != 0 || tok.kind != Tok::Word) continue;
         if (shape.fromK == std::string::npos) {
-            if (EqualsNoCase(tok.text, "from"))
+            if (EqualsNoCase(tok.text, "from")) {
                 shape.fromK = k;
-            else if (IsOneOf(tok.text, kAggregates) && t.Sym(k + 1, "("))
+            } else if (IsOneOf(tok.text, kAggregates) && t.Sym(k + 1, "(")) {
                 shape.plain = false;
+                aggregate = true;
+            }
         } else if (EqualsNoCase(tok.text, "group") || EqualsNoCase(tok.text, "union") ||
                    EqualsNoCase(tok.text, "join") || EqualsNoCase(tok.text, "having")) {
             shape.plain = false;
+            grouped = grouped || !EqualsNoCase(tok.text, "join");
         }
     }
+    result.oneRow = shape.isSelect && aggregate && !grouped;
     const std::size_t fromK = shape.fromK;
     if (fromK == std::string::npos || !t.At(fromK + 1) || !IsColumnWord(*t.At(fromK + 1))) {
         shape.plain = false;
