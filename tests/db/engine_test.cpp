@@ -168,7 +168,7 @@ TEST_F(EngineTest, CountsTheStatementsItSends) {
     EXPECT_EQ(
         sent([&] {
             EXPECT_EQ(
-                ResultModel::Open(db, "SELECT TOP 2 adsoy FROM Kayit ORDER BY adsoy").RowCount(),
+                ResultModel::Open(db, "SELECT TOP 2 adsoy FROM Kayit WHERE adet > 0").RowCount(),
                 2);
         }),
         1);

@@ -112,7 +112,7 @@ TEST(MainScreen, CacheLoadSortsListsKeepsLoadOrderWhereAskedAndSkipsEmptyValues)
             ('122', 'ÖRNEK SERVİS LTD'), ('SBE_60', '44'), ('SMS_AYR_3', 'x'), ('620', 'w'),
             ('PBE_7', 'BAŞLIK'), ('FAT_YAN_1', '100'), ('FAT_UST_25', '900'), ('FAT_GEN_12', '40'),
             ('ASF1_YAN_2', '11'), ('ASF2_UST_3', '22'), ('ASF3_GEN_25', '33'), ('94', '9'),
-            ('sbe_61', '45');
+            ('sms_ayr_4', 'y');
         INSERT INTO tblsmssablon (sblad) VALUES ('TESLİM EDİLECEK'), ('ONAY BEKLİYOR');
     )");
     auto& f = StartAndSignIn(t);
@@ -147,8 +147,8 @@ TEST(MainScreen, CacheLoadSortsListsKeepsLoadOrderWhereAskedAndSkipsEmptyValues)
     EXPECT_EQ(g.ServiceFormSettings[22], "ÖRNEK SERVİS LTD");
     EXPECT_EQ(f.StatusBar1.GetPanel(2).text, "ÖRNEK SERVİS LTD");
     EXPECT_EQ(g.ServiceLabelSettings[60], "44");
-    EXPECT_EQ(g.ServiceLabelSettings[61], "45");  // the key in another case
     EXPECT_EQ(g.SmsSettings[3], "x");
+    EXPECT_EQ(g.SmsSettings[4], "y");  // the key in another case
     EXPECT_EQ(g.WebSettings[20], "w");
     EXPECT_EQ(g.WebSettings[1], "");
     EXPECT_EQ(g.PartLabelSettings[7], "BAŞLIK");

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -204,6 +205,17 @@ struct Shape {
     // index, and that condition (" AND col <> 'x'").
     std::vector<std::pair<std::size_t, std::string>> implied;
 };
+
+// The n of the statement's TOP n; 0 when it has none.
+inline long TopLimit(const Shape& shape) {
+    long n = 0;
+    const auto [end, ec] =
+        std::from_chars(shape.limit.data(), shape.limit.data() + shape.limit.size(), n);
+    return !shape.limit.empty() && ec == std::errc() &&
+                   end == shape.limit.data() + shape.limit.size()
+               ? n
+               : 0;
+}
 
 // DISTINCT and TOP n after SELECT.
 inline void ReadSelectHead(const Tokens& t, Shape& shape) {
