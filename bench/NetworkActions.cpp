@@ -138,10 +138,15 @@ Timed RunOnce(const db::Database& main, const db::Database& sms, std::chrono::mi
     return t;
 }
 
+// The time at +1 ms per statement as the sum (the plain time and a millisecond per statement)
+// and as measured with the delay (which a busy machine stretches: its scheduler's waits add to
+// each delay).
 void Row(const std::string& what, std::int64_t statements, double ms, double delayed,
          const char* aim) {
-    std::printf("| %-48s | %10lld | %9.2f | %13.2f | %-8s |\n", what.c_str(),
-                static_cast<long long>(statements), ms, delayed, aim);
+    std::printf("| %-48s | %10lld | %9.2f | %9.2f | %9.2f | %-8s |\n", what.c_str(),
+                static_cast<long long>(statements), ms,
+                ms + static_cast<double>(statements) * static_cast<double>(kDelay.count()) / 1000,
+                delayed, aim);
     std::fflush(stdout);
 }
 
@@ -164,11 +169,11 @@ void NetworkActions(const std::filesystem::path& mainData, const std::filesystem
         "\nThe main actions on the server: statements sent, medians of %d runs (plain and "
         "with %lld us more per statement, by turns), ms\n\n",
         runs, static_cast<long long>(kDelay.count()));
-    std::printf("| %-48s | %10s | %9s | %13s | %-8s |\n", "action", "statements", "time",
-                "+1 ms each", "aim");
-    std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(12, '-').c_str(),
-                std::string(11, '-').c_str(), std::string(15, '-').c_str(),
-                std::string(10, '-').c_str());
+    std::printf("| %-48s | %10s | %9s | %9s | %9s | %-8s |\n", "action", "statements", "time",
+                "+1 ms sum", "measured", "aim");
+    std::printf("|%s|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(12, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(10, '-').c_str());
 
     const auto measure = [&](const std::string& what, const std::function<void()>& before,
                              const std::function<void()>& act, const char* aim) {
