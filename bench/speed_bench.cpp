@@ -9,9 +9,16 @@
 // it ran on, each stepped as far as the layer stepped it, every column read as text. It prints
 // the medians, their ratio and the aim, and the load average of the machine before and after.
 //
-//     bench_speed [--rows=N] [--runs=N] [--data=FOLDER] [--first-start=0]
+//     bench_speed [--rows=N] [--runs=N] [--data=FOLDER] [--first-start=0] [--pg=CONNINFO]
 // The files are made once in the data folder and reused: kv_workshop_v0_<rows>.mdb as an older
 // program left it (WorkshopData.h), and kv_workshop_<rows>.mdb, the same brought up to date.
+//
+// With --pg (libpq's "host=... dbname=..." of a server database that holds
+// data/schema/pg/common.sql, see pg-bench-cluster.sh) each row runs through the layer on both
+// engines by turns instead, the same data copied once into the schema prodata_<rows> of the
+// server (ServerCopy.h), and prints both medians and their ratio; then the main actions of a
+// user on the server, each with the statements it sent and its time when every statement costs
+// a millisecond more (NetworkActions.h).
 
 #include <sqlite3.h>
 
@@ -30,6 +37,8 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "NetworkActions.h"
+#include "ServerCopy.h"
 #include "WorkshopData.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
@@ -53,6 +62,8 @@ std::string g_only;   // the rows whose label holds it (all when empty)
 bool g_dump = false;  // prints the statements each row ran
 
 std::filesystem::path g_data = ".";
+std::string g_pgConninfo;  // the server database of --pg ("" without it)
+Database g_pg;             // the same data on the server, with --pg
 
 // Whether --only asks for the row of this label.
 bool Wanted(const std::string& what) {
@@ -229,18 +240,42 @@ void Row(const std::string& what, double layer, std::optional<double> raw, const
     char rawText[32] = "-", ratio[32] = "-";
     if (raw) {
         std::snprintf(rawText, sizeof rawText, "%.2f", *raw);
-        if (*raw > 0) std::snprintf(ratio, sizeof ratio, "%.2fx", layer / *raw);
+        // With --pg: the server's time against the file's.
+        if (g_pg.IsOpen() && layer > 0)
+            std::snprintf(ratio, sizeof ratio, "%.2fx", *raw / layer);
+        else if (!g_pg.IsOpen() && *raw > 0)
+            std::snprintf(ratio, sizeof ratio, "%.2fx", layer / *raw);
     }
     std::printf("| %-48s | %9.2f | %9s | %6s | %-22s |\n", what.c_str(), layer, rawText, ratio,
                 aim);
     std::fflush(stdout);
 }
 
+using Work = std::function<void(const Database&)>;
+
+// The work through the layer on both engines by turns: their medians.
+void CompareEngines(const Database& db, const std::string& what, const Work& layer,
+                    const char* aim) {
+    layer(db);  // warm
+    layer(g_pg);
+    std::vector<double> ts, tp;
+    for (int i = 0; i < g_runs; ++i) {
+        const auto start = Clock::now();
+        layer(db);
+        const auto middle = Clock::now();
+        layer(g_pg);
+        ts.push_back(Ms(middle - start));
+        tp.push_back(Ms(Clock::now() - middle));
+    }
+    Row(what, Median(ts), Median(tp), aim);
+}
+
 // The work through the layer and the same statements on plain SQLite, run by turns so that both
-// see the same load of the machine: their medians.
-void Compare(const Database& db, const std::string& what, const std::function<void()>& layer,
-             const char* aim) {
+// see the same load of the machine: their medians. With --pg, the work on both engines instead.
+void Compare(const Database& db, const std::string& what, const Work& work, const char* aim) {
     if (!Wanted(what)) return;
+    if (g_pg.IsOpen()) return CompareEngines(db, what, work, aim);
+    const auto layer = [&] { work(db); };
     layer();  // warm
     const std::vector<Ran> ran = Statements(layer);
     if (g_dump)
@@ -393,17 +428,34 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--first-start=0") == 0) g_firstStart = false;
         if (std::strncmp(argv[i], "--only=", 7) == 0) g_only = argv[i] + 7;
         if (std::strcmp(argv[i], "--dump") == 0) g_dump = true;
+        if (std::strncmp(argv[i], "--pg=", 5) == 0) g_pgConninfo = argv[i] + 5;
     }
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchConnection));
     Database(Open()).Close();  // made before timing
+    const std::string rows = std::to_string(g_rows);
+    const std::filesystem::path serverFile = g_data / ("kv_workshop_" + rows + ".pg");
+    if (!g_pgConninfo.empty())
+        kavorin::bench::CopyToServer(g_data / ("kv_workshop_" + rows + ".mdb"), g_pgConninfo,
+                                     "prodata_" + rows, serverFile);
     const std::string loadBefore = Load();
 
     // A new connection's first counts (a cold page cache), then the shared connection's.
-    const auto coldStart = Clock::now();
-    Database db = Open();
-    for (const auto& t : kCacheLoad) Layer(db, t);
-    for (const auto& t : kCounts) Layer(db, t);
-    const double cold = Ms(Clock::now() - coldStart);
+    const auto coldCounts = [&](const std::function<Database()>& open) {
+        const auto coldStart = Clock::now();
+        Database d = open();
+        for (const auto& t : kCacheLoad) Layer(d, t);
+        for (const auto& t : kCounts) Layer(d, t);
+        return std::make_pair(std::move(d), Ms(Clock::now() - coldStart));
+    };
+    auto opened = coldCounts(Open);
+    Database db = std::move(opened.first);
+    const double cold = opened.second;
+    std::optional<double> coldPg;
+    if (!g_pgConninfo.empty()) {
+        auto server = coldCounts([&] { return Database(serverFile); });
+        g_pg = std::move(server.first);
+        coldPg = server.second;
+    }
 
     std::printf("\n%ld records, %ld open; medians of %d runs by turns, ms; load average %s\n\n",
                 g_rows,
@@ -411,43 +463,48 @@ int main(int argc, char** argv) {
                                                    "'TAMAMLANDI'")
                                       .Integer(0)),
                 g_runs, loadBefore.c_str());
-    std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "layer", "raw", "ratio", "aim");
+    if (g_pg.IsOpen())
+        std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "SQLite", "Postgres", "PG/SQ",
+                    "aim");
+    else
+        std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "layer", "raw", "ratio",
+                    "aim");
     std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(11, '-').c_str(),
                 std::string(11, '-').c_str(), std::string(8, '-').c_str(),
                 std::string(24, '-').c_str());
 
-    const auto all = [&](const std::vector<std::string>& texts) {
-        return [&db, texts] {
-            for (const auto& t : texts) Layer(db, t);
+    const auto all = [](const std::vector<std::string>& texts) {
+        return [texts](const Database& on) {
+            for (const auto& t : texts) Layer(on, t);
         };
     };
     std::vector<std::string> cacheAndCounts = kCacheLoad;
     cacheAndCounts.insert(cacheAndCounts.end(), kCounts.begin(), kCounts.end());
     Compare(db, "cache load + 11 counts", all(cacheAndCounts), "<= 30");
     if (Wanted("cache load + 11 counts"))
-        Row("  the same on a new connection (once)", cold, std::nullopt, "");
+        Row("  the same on a new connection (once)", cold, coldPg, "");
 
     Compare(
         db, "open-devices list Form13, first screenful",
-        [&] { Screenful(ResultModel::Open(db, kOpenList), 40); }, "<= 20");
+        [&](const Database& on) { Screenful(ResultModel::Open(on, kOpenList), 40); }, "<= 20");
     Compare(
         db, "open-devices list Form13, whole",
-        [&] {
-            const ResultModel m = ResultModel::Open(db, kOpenList);
+        [&](const Database& on) {
+            const ResultModel m = ResultModel::Open(on, kOpenList);
             Screenful(m, m.RowCount());
         },
         "<= 100, <= 1.3x raw");
     for (const auto& [label, jet] : kStatusLists)
         Compare(
             db, std::string(label) + ", first screenful",
-            [&] { Screenful(ResultModel::Open(db, jet), 40); }, "<= 20");
+            [&](const Database& on) { Screenful(ResultModel::Open(on, jet), 40); }, "<= 20");
     // A user who leaves a long list before its rest is read: what the next screen runs first.
     Compare(
         db, "overdue count while the open list is unread",
-        [&] {
-            const ResultModel m = ResultModel::Open(db, kOpenList);
+        [&](const Database& on) {
+            const ResultModel m = ResultModel::Open(on, kOpenList);
             Screenful(m, 40);
-            Layer(db, kCounts[1]);
+            Layer(on, kCounts[1]);
         },
         "<= 20");
 
@@ -466,13 +523,16 @@ int main(int argc, char** argv) {
                           byName = RecordSearch(t.typed, "adsoy"),
                           byDate = RecordSearch(t.typed, "Geltar");
         Compare(
-            db, head + "finder", [&] { Layer(db, finder); }, "<= 50");
+            db, head + "finder", [&](const Database& on) { Layer(on, finder); }, "<= 50");
         Compare(
-            db, "  device search, newest first", [&] { Layer(db, newest); }, "<= 50");
+            db, "  device search, newest first", [&](const Database& on) { Layer(on, newest); },
+            "<= 50");
         Compare(
-            db, "  device search, by name", [&] { Layer(db, byName); }, "<= 50");
+            db, "  device search, by name", [&](const Database& on) { Layer(on, byName); },
+            "<= 50");
         Compare(
-            db, "  device search, by arrival date", [&] { Layer(db, byDate); }, "<= 50");
+            db, "  device search, by arrival date", [&](const Database& on) { Layer(on, byDate); },
+            "<= 50");
     }
 
     using kavorin::reports::Form62;
@@ -486,10 +546,30 @@ int main(int argc, char** argv) {
             all(StatisticQueries(Form62::kDelivered, 2025, " AND Marka = 'ARÇELİK'")),
             "<= 500 at 3M");
     Compare(
-        db, "a month's list", [&] { Layer(db, kMonth); }, "<= 1.10x raw");
+        db, "a month's list", [&](const Database& on) { Layer(on, kMonth); }, "<= 1.10x raw");
 
-    if (g_firstStart && std::any_of(std::begin(kFirstStartRows), std::end(kFirstStartRows),
-                                    [](const char* row) { return Wanted(row); })) {
+    if (g_pg.IsOpen()) {
+        std::printf("\nLoad average after the table: %s\n", Load().c_str());
+        std::vector<kavorin::bench::Reading> readings = {
+            {"open-devices list Form13, first screenful",
+             [](const Database& on) { Screenful(ResultModel::Open(on, kOpenList), 40); }, "<= 20"}};
+        for (const auto& [label, jet] : kStatusLists)
+            readings.push_back(
+                {std::string(label) + ", first screenful",
+                 [jet](const Database& on) { Screenful(ResultModel::Open(on, jet), 40); },
+                 "<= 20"});
+        for (const char* typed : {"YILMAZ", "KARAMANLIOĞLU", "ZEYN"}) {
+            const std::string finder = NameSearch(typed), newest = RecordSearch(typed);
+            readings.push_back({std::string("keystroke \"") + typed + "\": finder",
+                                [finder](const Database& on) { Layer(on, finder); }, "<= 50"});
+            readings.push_back({std::string("keystroke \"") + typed + "\": device search",
+                                [newest](const Database& on) { Layer(on, newest); }, "<= 50"});
+        }
+        kavorin::bench::NetworkActions(serverFile, g_data / "kv_network", readings, g_runs);
+    }
+    if (g_firstStart && !g_pg.IsOpen() &&
+        std::any_of(std::begin(kFirstStartRows), std::end(kFirstStartRows),
+                    [](const char* row) { return Wanted(row); })) {
         db.Close();
         FirstStart();
     }

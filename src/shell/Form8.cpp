@@ -3,9 +3,11 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <map>
 
 #include "common/EntryKeys.h"
 #include "common/Utf8.h"
+#include "platform/AsciiCase.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
@@ -244,6 +246,21 @@ std::string Form8::TextDoldur(std::string_view tdSqlStr, std::string_view tdAlan
     }
 }
 
+std::map<std::string, std::vector<std::string>> Form8::ReadSettings() {
+    std::map<std::string, std::vector<std::string>> settings;
+    try {
+        Data1.SetRecordSource("SELECT genkod, gentan FROM tblgeneltan ORDER BY genid;");
+        Data1.Refresh();
+        const db::ResultModel& result = Data1.Result();
+        // Keys compare without regard to the case of ASCII letters, as the key column does.
+        for (int row = 0; row < result.RowCount(); ++row)
+            settings[AsciiLower(result.Cell(row, 0))].push_back(result.Cell(row, 1));
+    } catch (const std::exception&) {
+        settings.clear();  // every setting empty, as when each query fails
+    }
+    return settings;
+}
+
 std::optional<std::string> Form8::FirstValue(std::string_view sql) {
     try {
         Data1.SetRecordSource(std::string(sql));
@@ -298,6 +315,24 @@ void Form8::LoadCache() {
     KomboDoldur(v.smsTemplates, "SELECT * FROM tblsmssablon;", "sblad");
     v.dealers.Add("MÜŞTERİ");
     KomboDoldur(v.dealers, "SELECT * FROM musteri WHERE mstrkod='S';", "mstrunvan");
+    // The rows of the settings table are read in one query (a query per list and per setting
+    // would cost a thousand round trips on a server), each key's rows in the order they were
+    // written, as the query of the key gives them.
+    const std::map<std::string, std::vector<std::string>> settings = ReadSettings();
+    const auto rowsOf = [&settings](std::string_view key) -> const std::vector<std::string>& {
+        static const std::vector<std::string> kNone;
+        const auto found = settings.find(AsciiLower(key));
+        return found == settings.end() ? kNone : found->second;
+    };
+    const auto fill = [&rowsOf](program::PickList& list, std::string_view key) {
+        for (const std::string& entry : rowsOf(key))
+            if (!entry.empty()) list.Add(entry);
+    };
+    // A setting is the value of its key's first row.
+    const auto setting = [&rowsOf](std::string_view key) {
+        const std::vector<std::string>& rows = rowsOf(key);
+        return rows.empty() ? std::string() : rows.front();
+    };
     // 9. Pick-lists.
     const std::pair<program::PickList*, std::string_view> lists[] = {
         {&v.technicians, program::ListCode::Technicians},
@@ -308,15 +343,14 @@ void Form8::LoadCache() {
         {&v.sellerFirms, program::ListCode::SellerFirms},
         {&v.incomeTypes, program::ListCode::IncomeTypes},
         {&v.expenseTypes, program::ListCode::ExpenseTypes}};
-    for (const auto& [list, code] : lists)
-        KomboDoldur(*list, program::SettingQuery(code), "gentan");
-    // 10. The status list.
+    for (const auto& [list, code] : lists) fill(*list, code);
+    // 10. The status list (in the order of its entries).
     for (std::string_view status : program::kFixedStatuses) v.statuses.Add(status);
     KomboDoldur(v.statuses, program::kUserStatusQuery, "gentan");
     v.statuses.Add(program::kLastStatus);
     // 11.
-    KomboDoldur(v.notePhrases, program::SettingQuery(program::ListCode::NotePhrases), "gentan");
-    KomboDoldur(v.onSiteRegions, program::SettingQuery(program::ListCode::OnSiteRegions), "gentan");
+    fill(v.notePhrases, program::ListCode::NotePhrases);
+    fill(v.onSiteRegions, program::ListCode::OnSiteRegions);
     // 12. Single settings: a missing row leaves the value empty.
     const std::pair<std::string*, std::string_view> singles[] = {
         {&v.vatMode, program::SettingKey::VatMode},
@@ -326,13 +360,12 @@ void Form8::LoadCache() {
         {&v.defaultDeviceType, program::SettingKey::DefaultDeviceType},
         {&v.vatRate, program::SettingKey::VatRate},
         {&v.webCompanyCode, program::SettingKey::WebCompanyCode}};
-    for (const auto& [value, key] : singles)
-        *value = TextDoldur(program::SettingQuery(key), "gentan");
-    // 13. Settings arrays, one query per element; the layouts of the part labels, the invoice
+    for (const auto& [value, key] : singles) *value = setting(key);
+    // 13. Settings arrays, a setting per element; the layouts of the part labels, the invoice
     // and the letterhead forms too, so a saved layout prints after a restart.
-    const auto load = [this](auto& array, auto keyOf) {
+    const auto load = [&setting](auto& array, auto keyOf) {
         for (std::size_t i = 1; i <= array.size(); ++i)
-            array[i] = TextDoldur(program::SettingQuery(keyOf(static_cast<int>(i))), "gentan");
+            array[i] = setting(keyOf(static_cast<int>(i)));
     };
     load(v.WebSettings, [](int i) { return program::NumberedKey(600, i); });
     load(v.ServiceFormSettings, [](int i) { return program::NumberedKey(100, i); });

@@ -3,6 +3,7 @@
 // load that fills the program-wide values (program/ProgramValues.h) which every other screen
 // reads.
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,9 @@ class Form8 : public forms::Form, public program::MainScreen {
     // The value of a field in the first row of a query; "" when there is no row, the value is
     // Null or the query fails.
     std::string TextDoldur(std::string_view tdSqlStr, std::string_view tdAlanStr);
+    // The values of the rows of the settings table by their key in lower case, in the order of
+    // the rows; none when the table cannot be read.
+    std::map<std::string, std::vector<std::string>> ReadSettings();
     // Adds every non-empty value of a field of a query to a pick-list, in the order of the
     // result; returns the last value read.
     std::string KomboDoldur(program::PickList& kdObj, std::string_view kdSqlStr,

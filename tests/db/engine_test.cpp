@@ -3,12 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Engine.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
@@ -209,6 +212,40 @@ TEST_F(EngineTest, AListKeepsTheRowsOfItsMomentWhileAnotherProgramWrites) {
     const ResultModel groups = ResultModel::Open(db, "SELECT ad, Count(id) FROM K GROUP BY ad");
     EXPECT_EQ(groups.RowCount(), 2000);
     EXPECT_TRUE(groups.ReadAhead(0));
+}
+
+// Each statement is a round trip to a server: a count, a short list and a transaction send one
+// statement each (what the translator learns of the columns once is left out), and the
+// benchmark's delay is waited out before each.
+TEST_F(EngineTest, CountsTheStatementsItSends) {
+    const auto sent = [&](const std::function<void()>& work) {
+        work();  // the columns learnt
+        const std::int64_t before = db.Traffic().statements;
+        work();
+        return db.Traffic().statements - before;
+    };
+    EXPECT_EQ(sent([&] { ResultModel::Open(db, "SELECT Count(adsoy) FROM Kayit WHERE adet > 1"); }),
+              1);
+    EXPECT_EQ(
+        sent([&] {
+            EXPECT_EQ(
+                ResultModel::Open(db, "SELECT TOP 2 adsoy FROM Kayit WHERE adet > 0").RowCount(),
+                2);
+        }),
+        1);
+    EXPECT_EQ(sent([&] { EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3); }),
+              1);
+    EXPECT_EQ(sent([&] {
+                  Transaction tx(db);
+                  tx.Commit();
+              }),
+              2);
+
+    db.Traffic().delay = std::chrono::milliseconds(5);
+    const auto start = std::chrono::steady_clock::now();
+    db.OpenRecordset("SELECT * FROM Kayit");
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5));
+    db.Traffic().delay = {};
 }
 
 TEST_F(EngineTest, ALostConnectionIsReportedAndOpenedAgain) {

@@ -111,7 +111,8 @@ TEST(MainScreen, CacheLoadSortsListsKeepsLoadOrderWhereAskedAndSkipsEmptyValues)
             ('92', '10000100'), ('94', '7'), ('96', NULL), ('902', 'F-12'),
             ('122', 'ÖRNEK SERVİS LTD'), ('SBE_60', '44'), ('SMS_AYR_3', 'x'), ('620', 'w'),
             ('PBE_7', 'BAŞLIK'), ('FAT_YAN_1', '100'), ('FAT_UST_25', '900'), ('FAT_GEN_12', '40'),
-            ('ASF1_YAN_2', '11'), ('ASF2_UST_3', '22'), ('ASF3_GEN_25', '33');
+            ('ASF1_YAN_2', '11'), ('ASF2_UST_3', '22'), ('ASF3_GEN_25', '33'), ('94', '9'),
+            ('sms_ayr_4', 'y');
         INSERT INTO tblsmssablon (sblad) VALUES ('TESLİM EDİLECEK'), ('ONAY BEKLİYOR');
     )");
     auto& f = StartAndSignIn(t);
@@ -134,7 +135,7 @@ TEST(MainScreen, CacheLoadSortsListsKeepsLoadOrderWhereAskedAndSkipsEmptyValues)
 
     // Single settings: a missing or Null row leaves the box empty.
     EXPECT_EQ(Values(t).optionFlags, "10000100");
-    EXPECT_EQ(Values(t).warningDays, "7");
+    EXPECT_EQ(Values(t).warningDays, "7");  // the first of the key's two rows
     EXPECT_EQ(Values(t).webCompanyCode, "F-12");
     for (const std::string* empty : {&Values(t).csvSeparator, &Values(t).vatMode,
                                      &Values(t).defaultDeviceType, &Values(t).vatRate})
@@ -147,6 +148,7 @@ TEST(MainScreen, CacheLoadSortsListsKeepsLoadOrderWhereAskedAndSkipsEmptyValues)
     EXPECT_EQ(f.StatusBar1.GetPanel(2).text, "ÖRNEK SERVİS LTD");
     EXPECT_EQ(g.ServiceLabelSettings[60], "44");
     EXPECT_EQ(g.SmsSettings[3], "x");
+    EXPECT_EQ(g.SmsSettings[4], "y");  // the key in another case
     EXPECT_EQ(g.WebSettings[20], "w");
     EXPECT_EQ(g.WebSettings[1], "");
     EXPECT_EQ(g.PartLabelSettings[7], "BAŞLIK");

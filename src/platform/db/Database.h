@@ -11,6 +11,7 @@ namespace kavorin::db {
 class Recordset;
 struct Connection;
 struct PgConnectionFile;
+struct EngineTraffic;
 
 // An open database file (or the schema of a server that a connection file names, see
 // PgEngine.h). A cheap, copyable handle: copies share one connection, which closes
@@ -52,6 +53,10 @@ class Database {
     // The SQLite handle (nullptr on a server), for the benchmark and for tests that compare with
     // plain SQLite.
     sqlite3* Handle() const;
+
+    // The statements the connection sent and the delay it adds to each (Engine.h), for the
+    // speed benchmark.
+    EngineTraffic& Traffic() const;
 
     // The connection, for the layer's recordsets and transactions. A list query still being
     // read on it is read to its end first, so that whatever runs next sees the file as it stands.

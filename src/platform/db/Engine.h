@@ -4,6 +4,7 @@
 // computer) or PostgreSQL (a server that several computers share). Part of the database layer,
 // not for use outside it: screens write Jet SQL and never learn which engine runs it.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -52,10 +53,26 @@ class EngineQuery {
     virtual std::unique_ptr<EngineQuery> Beside(std::string_view sql) = 0;
 };
 
+// What a connection sent its database, for the speed benchmark: the statements it ran (on a
+// server, each one a round trip over the network), and a wait before each one that stands for a
+// slower network (none unless the benchmark sets it). Counting costs an addition.
+struct EngineTraffic {
+    std::int64_t statements = 0;
+    std::chrono::microseconds delay{0};
+};
+
 // One connection to a database, of either engine.
 class Engine {
   public:
     virtual ~Engine() = default;
+
+    EngineTraffic& Traffic() { return traffic_; }
+    // Called by the engine as it sends a statement: counts it, and waits the delay when one is
+    // set.
+    void Sending() {
+        ++traffic_.statements;
+        if (traffic_.delay.count() > 0) Wait(traffic_.delay);
+    }
 
     virtual Dialect Kind() const = 0;
     // Prepares one statement of the engine's own dialect.
@@ -63,6 +80,11 @@ class Engine {
     // Prepares the query of a list that is read in pieces (RowStream): its rows are those of the
     // moment it runs, and any statement run on the connection meanwhile sees the same data.
     virtual std::unique_ptr<EngineQuery> PrepareList(std::string_view sql) { return Prepare(sql); }
+    // Prepares the query of a list whose rows are all read at once (a count, a TOP of a few
+    // hundred rows): as any list, unless the engine reads such a result more cheaply whole.
+    virtual std::unique_ptr<EngineQuery> PrepareWholeList(std::string_view sql) {
+        return PrepareList(sql);
+    }
     // Prepares such a query on a connection of its own when the engine has one free (SQLite: a
     // reader of the file, outside a transaction), so that what runs next on this connection
     // never waits for the list; nullptr when there is none.
@@ -107,6 +129,11 @@ class Engine {
     // The SQLite handle of an SQLite connection (nullptr for another engine): for the tools and
     // tests that compare with plain SQLite.
     virtual sqlite3* SqliteHandle() { return nullptr; }
+
+  private:
+    static void Wait(std::chrono::microseconds delay);
+
+    EngineTraffic traffic_;
 };
 
 }  // namespace kavorin::db

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -205,6 +206,17 @@ struct Shape {
     std::vector<std::pair<std::size_t, std::string>> implied;
 };
 
+// The n of the statement's TOP n; 0 when it has none.
+inline long TopLimit(const Shape& shape) {
+    long n = 0;
+    const auto [end, ec] =
+        std::from_chars(shape.limit.data(), shape.limit.data() + shape.limit.size(), n);
+    return !shape.limit.empty() && ec == std::errc() &&
+                   end == shape.limit.data() + shape.limit.size()
+               ? n
+               : 0;
+}
+
 // DISTINCT and TOP n after SELECT.
 inline void ReadSelectHead(const Tokens& t, Shape& shape) {
     shape.skip.assign(t.Count(), 0);
@@ -225,21 +237,26 @@ inline void ReadSelectHead(const Tokens& t, Shape& shape) {
 // The top-level FROM, the table after it, and whether the SELECT stays plain.
 inline void ReadFromClause(const Tokens& t, Shape& shape, JetTranslation& result) {
     int depth = 0;
+    bool aggregate = false, grouped = false;
     for (std::size_t k = 0; k < t.Count(); ++k) {
         const Token& tok = *t.At(k);
         if (tok.kind == Tok::Symbol && tok.text == "(") ++depth;
         if (tok.kind == Tok::Symbol && tok.text == ")") --depth;
         if (depth != 0 || tok.kind != Tok::Word) continue;
         if (shape.fromK == std::string::npos) {
-            if (EqualsNoCase(tok.text, "from"))
+            if (EqualsNoCase(tok.text, "from")) {
                 shape.fromK = k;
-            else if (IsOneOf(tok.text, kAggregates) && t.Sym(k + 1, "("))
+            } else if (IsOneOf(tok.text, kAggregates) && t.Sym(k + 1, "(")) {
                 shape.plain = false;
+                aggregate = true;
+            }
         } else if (EqualsNoCase(tok.text, "group") || EqualsNoCase(tok.text, "union") ||
                    EqualsNoCase(tok.text, "join") || EqualsNoCase(tok.text, "having")) {
             shape.plain = false;
+            grouped = grouped || !EqualsNoCase(tok.text, "join");
         }
     }
+    result.oneRow = shape.isSelect && aggregate && !grouped;
     const std::size_t fromK = shape.fromK;
     if (fromK == std::string::npos || !t.At(fromK + 1) || !IsColumnWord(*t.At(fromK + 1))) {
         shape.plain = false;

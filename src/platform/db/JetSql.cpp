@@ -828,12 +828,7 @@ JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns) {
         if (!keyedTop) orderedTop = ReadOrderedTop(t, shape, facts);
     }
     WriteStatement(t, shape, facts, result);
-    if (!shape.limit.empty()) {
-        long n = 0;
-        const auto [end, ec] =
-            std::from_chars(shape.limit.data(), shape.limit.data() + shape.limit.size(), n);
-        if (ec == std::errc() && end == shape.limit.data() + shape.limit.size()) result.limit = n;
-    }
+    result.limit = TopLimit(shape);
     if (keyedTop) {
         result.sql = KeyedTopSql(t, shape, result.table, *keyedTop, facts, result.sql);
         result.ordered = KeyedTopForms(t, shape, result.table, facts, result.sql);

@@ -47,6 +47,8 @@ struct JetTranslation {
     // A faster way to read the statement that depends on the data (see OrderedScan).
     std::optional<OrderedScan> ordered;
     long limit = 0;  // the n of a TOP n; 0: none
+    // An aggregate without GROUP BY (a count, a sum): at most one row.
+    bool oneRow = false;
 };
 
 // What the translator may learn of a column of the statement's one table, so that it can add

@@ -438,6 +438,7 @@ JetTranslation TranslateJetPg(std::string_view jet, const ColumnLookup& columns,
     const std::function<ColumnFacts(std::string_view)> facts = FactsOnce(shape, result, columns);
     const std::string key = shape.oneTable && rowKey ? rowKey(result.table) : std::string();
     Writer(t, shape, result, facts, key).Write();
+    result.limit = TopLimit(shape);
     if (!shape.plain) result.selectListEnd = std::string::npos;
     return result;
 }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <sstream>
+#include <utility>
 
 #include "platform/db/AsciiText.h"
 #include "platform/db/DbError.h"
@@ -175,6 +176,7 @@ class PgQuery final : public EngineQuery {
 
   private:
     void Run() const;
+    std::string FetchText() const;
     void Fetch() const;
     // The field of the server's result that result column `col` reads.
     int Field(int col) const { return shown_[static_cast<std::size_t>(col)]; }
@@ -211,6 +213,11 @@ class PgEngine final : public Engine {
     }
     std::unique_ptr<EngineQuery> PrepareList(std::string_view sql) override {
         return std::make_unique<PgQuery>(*this, std::string(sql), true);
+    }
+    // A result read whole at once needs no cursor: one statement (one snapshot) gives it, in
+    // one round trip instead of the cursor's opening and closing.
+    std::unique_ptr<EngineQuery> PrepareWholeList(std::string_view sql) override {
+        return Prepare(sql);
     }
     void Execute(std::string_view script) override { Exec(std::string(script)); }
     std::int64_t Insert(std::string_view table, const std::string& sql,
@@ -272,13 +279,14 @@ class PgEngine final : public Engine {
     }
 
     void Begin() override {
-        Exec("BEGIN");
+        Usable();  // a server out of reach is told before the transaction begins
         inTransaction_ = true;
         // One writer at a time, as SQLite's BEGIN IMMEDIATE: the lock of the schema, waited for
-        // up to the lock time-out (a busy failure, as SQLite's).
+        // up to the lock time-out (a busy failure, as SQLite's). Sent with the BEGIN, in one
+        // round trip.
         try {
-            Exec("SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) + ", hashtext(" +
-                 Quoted(file_.schema) + "))");
+            Exec("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) +
+                 ", hashtext(" + Quoted(file_.schema) + "))");
         } catch (const DbError&) {
             try {
                 Rollback();
@@ -364,6 +372,7 @@ class PgEngine final : public Engine {
     // Runs a statement with text parameters; throws DbError on a failure.
     Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params) {
         Usable();
+        Sending();
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
         Result r(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
@@ -372,15 +381,23 @@ class PgEngine final : public Engine {
         Check(r.get());
         return r;
     }
-    void Exec(const std::string& sql) {
+    // Runs statements as one text, in one round trip: the result of the last one.
+    Result RunScript(const std::string& sql) {
         Usable();
-        const Result r(PQexec(conn_, sql.c_str()), &PQclear);
+        Sending();
+        Result r(PQexec(conn_, sql.c_str()), &PQclear);
         Check(r.get());
+        return r;
     }
+    void Exec(const std::string& sql) { RunScript(sql); }
     // Outside any transaction (on a connection opened again if it was lost since).
     bool Idle() {
         Usable();
         return PQtransactionStatus(conn_) == PQTRANS_IDLE;
+    }
+    bool InTransactionBlock() const {
+        const PGTransactionStatusType st = PQtransactionStatus(conn_);
+        return st == PQTRANS_INTRANS || st == PQTRANS_INERROR;
     }
     std::string NextCursorName() { return "kv_c" + std::to_string(++cursors_); }
 
@@ -541,17 +558,27 @@ void PgQuery::Run() const {
     } else {
         // A list reads its rows through a cursor in a read-only snapshot, so that the rows and
         // their count are those of one moment; inside a transaction, in that transaction.
-        if (engine_.Idle()) {
-            engine_.Exec("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-            beganRead_ = true;
-        }
+        // Without parameters (and with no semicolon that could end the query) the snapshot, the
+        // cursor and its first rows are asked for in one round trip.
+        beganRead_ = engine_.Idle();
         cursorName_ = engine_.NextCursorName();
+        const std::string begin = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+        const std::string declare = "DECLARE " + cursorName_ + " NO SCROLL CURSOR FOR " + sql_;
         try {
-            engine_.Run("DECLARE " + cursorName_ + " NO SCROLL CURSOR FOR " + sql_, params);
+            if (params.empty() && sql_.find(';') == std::string::npos) {
+                res_ = engine_.RunScript((beganRead_ ? begin + "; " : std::string()) + declare +
+                                         "; " + FetchText());
+                more_ = PQntuples(res_.get()) == kFetchRows;
+                row_ = -1;
+            } else {
+                if (beganRead_) engine_.Exec(begin);
+                engine_.Run(declare, params);
+                Fetch();
+            }
         } catch (const DbError&) {
             cursorName_.clear();
-            if (beganRead_) {
-                beganRead_ = false;
+            // The snapshot is ended when it began (a connection lost before it has none).
+            if (std::exchange(beganRead_, false) && engine_.InTransactionBlock()) {
                 try {
                     engine_.Exec("ROLLBACK");
                 } catch (const DbError&) {
@@ -559,7 +586,6 @@ void PgQuery::Run() const {
             }
             throw;
         }
-        Fetch();
     }
     kinds_.clear();
     shown_.clear();
@@ -571,8 +597,12 @@ void PgQuery::Run() const {
     }
 }
 
+std::string PgQuery::FetchText() const {
+    return "FETCH FORWARD " + std::to_string(kFetchRows) + " FROM " + cursorName_;
+}
+
 void PgQuery::Fetch() const {
-    res_ = engine_.Run("FETCH FORWARD " + std::to_string(kFetchRows) + " FROM " + cursorName_, {});
+    res_ = engine_.Run(FetchText(), {});
     more_ = PQntuples(res_.get()) == kFetchRows;
     row_ = -1;
 }

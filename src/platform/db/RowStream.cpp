@@ -62,15 +62,18 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     // Inside a transaction the list must see what the transaction wrote: it runs on the
     // connection itself.
     Engine& engine = *s->conn_->engine;
+    // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
+    constexpr long kWholeTop = 1000;
+    const bool whole = tr.oneRow || (tr.limit > 0 && tr.limit <= kWholeTop);
     s->stmt_ = engine.PrepareListApart(tr.sql);
     s->apart_ = s->stmt_ != nullptr;
-    if (!s->stmt_) s->stmt_ = engine.PrepareList(tr.sql);
+    if (!s->stmt_) s->stmt_ = whole ? engine.PrepareWholeList(tr.sql) : engine.PrepareList(tr.sql);
     const int n = s->stmt_->ColumnCount();
     for (int c = 0; c < n; ++c) s->names_.push_back(s->stmt_->ColumnName(c));
     s->count_ = std::numeric_limits<long>::max();
-    // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
-    constexpr long kWholeTop = 1000;
-    if (tr.limit > 0 && tr.limit <= kWholeTop) firstRows = std::max(firstRows, tr.limit);
+    // Such a list is stepped once past its last row, so that it knows it has them all.
+    if (tr.limit > 0 && tr.limit <= kWholeTop) firstRows = std::max(firstRows, tr.limit + 1);
+    if (tr.oneRow) firstRows = std::max(firstRows, 2L);
     while (s->rows_ < firstRows && s->StepRow()) {
     }
     if (s->Done()) {

@@ -357,17 +357,23 @@ class SqliteEngine final : public Engine {
 
     Dialect Kind() const override { return Dialect::Sqlite; }
     std::unique_ptr<EngineQuery> Prepare(std::string_view sql) override {
+        Sending();
         return std::make_unique<SqliteQuery>(db_, sql);
     }
     std::unique_ptr<EngineQuery> PrepareListApart(std::string_view sql) override {
         if (!sqlite3_get_autocommit(db_)) return nullptr;
         Reader* reader = FreeReader();
         if (!reader) return nullptr;
+        Sending();
         return std::make_unique<SqliteQuery>(*reader, sql);
     }
-    void Execute(std::string_view script) override { Exec(db_, std::string(script).c_str()); }
+    void Execute(std::string_view script) override {
+        Sending();
+        Exec(db_, std::string(script).c_str());
+    }
     std::int64_t Insert(std::string_view, const std::string& sql,
                         const std::vector<Value>& params) override {
+        Sending();
         SqliteQuery q(db_, sql);
         for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i + 1), params[i]);
         q.Next();
@@ -413,7 +419,10 @@ class SqliteEngine final : public Engine {
                ContainsNoCase(type, "MONEY") || ContainsNoCase(type, "CURR");
     }
 
-    void Begin() override { Exec(db_, "BEGIN IMMEDIATE"); }
+    void Begin() override {
+        Sending();
+        Exec(db_, "BEGIN IMMEDIATE");
+    }
 
     int SchemaVersion() override { return ReadVersion(db_); }
     void RunSchemaStep(std::string_view step, int version) override {
