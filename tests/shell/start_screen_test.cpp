@@ -25,7 +25,7 @@ namespace kavorin::shell {
 namespace {
 
 using forms::MsgIcon;
-using testing::OnPostgres;
+using kavorin::testing::OnPostgres;
 using testing::ShellFixture;
 namespace fs = std::filesystem;
 
