@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "common/Dates.h"
@@ -107,6 +109,41 @@ inline void PrepareRecordScreen(ScreenTestKit& kit) {
     values.optionFlags = "1000000000";
     values.defaultDeviceType = "GENEL";
     values.warningDays = "15";
+}
+
+// A workstation of the tests of shared data: an application of its own on the program folder
+// `dir`, its paths set and the record screen's surroundings prepared. The main screen stays idle:
+// its start chain would load the cache again from the folder's empty settings while the clock
+// runs on.
+inline void PrepareWorkstation(ScreenTestKit& kit, const std::filesystem::path& dir) {
+    auto& g = kit.app.Globals();
+    g.gProgramDir = dir.string();
+    g.gMainDbPath = (dir / "Data" / "PRODATA.mdb").string();
+    g.gSmsDbPath = (dir / "Data" / "SMSDATA.MDB").string();
+    for (auto [path, name] : {std::pair{&g.gFilesDir, "Dosyalar"},
+                              {&g.gBackupsDir, "Yedekler"},
+                              {&g.gReportsDir, "Raporlar"},
+                              {&g.gPicturesDir, "Resimler"}})
+        *path = (dir / name).string();
+    PrepareRecordScreen(kit);
+    auto& main = kit.app.Screen<shell::Form8>();
+    for (forms::Timer* t :
+         {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
+        t->SetEnabled(false);
+}
+
+// `count` open service records of the customer "İLK" (numbered from 1 in a new folder), each
+// with the fee `total` unpaid: the rows the workstations race on.
+inline void AddSharedRecords(const ProgramFolder& folder, int count, long long total) {
+    const std::string fee = std::to_string(total);
+    for (int i = 0; i < count; ++i)
+        folder.Exec(
+            "INSERT INTO Kayit (Durumu, Teslimalan, sonis, gelsay, Geltar, Gelsaat, Gelyer, adsoy, "
+            "caseno, Ceptel, kategori, Marka, Model, SeriNo, Sikayet, garantibilgi, Teknisyen, "
+            "toplam, odenen, kalan) VALUES ('TEKNİK SERVİSTE', 'AHMET', 'AHMET', 1, '2024-03-14', "
+            "'09:00', 'MÜŞTERİ', 'İLK', 'İLK', '5321234567', 'TELEVİZYON', 'ARÇELİK', 'A100', "
+            "'SN" +
+            std::to_string(i) + "', 'GÖRÜNTÜ YOK', 'NG', '', " + fee + ", 0, " + fee + ");");
 }
 
 class RecordTest : public ::testing::Test {

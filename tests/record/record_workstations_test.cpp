@@ -27,17 +27,6 @@ constexpr int kRecords = 3;
 constexpr double kTotal = 1000;
 constexpr const char* kFirstName = "İLK";
 
-void AddRecords(const ProgramFolder& folder) {
-    for (int i = 0; i < kRecords; ++i)
-        folder.Exec(
-            "INSERT INTO Kayit (Durumu, Teslimalan, sonis, gelsay, Geltar, Gelsaat, Gelyer, adsoy, "
-            "caseno, Ceptel, kategori, Marka, Model, SeriNo, Sikayet, garantibilgi, Teknisyen, "
-            "toplam, odenen, kalan) VALUES ('TEKNİK SERVİSTE', 'AHMET', 'AHMET', 1, '2024-03-14', "
-            "'09:00', 'MÜŞTERİ', 'İLK', 'İLK', '5321234567', 'TELEVİZYON', 'ARÇELİK', 'A100', "
-            "'SN" +
-            std::to_string(i) + "', 'GÖRÜNTÜ YOK', 'NG', '', 1000, 0, 1000);");
-}
-
 // One workstation: the record screen of its own application on the test's program folder, with
 // a connection of its own for the payments it books.
 class Workstation {
@@ -50,22 +39,7 @@ class Workstation {
     };
 
     explicit Workstation(const std::filesystem::path& dir) : db_(dir / "Data" / "PRODATA.mdb") {
-        auto& g = kit_.app.Globals();
-        g.gProgramDir = dir.string();
-        g.gMainDbPath = (dir / "Data" / "PRODATA.mdb").string();
-        g.gSmsDbPath = (dir / "Data" / "SMSDATA.MDB").string();
-        for (auto [path, name] : {std::pair{&g.gFilesDir, "Dosyalar"},
-                                  {&g.gBackupsDir, "Yedekler"},
-                                  {&g.gReportsDir, "Raporlar"},
-                                  {&g.gPicturesDir, "Resimler"}})
-            *path = (dir / name).string();
-        PrepareRecordScreen(kit_);
-        // The main screen stays idle: its start chain would load the cache again from the
-        // folder's empty settings while the clock runs on.
-        auto& main = kit_.app.Screen<shell::Form8>();
-        for (forms::Timer* t :
-             {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
-            t->SetEnabled(false);
+        PrepareWorkstation(kit_, dir);
     }
 
     const db::Database& Db() const { return db_; }
@@ -151,7 +125,7 @@ RecordState StateOf(const db::Database& db, int no) {
 
 TEST(Workstations, AProcessKilledWhileSavingLeavesEverySaveWhole) {
     ProgramFolder folder;
-    AddRecords(folder);
+    AddSharedRecords(folder, kRecords, static_cast<long long>(kTotal));
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::mt19937 rng(seed);
@@ -225,7 +199,7 @@ std::vector<Noted> ReadNotes(const std::filesystem::path& file) {
 
 TEST(Workstations, TwoSavingTheSameRecordsLoseNoSave) {
     ProgramFolder folder;
-    AddRecords(folder);
+    AddSharedRecords(folder, kRecords, static_cast<long long>(kTotal));
     const unsigned seed = std::random_device{}();
     SCOPED_TRACE("seed " + std::to_string(seed));
     std::vector<std::filesystem::path> logs;

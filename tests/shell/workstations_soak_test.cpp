@@ -43,14 +43,7 @@ constexpr const char* kPart = "K1";
 constexpr const char* kIncome = "KİRA GELİRİ";
 
 void AddRows(const ProgramFolder& folder) {
-    for (int i = 0; i < kRecords; ++i)
-        folder.Exec(
-            "INSERT INTO Kayit (Durumu, Teslimalan, sonis, gelsay, Geltar, Gelsaat, Gelyer, adsoy, "
-            "caseno, Ceptel, kategori, Marka, Model, SeriNo, Sikayet, garantibilgi, Teknisyen, "
-            "toplam, odenen, kalan) VALUES ('TEKNİK SERVİSTE', 'AHMET', 'AHMET', 1, '2024-03-14', "
-            "'09:00', 'MÜŞTERİ', 'İLK', 'İLK', '5321234567', 'TELEVİZYON', 'ARÇELİK', 'A100', "
-            "'SN" +
-            std::to_string(i) + "', 'GÖRÜNTÜ YOK', 'NG', '', 100000, 0, 100000);");
+    record::testing::AddSharedRecords(folder, kRecords, static_cast<long long>(kTotal));
     folder.Exec(
         "INSERT INTO Parca (parcakodu,parcaadi,paralfiyat,parbayifiyat,parsatfiyat,paradet,"
         "parminuyar,parminstok,parkutu) VALUES ('K1','İLK',5,8,10,100000,0,0,'A1');");
@@ -70,20 +63,7 @@ void AddRows(const ProgramFolder& folder) {
 class Workstation {
   public:
     Workstation(const std::filesystem::path& dir, std::ostream& log) : log_(log) {
-        auto& g = kit_.app.Globals();
-        g.gProgramDir = dir.string();
-        g.gMainDbPath = (dir / "Data" / "PRODATA.mdb").string();
-        g.gSmsDbPath = (dir / "Data" / "SMSDATA.MDB").string();
-        for (auto [path, name] : {std::pair{&g.gFilesDir, "Dosyalar"},
-                                  {&g.gBackupsDir, "Yedekler"},
-                                  {&g.gReportsDir, "Raporlar"},
-                                  {&g.gPicturesDir, "Resimler"}})
-            *path = (dir / name).string();
-        record::testing::PrepareRecordScreen(kit_);
-        auto& main = kit_.app.Screen<Form8>();
-        for (forms::Timer* t :
-             {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
-            t->SetEnabled(false);
+        record::testing::PrepareWorkstation(kit_, dir);
         program::Values(kit_.app).incomeTypes.Add(kIncome);
     }
 
