@@ -527,9 +527,10 @@ void ServerLoad::Impl::Match(Target& t) {
         table.totals.assign(table.columns.size(), Total{});
     }
     for (const auto& [lower, name] : fileTables) {
+        const std::string_view table = lower;
         const bool derived =
             std::any_of(kFilePrefixesNotCopied.begin(), kFilePrefixesNotCopied.end(),
-                        [&](std::string_view p) { return lower.compare(0, p.size(), p) == 0; });
+                        [table](std::string_view p) { return table.substr(0, p.size()) == p; });
         if (!derived)
             throw DbError(DbErrorCode::FieldNotFound,
                           fileName + " dosyasındaki " + name +
