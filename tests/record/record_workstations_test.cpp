@@ -17,6 +17,7 @@
 
 #include "program/RowChanges.h"
 #include "record_support.h"
+#include "support/SelfProcess.h"
 
 namespace kavorin::record::testing {
 namespace {
@@ -95,18 +96,7 @@ class Workstation {
 // with this one but the program folder): it runs Workstations.Station with `role` in the
 // environment. The child's output is dropped.
 pid_t StartStation(const std::string& role) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("KV_WORKSTATION", role.c_str(), 1);
-        // The station is one test, whichever shard of the run started it.
-        unsetenv("GTEST_TOTAL_SHARDS");
-        unsetenv("GTEST_SHARD_INDEX");
-        if (FILE* null = std::fopen("/dev/null", "w")) dup2(fileno(null), STDOUT_FILENO);
-        execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=Workstations.Station",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
+    return kavorin::testing::StartSelf("KV_WORKSTATION", role, "Workstations.Station");
 }
 
 struct RecordState {

@@ -27,6 +27,7 @@
 #include "stock/StockHandOvers.h"
 #include "stock_invoices/Form206.h"
 #include "stock_invoices/Form207.h"
+#include "support/SelfProcess.h"
 
 namespace kavorin::shell {
 namespace {
@@ -256,19 +257,10 @@ class Workstation {
 // nothing with this one but the program folder). Its output is dropped.
 pid_t StartStation(const std::filesystem::path& dir, unsigned seed, int station,
                    const std::filesystem::path& log) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const std::string role = dir.string() + " " + std::to_string(seed) + " " +
-                                 std::to_string(station) + " " + log.string();
-        setenv("KV_SOAK_STATION", role.c_str(), 1);
-        unsetenv("GTEST_TOTAL_SHARDS");
-        unsetenv("GTEST_SHARD_INDEX");
-        if (FILE* null = std::fopen("/dev/null", "w")) dup2(fileno(null), STDOUT_FILENO);
-        execl("/proc/self/exe", "/proc/self/exe", "--gtest_filter=WorkstationsSoak.Station",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    return pid;
+    return kavorin::testing::StartSelf("KV_SOAK_STATION",
+                                       dir.string() + " " + std::to_string(seed) + " " +
+                                           std::to_string(station) + " " + log.string(),
+                                       "WorkstationsSoak.Station");
 }
 
 // How long the workstations work: a minute, or KV_SOAK_SECONDS.

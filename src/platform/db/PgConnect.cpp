@@ -72,11 +72,6 @@ std::string_view SqlState(std::string_view text) {
     return {};
 }
 
-std::string Trimmed(std::string s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-    return s;
-}
-
 // Where the connection tried: the server, its port, the database and the user.
 std::string Where(PGconn* conn) {
     auto text = [](const char* s) { return s && *s ? std::string(s) : std::string(); };
@@ -158,6 +153,11 @@ PGconn* ConnectToServer(const std::string& conninfo) {
                                                   PQconnectionNeedsPassword(conn), timedOut);
     PQfinish(conn);
     throw DbError(DbErrorCode::ConnectionLost, text);
+}
+
+std::string Trimmed(std::string s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
+    return s;
 }
 
 }  // namespace kavorin::db

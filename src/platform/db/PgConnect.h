@@ -20,4 +20,7 @@ PGconn* ConnectToServer(const std::string& conninfo);
 // passed.
 std::string ConnectFailureReason(std::string_view libpqText, bool needsPassword, bool timedOut);
 
+// A message of libpq or the server without the line break and blanks that end it.
+std::string Trimmed(std::string s);
+
 }  // namespace kavorin::db

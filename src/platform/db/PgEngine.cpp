@@ -71,11 +71,6 @@ int CodeOfState(std::string_view state) {
     return 1;  // SQLITE_ERROR
 }
 
-std::string Trimmed(std::string s) {
-    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.pop_back();
-    return s;
-}
-
 // The parameters of the layer's statements are written ?1, ?2, ... (as SQLite reads them); the
 // server reads $1, $2, ...
 std::string WithDollarParams(std::string_view sql) {
