@@ -141,7 +141,8 @@ long CopyTable(sqlite3* file, Server& server, const std::string& table) {
         }
         sqlite3_finalize(st);
     }
-    if (fileColumns.empty()) return -1;                        // a table of the server alone
+    // A table of the server alone, or a list of names its triggers fill from the records.
+    if (fileColumns.empty() || table.rfind("adlar_", 0) == 0) return -1;
     std::vector<std::pair<std::string, std::string>> columns;  // name, type
     for (auto& row : server.Rows(
              "SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid ="

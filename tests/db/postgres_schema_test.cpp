@@ -39,9 +39,13 @@ struct Shape {
     std::set<std::string> tables, columns, indexes;
 };
 
-// The search structures of the main SQLite file alone (a step makes them there and nothing on
-// the server, which searches the names through its trigram index).
-const std::set<std::string> kSqliteOnlyTables = {"adlar_kayit_adsoy"};
+// The search structures of the main SQLite file alone: none (the contains indexes, tables in
+// the file, are compared with the server's trigram indexes of the same names).
+const std::set<std::string> kSqliteOnlyTables = {};
+// The server's own indexes of its list of the customer names: the trigrams and the pieces of one
+// and two characters of the spellings, where the file's search reads the list whole.
+const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikili",
+                                                  "adlar_kayit_adsoy_katla"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
@@ -58,7 +62,7 @@ Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     return s;
 }
 
-Shape PostgresShape(const Database& db) {
+Shape PostgresShape(const Database& db, const std::set<std::string>& serverOnly) {
     Shape s;
     s.tables = Column0(db,
                        "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND "
@@ -70,6 +74,7 @@ Shape PostgresShape(const Database& db) {
     s.indexes = Column0(db,
                         "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() AND "
                         "indexname NOT LIKE '*[_]pkey' AND indexname NOT LIKE '*[_]key'");
+    for (const std::string& i : serverOnly) EXPECT_EQ(s.indexes.erase(i), 1u) << i;
     return s;
 }
 
@@ -120,7 +125,9 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
         const Shape a = SqliteShape(lite, std::string(f.name) == "prodata"
                                               ? kSqliteOnlyTables
                                               : std::set<std::string>{}),
-                    b = PostgresShape(server);
+                    b = PostgresShape(server, std::string(f.name) == "prodata"
+                                                  ? kServerOnlyIndexes
+                                                  : std::set<std::string>{});
         EXPECT_EQ(a.tables, b.tables) << f.name;
         EXPECT_EQ(a.columns, b.columns) << f.name;
         EXPECT_EQ(a.indexes, b.indexes) << f.name;

@@ -13,14 +13,17 @@
 
 #include "platform/db/PgDialect.h"
 
+#include <unicode/uniset.h>
 #include <unicode/utf8.h>
 
 #include <cstdio>
 #include <map>
 #include <vector>
 
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetRead.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -120,6 +123,236 @@ std::optional<ServerPattern> ToServerPattern(std::string_view jetPattern) {
     return out;
 }
 
+// ---- A name column searched through the list of its names (NameSearch.h) --------------------
+//
+// A TOP n whose WHERE holds `col LIKE '*...*'` on a column with a list of names is read in one
+// of three ways, each giving the rows of the plain translation: the walk (the plain statement,
+// the fold of each row asked only when its text may hold the term), the candidates (the rows of
+// the names that hold the term) and, ordered by the name itself, the names walked in that order
+// with the rows of each. ChoosePgNameSearch takes the walk when many names hold the term.
+
+// From this many names holding the term on, the walk finds its rows sooner than the candidates.
+// They are counted in a sample of the list (a share of its pages, the same every time): a
+// count of the whole list costs as much as the walk for a term that many names hold.
+constexpr long kCommonNames = 1000;
+constexpr long kSamplePercent = 5;
+
+// The characters whose fold is c (c itself folded): its case variants and the Turkish I's that
+// fold to it.
+icu::UnicodeSet FoldedFrom(UChar32 c) {
+    icu::UnicodeSet set;
+    set.add(c);
+    set.add(u_toupper(c));
+    set.add(u_totitle(c));
+    set.closeOver(USET_CASE_INSENSITIVE);
+    for (const UChar32 i : {0x49, 0x69, 0x130, 0x131}) set.add(i);
+    icu::UnicodeSet out;
+    std::string want;
+    AppendUtf8(want, c);
+    for (int32_t r = 0; r < set.getRangeCount(); ++r)
+        for (UChar32 x = set.getRangeStart(r); x <= set.getRangeEnd(r); ++x) {
+            std::string one;
+            AppendUtf8(one, x);
+            if (TurkishFold(one) == want) out.add(x);
+        }
+    return out;
+}
+
+// A regular expression that the unfolded text matches exactly when its fold holds the folded
+// term: a set of the characters folding to each of its characters ("[yY][ıI]"). The fold maps
+// each character to one character, so the term's place in the fold is its place in the text.
+std::string UnfoldedTermRegex(std::string_view foldedTerm) {
+    std::string out;
+    const auto* s = reinterpret_cast<const uint8_t*>(foldedTerm.data());
+    const auto n = static_cast<int32_t>(foldedTerm.size());
+    for (int32_t i = 0; i < n;) {
+        UChar32 c;
+        U8_NEXT_OR_FFFD(s, i, n, c);
+        const icu::UnicodeSet set = FoldedFrom(c);
+        out += '[';
+        for (int32_t r = 0; r < set.getRangeCount(); ++r)
+            for (UChar32 x = set.getRangeStart(r); x <= set.getRangeEnd(r); ++x)
+                AppendRegexChar(out, x);
+        out += ']';
+    }
+    return out;
+}
+
+// The condition on the rows of a list of names (its columns ad, katla, sayi) that a name passes
+// when some spelling of it may match a Jet pattern '*...*', and at least one record still holds
+// it; written twice: for the list's indexes (`indexed`: a term of one or two characters among
+// the pieces of the spellings, kv_ikililer; a longer one within them, by the trigrams) and for
+// a walk over the list that asks each name (`asked`: the same test without the pieces, which
+// are dear to make). A pattern with wildcards is matched over the spellings run together (a
+// match across two only lets a name more through).
+struct ListMatch {
+    std::string indexed, asked;
+};
+
+std::optional<ListMatch> ListMatchOf(std::string_view pattern) {
+    if (!NameListMatch("", pattern)) return std::nullopt;
+    const std::string alive = "sayi > 0";
+    if (const auto term = LiteralContainsTerm(pattern)) {
+        if (term->empty()) return ListMatch{alive, alive};
+        int32_t chars = 0;
+        for (const char c : *term) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (chars <= 2)
+            return ListMatch{"kv_ikililer(katla) @> ARRAY[" + Quoted(*term) + "] AND " + alive,
+                             "strpos(katla, " + Quoted(*term) + ") > 0 AND " + alive};
+        std::string like = "%";
+        for (const char c : *term) {
+            if (c == '%' || c == '_' || c == '\\') like += '\\';
+            like += c;
+        }
+        const std::string within = "katla LIKE " + Quoted(like + "%") + " AND " + alive;
+        return ListMatch{within, within};
+    }
+    const auto server = ToServerPattern(pattern);
+    if (!server) return std::nullopt;
+    const std::string over = std::string("katla ") + (server->regex ? "~ " : "LIKE ") +
+                             Quoted(server->text) + " AND " + alive;
+    return ListMatch{over, over};
+}
+
+// A TOP n of one table whose WHERE is a chain of AND holding `col LIKE '*...*'` on a column
+// with a list of names, ordered by one column or grouped by columns, with no subquery and no *.
+struct NameSearchShape {
+    std::size_t likeK = std::string::npos;  // the column of the contains condition
+    std::string list;                       // the list of its names
+    ListMatch match;                        // of the pattern
+    std::string regex;                      // UnfoldedTermRegex of a literal term, else empty
+    std::string orderColumn;                // ORDER BY's column; empty for GROUP BY
+    bool descending = false;
+};
+
+std::optional<NameSearchShape> FindNameSearch(
+    const Tokens& t, const Shape& shape,
+    const std::function<ColumnFacts(std::string_view)>& facts) {
+    if (!shape.isSelect || !shape.oneTable || TopLimit(shape) <= 0 ||
+        !t.Word(shape.fromK + 2, "where"))
+        return std::nullopt;
+    for (std::size_t k = 1; k < t.Count(); ++k)
+        if (t.Word(k, "select") || (k < shape.fromK && t.Sym(k, "*"))) return std::nullopt;
+    const std::size_t whereK = shape.fromK + 2;
+    std::size_t tailK = std::string::npos;
+    NameSearchShape found;
+    int depth = 0;
+    for (std::size_t k = whereK + 1; k < t.Count() && tailK == std::string::npos; ++k) {
+        if (t.Sym(k, "(")) ++depth;
+        if (t.Sym(k, ")")) --depth;
+        if (depth != 0) continue;
+        if (t.Word(k, "or") || t.Word(k, "between") || t.Word(k, "case") || t.Word(k, "not"))
+            return std::nullopt;
+        if ((t.Word(k, "order") || t.Word(k, "group")) && t.Word(k + 1, "by")) tailK = k;
+        const Token& tok = *t.At(k);
+        if (found.likeK != std::string::npos || tok.kind != Tok::Word || !IsColumnWord(tok) ||
+            !t.Word(k + 1, "like") || !(k == whereK + 1 || t.Word(k - 1, "and")) ||
+            t.Sym(k + 1, "."))
+            continue;
+        const auto pattern = LiteralText(t.At(k + 2));
+        const bool ends =
+            t.Word(k + 3, "and") || k + 3 == t.Count() ||
+            ((t.Word(k + 3, "order") || t.Word(k + 3, "group")) && t.Word(k + 4, "by"));
+        if (!pattern || !ends) continue;
+        const std::string list = facts(tok.text).nameList;
+        const auto match = ListMatchOf(*pattern);
+        if (list.empty() || !match) continue;
+        found.likeK = k;
+        found.list = list;
+        found.match = *match;
+        if (const auto term = LiteralContainsTerm(*pattern); term && !term->empty())
+            found.regex = UnfoldedTermRegex(*term);
+    }
+    if (found.likeK == std::string::npos || tailK == std::string::npos) return std::nullopt;
+    if (t.Word(tailK, "order")) {
+        const std::size_t c = tailK + 2;
+        std::size_t end = c + 1;
+        found.descending = t.Word(end, "desc");
+        if (t.Word(end, "desc") || t.Word(end, "asc")) ++end;
+        if (!t.At(c) || t.At(c)->kind != Tok::Word || !IsColumnWord(*t.At(c)) || end != t.Count())
+            return std::nullopt;
+        found.orderColumn = std::string(t.At(c)->text);
+        return found;
+    }
+    for (std::size_t k = tailK + 2; k < t.Count(); k += 2)
+        if (!t.At(k) || t.At(k)->kind != Tok::Word || !IsColumnWord(*t.At(k)) ||
+            !(k + 1 == t.Count() || t.Sym(k + 1, ",")))
+            return std::nullopt;
+    return found;
+}
+
+// The forms of a name search (NameSearchShape) of the plain translation `sql`, whose contains
+// condition stands at [likeFrom, likeTo), into result.ordered: `candidates` counts the names
+// that hold the term in the sample, `limit` is the count of a term of kCommonNames names;
+// `plainSql` reads a term of at least that many names, `namesSql` one of fewer. In the order of the
+// name column both walk the names in that order with the rows of each: all names asked in the order
+// of the list's key, or the few found by its indexes, sorted. In another order, the first walks the
+// rows in the order asked for, the second reads the rows of the names found.
+void WriteNameSearch(const Tokens& t, const Shape& shape, const NameSearchShape& search,
+                     std::size_t likeFrom, std::size_t likeTo, const std::string& key,
+                     const std::function<ColumnFacts(std::string_view)>& facts,
+                     JetTranslation& result) {
+    const std::string& sql = result.sql;
+    const std::size_t orderAt = sql.rfind(" ORDER BY ");
+    const std::size_t limitAt = sql.rfind(" LIMIT ");
+    if (orderAt == std::string::npos || limitAt == std::string::npos || orderAt < likeTo ||
+        limitAt < orderAt)
+        return;
+    const std::string like = sql.substr(likeFrom, likeTo - likeFrom);
+    const std::string column(t.At(search.likeK)->text);
+    const std::string table(t.At(shape.fromK + 1)->text);
+    const std::string order = sql.substr(orderAt + 10, limitAt - orderAt - 10);
+    const std::string limit = sql.substr(limitAt);
+    // The LIKE as the walks ask it: the fold of a row only when its text may hold the term, in
+    // a condition that no index answers and the planner cannot estimate, so that it keeps to
+    // the index of the order (or of the name).
+    const std::string asked = "CASE WHEN " + column + " COLLATE \"C\" ~ " + Quoted(search.regex) +
+                              " THEN " + like + " END";
+    OrderedScan scan;
+    scan.limit = kCommonNames * kSamplePercent / 100;
+    scan.candidates = "SELECT count(*) FROM " + search.list + " TABLESAMPLE SYSTEM (" +
+                      std::to_string(kSamplePercent) + ") REPEATABLE (0) WHERE " +
+                      search.match.asked;
+
+    if (!search.orderColumn.empty() && EqualsNoCase(search.orderColumn, column)) {
+        // The rows of each name through the index of the column (OFFSET 0 keeps them a loop
+        // over the names), ties in the order of the key as the plain order has them. The list's
+        // name kv_ad must not be a column of the table's.
+        const std::size_t comma = order.find(',');
+        const std::size_t whereAt = result.selectListEnd == std::string::npos
+                                        ? std::string::npos
+                                        : sql.find(" WHERE ", result.selectListEnd);
+        if (whereAt == std::string::npos || whereAt > likeFrom ||
+            !facts("kv_ad").collation.empty() || (comma == std::string::npos && !key.empty()))
+            return;
+        const std::string condition = sql.substr(whereAt + 7, likeFrom - whereAt - 7) + asked +
+                                      sql.substr(likeTo, orderAt - likeTo);
+        const auto form = [&](const std::string& name, const std::string& match) {
+            return sql.substr(0, result.selectListEnd) + "FROM (SELECT " + name +
+                   " AS kv_ad FROM " + search.list + " WHERE " + match +
+                   ") AS kv_n CROSS JOIN LATERAL (SELECT * FROM " + table + " WHERE " + table +
+                   "." + column + " = kv_n.kv_ad AND " + condition + " OFFSET 0) AS " + table +
+                   " ORDER BY kv_n.kv_ad" + (search.descending ? " DESC" : "") +
+                   (comma == std::string::npos ? "" : order.substr(comma)) + limit;
+        };
+        scan.plainSql = form("ad", search.match.asked);
+        // ad || '' compares as ad, but no index gives its order: the names found are sorted.
+        scan.namesSql = form("ad || ''", search.match.indexed);
+        result.ordered = std::move(scan);
+        return;
+    }
+    // By the key, which holds no Null: its index gives the order whichever side Nulls sort.
+    std::string keyOrder = order;
+    if (!search.orderColumn.empty() && !key.empty() && facts(search.orderColumn).rowKey)
+        keyOrder = search.orderColumn + (search.descending ? " DESC" : "");
+    const std::string head = sql.substr(0, likeFrom);
+    const std::string tail = sql.substr(likeTo, orderAt - likeTo) + " ORDER BY " + keyOrder + limit;
+    scan.plainSql = head + asked + tail;
+    scan.namesSql = head + like + " AND " + column + " IN (SELECT ad FROM " + search.list +
+                    " WHERE " + search.match.indexed + ")" + tail;
+    result.ordered = std::move(scan);
+}
+
 // Where the statement's parts stand in the output, per depth of parentheses.
 struct Level {
     bool orderBy = false;       // inside ORDER BY
@@ -204,6 +437,10 @@ class Writer {
         }
         if (!shape_.limit.empty()) out_ += " LIMIT " + shape_.limit;
     }
+
+    // The contains condition of a name search (FindNameSearch), whose text Write() notes.
+    void SearchAt(std::size_t k) { searchK_ = k; }
+    std::pair<std::size_t, std::size_t> SearchSpan() const { return searchSpan_; }
 
   private:
     // The items of the top-level select list that are expressions without a name of their own
@@ -338,6 +575,7 @@ class Writer {
             EqualsNoCase(QuoteName(AsciiLower(tok.text)), key_))
             level.orderedByKey = true;
         if (auto like = Like(kk)) {
+            if (kk == searchK_) searchSpan_ = {out_.size(), out_.size() + like->first.size()};
             out_ += like->first;
             i = t_.IndexOf(like->second - 1);
             k = like->second;
@@ -424,6 +662,8 @@ class Writer {
     std::vector<Level> levels_;
     std::map<std::size_t, std::string> names_;  // NameExpressions()
     bool union_ = false;                        // the statement has a UNION
+    std::size_t searchK_ = std::string::npos;
+    std::pair<std::size_t, std::size_t> searchSpan_{0, 0};
 };
 
 }  // namespace
@@ -437,10 +677,22 @@ JetTranslation TranslateJetPg(std::string_view jet, const ColumnLookup& columns,
     ReadStatement(t, shape, result);
     const std::function<ColumnFacts(std::string_view)> facts = FactsOnce(shape, result, columns);
     const std::string key = shape.oneTable && rowKey ? rowKey(result.table) : std::string();
-    Writer(t, shape, result, facts, key).Write();
+    const auto search = FindNameSearch(t, shape, facts);
+    Writer writer(t, shape, result, facts, key);
+    if (search) writer.SearchAt(search->likeK);
+    writer.Write();
     result.limit = TopLimit(shape);
     if (!shape.plain) result.selectListEnd = std::string::npos;
+    if (const auto [from, to] = writer.SearchSpan(); search && to > from)
+        WriteNameSearch(t, shape, *search, from, to, key, facts, result);
     return result;
+}
+
+void ChoosePgNameSearch(JetTranslation& tr, const std::function<long(const std::string&)>& count) {
+    if (!tr.ordered) return;
+    const OrderedScan scan = std::move(*tr.ordered);
+    tr.ordered.reset();
+    tr.sql = count(scan.candidates) >= scan.limit ? scan.plainSql : scan.namesSql;
 }
 
 }  // namespace kavorin::db

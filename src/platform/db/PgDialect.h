@@ -16,4 +16,11 @@ namespace kavorin::db {
 JetTranslation TranslateJetPg(std::string_view jet, const ColumnLookup& columns,
                               const std::function<std::string(std::string_view)>& rowKey);
 
+// A search of a name column through the list of its names (TOP n, `col LIKE '*...*'`, ordered
+// or grouped) is translated with its ways of reading in tr.ordered: the walk in the order asked
+// for, and the rows of the names that hold the term. Chooses one into tr.sql by the number of
+// names that hold the term, which `count` gives (it runs the statement it is given and returns
+// the number that gives). Leaves any other translation as it is.
+void ChoosePgNameSearch(JetTranslation& tr, const std::function<long(const std::string&)>& count);
+
 }  // namespace kavorin::db

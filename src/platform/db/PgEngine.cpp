@@ -20,6 +20,7 @@
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/PgConnect.h"
 #include "platform/db/PgDialect.h"
 
@@ -242,7 +243,7 @@ class PgEngine final : public Engine {
 
     JetTranslation Translate(Connection& conn, std::string_view jet) override {
         LogJet(jet);
-        return TranslateJetPg(
+        JetTranslation tr = TranslateJetPg(
             jet,
             [&](std::string_view table, std::string_view column) {
                 const std::string key = AsciiLower(table) + "." + AsciiLower(column);
@@ -255,6 +256,11 @@ class PgEngine final : public Engine {
                 const std::string key = RowKey(table);
                 return key == "ctid" ? std::string() : key;
             });
+        ChoosePgNameSearch(tr, [&](const std::string& sql) {
+            const Result r = Run(sql, {});
+            return PQntuples(r.get()) ? std::atol(PQgetvalue(r.get(), 0, 0)) : 0L;
+        });
+        return tr;
     }
     std::vector<std::pair<std::string, std::string>> TableColumns(std::string_view table) override {
         std::vector<std::pair<std::string, std::string>> columns;
@@ -524,10 +530,12 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
             " a.attrelid AND i.indisprimary AND i.indkey[0] = a.attnum AND i.indnatts = 1),"
             " EXISTS (SELECT 1 FROM pg_index i JOIN pg_class x ON x.oid = i.indexrelid JOIN pg_am m"
             " ON m.oid = x.relam WHERE i.indrelid = a.attrelid AND m.amname = 'gin' AND"
-            " pg_get_indexdef(i.indexrelid) LIKE '%trfold(' || quote_ident(a.attname) || ')%')"
+            " pg_get_indexdef(i.indexrelid) LIKE '%trfold(' || quote_ident(a.attname) || ')%'),"
+            " to_regclass($3) IS NOT NULL"
             " FROM pg_attribute a LEFT JOIN pg_collation co ON co.oid = a.attcollation"
             " WHERE a.attrelid = to_regclass($1) AND a.attname = $2",
-            {QuoteName(AsciiLower(table)), AsciiLower(column)});
+            {QuoteName(AsciiLower(table)), AsciiLower(column),
+             QuoteName(AsciiLower(NameListName(table, column)))});
     if (PQntuples(r.get()) == 0) return facts;
     const std::string type = PQgetvalue(r.get(), 0, 0);
     facts.collation = PQgetvalue(r.get(), 0, 1);
@@ -535,6 +543,7 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
     facts.indexed = *PQgetvalue(r.get(), 0, 2) == 't';
     facts.rowKey = *PQgetvalue(r.get(), 0, 3) == 't';
     if (*PQgetvalue(r.get(), 0, 4) == 't') facts.containsIndex = "trgm";
+    if (*PQgetvalue(r.get(), 0, 5) == 't') facts.nameList = AsciiLower(NameListName(table, column));
     facts.numeric = NumericType(type);
     facts.dateText = type == "text" && facts.collation.empty();
     return facts;

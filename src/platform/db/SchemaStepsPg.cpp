@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 20> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 21> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -121,9 +121,7 @@ constexpr std::array<SchemaStep, 20> kMainFileStepsPg = {
     "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
     " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
     "DROP TABLE kv_varsayilan;",
-    // 16: nothing. The list of the customer names is a search structure of the SQLite files; the
-    //     server finds a text of any length within the names through the trigram index of step
-    //     3, and the translation for it never reads such a list.
+    // 16: nothing here; the server's list of the customer names comes at step 21.
     "",
     // 17
     "CREATE INDEX IF NOT EXISTS kayit_acik_adsoy ON kayit (adsoy NULLS FIRST, durumu NULLS FIRST,"
@@ -139,6 +137,59 @@ constexpr std::array<SchemaStep, 20> kMainFileStepsPg = {
     // 20
     "CREATE INDEX IF NOT EXISTS kayit_acik_durumu_geltar ON kayit (durumu NULLS FIRST,"
     " geltar NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
+    // 21: the list of the customer names of the service records, as the file's of step 16 (one
+    //     row per name as the column compares it, its folded spellings between char(1), the
+    //     number of records that hold it), with what finds a term within the spellings: the
+    //     trigrams for three characters and more, every piece of one and two characters
+    //     (kv_ikililer) for the shorter terms. That function is dear to make: its cost keeps the
+    //     planner to its index, and it runs in no helper process (whose start costs more than
+    //     the look-up). Kept by triggers: a statement's new and deleted records counted at once
+    //     (a load of a million records is one grouped write), a changed name row by row. The
+    //     triggers name the list through the schema of the records, so that a session of any
+    //     search path (a load, a copy) keeps it.
+    "CREATE TABLE adlar_kayit_adsoy (ad text COLLATE trnocase PRIMARY KEY,"
+    " katla text COLLATE \"C\" NOT NULL, sayi bigint NOT NULL) WITH (fillfactor = 80);"
+    "CREATE FUNCTION kv_ikililer(t text) RETURNS text[] LANGUAGE sql IMMUTABLE STRICT"
+    " PARALLEL RESTRICTED COST 10000 RETURN ARRAY(SELECT DISTINCT substr(t, i, n) COLLATE \"C\""
+    " FROM generate_series(1, length(t)) i, (VALUES (1), (2)) v(n)"
+    " WHERE i + n - 1 <= length(t) AND strpos(substr(t, i, n), E'\\x01') = 0);"
+    "CREATE FUNCTION kv_adlar_kayit_ekle() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN"
+    " EXECUTE format($q$INSERT INTO %I.adlar_kayit_adsoy AS a (ad, katla, sayi)"
+    " SELECT min(adsoy), E'\\x01' || string_agg(DISTINCT public.trfold(adsoy) COLLATE \"C\","
+    " E'\\x01') || E'\\x01', count(*) FROM kv_yeni WHERE adsoy IS NOT NULL GROUP BY adsoy"
+    " ON CONFLICT (ad) DO UPDATE SET sayi = a.sayi + excluded.sayi, katla = a.katla ||"
+    " coalesce((SELECT string_agg(s || E'\\x01', '') FROM unnest(string_to_array(trim("
+    "E'\\x01' FROM excluded.katla), E'\\x01')) s WHERE strpos(a.katla, E'\\x01' || s ||"
+    " E'\\x01') = 0), '')$q$, TG_TABLE_SCHEMA);"
+    " RETURN NULL; END $f$;"
+    "CREATE FUNCTION kv_adlar_kayit_sil() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN"
+    " EXECUTE format($q$UPDATE %I.adlar_kayit_adsoy AS a SET sayi = a.sayi - d.n FROM"
+    " (SELECT adsoy, count(*) AS n FROM kv_eski WHERE adsoy IS NOT NULL GROUP BY adsoy) d"
+    " WHERE a.ad = d.adsoy$q$, TG_TABLE_SCHEMA);"
+    " RETURN NULL; END $f$;"
+    "CREATE FUNCTION kv_adlar_kayit_degis() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN"
+    " IF old.adsoy IS NOT NULL THEN EXECUTE format('UPDATE %I.adlar_kayit_adsoy"
+    " SET sayi = sayi - 1 WHERE ad = $1', TG_TABLE_SCHEMA) USING old.adsoy; END IF;"
+    " IF new.adsoy IS NOT NULL THEN EXECUTE format($q$INSERT INTO %I.adlar_kayit_adsoy AS a"
+    " (ad, katla, sayi) VALUES ($1, E'\\x01' || public.trfold($1) || E'\\x01', 1)"
+    " ON CONFLICT (ad) DO UPDATE SET sayi = a.sayi + 1, katla = CASE WHEN strpos(a.katla,"
+    " excluded.katla) > 0 THEN a.katla ELSE a.katla || substr(excluded.katla, 2) END$q$,"
+    " TG_TABLE_SCHEMA) USING new.adsoy; END IF;"
+    " RETURN NULL; END $f$;"
+    "INSERT INTO adlar_kayit_adsoy (ad, katla, sayi)"
+    " SELECT min(ad), E'\\x01' || string_agg(k, E'\\x01') || E'\\x01', sum(n) FROM"
+    " (SELECT min(adsoy) AS ad, trfold(adsoy) COLLATE \"C\" AS k, count(*) AS n FROM kayit"
+    " WHERE adsoy IS NOT NULL GROUP BY 2) s GROUP BY ad;"
+    "CREATE INDEX adlar_kayit_adsoy_katla ON adlar_kayit_adsoy USING gin (katla gin_trgm_ops);"
+    "CREATE INDEX adlar_kayit_adsoy_ikili ON adlar_kayit_adsoy USING gin (kv_ikililer(katla));"
+    "CREATE TRIGGER adlar_kayit_adsoy_ekle AFTER INSERT ON kayit REFERENCING NEW TABLE AS"
+    " kv_yeni FOR EACH STATEMENT EXECUTE FUNCTION kv_adlar_kayit_ekle();"
+    "CREATE TRIGGER adlar_kayit_adsoy_sil AFTER DELETE ON kayit REFERENCING OLD TABLE AS"
+    " kv_eski FOR EACH STATEMENT EXECUTE FUNCTION kv_adlar_kayit_sil();"
+    "CREATE TRIGGER adlar_kayit_adsoy_degis AFTER UPDATE OF adsoy ON kayit FOR EACH ROW"
+    " WHEN (old.adsoy COLLATE \"C\" IS DISTINCT FROM new.adsoy COLLATE \"C\")"
+    " EXECUTE FUNCTION kv_adlar_kayit_degis();"
+    "ANALYZE adlar_kayit_adsoy;",
 };
 
 constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};

@@ -27,6 +27,9 @@ constexpr int kLockClass = 0x4B56;
 constexpr std::string_view kLockTimeout = "10s";
 // The tables of a schema that are not data: its version and the names as the program writes them.
 constexpr std::array<std::string_view, 2> kOwnTables = {"kv_surum", "kv_adlar"};
+// The tables of a schema that its triggers keep from the rows of others (the lists of names):
+// filled as those rows arrive, never copied.
+constexpr std::string_view kKeptByServer = "adlar_";
 // The table a new schema starts with rows in (the settings of the printed forms): a schema that
 // holds rows there and nowhere else is still empty of a workshop's data, and takes the file's.
 constexpr std::string_view kStartingRows = "tblgeneltan";
@@ -424,7 +427,7 @@ void ServerLoad::Impl::Prepare(Target& t) {
     for (int i = 0; i < PQntuples(tables.get()); ++i) {
         const std::string name = PQgetvalue(tables.get(), i, 0);
         if (std::find(kOwnTables.begin(), kOwnTables.end(), name) != kOwnTables.end() ||
-            name == kStartingRows)
+            name == kStartingRows || name.starts_with(kKeptByServer))
             continue;
         if (Value("SELECT EXISTS (SELECT 1 FROM " + q + "." + QuoteName(name) + ")") == "t")
             throw DbError(DbErrorCode::NotUpdatable,
@@ -463,7 +466,9 @@ void ServerLoad::Impl::Match(Target& t) {
         {QuoteName(t.file.schema)});
     for (int i = 0; i < PQntuples(r.get()); ++i) {
         const std::string table = PQgetvalue(r.get(), i, 0);
-        if (std::find(kOwnTables.begin(), kOwnTables.end(), table) != kOwnTables.end()) continue;
+        if (std::find(kOwnTables.begin(), kOwnTables.end(), table) != kOwnTables.end() ||
+            table.starts_with(kKeptByServer))
+            continue;
         if (t.tables.empty() || t.tables.back().target != table) t.tables.push_back({table, ""});
         Column col;
         col.target = PQgetvalue(r.get(), i, 1);
