@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 20> kMainFileSteps = {
+constexpr std::array<SchemaStep, 21> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -240,6 +240,9 @@ constexpr std::array<SchemaStep, 20> kMainFileSteps = {
     //     `Durumu = 'x'` (JetSql.h).
     "CREATE INDEX IF NOT EXISTS Kayit_acik_Durumu_Geltar ON Kayit (Durumu, Geltar)"
     " WHERE Durumu <> 'TAMAMLANDI';",
+    // 21: nothing. The server's step makes its date arithmetic faster (SchemaStepsPg.cpp); the
+    //     file's is a function of the program.
+    "",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
