@@ -42,6 +42,13 @@ struct Shape {
 // The search structures of the main SQLite file alone (a step makes them there and nothing on
 // the server, which searches the names through its trigram index).
 const std::set<std::string> kSqliteOnlyTables = {"adlar_kayit_adsoy"};
+// The indexes of the server alone: the arrival, delivery (also by brand) and repair dates that
+// hold a date, which the server's translation of the statistics' YEAR() and MONTH() reads (its
+// own form of the check those functions make; the file calls them on a range of its date
+// indexes instead).
+const std::set<std::string> kPostgresOnlyIndexes = {
+    "kayit_gecerli_geltar", "kayit_gecerli_teslimtar", "kayit_gecerli_marka_teslimtar",
+    "kayit_gecerli_onarbittar_geltar"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
@@ -123,7 +130,11 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
                     b = PostgresShape(server);
         EXPECT_EQ(a.tables, b.tables) << f.name;
         EXPECT_EQ(a.columns, b.columns) << f.name;
-        EXPECT_EQ(a.indexes, b.indexes) << f.name;
+        std::set<std::string> serverIndexes = b.indexes;
+        if (std::string(f.name) == "prodata")
+            for (const std::string& i : kPostgresOnlyIndexes)
+                EXPECT_EQ(serverIndexes.erase(i), 1u) << i;
+        EXPECT_EQ(a.indexes, serverIndexes) << f.name;
         // The rows the set-up and the steps leave (the printing defaults among them).
         if (std::string(f.name) == "prodata") {
             const char* settings = "SELECT genkod & '=' & gentan FROM tblgeneltan";

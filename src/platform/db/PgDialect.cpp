@@ -393,20 +393,20 @@ class Writer {
 
     // YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y (ReadDatePart), on an indexed date
     // column compared byte for byte: the range of ISO texts those numbers stand for, which the
-    // column's index reads, and the check that YEAR and MONTH make of the rest of the text (two
-    // digits, '-', two digits), written out: the server would call the functions for every row.
-    // The same rows as the functions give in a chain of AND.
+    // column's index reads, and the check that YEAR and MONTH make of the text (a date's digits
+    // and dashes), written out as the server's indexes of the dates of the statistics hold it
+    // (schema step 21), so that they count a year from the index alone. The same rows as the
+    // functions give in a chain of AND.
     std::optional<std::string> DatePart(std::size_t kk, std::size_t& end) const {
         const auto part = ReadDatePart(t_, kk);
         if (!part) return std::nullopt;
         const ColumnFacts f = facts_(part->column);
         if (!f.indexed || f.collation != "C") return std::nullopt;
         const std::string c(part->column);
-        const bool month = part->month >= 0;
         end = part->end;
         return "(" + c + " >= '" + part->low + "' AND " + c + " < '" + part->high +
-               "' AND translate(substr(" + c + (month ? ", 9, 2)" : ", 6, 5)") +
-               ", '0123456789', '0000000000') = '" + (month ? "00" : "00-00") + "')";
+               "' AND translate(substr(" + c +
+               ", 1, 10), '0123456789', '0000000000') = '0000-00-00')";
     }
 
     // Count(col) of the table's key column.

@@ -240,8 +240,9 @@ constexpr std::array<SchemaStep, 21> kMainFileSteps = {
     //     `Durumu = 'x'` (JetSql.h).
     "CREATE INDEX IF NOT EXISTS Kayit_acik_Durumu_Geltar ON Kayit (Durumu, Geltar)"
     " WHERE Durumu <> 'TAMAMLANDI';",
-    // 21: nothing. The server's step makes its date arithmetic faster (SchemaStepsPg.cpp); the
-    //     file's is a function of the program.
+    // 21: nothing. The server's step makes its date arithmetic faster and adds indexes of its
+    //     own for the statistics' YEAR() and MONTH() (SchemaStepsPg.cpp); the file's arithmetic
+    //     is a function of the program, and its translation reads the date indexes above.
     "",
 };
 
