@@ -20,6 +20,7 @@
 // user on the server, each with the statements it sent and its time when every statement costs
 // a millisecond more (NetworkActions.h).
 
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -32,6 +33,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -296,6 +298,45 @@ void Compare(const Database& db, const std::string& what, const Work& work, cons
     Row(what, Median(tl), Median(tr), aim);
 }
 
+// ---- Raw PostgreSQL -----------------------------------------------------------------------------
+
+// The server's own client on a connection of its own to the schema of --pg, running the texts the
+// layer sends as the layer sends them (one statement of the extended protocol, text results),
+// every value of every row read as text.
+class RawServer {
+  public:
+    RawServer(const std::string& conninfo, const std::string& schema)
+        : conn_(PQconnectdb(conninfo.c_str())) {
+        if (PQstatus(conn_) != CONNECTION_OK)
+            throw std::runtime_error(std::string("server: ") + PQerrorMessage(conn_));
+        Run("SET search_path = " + schema + ", public; SET DateStyle = 'ISO'", false);
+    }
+    ~RawServer() { PQfinish(conn_); }
+    RawServer(const RawServer&) = delete;
+    RawServer& operator=(const RawServer&) = delete;
+
+    long Run(const std::string& sql, bool extended = true) {
+        PGresult* r =
+            extended ? PQexecParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+                     : PQexec(conn_, sql.c_str());
+        const ExecStatusType st = PQresultStatus(r);
+        if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
+            const std::string why = PQerrorMessage(conn_);
+            PQclear(r);
+            throw std::runtime_error("server: " + sql.substr(0, 200) + ": " + why);
+        }
+        long cells = 0;
+        for (int i = 0; i < PQntuples(r); ++i)
+            for (int c = 0; c < PQnfields(r); ++c)
+                cells += static_cast<long>(std::strlen(PQgetvalue(r, i, c)));
+        PQclear(r);
+        return cells;
+    }
+
+  private:
+    PGconn* conn_;
+};
+
 // Every field of every row through the layer, as text.
 long Layer(const Database& db, const std::string& jet) {
     long cells = 0;
@@ -313,6 +354,38 @@ long Screenful(const ResultModel& m, int rows) {
     for (int r = 0; r < std::min(rows, m.RowCount()); ++r)
         for (int c = 0; c < m.ColumnCount(); ++c) n += static_cast<long>(m.Cell(r, c).size());
     return n;
+}
+
+// The Jet texts through the layer on the server against raw PostgreSQL running the texts the
+// layer made of them, by turns: their medians and ratio.
+void CompareOnServer(RawServer& raw, const std::string& what, const std::vector<std::string>& jet,
+                     const char* aim) {
+    if (!Wanted(what)) return;
+    std::vector<std::string> sql;
+    for (const std::string& t : jet)
+        sql.push_back(Recordset(g_pg, t, Recordset::ReadOnly{}).TranslatedSql());
+    if (g_dump)
+        for (const std::string& t : sql) std::printf("    %.300s\n", t.c_str());
+    const auto layer = [&] {
+        for (const std::string& t : jet) Layer(g_pg, t);
+    };
+    const auto server = [&] {
+        for (const std::string& t : sql) raw.Run(t);
+    };
+    layer();  // warm
+    server();
+    std::vector<double> tl, tr;
+    for (int i = 0; i < g_runs; ++i) {
+        const auto start = Clock::now();
+        layer();
+        const auto middle = Clock::now();
+        server();
+        tl.push_back(Ms(middle - start));
+        tr.push_back(Ms(Clock::now() - middle));
+    }
+    const double l = Median(tl), r = Median(tr);
+    std::printf("| %-48s | %9.2f | %9.2f | %5.2fx | %-22s |\n", what.c_str(), l, r, l / r, aim);
+    std::fflush(stdout);
 }
 
 // ---- The work -----------------------------------------------------------------------------------
@@ -550,6 +623,28 @@ int main(int argc, char** argv) {
 
     if (g_pg.IsOpen()) {
         std::printf("\nLoad average after the table: %s\n", Load().c_str());
+        // The layer on the server against the server's own client running the same texts.
+        const std::vector<std::pair<std::string, std::vector<std::string>>> onServer = {
+            {"a month's list", {kMonth}},
+            {"statistics, average repair time (17 queries)",
+             StatisticQueries(Form62::kRepairTime, 2025)},
+            {"statistics, devices in (17 queries)", StatisticQueries(Form62::kIncoming, 2025)},
+            {"statistics, devices delivered (17 queries)",
+             StatisticQueries(Form62::kDelivered, 2025)},
+            {"statistics, delivered, one brand (17 queries)",
+             StatisticQueries(Form62::kDelivered, 2025, " AND Marka = 'ARÇELİK'")}};
+        if (std::any_of(onServer.begin(), onServer.end(),
+                        [](const auto& row) { return Wanted(row.first); })) {
+            RawServer raw(g_pgConninfo, "prodata_" + rows);
+            std::printf(
+                "\nOn the server, the layer against raw PostgreSQL running the texts the "
+                "layer sends (load average %s):\n\n",
+                Load().c_str());
+            std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "layer", "raw", "ratio",
+                        "aim");
+            for (const auto& [what, jet] : onServer)
+                CompareOnServer(raw, what, jet, what == "a month's list" ? "<= 1.10x raw" : "");
+        }
         std::vector<kavorin::bench::Reading> readings = {
             {"open-devices list Form13, first screenful",
              [](const Database& on) { Screenful(ResultModel::Open(on, kOpenList), 40); }, "<= 20"}};
@@ -565,7 +660,10 @@ int main(int argc, char** argv) {
             readings.push_back({std::string("keystroke \"") + typed + "\": device search",
                                 [newest](const Database& on) { Layer(on, newest); }, "<= 50"});
         }
-        kavorin::bench::NetworkActions(serverFile, g_data / "kv_network", readings, g_runs);
+        // With --only, the main actions when it names one of the readings.
+        std::erase_if(readings, [](const kavorin::bench::Reading& r) { return !Wanted(r.what); });
+        if (g_only.empty() || !readings.empty())
+            kavorin::bench::NetworkActions(serverFile, g_data / "kv_network", readings, g_runs);
     }
     if (g_firstStart && !g_pg.IsOpen() &&
         std::any_of(std::begin(kFirstStartRows), std::end(kFirstStartRows),

@@ -214,6 +214,81 @@ TEST_F(EngineTest, AListKeepsTheRowsOfItsMomentWhileAnotherProgramWrites) {
     EXPECT_TRUE(groups.ReadAhead(0));
 }
 
+// A list read in pieces keeps its rest for later: the next statement on the connection neither
+// reads it first nor waits for it (on a server the list reads on a connection of its own).
+TEST_F(EngineTest, TheNextStatementDoesNotReadTheRestOfAnUnreadList) {
+    db.ExecuteScript(PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"));
+    std::string rows = "INSERT INTO K (id, ad) VALUES ";
+    for (int i = 1; i <= 3000; ++i)
+        rows += (i > 1 ? "," : "") + ("(" + std::to_string(i) + ", 'AD" + std::to_string(i) + "')");
+    db.ExecuteScript(rows);
+    const char* count = "SELECT Count(id) FROM K WHERE id > 10";
+    db.OpenRecordset(count);  // the columns learnt
+    const ResultModel list = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
+    EXPECT_EQ(list.Cell(0, 1), "AD1");
+    const std::int64_t before = db.Traffic().statements;
+    EXPECT_EQ(db.OpenRecordset(count).Integer(0), 2990);
+    EXPECT_EQ(db.Traffic().statements - before, 1);
+    EXPECT_EQ(list.RowCount(), 3000);
+    EXPECT_EQ(list.Cell(2999, 1), "AD3000");
+    // Inside a transaction a list sees what the transaction wrote.
+    Transaction tx(db);
+    db.ExecuteScript("DELETE FROM K WHERE id > 100");
+    EXPECT_EQ(ResultModel::Open(db, "SELECT id FROM K ORDER BY id").RowCount(), 100);
+    tx.Rollback();
+}
+
+// The statistics' YEAR() and MONTH() conditions (read through the date column's index) and
+// Count(key) give what the functions give, for any text in the date column; a date minus a date
+// is its days.
+TEST_F(EngineTest, YearAndMonthConditionsCountAsTheFunctionsDo) {
+    db.ExecuteScript(PortableSql(R"(
+        CREATE TABLE D (id INTEGER PRIMARY KEY AUTOINCREMENT, tarih TEXT, bitis TEXT,
+            marka TEXT COLLATE TRNOCASE);
+        CREATE INDEX D_tarih ON D (tarih);
+        INSERT INTO D (tarih, bitis, marka) VALUES
+            ('2024-03-05', '2024-03-09', 'A'), ('2024-03-31 23:59:00', '2024-04-02', 'B'),
+            ('2024-03-01', NULL, 'a'), ('2024-12-31', '2025-01-03', 'C'),
+            ('2024-01-01', '2024-01-01 12:00:00', 'A'), ('2023-03-15', '2023-03-20', 'A'),
+            ('2025-03-01', '2025-03-01', 'B'), ('2024-3-5', NULL, 'A'), ('abc', NULL, 'A'),
+            (NULL, NULL, 'A'), ('2024', NULL, 'A'), ('20240305', NULL, 'A'),
+            ('2024-03', NULL, 'A'), ('2024-0a-01', NULL, 'A'), ('2024-03-1x', NULL, 'A'),
+            ('2024-03-05x', NULL, 'A'), ('2024-1-101', NULL, 'A'), ('0999-03-01', NULL, 'A');
+    )"));
+    struct Case {
+        const char* condition;
+        long long count;
+    };
+    const Case cases[] = {
+        {"MONTH(tarih) = 3 AND YEAR(tarih)=2024", 4},
+        {"MONTH(tarih) = 3 AND YEAR(tarih)=2024 AND marka = 'a'", 3},
+        {"YEAR(tarih)=2024", 6},
+        {"YEAR(tarih)=999", 1},
+        {"MONTH(tarih) = 12 AND YEAR(tarih)=2024", 1},
+        {"MONTH(tarih) = 13 AND YEAR(tarih)=2024", 0},
+        {"marka = 'B' AND YEAR(tarih)=2025", 1},
+    };
+    for (const Case& c : cases) {
+        const std::string jet = std::string("SELECT Count(id) FROM D WHERE ") + c.condition;
+        auto rs = db.OpenRecordset(jet);
+        EXPECT_EQ(rs.Value(0), Value(c.count)) << rs.TranslatedSql();
+        EXPECT_EQ(rs.FieldName(0), "Count(id)");
+        // Under OR the functions stand as written.
+        EXPECT_EQ(db.OpenRecordset(jet + " OR id < 0").Value(0), Value(c.count)) << c.condition;
+        if (OnPostgres()) {
+            EXPECT_NE(rs.TranslatedSql().find("tarih >= '"), std::string::npos)
+                << rs.TranslatedSql();
+            EXPECT_NE(rs.TranslatedSql().find("Count(*)"), std::string::npos) << rs.TranslatedSql();
+        }
+    }
+    auto days = db.OpenRecordset(
+        "SELECT Count(id), SUM(bitis - tarih) FROM D WHERE YEAR(tarih)=2024 AND marka <> 'C'");
+    EXPECT_EQ(days.Value(0), Value(5));
+    EXPECT_NEAR(days.Value(1).Number(), 4 + (1 + 1.0 / 1440) + 0.5, 1e-9);
+    EXPECT_TRUE(
+        db.OpenRecordset("SELECT SUM(bitis - tarih) FROM D WHERE tarih = '2024-03-01'").IsNull(0));
+}
+
 // Each statement is a round trip to a server: a count, a short list and a transaction send one
 // statement each (what the translator learns of the columns once is left out), and the
 // benchmark's delay is waited out before each.

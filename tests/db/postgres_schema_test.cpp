@@ -46,6 +46,13 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // and two characters of the spellings, where the file's search reads the list whole.
 const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikili",
                                                   "adlar_kayit_adsoy_katla"};
+// The indexes of the server alone: the arrival, delivery (also by brand) and repair dates that
+// hold a date, which the server's translation of the statistics' YEAR() and MONTH() reads (its
+// own form of the check those functions make; the file calls them on a range of its date
+// indexes instead).
+const std::set<std::string> kPostgresOnlyIndexes = {
+    "kayit_gecerli_geltar", "kayit_gecerli_teslimtar", "kayit_gecerli_marka_teslimtar",
+    "kayit_gecerli_onarbittar_geltar"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
@@ -130,7 +137,11 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
                                                   : std::set<std::string>{});
         EXPECT_EQ(a.tables, b.tables) << f.name;
         EXPECT_EQ(a.columns, b.columns) << f.name;
-        EXPECT_EQ(a.indexes, b.indexes) << f.name;
+        std::set<std::string> serverIndexes = b.indexes;
+        if (std::string(f.name) == "prodata")
+            for (const std::string& i : kPostgresOnlyIndexes)
+                EXPECT_EQ(serverIndexes.erase(i), 1u) << i;
+        EXPECT_EQ(a.indexes, serverIndexes) << f.name;
         // The rows the set-up and the steps leave (the printing defaults among them).
         if (std::string(f.name) == "prodata") {
             const char* settings = "SELECT genkod & '=' & gentan FROM tblgeneltan";

@@ -33,11 +33,14 @@ CREATE OR REPLACE FUNCTION public.day(d text) RETURNS integer
   RETURN CASE WHEN d ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN substr(d, 9, 2)::integer END;
 
 -- a - b of the Jet dialect: the days between two dates (with the fraction of a day when either
--- has a time), else the difference of the numbers.
+-- has a time), else the difference of the numbers. Neither strict nor immutable (its casts to a
+-- date are stable): the server writes its body into the statement instead of calling it for
+-- every row, and checks the form of a date without a regular expression.
 CREATE OR REPLACE FUNCTION public.jetminus(a text, b text) RETURNS numeric
-  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+  LANGUAGE sql STABLE PARALLEL SAFE
   RETURN CASE
-    WHEN a ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' AND b ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN
+    WHEN translate(substr(a, 1, 10), '0123456789', '0000000000') = '0000-00-00'
+     AND translate(substr(b, 1, 10), '0123456789', '0000000000') = '0000-00-00' THEN
       CASE WHEN length(a) < 16 AND length(b) < 16
         THEN (substr(a, 1, 10)::date - substr(b, 1, 10)::date)::numeric
         ELSE (extract(epoch FROM (CASE WHEN length(a) >= 16 THEN a ELSE substr(a, 1, 10) END)::timestamp)

@@ -85,10 +85,13 @@ class Engine {
     virtual std::unique_ptr<EngineQuery> PrepareWholeList(std::string_view sql) {
         return PrepareList(sql);
     }
-    // Prepares such a query on a connection of its own when the engine has one free (SQLite: a
-    // reader of the file, outside a transaction), so that what runs next on this connection
-    // never waits for the list; nullptr when there is none.
-    virtual std::unique_ptr<EngineQuery> PrepareListApart(std::string_view) { return nullptr; }
+    // Prepares such a query (`whole`: one of those read whole at once) on a connection of its
+    // own when the engine has one free (SQLite: a reader of the file; a server: a second
+    // connection, for a list read in pieces), outside a transaction, so that what runs next on
+    // this connection never waits for the list; nullptr when there is none.
+    virtual std::unique_ptr<EngineQuery> PrepareListApart(std::string_view, bool /*whole*/) {
+        return nullptr;
+    }
     // Runs statements as they stand.
     virtual void Execute(std::string_view script) = 0;
     // Runs one INSERT (with its parameters) and gives the key of the new row.

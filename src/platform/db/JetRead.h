@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -182,6 +183,63 @@ inline void WriteDoubleQuoted(std::string_view text, std::string& out) {
         if (c == '\'') out += '\'';
     }
     out += '\'';
+}
+
+// YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y, at significant position kk as a condition
+// of a WHERE that joins its conditions with AND alone (under OR or NOT a condition written in its
+// place could decide a row on its own): the column, the numbers, the range of ISO texts that
+// YEAR and MONTH read those numbers from ("2024-03-" to "2024-03."), and the position after it.
+struct DatePartCondition {
+    std::string_view column;
+    int year = 0;
+    int month = -1;  // none: YEAR alone
+    std::string low, high;
+    std::size_t end = 0;
+};
+
+inline std::optional<DatePartCondition> ReadDatePart(const Tokens& t, std::size_t kk) {
+    // PART ( col ) = n, at k: the column and the number (digits only).
+    const auto part = [&](std::size_t k, std::string_view name, std::string_view& col, int& n) {
+        if (!t.Word(k, name) || !t.Sym(k + 1, "(") || !t.At(k + 2) || !t.Sym(k + 3, ")") ||
+            !t.Sym(k + 4, "=") || !t.At(k + 5) || t.At(k + 5)->kind != Tok::Number)
+            return false;
+        const Token& c = *t.At(k + 2);
+        if (c.kind != Tok::Word || !IsColumnWord(c)) return false;
+        const std::string_view digits = t.At(k + 5)->text;
+        const auto r = std::from_chars(digits.data(), digits.data() + digits.size(), n);
+        col = c.text;
+        return digits.front() >= '0' && digits.front() <= '9' && r.ec == std::errc() &&
+               r.ptr == digits.data() + digits.size();
+    };
+    if (kk == 0 || !(t.Word(kk - 1, "where") || t.Word(kk - 1, "and"))) return std::nullopt;
+    DatePartCondition d;
+    std::string_view yearCol;
+    d.end = kk + 6;
+    if (part(kk, "month", d.column, d.month)) {
+        if (!t.Word(kk + 6, "and") || !part(kk + 7, "year", yearCol, d.year) ||
+            !EqualsNoCase(d.column, yearCol))
+            return std::nullopt;
+        d.end = kk + 13;
+    } else if (!part(kk, "year", d.column, d.year)) {
+        return std::nullopt;
+    }
+    if (t.At(d.end) && !(t.Word(d.end, "and") || t.Word(d.end, "order") || t.Word(d.end, "group")))
+        return std::nullopt;
+    if (d.year < 0 || d.year > 9999 || d.month > 99) return std::nullopt;
+    for (std::size_t k = 0; k < t.Count(); ++k)
+        if (t.Word(k, "or") || t.Word(k, "not")) return std::nullopt;
+    char low[16];
+    char high[16];
+    if (d.month >= 0) {
+        std::snprintf(low, sizeof low, "%04d-%02d-", d.year, d.month);
+        std::snprintf(high, sizeof high, "%04d-%02d.", d.year, d.month);
+    } else {
+        std::snprintf(low, sizeof low, "%04d-", d.year);
+        std::snprintf(high, sizeof high, "%04d.", d.year);
+    }
+    d.low = low;
+    d.high = high;
+    return d;
 }
 
 // What the translation needs to know of the statement as a whole.

@@ -261,60 +261,22 @@ std::optional<std::string> LikeWithRange(const Tokens& t, std::size_t kk,
            (range->high.empty() ? "" : " AND " + c + " < " + Quoted(range->high)) + ")";
 }
 
-// YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y, as a condition of a WHERE that joins its
-// conditions with AND alone, on an indexed date column: the condition and the range of ISO texts
-// that YEAR and MONTH read those numbers from ("2024-03-" to "2024-03."), so that an index finds
-// the rows. The position after the condition goes to `end`.
+// YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y (ReadDatePart), on an indexed date column:
+// the condition and the range of ISO texts it reads, so that an index finds the rows. The
+// position after the condition goes to `end`.
 std::optional<std::string> DatePartWithRange(
     const Tokens& t, std::size_t kk, std::size_t& end,
     const std::function<ColumnFacts(std::string_view)>& facts) {
-    // PART ( col ) = n, at k: the column and the number.
-    const auto part = [&](std::size_t k, std::string_view name, std::string_view& col, int& n) {
-        if (!t.Word(k, name) || !t.Sym(k + 1, "(") || !t.At(k + 2) || !t.Sym(k + 3, ")") ||
-            !t.Sym(k + 4, "=") || !t.At(k + 5) || t.At(k + 5)->kind != Tok::Number)
-            return false;
-        const Token& c = *t.At(k + 2);
-        if (c.kind != Tok::Word || !IsColumnWord(c)) return false;
-        bool ok = true;
-        n = ParseInt(t.At(k + 5)->text, ok);
-        col = c.text;
-        return ok;
-    };
-    if (kk == 0 || !(t.Word(kk - 1, "where") || t.Word(kk - 1, "and"))) return std::nullopt;
-    std::string_view col, yearCol;
-    int month = -1, year = 0;
-    std::size_t next = kk + 6;
-    if (part(kk, "month", col, month)) {
-        if (!t.Word(kk + 6, "and") || !part(kk + 7, "year", yearCol, year) ||
-            !EqualsNoCase(col, yearCol))
-            return std::nullopt;
-        next = kk + 13;
-    } else if (!part(kk, "year", col, year)) {
-        return std::nullopt;
-    }
-    if (t.At(next) && !(t.Word(next, "and") || t.Word(next, "order") || t.Word(next, "group")))
-        return std::nullopt;
-    if (year < 0 || year > 9999 || month > 99) return std::nullopt;
-    // Only a chain of AND: under OR or NOT the added range could decide a row on its own.
-    for (std::size_t k = 0; k < t.Count(); ++k)
-        if (t.Word(k, "or") || t.Word(k, "not")) return std::nullopt;
-    const ColumnFacts f = facts(col);
+    const auto part = ReadDatePart(t, kk);
+    if (!part) return std::nullopt;
+    const ColumnFacts f = facts(part->column);
     if (!f.indexed || f.turkishText) return std::nullopt;
-    char low[16];
-    char high[16];
-    if (month >= 0) {
-        std::snprintf(low, sizeof low, "%04d-%02d-", year, month);
-        std::snprintf(high, sizeof high, "%04d-%02d.", year, month);
-    } else {
-        std::snprintf(low, sizeof low, "%04d-", year);
-        std::snprintf(high, sizeof high, "%04d.", year);
-    }
-    const std::string c(col);
+    const std::string c(part->column);
     std::string out = "(";
-    if (month >= 0) out += "MONTH(" + c + ") = " + std::to_string(month) + " AND ";
-    out += "YEAR(" + c + ") = " + std::to_string(year) + " AND " + c + " >= '" + low + "' AND " +
-           c + " < '" + high + "')";
-    end = next;
+    if (part->month >= 0) out += "MONTH(" + c + ") = " + std::to_string(part->month) + " AND ";
+    out += "YEAR(" + c + ") = " + std::to_string(part->year) + " AND " + c + " >= '" + part->low +
+           "' AND " + c + " < '" + part->high + "')";
+    end = part->end;
     return out;
 }
 

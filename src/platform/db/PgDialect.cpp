@@ -9,7 +9,9 @@
 //   in the order of the row key; groups come in the order of their columns;
 // - result columns keep the names the statement writes (the server gives names in lower case);
 // - date literals, True/False, "text", [name], a date minus a date, TOP n as the SQLite writer
-//   writes them; none of the SQLite writer's rewrites for its planner.
+//   writes them; none of the SQLite writer's rewrites for its planner;
+// - YEAR() and MONTH() of a date column as a range of its texts (DatePart), Count(key) as
+//   Count(*), so that an index answers the statistics.
 
 #include "platform/db/PgDialect.h"
 
@@ -574,7 +576,18 @@ class Writer {
         if (levels_.size() == 1 && level.orderBy && IsColumnWord(tok) && !key_.empty() &&
             EqualsNoCase(QuoteName(AsciiLower(tok.text)), key_))
             level.orderedByKey = true;
-        if (auto like = Like(kk)) {
+        std::size_t end = 0;
+        if (auto datePart = DatePart(kk, end)) {
+            out_ += *datePart;
+            i = t_.IndexOf(end - 1);
+            k = end;
+        } else if (KeyCount(kk)) {
+            // Every row has its key: the server counts the entries of an index without reading
+            // the rows.
+            out_ += std::string(tok.text) + "(*)";
+            i = t_.IndexOf(kk + 3);
+            k = kk + 4;
+        } else if (auto like = Like(kk)) {
             if (kk == searchK_) searchSpan_ = {out_.size(), out_.size() + like->first.size()};
             out_ += like->first;
             i = t_.IndexOf(like->second - 1);
@@ -614,6 +627,32 @@ class Writer {
                             t_.Word(kk - 1, "distinct") || (kk >= 2 && shape_.skip[kk - 1]);
         const bool ends = t_.Sym(kk + 1, ",") || kk + 1 == shape_.fromK;
         if (starts && ends) out_ += " AS " + QuoteName(t_.At(kk)->text);
+    }
+
+    // YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y (ReadDatePart), on an indexed date
+    // column compared byte for byte: the range of ISO texts those numbers stand for, which the
+    // column's index reads, and the check that YEAR and MONTH make of the text (a date's digits
+    // and dashes), written out as the server's indexes of the dates of the statistics hold it
+    // (schema step 22), so that they count a year from the index alone. The same rows as the
+    // functions give in a chain of AND.
+    std::optional<std::string> DatePart(std::size_t kk, std::size_t& end) const {
+        const auto part = ReadDatePart(t_, kk);
+        if (!part) return std::nullopt;
+        const ColumnFacts f = facts_(part->column);
+        if (!f.indexed || f.collation != "C") return std::nullopt;
+        const std::string c(part->column);
+        end = part->end;
+        return "(" + c + " >= '" + part->low + "' AND " + c + " < '" + part->high +
+               "' AND translate(substr(" + c +
+               ", 1, 10), '0123456789', '0000000000') = '0000-00-00')";
+    }
+
+    // Count(col) of the table's key column.
+    bool KeyCount(std::size_t kk) const {
+        const Token* col = t_.At(kk + 2);
+        return EqualsNoCase(t_.At(kk)->text, "count") && !t_.Sym(kk - 1, ".") &&
+               t_.Sym(kk + 1, "(") && col && col->kind == Tok::Word && IsColumnWord(*col) &&
+               t_.Sym(kk + 3, ")") && facts_(col->text).rowKey;
     }
 
     // `col [NOT] LIKE 'pattern'` (col also written table.col): the folded comparison, and where

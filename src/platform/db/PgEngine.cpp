@@ -38,8 +38,10 @@ constexpr std::string_view kHiddenKey = "kv_anahtar";
 
 // How long a writer waits for another one (the busy time-out of the SQLite files).
 constexpr std::string_view kLockTimeout = "5s";
-// Rows a list's cursor reads at a time.
+// Rows a list's cursor reads at a time; at first only a little more than the first rows a list
+// shows (ResultModel::kFirstRows), so that its first screenful waits for no more.
 constexpr int kFetchRows = 1000;
+constexpr int kFirstFetchRows = 128;
 
 // The SQLite result code that stands for each class of the server's SQLSTATE codes, so that a
 // failure reads alike on both engines; the description is the server's.
@@ -172,7 +174,7 @@ class PgQuery final : public EngineQuery {
 
   private:
     void Run() const;
-    std::string FetchText() const;
+    std::string FetchText(int rows) const;
     void Fetch() const;
     // The field of the server's result that result column `col` reads.
     int Field(int col) const { return shown_[static_cast<std::size_t>(col)]; }
@@ -196,7 +198,11 @@ class PgQuery final : public EngineQuery {
 
 class PgEngine final : public Engine {
   public:
-    explicit PgEngine(PgConnectionFile file) : file_(std::move(file)) { Connect(); }
+    // `owner`: the connection a list connection reads for (ListConnection).
+    explicit PgEngine(PgConnectionFile file, PgEngine* owner = nullptr)
+        : file_(std::move(file)), owner_(owner) {
+        Connect();
+    }
     ~PgEngine() override {
         if (conn_) PQfinish(conn_);
     }
@@ -214,6 +220,14 @@ class PgEngine final : public Engine {
     // one round trip instead of the cursor's opening and closing.
     std::unique_ptr<EngineQuery> PrepareWholeList(std::string_view sql) override {
         return Prepare(sql);
+    }
+    // A list read in pieces outside a transaction reads through its cursor on a connection of
+    // its own: the next statement here neither waits for the list's rest nor sees the data of
+    // the list's moment. A result read whole stays here (it holds nothing open).
+    std::unique_ptr<EngineQuery> PrepareListApart(std::string_view sql, bool whole) override {
+        if (whole || owner_ || !Idle()) return nullptr;
+        PgEngine* lists = ListConnection();
+        return lists ? lists->PrepareList(sql) : nullptr;
     }
     void Execute(std::string_view script) override { Exec(std::string(script)); }
     std::int64_t Insert(std::string_view table, const std::string& sql,
@@ -405,6 +419,7 @@ class PgEngine final : public Engine {
     // The table and column a result column reads, by the server's numbers (every column of a
     // table is learnt at once).
     std::pair<std::string, std::string> Origin(Oid table, int column) {
+        if (owner_) return owner_->Origin(table, column);  // one schema: the owner's knowledge
         auto known = origins_.find({table, column});
         if (known == origins_.end()) {
             const Result r =
@@ -425,6 +440,7 @@ class PgEngine final : public Engine {
     // "kayitno", "kategori" where the statement writes "Kategori", as SQLite names a column it
     // reads), from the schema's list of names; the name as it stands when the list has none.
     const std::string& Written(const std::string& name) {
+        if (owner_) return owner_->Written(name);
         if (!written_) {
             written_.emplace();
             const Result there = Run("SELECT to_regclass('kv_adlar') IS NOT NULL", {});
@@ -441,6 +457,39 @@ class PgEngine final : public Engine {
 
   private:
     static constexpr int kLockClass = 0x4B56;  // "KV": the advisory locks of the program
+    // Connections of the lists read apart (each holds one list's snapshot while it is read).
+    static constexpr std::size_t kMaxListConnections = 2;
+
+    // A statement sent on a list connection counts as one of its owner's (and waits its delay).
+    void Sending() { (owner_ ? owner_ : this)->Engine::Sending(); }
+
+    // A loss found on one connection of the program (a server restarted) is told once: its
+    // other connections that hold nothing open are opened again quietly on their next use.
+    void LostTogether() {
+        PgEngine& owner = owner_ ? *owner_ : *this;
+        const auto quietly = [this](PgEngine& e) {
+            if (&e != this && !e.inTransaction_ && e.conn_ &&
+                PQtransactionStatus(e.conn_) == PQTRANS_IDLE)
+                e.broken_ = true;
+        };
+        quietly(owner);
+        for (const auto& c : owner.lists_) quietly(*c);
+    }
+
+    // A list connection with no list open, made when none is free (up to
+    // kMaxListConnections); nullptr when none can be had (the list then runs here, which tells
+    // a server out of reach itself).
+    PgEngine* ListConnection() {
+        try {
+            for (const auto& c : lists_)
+                if (c->Idle()) return c.get();
+            if (lists_.size() >= kMaxListConnections) return nullptr;
+            lists_.push_back(std::make_unique<PgEngine>(file_, this));
+            return lists_.back().get();
+        } catch (const DbError&) {
+            return nullptr;
+        }
+    }
 
     void Connect() {
         if (conn_) PQfinish(conn_);
@@ -496,6 +545,7 @@ class PgEngine final : public Engine {
             code == static_cast<int>(DbErrorCode::ConnectionLost)) {
             broken_ = true;
             if (inTransaction_) lostInTransaction_ = true;
+            LostTogether();
             ThrowLost(r);
         }
         const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
@@ -509,6 +559,8 @@ class PgEngine final : public Engine {
     ColumnFacts LookUpColumn(std::string_view table, std::string_view column);
 
     PgConnectionFile file_;
+    PgEngine* owner_ = nullptr;
+    std::vector<std::unique_ptr<PgEngine>> lists_;  // ListConnection()
     PGconn* conn_ = nullptr;
     bool inTransaction_ = false;
     bool lostInTransaction_ = false;
@@ -571,8 +623,8 @@ void PgQuery::Run() const {
         try {
             if (params.empty() && sql_.find(';') == std::string::npos) {
                 res_ = engine_.RunScript((beganRead_ ? begin + "; " : std::string()) + declare +
-                                         "; " + FetchText());
-                more_ = PQntuples(res_.get()) == kFetchRows;
+                                         "; " + FetchText(kFirstFetchRows));
+                more_ = PQntuples(res_.get()) == kFirstFetchRows;
                 row_ = -1;
             } else {
                 if (beganRead_) engine_.Exec(begin);
@@ -601,12 +653,12 @@ void PgQuery::Run() const {
     }
 }
 
-std::string PgQuery::FetchText() const {
-    return "FETCH FORWARD " + std::to_string(kFetchRows) + " FROM " + cursorName_;
+std::string PgQuery::FetchText(int rows) const {
+    return "FETCH FORWARD " + std::to_string(rows) + " FROM " + cursorName_;
 }
 
 void PgQuery::Fetch() const {
-    res_ = engine_.Run(FetchText(), {});
+    res_ = engine_.Run(FetchText(kFetchRows), {});
     more_ = PQntuples(res_.get()) == kFetchRows;
     row_ = -1;
 }

@@ -65,7 +65,7 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
     constexpr long kWholeTop = 1000;
     const bool whole = tr.oneRow || (tr.limit > 0 && tr.limit <= kWholeTop);
-    s->stmt_ = engine.PrepareListApart(tr.sql);
+    s->stmt_ = engine.PrepareListApart(tr.sql, whole);
     s->apart_ = s->stmt_ != nullptr;
     if (!s->stmt_) s->stmt_ = whole ? engine.PrepareWholeList(tr.sql) : engine.PrepareList(tr.sql);
     const int n = s->stmt_->ColumnCount();

@@ -18,10 +18,10 @@ class EngineQuery;
 
 // Runs a translated SELECT and reads its first rows at once; the others are read when a row
 // past them is asked for or when ReadMore() is called (the front end does so while it waits for
-// input). On an SQLite file the query runs on a reader of the file (Engine::PrepareListApart), so
-// that whatever the program does next runs at once; inside a transaction (where it must see what
-// the transaction wrote), on a server (where a list reads through a cursor) or when no reader is
-// free it runs on the connection itself, and its rest is read before anything else runs there
+// input). On an SQLite file the query runs on a reader of the file, on a server on a second
+// connection (Engine::PrepareListApart), so that whatever the program does next runs at once;
+// inside a transaction (where it must see what the transaction wrote) or when no reader is free
+// it runs on the connection itself, and its rest is read before anything else runs there
 // (Connection::FinishStreams), so that no other statement ever sees the file through this one's
 // open read.
 //

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 21> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 22> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -190,6 +190,32 @@ constexpr std::array<SchemaStep, 21> kMainFileStepsPg = {
     " WHEN (old.adsoy COLLATE \"C\" IS DISTINCT FROM new.adsoy COLLATE \"C\")"
     " EXECUTE FUNCTION kv_adlar_kayit_degis();"
     "ANALYZE adlar_kayit_adsoy;",
+    // 22: a date minus a date written into the statement by the server instead of called for
+    //     every row (data/schema/pg/common.sql), so that the average repair time of a year adds
+    //     up its records three times faster; and, on the server alone, the indexes of the
+    //     arrival, delivery (also by brand) and repair dates that hold a date (the form YEAR()
+    //     and MONTH() read), which
+    //     the translation of the statistics' YEAR() and MONTH() names (PgDialect.cpp): a year's
+    //     records are counted from the index, without a check of each date.
+    "CREATE OR REPLACE FUNCTION public.jetminus(a text, b text) RETURNS numeric"
+    " LANGUAGE sql STABLE PARALLEL SAFE RETURN CASE"
+    " WHEN translate(substr(a, 1, 10), '0123456789', '0000000000') = '0000-00-00'"
+    " AND translate(substr(b, 1, 10), '0123456789', '0000000000') = '0000-00-00' THEN"
+    " CASE WHEN length(a) < 16 AND length(b) < 16"
+    " THEN (substr(a, 1, 10)::date - substr(b, 1, 10)::date)::numeric"
+    " ELSE (extract(epoch FROM (CASE WHEN length(a) >= 16 THEN a ELSE substr(a, 1, 10)"
+    " END)::timestamp) - extract(epoch FROM (CASE WHEN length(b) >= 16 THEN b"
+    " ELSE substr(b, 1, 10) END)::timestamp)) / 86400 END END;"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_geltar ON kayit (geltar NULLS FIRST)"
+    " WHERE translate(substr(geltar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_teslimtar ON kayit (teslimtar NULLS FIRST)"
+    " WHERE translate(substr(teslimtar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_marka_teslimtar ON kayit (marka NULLS FIRST,"
+    " teslimtar NULLS FIRST)"
+    " WHERE translate(substr(teslimtar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_onarbittar_geltar ON kayit (onarbittar NULLS FIRST,"
+    " geltar NULLS FIRST)"
+    " WHERE translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';",
 };
 
 constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};

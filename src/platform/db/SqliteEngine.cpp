@@ -360,7 +360,7 @@ class SqliteEngine final : public Engine {
         Sending();
         return std::make_unique<SqliteQuery>(db_, sql);
     }
-    std::unique_ptr<EngineQuery> PrepareListApart(std::string_view sql) override {
+    std::unique_ptr<EngineQuery> PrepareListApart(std::string_view sql, bool) override {
         if (!sqlite3_get_autocommit(db_)) return nullptr;
         Reader* reader = FreeReader();
         if (!reader) return nullptr;
