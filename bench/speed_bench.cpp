@@ -12,6 +12,8 @@
 //     bench_speed [--rows=N] [--runs=N] [--data=FOLDER] [--first-start=0] [--pg=CONNINFO]
 // The files are made once in the data folder and reused: kv_workshop_v0_<rows>.mdb as an older
 // program left it (WorkshopData.h), and kv_workshop_<rows>.mdb, the same brought up to date.
+// --only="first start" times the first start alone, --runs times over, and needs only the older
+// file (which it copies and never writes).
 //
 // With --pg (libpq's "host=... dbname=..." of a server database that holds
 // data/schema/pg/common.sql, see pg-bench-cluster.sh) each row runs through the layer on both
@@ -35,6 +37,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -459,9 +462,13 @@ std::vector<std::string> StatisticQueries(const kavorin::reports::Statistic& s, 
 
 // The first start on the file an older program left: a copy of it brought up to date as the
 // start-up does, with the time to the first word of the progress window and to the end.
+// The older file is only read (copied); `runs` copies are brought up to date one after the other.
 const char* const kFirstStartRows[] = {"first start on a version-0 file: the window",
                                        "  its backup (a copy of the pages)", "  the whole upgrade"};
-void FirstStart() {
+struct FirstStartTimes {
+    double window = 0, backup = 0, whole = 0;
+};
+FirstStartTimes FirstStartOnce() {
     const std::filesystem::path copy = g_data / "kv_first_start.mdb";
     const std::filesystem::path backups = g_data / "kv_first_start_backups";
     std::filesystem::remove_all(backups);
@@ -483,12 +490,25 @@ void FirstStart() {
         const Database d(copy);
         kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), backups, &told);
     }
-    const double whole = Ms(Clock::now() - told.start);
-    Row(kFirstStartRows[0], told.first.value_or(0), std::nullopt, "<= 500");
-    Row(kFirstStartRows[1], told.steps.value_or(0) - told.first.value_or(0), std::nullopt, "");
-    Row(kFirstStartRows[2], whole, std::nullopt, "<= 30000");
+    const FirstStartTimes times{told.first.value_or(0),
+                                told.steps.value_or(0) - told.first.value_or(0),
+                                Ms(Clock::now() - told.start)};
     std::filesystem::remove_all(backups);
     for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + s);
+    if (g_dump) std::printf("    whole: %.0f ms, load average %s\n", times.whole, Load().c_str());
+    return times;
+}
+void FirstStart(int runs) {
+    std::vector<double> window, backup, whole;
+    for (int i = 0; i < runs; ++i) {
+        const FirstStartTimes t = FirstStartOnce();
+        window.push_back(t.window);
+        backup.push_back(t.backup);
+        whole.push_back(t.whole);
+    }
+    Row(kFirstStartRows[0], Median(window), std::nullopt, "<= 500");
+    Row(kFirstStartRows[1], Median(backup), std::nullopt, "");
+    Row(kFirstStartRows[2], Median(whole), std::nullopt, "<= 30000");
 }
 
 }  // namespace
@@ -504,6 +524,14 @@ int main(int argc, char** argv) {
         if (std::strncmp(argv[i], "--pg=", 5) == 0) g_pgConninfo = argv[i] + 5;
     }
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchConnection));
+    // --only=first start: that row alone, --runs times, from the older file without the newer.
+    if (!g_only.empty() && std::string_view(kFirstStartRows[0]).starts_with(g_only)) {
+        std::printf("\n%ld records; first start, medians of %d runs, ms; load average %s\n\n",
+                    g_rows, g_runs, Load().c_str());
+        FirstStart(g_runs);
+        std::printf("\nLoad average after: %s\n", Load().c_str());
+        return 0;
+    }
     Database(Open()).Close();  // made before timing
     const std::string rows = std::to_string(g_rows);
     const std::filesystem::path serverFile = g_data / ("kv_workshop_" + rows + ".pg");
@@ -669,7 +697,7 @@ int main(int argc, char** argv) {
         std::any_of(std::begin(kFirstStartRows), std::end(kFirstStartRows),
                     [](const char* row) { return Wanted(row); })) {
         db.Close();
-        FirstStart();
+        FirstStart(1);
     }
     std::printf("\nLoad average after: %s\n", Load().c_str());
     std::printf(

@@ -18,6 +18,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
+#include "platform/db/PlannerStatistics.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/files/SafeCopy.h"
 
@@ -347,10 +348,10 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         const std::string analyzing = file + " için sorgu istatistikleri hazırlanıyor...";
         reporter.Tell(analyzing, 1.0 - kStatisticsShare, true);
         SetCache(h, kSortCacheKiB);
-        const StatementProgress counting(h, reporter, analyzing, 1.0 - kStatisticsShare, 1.0,
-                                         Rows(h, "Kayit") + 1000);
         settings.SyncAgain();
-        Exec(h, "ANALYZE");
+        RefreshStatistics(h, [&](double share) {
+            reporter.Tell(analyzing, 1.0 - kStatisticsShare * (1.0 - share));
+        });
         // The log copied into the file, which is synced with it (also what the steps wrote).
         Exec(h, "PRAGMA wal_checkpoint(TRUNCATE)");
     } else {
