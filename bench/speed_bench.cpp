@@ -52,6 +52,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "reports/Form62.h"
+#include "shell/Form8.h"
 
 namespace {
 
@@ -393,20 +394,8 @@ void CompareOnServer(RawServer& raw, const std::string& what, const std::vector<
 
 // ---- The work -----------------------------------------------------------------------------------
 
-// The main screen's status counts, letter for letter, and its highest record number.
-const std::vector<std::string> kCounts = {
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu = 'DIŞ SERVİS YAPILACAK';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Geltar <=#11/30/2026# AND Durumu <> 'TESLİM "
-    "EDİLECEK' AND Durumu <> 'TAMAMLANDI';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu <> 'TAMAMLANDI';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ONAY VERİLDİ';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='TESLİM EDİLECEK';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu = 'TEKNİK SERVİSTE';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='SERVİSİNE GÖNDERİLDİ';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ONAY BEKLİYOR';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='PARÇA BEKLİYOR';",
-    "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ÜCRET BİLDİRİLECEK';",
-    "SELECT MAX(Kayitno) FROM Kayit"};
+// The main screen's status counts and its highest record number, as its timer sends them.
+const std::string kCounts = kavorin::shell::Form8::CountsQuery("#11/30/2026#");
 // What the main screen's cache load reads: the settings and pick-lists.
 const std::vector<std::string> kCacheLoad = {
     "SELECT * FROM tblgeneltan ORDER BY gentan", "SELECT * FROM tbluser ORDER BY usradsoy",
@@ -545,7 +534,7 @@ int main(int argc, char** argv) {
         const auto coldStart = Clock::now();
         Database d = open();
         for (const auto& t : kCacheLoad) Layer(d, t);
-        for (const auto& t : kCounts) Layer(d, t);
+        Layer(d, kCounts);
         return std::make_pair(std::move(d), Ms(Clock::now() - coldStart));
     };
     auto opened = coldCounts(Open);
@@ -580,9 +569,9 @@ int main(int argc, char** argv) {
         };
     };
     std::vector<std::string> cacheAndCounts = kCacheLoad;
-    cacheAndCounts.insert(cacheAndCounts.end(), kCounts.begin(), kCounts.end());
-    Compare(db, "cache load + 11 counts", all(cacheAndCounts), "<= 30");
-    if (Wanted("cache load + 11 counts"))
+    cacheAndCounts.push_back(kCounts);
+    Compare(db, "cache load + counts", all(cacheAndCounts), "<= 30");
+    if (Wanted("cache load + counts"))
         Row("  the same on a new connection (once)", cold, coldPg, "");
 
     Compare(
@@ -601,11 +590,11 @@ int main(int argc, char** argv) {
             [&](const Database& on) { Screenful(ResultModel::Open(on, jet), 40); }, "<= 20");
     // A user who leaves a long list before its rest is read: what the next screen runs first.
     Compare(
-        db, "overdue count while the open list is unread",
+        db, "counts while the open list is unread",
         [&](const Database& on) {
             const ResultModel m = ResultModel::Open(on, kOpenList);
             Screenful(m, 40);
-            Layer(on, kCounts[1]);
+            Layer(on, kCounts);
         },
         "<= 20");
 

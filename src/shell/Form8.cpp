@@ -261,13 +261,16 @@ std::map<std::string, std::vector<std::string>> Form8::ReadSettings() {
     return settings;
 }
 
-std::optional<std::string> Form8::FirstValue(std::string_view sql) {
+std::optional<std::vector<std::string>> Form8::FirstRow(std::string_view sql) {
     try {
         Data1.SetRecordSource(std::string(sql));
         Data1.Refresh();
         const db::ResultModel& result = Data1.Result();
-        if (result.RowCount() == 0 || result.ColumnCount() == 0) return std::string();
-        return result.Cell(0, 0);
+        std::vector<std::string> fields(static_cast<std::size_t>(result.ColumnCount()));
+        if (result.RowCount() > 0)
+            for (int c = 0; c < result.ColumnCount(); ++c)
+                fields[static_cast<std::size_t>(c)] = result.Cell(0, c);
+        return fields;
     } catch (const std::exception&) {
         return std::nullopt;
     }

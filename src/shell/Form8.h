@@ -62,6 +62,9 @@ class Form8 : public forms::Form, public program::MainScreen {
     // Whether the signed-in user may use a menu entry or button (those no right guards: yes).
     bool MayUse(std::string_view entry) const;
     void CountStatuses();
+    // The one statement of the status counts and the highest record number (a row of 11
+    // fields); `cutOff`, a Jet date literal, is the last arrival day of an overdue record.
+    static std::string CountsQuery(const std::string& cutOff);
     void ReadPrinterFields();
     void WritePrinterFields();
 
@@ -174,9 +177,9 @@ class Form8 : public forms::Form, public program::MainScreen {
     void PlaceBanner();
     // Opens Data1 on the main database; false when it cannot be opened.
     bool OpenData1();
-    // The first field of the first row of a query ("" for no row or Null); nothing when the
-    // query fails.
-    std::optional<std::string> FirstValue(std::string_view sql);
+    // The fields of the first row of a query, one for each column of its result ("" for no row
+    // or Null); nothing when the query fails.
+    std::optional<std::vector<std::string>> FirstRow(std::string_view sql);
 
     bool loading_ = false;   // a cache load runs: the status count waits
     bool counting_ = false;  // a status count runs

@@ -16,7 +16,7 @@ namespace {
 
 struct Count {
     std::string_view button;
-    std::string_view query;  // the cut-off day follows it when `tail` is not empty
+    std::string_view where;  // the cut-off day follows it when `tail` is not empty
     std::string_view tail;
     std::string_view before;  // caption: before, the count, after
     std::string_view after;
@@ -24,26 +24,17 @@ struct Count {
 
 // clang-format off
 constexpr std::array<Count, 10> kCounts = {{
-    {"Command10", "SELECT Count(Durumu) FROM Kayit WHERE Durumu = 'DIŞ SERVİS YAPILACAK';", "",
-     "DIŞ SERVİS\r( ", " )"},
-    {"Command11", "SELECT Count(Durumu) FROM Kayit WHERE Geltar <=",
-     " AND Durumu <> 'TESLİM EDİLECEK' AND Durumu <> 'TAMAMLANDI';", "TAMAMLANMAYAN\r( ", " )"},
-    {"Command19", "SELECT Count(Durumu) FROM Kayit WHERE Durumu <> 'TAMAMLANDI';", "",
-     "Servis Genel Toplam Cihaz - ", ""},
-    {"Command12", "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ONAY VERİLDİ';", "",
-     "", " - Onay Verilen Cihaz"},
-    {"Command14", "SELECT Count(Durumu) FROM Kayit WHERE Durumu='TESLİM EDİLECEK';", "",
-     "", " - Teslim Edilecek Cihaz"},
-    {"Command13", "SELECT Count(Durumu) FROM Kayit WHERE Durumu = 'TEKNİK SERVİSTE';", "",
-     "Teknik Serviste - ", ""},
-    {"Command15", "SELECT Count(Durumu) FROM Kayit WHERE Durumu='SERVİSİNE GÖNDERİLDİ';", "",
-     "Servisine Gönderilen Cihaz - ", ""},
-    {"Command16", "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ONAY BEKLİYOR';", "",
-     "", " - Onay Bekleyen"},
-    {"Command17", "SELECT Count(Durumu) FROM Kayit WHERE Durumu='PARÇA BEKLİYOR';", "",
-     "Parça Bekleyen Cihaz - ", ""},
-    {"Command18", "SELECT Count(Durumu) FROM Kayit WHERE Durumu='ÜCRET BİLDİRİLECEK';", "",
-     "", " - Ücret Bildirilecek Cihaz"},
+    {"Command10", "Durumu = 'DIŞ SERVİS YAPILACAK'", "", "DIŞ SERVİS\r( ", " )"},
+    {"Command11", "Geltar <=", " AND Durumu <> 'TESLİM EDİLECEK' AND Durumu <> 'TAMAMLANDI'",
+     "TAMAMLANMAYAN\r( ", " )"},
+    {"Command19", "Durumu <> 'TAMAMLANDI'", "", "Servis Genel Toplam Cihaz - ", ""},
+    {"Command12", "Durumu='ONAY VERİLDİ'", "", "", " - Onay Verilen Cihaz"},
+    {"Command14", "Durumu='TESLİM EDİLECEK'", "", "", " - Teslim Edilecek Cihaz"},
+    {"Command13", "Durumu = 'TEKNİK SERVİSTE'", "", "Teknik Serviste - ", ""},
+    {"Command15", "Durumu='SERVİSİNE GÖNDERİLDİ'", "", "Servisine Gönderilen Cihaz - ", ""},
+    {"Command16", "Durumu='ONAY BEKLİYOR'", "", "", " - Onay Bekleyen"},
+    {"Command17", "Durumu='PARÇA BEKLİYOR'", "", "Parça Bekleyen Cihaz - ", ""},
+    {"Command18", "Durumu='ÜCRET BİLDİRİLECEK'", "", "", " - Ücret Bildirilecek Cihaz"},
 }};
 // clang-format on
 
@@ -60,6 +51,17 @@ std::chrono::year_month_day Day(const forms::DateTime& d) {
 
 }  // namespace
 
+// The counts of the buttons in their order, then the highest record number.
+std::string Form8::CountsQuery(const std::string& cutOff) {
+    std::string sql = "SELECT ";
+    for (const Count& count : kCounts) {
+        sql += "(SELECT Count(Durumu) FROM Kayit WHERE " + std::string(count.where);
+        if (!count.tail.empty()) sql += cutOff + std::string(count.tail);
+        sql += ") AS " + std::string(count.button) + ", ";
+    }
+    return sql + "(SELECT MAX(Kayitno) FROM Kayit) AS EnYuksek;";
+}
+
 void Form8::Timer15_Timer() {
     // A count waits while the cache is (re)loaded: both use Data1.
     if (loading_ || counting_) return;
@@ -75,18 +77,19 @@ void Form8::CountStatuses() {
     Text10.SetText(
         common::WorkingDaysBack(values.warningDays, values.optionFlags, Day(app().Now())));
     SetBanner(" Adetler Güncelleniyor. Lütfen Bekleyin. ");
-    for (const Count& count : kCounts) {
-        std::string sql(count.query);
-        if (!count.tail.empty()) sql += Text10.Text() + std::string(count.tail);
-        // A failing query keeps the caption of the last count; the next count tries again.
-        const std::optional<std::string> n = FirstValue(sql);
-        auto* button = dynamic_cast<forms::CommandButton*>(FindControl(count.button));
-        if (n && button)
-            button->SetCaption(std::string(count.before) + CountText(*n) +
-                               std::string(count.after));
+    // One statement for every count (each read as its own sub-select, on its own index): a
+    // server answers it in one round trip. When it fails, the captions and the highest record
+    // number stay as they were; the next count tries again.
+    const auto row = FirstRow(CountsQuery(Text10.Text()));
+    if (row && row->size() == kCounts.size() + 1) {
+        for (std::size_t i = 0; i < kCounts.size(); ++i) {
+            const Count& count = kCounts[i];
+            if (auto* button = dynamic_cast<forms::CommandButton*>(FindControl(count.button)))
+                button->SetCaption(std::string(count.before) + CountText((*row)[i]) +
+                                   std::string(count.after));
+        }
+        program::Values(app()).highestRecordNo = CountText(row->back());
     }
-    if (const auto highest = FirstValue("SELECT MAX(Kayitno) FROM Kayit"))
-        program::Values(app()).highestRecordNo = CountText(*highest);
     Text9.SetText("0");
     SetBanner("");
     counting_ = false;

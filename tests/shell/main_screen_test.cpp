@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/db/Engine.h"
 #include "platform/forms/ControlOf.h"
 #include "platform/shell/Shell.h"
 #include "program/MainDatabase.h"
@@ -195,7 +196,8 @@ TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
             (1, 'ONAY BEKLİYOR', '2024-03-01'), (2, 'ONAY BEKLİYOR', '2024-03-15'),
             (3, 'TEKNİK SERVİSTE', '2024-03-13'), (4, 'TESLİM EDİLECEK', '2024-01-01'),
             (5, 'TAMAMLANDI', '2024-01-01'), (6, 'DIŞ SERVİS YAPILACAK', NULL),
-            (7, NULL, '2024-01-01'), (8, '', '2024-03-15'), (57, 'PARÇA BEKLİYOR', '2024-03-10');
+            (7, NULL, '2024-01-01'), (8, '', '2024-03-15'), (57, 'PARÇA BEKLİYOR', '2024-03-10'),
+            (9, 'onay bekliyor', '2024-03-14');
     )");
     auto& f = StartAndSignIn(t);
 
@@ -206,12 +208,12 @@ TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
     };
     for (const Case& c :
          {Case{&f.Command10, "DIŞ SERVİS\r( 1 )"}, Case{&f.Command11, "TAMAMLANMAYAN\r( 3 )"},
-          Case{&f.Command19, "Servis Genel Toplam Cihaz - 7"},
+          Case{&f.Command19, "Servis Genel Toplam Cihaz - 8"},
           Case{&f.Command12, "0 - Onay Verilen Cihaz"},
           Case{&f.Command14, "1 - Teslim Edilecek Cihaz"},
           Case{&f.Command13, "Teknik Serviste - 1"},
           Case{&f.Command15, "Servisine Gönderilen Cihaz - 0"},
-          Case{&f.Command16, "2 - Onay Bekleyen"}, Case{&f.Command17, "Parça Bekleyen Cihaz - 1"},
+          Case{&f.Command16, "3 - Onay Bekleyen"}, Case{&f.Command17, "Parça Bekleyen Cihaz - 1"},
           Case{&f.Command18, "0 - Ücret Bildirilecek Cihaz"}})
         EXPECT_EQ(c.button->Caption(), c.caption) << c.button->Name();
     EXPECT_EQ(Values(t).highestRecordNo, "57");
@@ -220,9 +222,13 @@ TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
     t.folder.Exec("INSERT INTO Kayit (Kayitno, Durumu) VALUES (58, 'ONAY BEKLİYOR');");
     t.kit.Advance(10 * 5000);
     EXPECT_EQ(f.Text9.Text(), "11");
-    EXPECT_EQ(f.Command16.Caption(), "2 - Onay Bekleyen");
-    t.kit.Advance(5000);
     EXPECT_EQ(f.Command16.Caption(), "3 - Onay Bekleyen");
+    // Every count goes to the database in one statement (a round trip to a server).
+    const db::Database data = program::OpenMainDb(t.kit.app);
+    const std::int64_t sent = data.Traffic().statements;
+    t.kit.Advance(5000);
+    EXPECT_EQ(data.Traffic().statements - sent, 1);
+    EXPECT_EQ(f.Command16.Caption(), "4 - Onay Bekleyen");
     EXPECT_EQ(Values(t).highestRecordNo, "58");
     EXPECT_EQ(f.Text9.Text(), "1");
 
@@ -230,7 +236,7 @@ TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
     t.folder.Exec("INSERT INTO Kayit (Kayitno, Durumu) VALUES (59, 'ONAY BEKLİYOR');");
     f.Text9.SetText("11");
     t.kit.Advance(5000);
-    EXPECT_EQ(f.Command16.Caption(), "4 - Onay Bekleyen");
+    EXPECT_EQ(f.Command16.Caption(), "5 - Onay Bekleyen");
 }
 
 TEST(MainScreen, RightsShowAndEnableTheirEntries) {

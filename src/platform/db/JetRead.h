@@ -314,7 +314,8 @@ inline void ReadFromClause(const Tokens& t, Shape& shape, JetTranslation& result
             grouped = grouped || !EqualsNoCase(tok.text, "join");
         }
     }
-    result.oneRow = shape.isSelect && aggregate && !grouped;
+    // An aggregate without GROUP BY, or a SELECT of values alone (no FROM): one row at most.
+    result.oneRow = shape.isSelect && ((aggregate && !grouped) || shape.fromK == std::string::npos);
     const std::size_t fromK = shape.fromK;
     if (fromK == std::string::npos || !t.At(fromK + 1) || !IsColumnWord(*t.At(fromK + 1))) {
         shape.plain = false;

@@ -47,7 +47,8 @@ struct JetTranslation {
     // A faster way to read the statement that depends on the data (see OrderedScan).
     std::optional<OrderedScan> ordered;
     long limit = 0;  // the n of a TOP n; 0: none
-    // An aggregate without GROUP BY (a count, a sum): at most one row.
+    // An aggregate without GROUP BY (a count, a sum), or a SELECT of values without FROM (such
+    // as several counts, each a sub-select): at most one row.
     bool oneRow = false;
 };
 
