@@ -1,6 +1,5 @@
 #include "ServerCopy.h"
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <chrono>
@@ -15,6 +14,7 @@
 
 #include "BenchSupport.h"
 #include "platform/db/Database.h"
+#include "platform/db/LibPq.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
@@ -23,48 +23,50 @@ namespace kavorin::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using db::Pq;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
 // A plain connection to the server for the copy, with the schema first on its path.
 class Server {
   public:
-    explicit Server(const std::string& conninfo) : conn_(PQconnectdb(conninfo.c_str())) {
-        if (PQstatus(conn_) != CONNECTION_OK)
-            throw std::runtime_error(std::string("server: ") + PQerrorMessage(conn_));
-        PQsetNoticeProcessor(
+    explicit Server(const std::string& conninfo) : conn_(Pq().PQconnectdb(conninfo.c_str())) {
+        if (Pq().PQstatus(conn_) != CONNECTION_OK)
+            throw std::runtime_error(std::string("server: ") + Pq().PQerrorMessage(conn_));
+        Pq().PQsetNoticeProcessor(
             conn_, [](void*, const char*) {}, nullptr);
     }
-    ~Server() { PQfinish(conn_); }
+    ~Server() { Pq().PQfinish(conn_); }
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
     Result Run(const std::string& sql) {
-        Result r(PQexec(conn_, sql.c_str()), &PQclear);
-        const ExecStatusType st = PQresultStatus(r.get());
+        Result r(Pq().PQexec(conn_, sql.c_str()), Pq().PQclear);
+        const ExecStatusType st = Pq().PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_COPY_IN)
             throw std::runtime_error("server: " + sql.substr(0, 200) + ": " +
-                                     PQerrorMessage(conn_));
+                                     Pq().PQerrorMessage(conn_));
         return r;
     }
     std::vector<std::vector<std::string>> Rows(const std::string& sql) {
         const Result r = Run(sql);
-        std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(PQntuples(r.get())));
-        for (int i = 0; i < PQntuples(r.get()); ++i)
-            for (int c = 0; c < PQnfields(r.get()); ++c)
-                rows[static_cast<std::size_t>(i)].emplace_back(PQgetvalue(r.get(), i, c));
+        std::vector<std::vector<std::string>> rows(
+            static_cast<std::size_t>(Pq().PQntuples(r.get())));
+        for (int i = 0; i < Pq().PQntuples(r.get()); ++i)
+            for (int c = 0; c < Pq().PQnfields(r.get()); ++c)
+                rows[static_cast<std::size_t>(i)].emplace_back(Pq().PQgetvalue(r.get(), i, c));
         return rows;
     }
     void Put(const std::string& data) {
-        if (PQputCopyData(conn_, data.data(), static_cast<int>(data.size())) != 1)
-            throw std::runtime_error(std::string("server: ") + PQerrorMessage(conn_));
+        if (Pq().PQputCopyData(conn_, data.data(), static_cast<int>(data.size())) != 1)
+            throw std::runtime_error(std::string("server: ") + Pq().PQerrorMessage(conn_));
     }
     void EndCopy() {
-        if (PQputCopyEnd(conn_, nullptr) != 1)
-            throw std::runtime_error(std::string("server: ") + PQerrorMessage(conn_));
-        const Result r(PQgetResult(conn_), &PQclear);
-        if (PQresultStatus(r.get()) != PGRES_COMMAND_OK)
-            throw std::runtime_error(std::string("server: copy: ") + PQerrorMessage(conn_));
-        while (PGresult* rest = PQgetResult(conn_)) PQclear(rest);
+        if (Pq().PQputCopyEnd(conn_, nullptr) != 1)
+            throw std::runtime_error(std::string("server: ") + Pq().PQerrorMessage(conn_));
+        const Result r(Pq().PQgetResult(conn_), Pq().PQclear);
+        if (Pq().PQresultStatus(r.get()) != PGRES_COMMAND_OK)
+            throw std::runtime_error(std::string("server: copy: ") + Pq().PQerrorMessage(conn_));
+        while (PGresult* rest = Pq().PQgetResult(conn_)) Pq().PQclear(rest);
     }
 
   private:

@@ -22,7 +22,6 @@
 // user on the server, each with the statements it sent and its time when every statement costs
 // a millisecond more (NetworkActions.h).
 
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -47,6 +46,7 @@
 #include "WorkshopData.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
+#include "platform/db/LibPq.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
 #include "platform/db/Schema.h"
@@ -57,6 +57,7 @@
 namespace {
 
 using kavorin::db::Database;
+using kavorin::db::Pq;
 using kavorin::db::Recordset;
 using kavorin::db::ResultModel;
 using Clock = std::chrono::steady_clock;
@@ -310,30 +311,30 @@ void Compare(const Database& db, const std::string& what, const Work& work, cons
 class RawServer {
   public:
     RawServer(const std::string& conninfo, const std::string& schema)
-        : conn_(PQconnectdb(conninfo.c_str())) {
-        if (PQstatus(conn_) != CONNECTION_OK)
-            throw std::runtime_error(std::string("server: ") + PQerrorMessage(conn_));
+        : conn_(Pq().PQconnectdb(conninfo.c_str())) {
+        if (Pq().PQstatus(conn_) != CONNECTION_OK)
+            throw std::runtime_error(std::string("server: ") + Pq().PQerrorMessage(conn_));
         Run("SET search_path = " + schema + ", public; SET DateStyle = 'ISO'", false);
     }
-    ~RawServer() { PQfinish(conn_); }
+    ~RawServer() { Pq().PQfinish(conn_); }
     RawServer(const RawServer&) = delete;
     RawServer& operator=(const RawServer&) = delete;
 
     long Run(const std::string& sql, bool extended = true) {
         PGresult* r =
-            extended ? PQexecParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)
-                     : PQexec(conn_, sql.c_str());
-        const ExecStatusType st = PQresultStatus(r);
+            extended ? Pq().PQexecParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)
+                     : Pq().PQexec(conn_, sql.c_str());
+        const ExecStatusType st = Pq().PQresultStatus(r);
         if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
-            const std::string why = PQerrorMessage(conn_);
-            PQclear(r);
+            const std::string why = Pq().PQerrorMessage(conn_);
+            Pq().PQclear(r);
             throw std::runtime_error("server: " + sql.substr(0, 200) + ": " + why);
         }
         long cells = 0;
-        for (int i = 0; i < PQntuples(r); ++i)
-            for (int c = 0; c < PQnfields(r); ++c)
-                cells += static_cast<long>(std::strlen(PQgetvalue(r, i, c)));
-        PQclear(r);
+        for (int i = 0; i < Pq().PQntuples(r); ++i)
+            for (int c = 0; c < Pq().PQnfields(r); ++c)
+                cells += static_cast<long>(std::strlen(Pq().PQgetvalue(r, i, c)));
+        Pq().PQclear(r);
         return cells;
     }
 

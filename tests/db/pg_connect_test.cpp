@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/db/DbError.h"
+#include "platform/db/LibPq.h"
 #include "platform/db/PgConnect.h"
 
 namespace kavorin::db {
@@ -51,6 +53,21 @@ TEST(PgConnectFailure, EachReasonHasItsTurkishSentence) {
         EXPECT_TRUE(text.starts_with(c.starts)) << text;
     }
     EXPECT_TRUE(ConnectFailureReason("", false, true).starts_with("Sunucu zamanında yanıt"));
+}
+
+// A workstation without the client library (opened with the first connection) is told why it
+// cannot connect, as a connection failure.
+TEST(PgConnectFailure, MissingClientLibraryIsTold) {
+    try {
+        LoadLibPq("libkavorin-yok.so.5");
+        FAIL() << "a missing library was loaded";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::ConnectionLost));
+        EXPECT_TRUE(e.Description().starts_with(
+            "Veri tabanı sunucusuna bağlanılamadı: bu bilgisayarda PostgreSQL istemci kitaplığı"))
+            << e.Description();
+        EXPECT_NE(e.Description().find("libkavorin-yok.so.5"), std::string::npos);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The file Data/sunucu.conf that points the program at the workshop's server.
 
 #include <gtest/gtest.h>
-#include <libpq-fe.h>
 #include <sys/stat.h>
 
 #include <fstream>
@@ -9,12 +8,14 @@
 #include <random>
 
 #include "platform/db/DbError.h"
+#include "platform/db/LibPq.h"
 #include "program/ServerConnection.h"
 
 namespace kavorin::program {
 namespace {
 
 namespace fs = std::filesystem;
+using db::Pq;
 
 class ServerFile : public ::testing::Test {
   protected:
@@ -31,12 +32,12 @@ class ServerFile : public ::testing::Test {
     static std::map<std::string, std::string> Settings(const std::string& conninfo) {
         std::map<std::string, std::string> out;
         char* error = nullptr;
-        PQconninfoOption* options = PQconninfoParse(conninfo.c_str(), &error);
+        PQconninfoOption* options = Pq().PQconninfoParse(conninfo.c_str(), &error);
         EXPECT_NE(options, nullptr) << (error ? error : "");
-        PQfreemem(error);
+        Pq().PQfreemem(error);
         for (const PQconninfoOption* o = options; o && o->keyword; ++o)
             if (o->val) out[o->keyword] = o->val;
-        PQconninfoFree(options);
+        Pq().PQconninfoFree(options);
         return out;
     }
 

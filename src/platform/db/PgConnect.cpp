@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "platform/db/DbError.h"
+#include "platform/db/LibPq.h"
 
 namespace kavorin::db {
 namespace {
@@ -75,23 +76,24 @@ std::string_view SqlState(std::string_view text) {
 // Where the connection tried: the server, its port, the database and the user.
 std::string Where(PGconn* conn) {
     auto text = [](const char* s) { return s && *s ? std::string(s) : std::string(); };
-    std::string host = text(PQhost(conn));
+    std::string host = text(Pq().PQhost(conn));
     if (host.empty() || host.front() == '/') host = "bu bilgisayar";
     std::string where = "sunucu " + host;
-    if (const std::string port = text(PQport(conn)); !port.empty()) where += ":" + port;
-    if (const std::string db = text(PQdb(conn)); !db.empty()) where += ", veri tabanı " + db;
-    if (const std::string user = text(PQuser(conn)); !user.empty()) where += ", kullanıcı " + user;
+    if (const std::string port = text(Pq().PQport(conn)); !port.empty()) where += ":" + port;
+    if (const std::string db = text(Pq().PQdb(conn)); !db.empty()) where += ", veri tabanı " + db;
+    if (const std::string user = text(Pq().PQuser(conn)); !user.empty())
+        where += ", kullanıcı " + user;
     return where;
 }
 
 // connect_timeout of the connection in seconds (libpq waits at least 2), 0 for none.
 int ConnectTimeout(PGconn* conn) {
     int seconds = 0;
-    PQconninfoOption* options = PQconninfo(conn);
+    PQconninfoOption* options = Pq().PQconninfo(conn);
     for (const PQconninfoOption* o = options; o && o->keyword; ++o)
         if (std::string_view(o->keyword) == "connect_timeout" && o->val)
             seconds = std::atoi(o->val);
-    PQconninfoFree(options);
+    Pq().PQconninfoFree(options);
     return seconds <= 0 ? 0 : std::max(seconds, 2);
 }
 
@@ -116,17 +118,17 @@ std::string ConnectFailureReason(std::string_view libpqText, bool needsPassword,
 PGconn* ConnectToServer(const std::string& conninfo) {
     // Started without waiting, so that the server's refusal comes with its SQLSTATE (verbose
     // errors), which the words of a server in another language do not hide.
-    PGconn* conn = PQconnectStart(conninfo.c_str());
+    PGconn* conn = Pq().PQconnectStart(conninfo.c_str());
     if (!conn) throw DbError(DbErrorCode::ConnectionLost, "Bellek yetmedi");
-    PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
+    Pq().PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
     const int timeout = ConnectTimeout(conn);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
     bool timedOut = false;
     PostgresPollingStatusType st =
-        PQstatus(conn) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+        Pq().PQstatus(conn) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
     while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
-        pollfd p{PQsocket(conn), static_cast<short>(st == PGRES_POLLING_READING ? POLLIN : POLLOUT),
-                 0};
+        pollfd p{Pq().PQsocket(conn),
+                 static_cast<short>(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
         int wait = -1;
         if (timeout) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
@@ -142,16 +144,16 @@ PGconn* ConnectToServer(const std::string& conninfo) {
             if (errno == EINTR) continue;
             break;
         }
-        st = PQconnectPoll(conn);
+        st = Pq().PQconnectPoll(conn);
     }
-    if (!timedOut && PQstatus(conn) == CONNECTION_OK) {
-        PQsetErrorVerbosity(conn, PQERRORS_DEFAULT);
+    if (!timedOut && Pq().PQstatus(conn) == CONNECTION_OK) {
+        Pq().PQsetErrorVerbosity(conn, PQERRORS_DEFAULT);
         return conn;
     }
     const std::string text = "Veri tabanı sunucusuna bağlanılamadı (" + Where(conn) + "). " +
-                             ConnectFailureReason(Trimmed(PQerrorMessage(conn)),
-                                                  PQconnectionNeedsPassword(conn), timedOut);
-    PQfinish(conn);
+                             ConnectFailureReason(Trimmed(Pq().PQerrorMessage(conn)),
+                                                  Pq().PQconnectionNeedsPassword(conn), timedOut);
+    Pq().PQfinish(conn);
     throw DbError(DbErrorCode::ConnectionLost, text);
 }
 

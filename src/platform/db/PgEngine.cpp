@@ -1,6 +1,5 @@
 #include "platform/db/PgEngine.h"
 
-#include <libpq-fe.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -21,6 +20,7 @@
 #include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
 #include "platform/db/NameSearch.h"
+#include "platform/db/LibPq.h"
 #include "platform/db/PgConnect.h"
 #include "platform/db/PgDialect.h"
 
@@ -162,13 +162,13 @@ class PgQuery final : public EngineQuery {
     std::int64_t Integer(int col) const override {
         std::int64_t v = 0;
         col = Field(col);
-        const char* p = PQgetvalue(res_.get(), row_, col);
-        std::from_chars(p, p + PQgetlength(res_.get(), row_, col), v);
+        const char* p = Pq().PQgetvalue(res_.get(), row_, col);
+        std::from_chars(p, p + Pq().PQgetlength(res_.get(), row_, col), v);
         return v;
     }
     std::int64_t Changes() const override {
         Run();
-        return std::atoll(PQcmdTuples(res_.get()));
+        return std::atoll(Pq().PQcmdTuples(res_.get()));
     }
     std::unique_ptr<EngineQuery> Beside(std::string_view sql) override;
 
@@ -183,7 +183,7 @@ class PgQuery final : public EngineQuery {
     std::string sql_;
     bool cursor_;
     std::vector<std::optional<std::string>> params_;
-    mutable Result res_{nullptr, &PQclear};
+    mutable Result res_{nullptr, Pq().PQclear};
     mutable std::vector<ColumnKind> kinds_;
     // The fields of the result that the statement shows: all but the hidden key kv_anahtar that a
     // table has where SQLite had a rowid (SELECT * shows the table's own columns alone, as
@@ -204,7 +204,7 @@ class PgEngine final : public Engine {
         Connect();
     }
     ~PgEngine() override {
-        if (conn_) PQfinish(conn_);
+        if (conn_) Pq().PQfinish(conn_);
     }
     PgEngine(const PgEngine&) = delete;
     PgEngine& operator=(const PgEngine&) = delete;
@@ -245,10 +245,11 @@ class PgEngine final : public Engine {
                 "SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid"
                 " AND a.attnum = i.indkey[0] WHERE i.indisprimary AND i.indrelid = to_regclass($1)",
                 {QuoteName(t)});
-            known = keys_
-                        .emplace(t, PQntuples(r.get()) ? QuoteName(PQgetvalue(r.get(), 0, 0))
-                                                       : std::string("ctid"))
-                        .first;
+            known =
+                keys_
+                    .emplace(t, Pq().PQntuples(r.get()) ? QuoteName(Pq().PQgetvalue(r.get(), 0, 0))
+                                                        : std::string("ctid"))
+                    .first;
         }
         return known->second;
     }
@@ -272,7 +273,7 @@ class PgEngine final : public Engine {
             });
         ChoosePgNameSearch(tr, [&](const std::string& sql) {
             const Result r = Run(sql, {});
-            return PQntuples(r.get()) ? std::atol(PQgetvalue(r.get(), 0, 0)) : 0L;
+            return Pq().PQntuples(r.get()) ? std::atol(Pq().PQgetvalue(r.get(), 0, 0)) : 0L;
         });
         return tr;
     }
@@ -282,8 +283,8 @@ class PgEngine final : public Engine {
             "SELECT attname, format_type(atttypid, atttypmod) FROM pg_attribute WHERE attrelid ="
             " to_regclass($1) AND attnum > 0 AND NOT attisdropped ORDER BY attnum",
             {QuoteName(AsciiLower(table))});
-        for (int i = 0; i < PQntuples(r.get()); ++i)
-            columns.emplace_back(PQgetvalue(r.get(), i, 0), PQgetvalue(r.get(), i, 1));
+        for (int i = 0; i < Pq().PQntuples(r.get()); ++i)
+            columns.emplace_back(Pq().PQgetvalue(r.get(), i, 0), Pq().PQgetvalue(r.get(), i, 1));
         return columns;
     }
     bool NumericType(std::string_view type) const override {
@@ -338,7 +339,7 @@ class PgEngine final : public Engine {
 
     int SchemaVersion() override {
         const Result r = Run("SELECT surum FROM kv_surum", {});
-        return PQntuples(r.get()) ? std::atoi(PQgetvalue(r.get(), 0, 0)) : 0;
+        return Pq().PQntuples(r.get()) ? std::atoi(Pq().PQgetvalue(r.get(), 0, 0)) : 0;
     }
     void RunSchemaStep(std::string_view step, int version) override {
         Begin();
@@ -390,9 +391,9 @@ class PgEngine final : public Engine {
         Sending();
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-        Result r(PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
-                              values.data(), nullptr, nullptr, 0),
-                 &PQclear);
+        Result r(Pq().PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                                   values.data(), nullptr, nullptr, 0),
+                 Pq().PQclear);
         Check(r.get());
         return r;
     }
@@ -400,7 +401,7 @@ class PgEngine final : public Engine {
     Result RunScript(const std::string& sql) {
         Usable();
         Sending();
-        Result r(PQexec(conn_, sql.c_str()), &PQclear);
+        Result r(Pq().PQexec(conn_, sql.c_str()), Pq().PQclear);
         Check(r.get());
         return r;
     }
@@ -408,10 +409,10 @@ class PgEngine final : public Engine {
     // Outside any transaction (on a connection opened again if it was lost since).
     bool Idle() {
         Usable();
-        return PQtransactionStatus(conn_) == PQTRANS_IDLE;
+        return Pq().PQtransactionStatus(conn_) == PQTRANS_IDLE;
     }
     bool InTransactionBlock() const {
-        const PGTransactionStatusType st = PQtransactionStatus(conn_);
+        const PGTransactionStatusType st = Pq().PQtransactionStatus(conn_);
         return st == PQTRANS_INTRANS || st == PQTRANS_INERROR;
     }
     std::string NextCursorName() { return "kv_c" + std::to_string(++cursors_); }
@@ -426,9 +427,9 @@ class PgEngine final : public Engine {
                 Run("SELECT c.relname, a.attname, a.attnum FROM pg_class c JOIN pg_attribute a ON"
                     " a.attrelid = c.oid WHERE c.oid = $1::oid AND a.attnum > 0",
                     {std::to_string(table)});
-            for (int i = 0; i < PQntuples(r.get()); ++i)
-                origins_[{table, std::atoi(PQgetvalue(r.get(), i, 2))}] = {
-                    PQgetvalue(r.get(), i, 0), PQgetvalue(r.get(), i, 1)};
+            for (int i = 0; i < Pq().PQntuples(r.get()); ++i)
+                origins_[{table, std::atoi(Pq().PQgetvalue(r.get(), i, 2))}] = {
+                    Pq().PQgetvalue(r.get(), i, 0), Pq().PQgetvalue(r.get(), i, 1)};
             known =
                 origins_
                     .emplace(std::make_pair(table, column), std::pair<std::string, std::string>())
@@ -444,10 +445,10 @@ class PgEngine final : public Engine {
         if (!written_) {
             written_.emplace();
             const Result there = Run("SELECT to_regclass('kv_adlar') IS NOT NULL", {});
-            if (*PQgetvalue(there.get(), 0, 0) != 't') return name;
+            if (*Pq().PQgetvalue(there.get(), 0, 0) != 't') return name;
             const Result r = Run("SELECT ad FROM kv_adlar", {});
-            for (int i = 0; i < PQntuples(r.get()); ++i) {
-                std::string n = PQgetvalue(r.get(), i, 0);
+            for (int i = 0; i < Pq().PQntuples(r.get()); ++i) {
+                std::string n = Pq().PQgetvalue(r.get(), i, 0);
                 written_->emplace(AsciiLower(n), std::move(n));
             }
         }
@@ -469,7 +470,7 @@ class PgEngine final : public Engine {
         PgEngine& owner = owner_ ? *owner_ : *this;
         const auto quietly = [this](PgEngine& e) {
             if (&e != this && !e.inTransaction_ && e.conn_ &&
-                PQtransactionStatus(e.conn_) == PQTRANS_IDLE)
+                Pq().PQtransactionStatus(e.conn_) == PQTRANS_IDLE)
                 e.broken_ = true;
         };
         quietly(owner);
@@ -492,26 +493,28 @@ class PgEngine final : public Engine {
     }
 
     void Connect() {
-        if (conn_) PQfinish(conn_);
+        if (conn_) Pq().PQfinish(conn_);
         conn_ = nullptr;
         conn_ = ConnectToServer(file_.conninfo);
         // The server's notices (a table that exists already, ...) are not the program's output.
-        PQsetNoticeProcessor(
+        Pq().PQsetNoticeProcessor(
             conn_, [](void*, const char*) {}, nullptr);
-        const Result r(PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
-                                      ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
-                                      "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'")
-                                         .c_str()),
-                       &PQclear);
+        const Result r(
+            Pq().PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
+                                ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
+                                "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'")
+                                   .c_str()),
+            Pq().PQclear);
         Check(r.get());
         const Result found(
-            PQexec(conn_,
-                   ("SELECT 1 FROM pg_namespace WHERE nspname = " + Quoted(file_.schema)).c_str()),
-            &PQclear);
+            Pq().PQexec(
+                conn_,
+                ("SELECT 1 FROM pg_namespace WHERE nspname = " + Quoted(file_.schema)).c_str()),
+            Pq().PQclear);
         Check(found.get());
-        if (PQntuples(found.get()) == 0)
+        if (Pq().PQntuples(found.get()) == 0)
             throw DbError(DbErrorCode::NotOpen,
-                          std::string("Sunucudaki ") + PQdb(conn_) + " veri tabanında " +
+                          std::string("Sunucudaki ") + Pq().PQdb(conn_) + " veri tabanında " +
                               file_.schema +
                               " şeması yok: sunucu kurulumu yapılmamış ya da veriler sunucuya "
                               "taşınmamış.");
@@ -522,34 +525,34 @@ class PgEngine final : public Engine {
     // while the rest of its save is not.
     void Usable() {
         if (lostInTransaction_) ThrowLost(nullptr);
-        if (PQstatus(conn_) == CONNECTION_OK && !broken_) return;
+        if (Pq().PQstatus(conn_) == CONNECTION_OK && !broken_) return;
         keys_.clear();
         origins_.clear();
         broken_ = false;
         Connect();
     }
     [[noreturn]] void ThrowLost(const PGresult* r) {
-        std::string why = r ? Trimmed(PQresultErrorMessage(r)) : std::string();
-        if (why.empty() && conn_) why = Trimmed(PQerrorMessage(conn_));
+        std::string why = r ? Trimmed(Pq().PQresultErrorMessage(r)) : std::string();
+        if (why.empty() && conn_) why = Trimmed(Pq().PQerrorMessage(conn_));
         throw DbError(DbErrorCode::ConnectionLost,
                       "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı." +
                           (why.empty() ? std::string() : " (" + why + ")"));
     }
     void Check(const PGresult* r) {
-        const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        const ExecStatusType st = r ? Pq().PQresultStatus(r) : PGRES_FATAL_ERROR;
         if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY) return;
-        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         const int code = CodeOfState(state ? state : "");
         // The server's shut-down notice may come before the connection reads as broken.
-        if (PQstatus(conn_) != CONNECTION_OK ||
+        if (Pq().PQstatus(conn_) != CONNECTION_OK ||
             code == static_cast<int>(DbErrorCode::ConnectionLost)) {
             broken_ = true;
             if (inTransaction_) lostInTransaction_ = true;
             LostTogether();
             ThrowLost(r);
         }
-        const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        const std::string text = message ? message : Trimmed(PQerrorMessage(conn_));
+        const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        const std::string text = message ? message : Trimmed(Pq().PQerrorMessage(conn_));
         // A busy server and a full disk are told as for a file; the rest in the server's words.
         throw DbError(code, code == SQLITE_BUSY || code == SQLITE_FULL
                                 ? EngineErrorText(code, text, file_.schema)
@@ -588,14 +591,14 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
             " WHERE a.attrelid = to_regclass($1) AND a.attname = $2",
             {QuoteName(AsciiLower(table)), AsciiLower(column),
              QuoteName(AsciiLower(NameListName(table, column)))});
-    if (PQntuples(r.get()) == 0) return facts;
-    const std::string type = PQgetvalue(r.get(), 0, 0);
-    facts.collation = PQgetvalue(r.get(), 0, 1);
+    if (Pq().PQntuples(r.get()) == 0) return facts;
+    const std::string type = Pq().PQgetvalue(r.get(), 0, 0);
+    facts.collation = Pq().PQgetvalue(r.get(), 0, 1);
     facts.turkishText = facts.collation == "trnocase";
-    facts.indexed = *PQgetvalue(r.get(), 0, 2) == 't';
-    facts.rowKey = *PQgetvalue(r.get(), 0, 3) == 't';
-    if (*PQgetvalue(r.get(), 0, 4) == 't') facts.containsIndex = "trgm";
-    if (*PQgetvalue(r.get(), 0, 5) == 't') facts.nameList = AsciiLower(NameListName(table, column));
+    facts.indexed = *Pq().PQgetvalue(r.get(), 0, 2) == 't';
+    facts.rowKey = *Pq().PQgetvalue(r.get(), 0, 3) == 't';
+    if (*Pq().PQgetvalue(r.get(), 0, 4) == 't') facts.containsIndex = "trgm";
+    if (*Pq().PQgetvalue(r.get(), 0, 5) == 't') facts.nameList = AsciiLower(NameListName(table, column));
     facts.numeric = NumericType(type);
     facts.dateText = type == "text" && facts.collation.empty();
     return facts;
@@ -624,7 +627,7 @@ void PgQuery::Run() const {
             if (params.empty() && sql_.find(';') == std::string::npos) {
                 res_ = engine_.RunScript((beganRead_ ? begin + "; " : std::string()) + declare +
                                          "; " + FetchText(kFirstFetchRows));
-                more_ = PQntuples(res_.get()) == kFirstFetchRows;
+                more_ = Pq().PQntuples(res_.get()) == kFirstFetchRows;
                 row_ = -1;
             } else {
                 if (beganRead_) engine_.Exec(begin);
@@ -645,10 +648,10 @@ void PgQuery::Run() const {
     }
     kinds_.clear();
     shown_.clear();
-    for (int c = 0; c < PQnfields(res_.get()); ++c) {
-        kinds_.push_back(KindOf(PQftype(res_.get(), c)));
-        if (PQftable(res_.get(), c) == InvalidOid ||
-            std::string_view(PQfname(res_.get(), c)) != kHiddenKey)
+    for (int c = 0; c < Pq().PQnfields(res_.get()); ++c) {
+        kinds_.push_back(KindOf(Pq().PQftype(res_.get(), c)));
+        if (Pq().PQftable(res_.get(), c) == InvalidOid ||
+            std::string_view(Pq().PQfname(res_.get(), c)) != kHiddenKey)
             shown_.push_back(c);
     }
 }
@@ -659,7 +662,7 @@ std::string PgQuery::FetchText(int rows) const {
 
 void PgQuery::Fetch() const {
     res_ = engine_.Run(FetchText(kFetchRows), {});
-    more_ = PQntuples(res_.get()) == kFetchRows;
+    more_ = Pq().PQntuples(res_.get()) == kFetchRows;
     row_ = -1;
 }
 
@@ -677,39 +680,39 @@ PgQuery::~PgQuery() {
 
 bool PgQuery::Next() {
     Run();
-    if (++row_ < PQntuples(res_.get())) return true;
+    if (++row_ < Pq().PQntuples(res_.get())) return true;
     if (!cursor_ || !more_) return false;
     Fetch();
-    return ++row_ < PQntuples(res_.get());
+    return ++row_ < Pq().PQntuples(res_.get());
 }
 
 std::string PgQuery::ColumnName(int col) const {
     Run();
     col = Field(col);
-    const std::string name = PQfname(res_.get(), col);
+    const std::string name = Pq().PQfname(res_.get(), col);
     // A column of a table under its own name reads as the schema writes it (SELECT *).
-    if (PQftable(res_.get(), col) != InvalidOid) return engine_.Written(name);
+    if (Pq().PQftable(res_.get(), col) != InvalidOid) return engine_.Written(name);
     return name;
 }
 
 std::string PgQuery::ColumnOrigin(int col, std::string_view table) const {
     Run();
     col = Field(col);
-    const Oid t = PQftable(res_.get(), col);
+    const Oid t = Pq().PQftable(res_.get(), col);
     if (t == InvalidOid) return {};
-    const auto [relname, attname] = engine_.Origin(t, PQftablecol(res_.get(), col));
+    const auto [relname, attname] = engine_.Origin(t, Pq().PQftablecol(res_.get(), col));
     return EqualsNoCase(relname, table) ? attname : std::string();
 }
 
 void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
     const PGresult* r = res_.get();
     col = Field(col);
-    if (PQgetisnull(r, row_, col)) {
+    if (Pq().PQgetisnull(r, row_, col)) {
         c.kind = Value::Kind::Null;
         return;
     }
-    const char* p = PQgetvalue(r, row_, col);
-    const auto len = static_cast<std::size_t>(PQgetlength(r, row_, col));
+    const char* p = Pq().PQgetvalue(r, row_, col);
+    const auto len = static_cast<std::size_t>(Pq().PQgetlength(r, row_, col));
     ColumnKind kind = kinds_[static_cast<std::size_t>(col)];
     if (kind == ColumnKind::Numeric)  // a whole number when it has no fraction
         kind = std::string_view(p, len).find_first_of(".eEN") == std::string_view::npos
@@ -752,8 +755,8 @@ PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::
     PgDumpCall call;
     call.args = {"--format=custom", "--schema=" + file.schema, "--file=" + target.string()};
     char* error = nullptr;
-    PQconninfoOption* options = PQconninfoParse(file.conninfo.c_str(), &error);
-    PQfreemem(error);
+    PQconninfoOption* options = Pq().PQconninfoParse(file.conninfo.c_str(), &error);
+    Pq().PQfreemem(error);
     if (!options) {
         // Not a text libpq reads: pg_dump refuses it too, and says why.
         call.args.push_back("--dbname=" + file.conninfo);
@@ -768,7 +771,7 @@ PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::
         }
         AppendConnSetting(conninfo, o->keyword, o->val);
     }
-    PQconninfoFree(options);
+    Pq().PQconninfoFree(options);
     call.args.push_back("--dbname=" + conninfo);
     return call;
 }

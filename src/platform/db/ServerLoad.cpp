@@ -1,6 +1,5 @@
 #include "platform/db/ServerLoad.h"
 
-#include <libpq-fe.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -14,6 +13,7 @@
 #include "platform/db/AsciiText.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetRead.h"
+#include "platform/db/LibPq.h"
 
 namespace kavorin::db {
 namespace {
@@ -337,8 +337,8 @@ struct ServerLoad::Impl {
 
     ~Impl() {
         if (!conn) return;
-        if (open) PQclear(PQexec(conn, "ROLLBACK"));
-        PQfinish(conn);
+        if (open) Pq().PQclear(Pq().PQexec(conn, "ROLLBACK"));
+        Pq().PQfinish(conn);
     }
 
     void Tell(const std::string& line) const {
@@ -346,10 +346,10 @@ struct ServerLoad::Impl {
     }
 
     [[noreturn]] void Fail(const PGresult* r) const {
-        const char* message = r ? PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        const char* state = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        const std::string why = message ? message : Trimmed(PQerrorMessage(conn));
-        const bool lost = PQstatus(conn) != CONNECTION_OK ||
+        const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
+        const std::string why = message ? message : Trimmed(Pq().PQerrorMessage(conn));
+        const bool lost = Pq().PQstatus(conn) != CONNECTION_OK ||
                           (state && std::string_view(state).substr(0, 2) == "08");
         throw DbError(lost ? static_cast<int>(DbErrorCode::ConnectionLost) : SQLITE_ERROR,
                       "Veri tabanı sunucusu: " + why);
@@ -357,22 +357,22 @@ struct ServerLoad::Impl {
     Result Run(const std::string& sql, const std::vector<std::string>& params = {}) const {
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p.c_str());
-        Result r(PQexecParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr,
-                              values.data(), nullptr, nullptr, 0),
-                 &PQclear);
-        const ExecStatusType st = PQresultStatus(r.get());
+        Result r(Pq().PQexecParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr,
+                                   values.data(), nullptr, nullptr, 0),
+                 Pq().PQclear);
+        const ExecStatusType st = Pq().PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) Fail(r.get());
         return r;
     }
     void Exec(const std::string& sql) const {
-        const Result r(PQexec(conn, sql.c_str()), &PQclear);
-        const ExecStatusType st = PQresultStatus(r.get());
+        const Result r(Pq().PQexec(conn, sql.c_str()), Pq().PQclear);
+        const ExecStatusType st = Pq().PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
             Fail(r.get());
     }
     std::string Value(const std::string& sql, const std::vector<std::string>& params = {}) const {
         const Result r = Run(sql, params);
-        return PQntuples(r.get()) ? PQgetvalue(r.get(), 0, 0) : std::string();
+        return Pq().PQntuples(r.get()) ? Pq().PQgetvalue(r.get(), 0, 0) : std::string();
     }
 
     void Prepare(Target& t);
@@ -412,8 +412,9 @@ void ServerLoad::Impl::Prepare(Target& t) {
             " c.relkind = 'r' ORDER BY 1",
             {q});
     std::string lock;
-    for (int i = 0; i < PQntuples(tables.get()); ++i)
-        lock += (lock.empty() ? "" : ", ") + q + "." + QuoteName(PQgetvalue(tables.get(), i, 0));
+    for (int i = 0; i < Pq().PQntuples(tables.get()); ++i)
+        lock +=
+            (lock.empty() ? "" : ", ") + q + "." + QuoteName(Pq().PQgetvalue(tables.get(), i, 0));
     if (!lock.empty()) Exec("LOCK TABLE " + lock + " IN ACCESS EXCLUSIVE MODE");
     const std::string version =
         Value("SELECT CASE WHEN to_regclass($1) IS NULL THEN '' ELSE (SELECT surum::text FROM " +
@@ -424,8 +425,8 @@ void ServerLoad::Impl::Prepare(Target& t) {
                       "Sunucudaki " + schema + " şeması bu programın sürümünde değil (sürüm " +
                           (version.empty() ? std::string("yok") : version) + ", program " +
                           std::to_string(last) + ").");
-    for (int i = 0; i < PQntuples(tables.get()); ++i) {
-        const std::string name = PQgetvalue(tables.get(), i, 0);
+    for (int i = 0; i < Pq().PQntuples(tables.get()); ++i) {
+        const std::string name = Pq().PQgetvalue(tables.get(), i, 0);
         if (std::find(kOwnTables.begin(), kOwnTables.end(), name) != kOwnTables.end() ||
             name == kStartingRows || name.starts_with(kKeptByServer))
             continue;
@@ -464,17 +465,17 @@ void ServerLoad::Impl::Match(Target& t) {
         " co.oid = a.attcollation WHERE c.relnamespace = $1::regnamespace AND c.relkind = 'r' AND"
         " a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum",
         {QuoteName(t.file.schema)});
-    for (int i = 0; i < PQntuples(r.get()); ++i) {
-        const std::string table = PQgetvalue(r.get(), i, 0);
+    for (int i = 0; i < Pq().PQntuples(r.get()); ++i) {
+        const std::string table = Pq().PQgetvalue(r.get(), i, 0);
         if (std::find(kOwnTables.begin(), kOwnTables.end(), table) != kOwnTables.end() ||
             table.starts_with(kKeptByServer))
             continue;
         if (t.tables.empty() || t.tables.back().target != table) t.tables.push_back({table, ""});
         Column col;
-        col.target = PQgetvalue(r.get(), i, 1);
-        const std::string type = PQgetvalue(r.get(), i, 2);
-        const std::string collation = PQgetvalue(r.get(), i, 3);
-        col.notNull = *PQgetvalue(r.get(), i, 4) == 't';
+        col.target = Pq().PQgetvalue(r.get(), i, 1);
+        const std::string type = Pq().PQgetvalue(r.get(), i, 2);
+        const std::string collation = Pq().PQgetvalue(r.get(), i, 3);
+        col.notNull = *Pq().PQgetvalue(r.get(), i, 4) == 't';
         if (type == "bigint" || type == "integer" || type == "smallint") {
             col.kind = Kind::Integer;
             col.bits = type == "bigint" ? 64 : type == "integer" ? 32 : 16;
@@ -582,15 +583,15 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
     for (const Column& c : table.columns)
         columns += (columns.empty() ? "" : ", ") + QuoteName(c.target);
     {
-        const Result r(PQexec(conn, ("COPY " + QuoteName(t.file.schema) + "." +
-                                     QuoteName(table.target) + " (" + columns + ") FROM STDIN")
-                                        .c_str()),
-                       &PQclear);
-        if (PQresultStatus(r.get()) != PGRES_COPY_IN) Fail(r.get());
+        const Result r(Pq().PQexec(conn, ("COPY " + QuoteName(t.file.schema) + "." +
+                                          QuoteName(table.target) + " (" + columns + ") FROM STDIN")
+                                             .c_str()),
+                       Pq().PQclear);
+        if (Pq().PQresultStatus(r.get()) != PGRES_COPY_IN) Fail(r.get());
     }
     const auto send = [&](const std::string& data) {
-        if (PQputCopyData(conn, data.data(), static_cast<int>(data.size())) != 1) {
-            PQputCopyEnd(conn, "kesildi");
+        if (Pq().PQputCopyData(conn, data.data(), static_cast<int>(data.size())) != 1) {
+            Pq().PQputCopyEnd(conn, "kesildi");
             Fail(nullptr);
         }
     };
@@ -610,15 +611,15 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
         }
     }
     if (!buffer.empty()) send(buffer);
-    if (PQputCopyEnd(conn, nullptr) != 1) Fail(nullptr);
-    Result r(PQgetResult(conn), &PQclear);
-    const bool ok = PQresultStatus(r.get()) == PGRES_COMMAND_OK;
+    if (Pq().PQputCopyEnd(conn, nullptr) != 1) Fail(nullptr);
+    Result r(Pq().PQgetResult(conn), Pq().PQclear);
+    const bool ok = Pq().PQresultStatus(r.get()) == PGRES_COMMAND_OK;
     std::optional<std::string> failure;
     if (!ok) {
-        const char* message = PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY);
-        failure = message ? message : Trimmed(PQerrorMessage(conn));
+        const char* message = Pq().PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY);
+        failure = message ? message : Trimmed(Pq().PQerrorMessage(conn));
     }
-    while (PGresult* more = PQgetResult(conn)) PQclear(more);
+    while (PGresult* more = Pq().PQgetResult(conn)) Pq().PQclear(more);
     if (failure)
         throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu " + table.source +
                                         " tablosunun satırlarını almadı: " + *failure);
@@ -669,15 +670,15 @@ void ServerLoad::Impl::CompareTable(const Target& t, const Table& table) const {
                                         " tablosu, " + what + ": dosyada " + file + ", sunucuda " +
                                         server + ". Taşıma geri alındı.");
     };
-    const std::string rows = PQgetvalue(r.get(), 0, 0);
+    const std::string rows = Pq().PQgetvalue(r.get(), 0, 0);
     if (rows != std::to_string(table.rows))
         differs("satır sayısı", std::to_string(table.rows), rows);
     for (std::size_t c = 0; c < table.columns.size(); ++c) {
         const Column& col = table.columns[c];
         const Total& total = table.totals[c];
         const int at = 1 + 2 * static_cast<int>(c);
-        const std::string values = PQgetvalue(r.get(), 0, at);
-        const char* sum = PQgetvalue(r.get(), 0, at + 1);
+        const std::string values = Pq().PQgetvalue(r.get(), 0, at);
+        const char* sum = Pq().PQgetvalue(r.get(), 0, at + 1);
         if (values != std::to_string(total.values))
             differs(col.source + " sütununun dolu değer sayısı", std::to_string(total.values),
                     values);
@@ -705,12 +706,12 @@ ServerLoad::ServerLoad(const std::string& conninfo, std::string_view commonSetUp
     : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.say = std::move(say);
-    m.conn = PQconnectdb(conninfo.c_str());
-    PQsetNoticeProcessor(
+    m.conn = Pq().PQconnectdb(conninfo.c_str());
+    Pq().PQsetNoticeProcessor(
         m.conn, [](void*, const char*) {}, nullptr);
-    if (PQstatus(m.conn) != CONNECTION_OK)
-        throw DbError(DbErrorCode::ConnectionLost,
-                      "Veri tabanı sunucusuna bağlanılamadı: " + Trimmed(PQerrorMessage(m.conn)));
+    if (Pq().PQstatus(m.conn) != CONNECTION_OK)
+        throw DbError(DbErrorCode::ConnectionLost, "Veri tabanı sunucusuna bağlanılamadı: " +
+                                                       Trimmed(Pq().PQerrorMessage(m.conn)));
     m.Exec("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; SET lock_timeout = '" +
            std::string(kLockTimeout) + "'; SET maintenance_work_mem = '256MB'");
     m.Exec("BEGIN");
@@ -766,8 +767,8 @@ void ServerLoad::Copy() {
             " i.indexrelid JOIN pg_namespace n ON n.oid = x.relnamespace WHERE n.nspname = $1"
             " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid)",
             {t.file.schema});
-        for (int i = 0; i < PQntuples(indexes.get()); ++i)
-            m.Exec("DROP INDEX " + std::string(PQgetvalue(indexes.get(), i, 0)));
+        for (int i = 0; i < Pq().PQntuples(indexes.get()); ++i)
+            m.Exec("DROP INDEX " + std::string(Pq().PQgetvalue(indexes.get(), i, 0)));
         for (const Table& table : t.tables) {
             const auto start = std::chrono::steady_clock::now();
             m.CopyTable(t, table);
@@ -775,12 +776,13 @@ void ServerLoad::Copy() {
                    SecondsText(Seconds(start)) + ")");
         }
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < PQntuples(indexes.get()); ++i) m.Exec(PQgetvalue(indexes.get(), i, 1));
+        for (int i = 0; i < Pq().PQntuples(indexes.get()); ++i)
+            m.Exec(Pq().PQgetvalue(indexes.get(), i, 1));
         // The statistics the server plans the program's queries by.
         for (const Table& table : t.tables) m.Exec("ANALYZE " + q + "." + QuoteName(table.target));
         m.Tell(t.file.schema + " şemasının dizinleri kuruldu (" +
-               std::to_string(PQntuples(indexes.get())) + " dizin, " + SecondsText(Seconds(start)) +
-               ")");
+               std::to_string(Pq().PQntuples(indexes.get())) + " dizin, " +
+               SecondsText(Seconds(start)) + ")");
         // Every identity sequence past the highest key its table holds, and past the highest
         // key the file ever gave (a counter key is never given again, even when its row was
         // deleted).
