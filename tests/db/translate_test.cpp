@@ -132,6 +132,31 @@ TEST(JetDates, LiteralsTypedAndShort) {
     EXPECT_EQ(IsoToShortDate("14:30"), std::nullopt);
 }
 
+// A text is shown as a date only in the stored forms: a date, with hours and minutes, or with
+// seconds; any other text that starts like one is shown as it stands.
+TEST(JetDates, ShortFormOnlyOfTheStoredShapes) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"2024-03-15 14:30", "15.03.2024 14:30"},
+        {"2024-03-15 00:00", "15.03.2024"},
+        {"2024-03-15 00:00:01", "15.03.2024 00:00:01"},
+        {"2024-03-15T14:30:05", nullptr},
+        {"2024-03-15 14:30:05.5", nullptr},
+        {"2024-03-15 14:3", nullptr},
+        {"2024-03-15 14-30", nullptr},
+        {"2024-3-15", nullptr},
+        {"2024-03-1X", nullptr},
+        {"2024-03-15 ", nullptr},
+    };
+    for (const auto& [iso, shown] : cases) {
+        SCOPED_TRACE(iso);
+        char room[kShortDateRoom];
+        const std::size_t n = WriteShortDate(iso, room);
+        EXPECT_EQ(n ? std::optional<std::string>(std::string(room, n)) : std::nullopt,
+                  shown ? std::optional<std::string>(shown) : std::nullopt);
+        EXPECT_EQ(IsoToShortDate(iso), shown ? std::optional<std::string>(shown) : std::nullopt);
+    }
+}
+
 TEST(PlainNumber, RegionalText) {
     const std::pair<double, const char*> cases[] = {{106.2, "106,2"},
                                                     {0, "0"},

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "platform/db/AsciiText.h"
@@ -146,44 +147,57 @@ std::optional<std::string> TypedDateToIso(std::string_view text) {
     return iso;
 }
 
-std::optional<std::string> IsoToShortDate(std::string_view iso) {
-    const auto digits = [&](std::size_t from, std::size_t n) {
-        for (std::size_t i = from; i < from + n; ++i)
-            if (!std::isdigit(static_cast<unsigned char>(iso[i]))) return false;
+std::size_t WriteShortDate(std::string_view iso, char* out) {
+    const std::size_t n = iso.size();
+    // "YYYY-MM-DD", with " HH:MM" or " HH:MM:SS".
+    if (n != 10 && n != 16 && n != 19) return 0;
+    const char* s = iso.data();
+    const auto digits = [s](std::size_t from, std::size_t count) {
+        for (std::size_t i = from; i < from + count; ++i)
+            if (static_cast<unsigned char>(s[i] - '0') > 9) return false;
         return true;
     };
-    if (iso.size() < 10 || !digits(0, 4) || iso[4] != '-' || !digits(5, 2) || iso[7] != '-' ||
-        !digits(8, 2))
-        return std::nullopt;
-    // Built within the string's own room (a date alone needs no memory of its own).
-    std::string out;
-    out.append(iso.substr(8, 2))
-        .append(".")
-        .append(iso.substr(5, 2))
-        .append(".")
-        .append(iso.substr(0, 4));
-    if (iso.size() == 10) return out;
-    const std::string_view time = iso.substr(10);
-    const bool hm =
-        time.size() == 6 && time[0] == ' ' && time[3] == ':' && digits(11, 2) && digits(14, 2);
-    const bool hms = time.size() == 9 && time[0] == ' ' && time[3] == ':' && time[6] == ':' &&
-                     digits(11, 2) && digits(14, 2) && digits(17, 2);
-    if (!hm && !hms) return std::nullopt;
-    if (time == " 00:00:00" || time == " 00:00") return out;
-    out += time;
-    return out;
+    if (!digits(0, 4) || s[4] != '-' || !digits(5, 2) || s[7] != '-' || !digits(8, 2)) return 0;
+    if (n > 10 && (s[10] != ' ' || !digits(11, 2) || s[13] != ':' || !digits(14, 2) ||
+                   (n == 19 && (s[16] != ':' || !digits(17, 2)))))
+        return 0;
+    out[0] = s[8];
+    out[1] = s[9];
+    out[2] = '.';
+    out[3] = s[5];
+    out[4] = s[6];
+    out[5] = '.';
+    std::memcpy(out + 6, s, 4);
+    // Midnight is a date alone.
+    if (n == 10 || iso.substr(10) == " 00:00:00" || iso.substr(10) == " 00:00") return 10;
+    std::memcpy(out + 10, s + 10, n - 10);
+    return n;
+}
+
+std::optional<std::string> IsoToShortDate(std::string_view iso) {
+    char out[kShortDateRoom];
+    const std::size_t n = WriteShortDate(iso, out);
+    if (n == 0) return std::nullopt;
+    return std::string(out, n);
+}
+
+std::size_t WritePlainNumber(double value, char* out) {
+    if (value == 0) {
+        out[0] = '0';
+        return 1;
+    }
+    const char* end =
+        std::to_chars(out, out + kPlainNumberRoom, value, std::chars_format::general, 15).ptr;
+    for (char* c = out; c != end; ++c) {
+        if (*c == '.') *c = ',';
+        if (*c == 'e') *c = 'E';
+    }
+    return static_cast<std::size_t>(end - out);
 }
 
 std::string PlainNumberText(double value) {
-    if (value == 0) return "0";
-    char buf[40];
-    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
-    std::string out(buf, r.ptr);
-    for (char& c : out) {
-        if (c == '.') c = ',';
-        if (c == 'e') c = 'E';
-    }
-    return out;
+    char out[kPlainNumberRoom];
+    return std::string(out, WritePlainNumber(value, out));
 }
 
 namespace {

@@ -121,8 +121,15 @@ std::optional<std::string> TypedDateToIso(std::string_view text);
 // An ISO date text to the short date form ("2024-03-15" -> "15.03.2024",
 // "2024-03-15 14:30:00" -> "15.03.2024 14:30:00"); nullopt when it is not an ISO date.
 std::optional<std::string> IsoToShortDate(std::string_view iso);
+// The same written at `out`, which has room for kShortDateRoom characters: its length, 0 when
+// the text is not an ISO date (a list shows a date of every row, without memory of its own).
+inline constexpr std::size_t kShortDateRoom = 19;
+std::size_t WriteShortDate(std::string_view iso, char* out);
 
 // The plain regional text of a number: up to 15 significant digits, ',' as decimal point.
 std::string PlainNumberText(double value);
+// The same written at `out`, which has room for kPlainNumberRoom characters: its length.
+inline constexpr std::size_t kPlainNumberRoom = 32;
+std::size_t WritePlainNumber(double value, char* out);
 
 }  // namespace kavorin::db

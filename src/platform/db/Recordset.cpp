@@ -110,30 +110,15 @@ struct RecordsetData {
     // A stored cell as Text() shows it, straight from the cell without an intermediate Value:
     // a view of the stored text, or of `made` when the text is made from the value.
     std::string_view CellText(long row, std::size_t col, std::string& made) const {
-        const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);
-        switch (c.kind) {
-            case db::Value::Kind::Text: {
-                const std::string_view s = TextOf(c);
-                if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
-                    if (auto shortDate = IsoToShortDate(s)) return made = *std::move(shortDate);
-                return s;
-            }
-            case db::Value::Kind::Integer: {
-                char buf[24];
-                const auto end = std::to_chars(buf, buf + sizeof buf, c.i).ptr;
-                return made.assign(buf, end);
-            }
-            case db::Value::Kind::Real:
-                return made = PlainNumberText(c.d);
-            case db::Value::Kind::Null:
-                break;
-        }
-        return {};
+        ShownRoom room;
+        const std::string_view text =
+            ShownText(CellAt(static_cast<std::size_t>(row) * stride + col), store, room);
+        return text.data() == room.text ? made.assign(text) : text;
     }
     std::string CellText(long row, std::size_t col) const {
-        std::string made;
-        const std::string_view text = CellText(row, col, made);
-        return text.data() == made.data() ? std::move(made) : std::string(text);
+        ShownRoom room;
+        return std::string(
+            ShownText(CellAt(static_cast<std::size_t>(row) * stride + col), store, room));
     }
     db::Value Get(long row, std::size_t col) const {
         const Cell& c = CellAt(static_cast<std::size_t>(row) * stride + col);

@@ -87,28 +87,55 @@ class RowStore {
     // The next free cell.
     Cell& NextCell() {
         if (count_ % BlockPool::kCells == 0) cells_.push_back(pool_->TakeCells());
-        return CellAt(count_++);
+        const std::size_t k = count_++;
+        return cells_.back()[k % BlockPool::kCells];
     }
     // Makes a cell the text of `len` bytes at `p`, copied into the store.
     void PutText(Cell& c, const char* p, std::size_t len) {
         c.kind = Value::Kind::Text;
         c.len = static_cast<std::uint32_t>(len);
-        if (texts_.empty() || texts_.back().used + len > texts_.back().size)
-            texts_.push_back(pool_->TakeText(len));
+        if (textRoom_ < len || texts_.empty()) NewTextBlock(len);
         TextBlock& block = texts_.back();
-        c.off = ((texts_.size() - 1) << 32) | block.used;
+        c.off = textBlockTag_ | block.used;
         if (len) std::memcpy(block.data.get() + block.used, p, len);
         block.used += len;
+        textRoom_ -= len;
     }
     std::string_view TextOf(const Cell& c) const {
         return {texts_[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len};
     }
 
   private:
+    void NewTextBlock(std::size_t len) {
+        texts_.push_back(pool_->TakeText(len));
+        textRoom_ = texts_.back().size;
+        textBlockTag_ = (texts_.size() - 1) << 32;
+    }
+
     BlockPool* pool_;
     std::vector<std::unique_ptr<Cell[]>> cells_;
     std::vector<TextBlock> texts_;
     std::size_t count_ = 0;
+    std::size_t textRoom_ = 0;      // the bytes left in the last text block
+    std::size_t textBlockTag_ = 0;  // the last text block's number, as a cell's `off` holds it
 };
+
+// Room for the text a number or a date is shown as.
+struct ShownRoom {
+    char text[32];
+};
+
+// A cell that is not a plain text as a grid shows it (see ShownText).
+std::string_view ShownMadeText(const Cell& c, std::string_view stored, ShownRoom& room);
+
+// A stored cell as a grid shows it (Value::Text): a view of the stored text, or of `room` when
+// the text is made from the value (a number, a date in its short form); empty for Null.
+inline std::string_view ShownText(const Cell& c, const RowStore& rows, ShownRoom& room) {
+    if (c.kind != Value::Kind::Text) return ShownMadeText(c, {}, room);
+    const std::string_view s = rows.TextOf(c);
+    // Only a text in the form of an ISO date ("2024-03-15") is shown otherwise.
+    if (s.size() < 10 || s[4] != '-') return s;
+    return ShownMadeText(c, s, room);
+}
 
 }  // namespace kavorin::db

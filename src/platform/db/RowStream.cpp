@@ -155,21 +155,8 @@ std::string RowStream::Text(long row, int col) {
     constexpr long kAhead = 256;
     if (row >= rows_) ReadMore(row - rows_ + kAhead);
     if (row >= rows_) return {};
-    const Cell& c = At(row, col);
-    switch (c.kind) {
-        case Value::Kind::Integer:
-            return Value(c.i).Text();
-        case Value::Kind::Real:
-            return Value(c.d).Text();
-        case Value::Kind::Null:
-            return {};
-        case Value::Kind::Text:
-            break;
-    }
-    const std::string_view s = cells_.TextOf(c);
-    if (s.size() >= 10 && s.size() <= 19 && s[4] == '-')
-        if (auto shortDate = IsoToShortDate(s)) return *std::move(shortDate);
-    return std::string(s);
+    ShownRoom room;
+    return std::string(ShownText(At(row, col), cells_, room));
 }
 
 void Connection::FinishStreams() {
