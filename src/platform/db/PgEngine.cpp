@@ -12,7 +12,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 #include <utility>
 
 #include "platform/db/AsciiText.h"
@@ -189,8 +188,9 @@ class PgQuery final : public EngineQuery {
     mutable int row_ = -1;
     mutable bool ran_ = false;
     mutable std::string cursorName_;
-    mutable bool beganRead_ = false;  // the cursor's read-only transaction is its own
-    mutable bool more_ = false;       // the cursor may have rows after this batch
+    mutable int cursorConnection_ = 0;  // the connection the cursor lives on (PgEngine::Opened)
+    mutable bool beganRead_ = false;    // the cursor's read-only transaction is its own
+    mutable bool more_ = false;         // the cursor may have rows after this batch
 };
 
 class PgEngine final : public Engine {
@@ -395,6 +395,17 @@ class PgEngine final : public Engine {
         return st == PQTRANS_INTRANS || st == PQTRANS_INERROR;
     }
     std::string NextCursorName() { return "kv_c" + std::to_string(++cursors_); }
+    // The number of the connection open now, counted from 1 (0 while none is usable: lost and not
+    // yet opened again). A cursor lives on the connection that declared it and goes with it.
+    int Opened() const {
+        return broken_ || lostInTransaction_ || PQstatus(conn_) != CONNECTION_OK ? 0 : opened_;
+    }
+    // A cursor whose connection is gone is reported as the lost connection, as any other
+    // statement of that connection would have been: never sent on the new one, where the server
+    // knows no such cursor.
+    [[noreturn]] void CursorLost() {
+        throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
+    }
 
     // The table and column a result column reads, by the server's numbers (every column of a
     // table is learnt at once).
@@ -435,11 +446,14 @@ class PgEngine final : public Engine {
 
   private:
     static constexpr int kLockClass = 0x4B56;  // "KV": the advisory locks of the program
+    static constexpr std::string_view kLostText =
+        "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı.";
 
     void Connect() {
         if (conn_) PQfinish(conn_);
         conn_ = nullptr;
         conn_ = ConnectToServer(file_.conninfo);
+        ++opened_;
         // The server's notices (a table that exists already, ...) are not the program's output.
         PQsetNoticeProcessor(
             conn_, [](void*, const char*) {}, nullptr);
@@ -477,8 +491,7 @@ class PgEngine final : public Engine {
         std::string why = r ? Trimmed(PQresultErrorMessage(r)) : std::string();
         if (why.empty() && conn_) why = Trimmed(PQerrorMessage(conn_));
         throw DbError(DbErrorCode::ConnectionLost,
-                      "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı." +
-                          (why.empty() ? std::string() : " (" + why + ")"));
+                      std::string(kLostText) + (why.empty() ? std::string() : " (" + why + ")"));
     }
     void Check(const PGresult* r) {
         const ExecStatusType st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -508,6 +521,7 @@ class PgEngine final : public Engine {
     bool lostInTransaction_ = false;
     bool broken_ = false;  // lost, whatever libpq says of the connection yet
     int cursors_ = 0;
+    int opened_ = 0;  // connections opened so far
     std::map<std::string, std::string> keys_;
     std::map<std::pair<Oid, int>, std::pair<std::string, std::string>> origins_;
     std::optional<std::map<std::string, std::string>> written_;
@@ -565,9 +579,11 @@ void PgQuery::Run() const {
                                          "; " + FetchText());
                 more_ = PQntuples(res_.get()) == kFetchRows;
                 row_ = -1;
+                cursorConnection_ = engine_.Opened();
             } else {
                 if (beganRead_) engine_.Exec(begin);
                 engine_.Run(declare, params);
+                cursorConnection_ = engine_.Opened();
                 Fetch();
             }
         } catch (const DbError&) {
@@ -597,13 +613,16 @@ std::string PgQuery::FetchText() const {
 }
 
 void PgQuery::Fetch() const {
+    if (engine_.Opened() != cursorConnection_) engine_.CursorLost();
     res_ = engine_.Run(FetchText(), {});
     more_ = PQntuples(res_.get()) == kFetchRows;
     row_ = -1;
 }
 
 PgQuery::~PgQuery() {
-    if (cursorName_.empty()) return;
+    // A cursor of a lost connection went with it: nothing is sent on another one (its COMMIT
+    // would end a transaction that is not the cursor's).
+    if (cursorName_.empty() || engine_.Opened() != cursorConnection_) return;
     try {
         if (beganRead_)
             engine_.Exec("COMMIT");  // closes the cursor with the transaction
@@ -733,13 +752,37 @@ std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path
 }
 
 void WritePgConnectionFile(const std::filesystem::path& path, const PgConnectionFile& file) {
+    // One "key=value" line a setting, the value as it stands (the reader quotes it again), so
+    // that reading the file gives the connection back. A value the lines cannot hold as it is (a
+    // line break, blanks at its end, which the reader trims) is refused rather than changed.
+    const auto refuse = [&](const std::string& why) {
+        throw DbError(DbErrorCode::NotOpen,
+                      "Bağlantı dosyası yazılamadı (" + why + "): " + path.string());
+    };
+    const auto storable = [](std::string_view v) {
+        return v.find_first_of("\r\n") == std::string_view::npos &&
+               (v.empty() || !std::isspace(static_cast<unsigned char>(v.back())));
+    };
+    char* error = nullptr;
+    PQconninfoOption* options = PQconninfoParse(file.conninfo.c_str(), &error);
+    const std::string why = error ? Trimmed(error) : std::string();
+    PQfreemem(error);
+    if (!options) refuse("bağlantı ayarları okunamadı: " + why);
+    std::string text = std::string(kPgConnectionMark) + "\n";
+    std::string bad;
+    for (const PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val) continue;
+        if (!storable(o->val)) bad = o->keyword;
+        text += std::string(o->keyword) + "=" + o->val + "\n";
+    }
+    PQconninfoFree(options);
+    if (!storable(file.schema)) bad = "schema";
+    if (!bad.empty()) refuse("\"" + bad + "\" ayarının değeri satıra sığmıyor");
+    text += "schema=" + file.schema + "\n";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << kPgConnectionMark << "\n";
-    // conninfo as key=value pairs separated by blanks, values without blanks.
-    std::istringstream in(file.conninfo);
-    for (std::string pair; in >> pair;) out << pair << "\n";
-    out << "schema=" << file.schema << "\n";
-    if (!out) throw DbError(DbErrorCode::NotOpen, "Bağlantı dosyası yazılamadı: " + path.string());
+    out << text;
+    out.flush();
+    if (!out) refuse("dosyaya yazılamadı");
 }
 
 std::unique_ptr<Engine> OpenPostgres(const PgConnectionFile& file) {
