@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <utility>
 
 #include "platform/db/AsciiText.h"
@@ -254,6 +255,13 @@ class PgEngine final : public Engine {
             [&](std::string_view table) {
                 const std::string key = RowKey(table);
                 return key == "ctid" ? std::string() : key;
+            },
+            [&](std::string_view table, std::string_view column) {
+                const std::string key = AsciiLower(table) + "." + AsciiLower(column);
+                auto known = indexes_.find(key);
+                if (known == indexes_.end())
+                    known = indexes_.emplace(key, LeadingIndexesOf(table, column)).first;
+                return known->second;
             });
     }
     std::vector<std::pair<std::string, std::string>> TableColumns(std::string_view table) override {
@@ -483,6 +491,7 @@ class PgEngine final : public Engine {
         if (lostInTransaction_) ThrowLost(nullptr);
         if (PQstatus(conn_) == CONNECTION_OK && !broken_) return;
         keys_.clear();
+        indexes_.clear();
         origins_.clear();
         broken_ = false;
         Connect();
@@ -514,6 +523,7 @@ class PgEngine final : public Engine {
     }
 
     ColumnFacts LookUpColumn(std::string_view table, std::string_view column);
+    std::vector<PgLeadingIndex> LeadingIndexesOf(std::string_view table, std::string_view column);
 
     PgConnectionFile file_;
     PGconn* conn_ = nullptr;
@@ -523,9 +533,59 @@ class PgEngine final : public Engine {
     int cursors_ = 0;
     int opened_ = 0;  // connections opened so far
     std::map<std::string, std::string> keys_;
+    std::map<std::string, std::vector<PgLeadingIndex>> indexes_;  // by "table.column"
     std::map<std::pair<Oid, int>, std::pair<std::string, std::string>> origins_;
     std::optional<std::map<std::string, std::string>> written_;
 };
+
+// The indexes that lead with a column, as LookUpColumn reads them: one a line, the further
+// columns joined by ',', then '|' and the condition of a partial index as the server writes it
+// ("(durumu <> 'TAMAMLANDI'::text)"). A partial index of another condition is left out: SQLite
+// reads it only for a statement that repeats that condition, which the translation cannot tell.
+std::vector<PgLeadingIndex> LeadingIndexes(std::string_view text) {
+    static const std::regex notEqual(R"(^\(*(\w+)\)*(?:::\w+)? <> '((?:[^']|'')*)'(?:::\w+)?\)*$)");
+    std::vector<PgLeadingIndex> out;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        const std::string_view line = text.substr(from, end - from);
+        from = end + 1;
+        const std::size_t bar = line.find('|');
+        if (bar == std::string_view::npos) continue;
+        PgLeadingIndex index;
+        for (std::string_view cols = line.substr(0, bar); !cols.empty();) {
+            const std::size_t comma = std::min(cols.find(','), cols.size());
+            index.further.emplace_back(cols.substr(0, comma));
+            cols.remove_prefix(std::min(comma + 1, cols.size()));
+        }
+        const std::string where(line.substr(bar + 1));
+        if (!where.empty()) {
+            std::smatch m;
+            if (!std::regex_match(where, m, notEqual)) continue;
+            index.partialColumn = m[1];
+            index.partialValue = m[2];
+            for (std::size_t p; (p = index.partialValue.find("''")) != std::string::npos;)
+                index.partialValue.erase(p, 1);
+        }
+        out.push_back(std::move(index));
+    }
+    return out;
+}
+
+std::vector<PgLeadingIndex> PgEngine::LeadingIndexesOf(std::string_view table,
+                                                       std::string_view column) {
+    const Result r = Run(
+        "SELECT (SELECT coalesce(string_agg(f.attname, ',' ORDER BY k.n), '') FROM"
+        " unnest(i.indkey::int2[]) WITH ORDINALITY k(attnum, n) JOIN pg_attribute f ON"
+        " f.attrelid = i.indrelid AND f.attnum = k.attnum WHERE k.n > 1) || '|' ||"
+        " coalesce(pg_get_expr(i.indpred, i.indrelid), '') FROM pg_index i JOIN pg_attribute a ON"
+        " a.attrelid = i.indrelid AND a.attnum = i.indkey[0] WHERE i.indrelid = to_regclass($1)"
+        " AND a.attname = $2 AND NOT i.indisprimary ORDER BY i.indexrelid DESC",
+        {QuoteName(AsciiLower(table)), AsciiLower(column)});
+    std::string text;
+    for (int i = 0; i < PQntuples(r.get()); ++i)
+        text += std::string(PQgetvalue(r.get(), i, 0)) + "\n";
+    return LeadingIndexes(text);
+}
 
 // What the schema says of a column, for the translator: its type and collation, and the
 // indexes that lead with it.
