@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 
 #include "BenchSupport.h"
 #include "common/Numbers.h"
@@ -44,10 +45,10 @@ double Median(std::vector<double> v) {
 // The connection file `main` with another schema.
 void WriteWithSchema(const std::filesystem::path& main, const std::filesystem::path& path,
                      const std::string& schema) {
-    std::ifstream in(main);
-    std::ofstream out(path, std::ios::trunc);
-    for (std::string line; std::getline(in, line);)
-        out << (line.rfind("schema=", 0) == 0 ? "schema=" + schema : line) << "\n";
+    auto file = db::ReadPgConnectionFile(main);
+    if (!file) throw std::runtime_error("not a connection file: " + main.string());
+    file->schema = schema;
+    db::WritePgConnectionFile(path, *file);
 }
 
 // The SMS data beside the main data on the server: the schema smsdata_bench, made once.

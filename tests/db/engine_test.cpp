@@ -2,9 +2,11 @@
 // transactions, lists and failures on SQLite files and on a PostgreSQL server.
 
 #include <gtest/gtest.h>
+#include <libpq-fe.h>
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
+#include "platform/db/LibPq.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
@@ -371,6 +374,43 @@ TEST(PgDump, ThePasswordStaysOffTheCommandLine) {
             EXPECT_NE(all.find(wanted), std::string::npos) << wanted << " in " << all;
     }
     EXPECT_FALSE(PgDumpArguments({"host=/tmp dbname=x", "prodata"}, "/tmp/y").password);
+}
+
+// A connection file read back gives the connection it was written from, whatever its values hold;
+// a value its lines cannot hold is refused rather than changed.
+TEST(PgConnectionFile, ReadsBackWhatItWrote) {
+    const auto settings = [](const std::string& conninfo) {
+        std::map<std::string, std::string> out;
+        PQconninfoOption* options = db::Pq().PQconninfoParse(conninfo.c_str(), nullptr);
+        for (const PQconninfoOption* o = options; o && o->keyword; ++o)
+            if (o->val) out[o->keyword] = o->val;
+        db::Pq().PQconninfoFree(options);
+        return out;
+    };
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("kv_conn_" + std::to_string(std::random_device()()));
+    for (const char* conninfo :
+         {"host=/tmp/kv dbname=servis user=kavorin",
+          "host='/tmp/atölye verisi' user='us\\'ta' password='a b\\\\c\\'d' dbname=x",
+          "postgresql://usta:s3cr%20et@db.local:5433/servis?application_name=a%5C%27b"}) {
+        SCOPED_TRACE(conninfo);
+        WritePgConnectionFile(path, {conninfo, "prodata 2"});
+        const auto read = ReadPgConnectionFile(path);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(settings(read->conninfo), settings(conninfo));
+        EXPECT_EQ(read->schema, "prodata 2");
+        // Written again from what was read: the same file.
+        const std::string first = testing::ReadText(path);
+        WritePgConnectionFile(path, *read);
+        EXPECT_EQ(testing::ReadText(path), first);
+    }
+    EXPECT_EQ(settings("user='us\\'ta' password='a b\\\\c\\'d'")["password"], "a b\\c'd");
+    for (const PgConnectionFile& bad :
+         {PgConnectionFile{"host=x password='a\nb'", "p"},
+          PgConnectionFile{"host=x password='ab '", "p"}, PgConnectionFile{"host=x", "p\nq"},
+          PgConnectionFile{"host='x", "p"}})
+        EXPECT_THROW(WritePgConnectionFile(path, bad), DbError) << bad.conninfo;
+    std::filesystem::remove(path);
 }
 
 }  // namespace

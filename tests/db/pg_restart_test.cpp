@@ -11,6 +11,8 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/Engine.h"
+#include "platform/db/Internal.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
@@ -162,6 +164,43 @@ TEST_F(PgRestart, AnIdleConnectionIsOpenedAgainAfterTheLossIsTold) {
     Restart();
     ExpectLost([&] { Rows(); });
     EXPECT_EQ(Rows(), kUntouched);
+}
+
+// A list read through a cursor, its later rows asked for after the restart: the rows it read are
+// kept and the rest come as the lost connection, also once another action has opened the
+// connection again (where the server knows no such cursor); and the end of the list sends nothing
+// on the new connection (its COMMIT would end another transaction).
+TEST_F(PgRestart, AListsLaterRowsAreTheLostConnectionAndItsEndSendsNothing) {
+    db.ExecuteScript(
+        "INSERT INTO Kayit (Kayitno, adsoy, toplam) SELECT g, 'K' || g, g FROM"
+        " generate_series(3, 2600) g");
+    const std::string kept = "1 ALİ 100;2 AYŞE 50;3 K3 3;";
+    {
+        const ResultModel list =
+            ResultModel::Open(db, "SELECT Kayitno, adsoy FROM Kayit ORDER BY Kayitno");
+        ASSERT_EQ(list.RowCount(), 2600);
+        EXPECT_EQ(list.Cell(50, 1), "K51");
+        Restart();
+        EXPECT_EQ(list.Cell(1500, 1), "");  // past the rows read before the restart
+        EXPECT_EQ(list.Cell(50, 1), "K51");
+    }
+    EXPECT_EQ(Rows().substr(0, kept.size()), kept);
+
+    auto cursor =
+        db.connection()->engine->PrepareList("SELECT kayitno FROM kayit ORDER BY kayitno");
+    ASSERT_TRUE(cursor->Next());
+    Restart();
+    ExpectLost([&] { Rows(); });
+    {
+        Transaction tx(db);
+        db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+        ExpectLost([&] {
+            while (cursor->Next()) {
+            }
+        });
+        cursor.reset();
+    }  // rolled back
+    EXPECT_EQ(Rows().substr(Rows().size() - 6), "kasa 0");
 }
 
 }  // namespace

@@ -299,7 +299,7 @@ TEST(RecordedCorpus, GivesTheSameRowsOnBothEngines) {
     const Pair data(texts);
     std::map<std::string, std::vector<std::string>> skipped;
     int compared = 0, differ = 0;
-    std::vector<std::string> tieOrder, groupCase;
+    std::vector<std::string> groupCase;
     for (const auto& text : texts) {
         const bool sms = Names(text, "tblsmsdata");
         const Database& lite = sms ? data.lite.sms : data.lite.main;
@@ -330,17 +330,9 @@ TEST(RecordedCorpus, GivesTheSameRowsOnBothEngines) {
             continue;
         }
         if (got.names == expected.names && got.rows != expected.rows) {
-            // The same rows in another order: rows that tie in the ORDER BY, which SQLite gives
-            // in the order of the index it reads and the server in the order of the key.
-            auto a = expected.rows, b = got.rows;
-            std::sort(a.begin(), a.end());
-            std::sort(b.begin(), b.end());
-            if (a == b) {
-                tieOrder.push_back(text);
-                continue;
-            }
             // DISTINCT or GROUP BY over texts that are equal but for case: each engine shows
             // the group by a text of its own choice.
+            auto a = expected.rows, b = got.rows;
             if (Names(text, "distinct") || Names(text, "group by")) {
                 for (auto& r : a) r = TurkishFold(r);
                 for (auto& r : b) r = TurkishFold(r);
@@ -368,13 +360,9 @@ TEST(RecordedCorpus, GivesTheSameRowsOnBothEngines) {
               << skippedCount << " not run on their own:";
     for (const auto& [reason, list] : skipped)
         std::cout << " " << reason << " " << list.size() << ";";
-    std::cout << "\n"
-              << tieOrder.size() << " give their ties in another order, " << groupCase.size()
-              << " show a group by another case of its text\n";
-    if (std::getenv("KAVORIN_CORPUS_LIST")) {
-        for (const auto& text : tieOrder) std::cout << "ties\t" << text << "\n";
+    std::cout << "\n" << groupCase.size() << " show a group by another case of its text\n";
+    if (std::getenv("KAVORIN_CORPUS_LIST"))
         for (const auto& text : groupCase) std::cout << "group case\t" << text << "\n";
-    }
     if (std::getenv("KAVORIN_CORPUS_LIST"))
         for (const auto& [reason, list] : skipped)
             for (const auto& text : list) std::cout << reason << "\t" << text << "\n";

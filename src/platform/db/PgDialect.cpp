@@ -18,6 +18,7 @@
 #include <unicode/uniset.h>
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <vector>
@@ -369,13 +370,15 @@ struct Level {
 class Writer {
   public:
     Writer(const Tokens& t, const Shape& shape, JetTranslation& result,
-           const std::function<ColumnFacts(std::string_view)>& facts, std::string key)
+           const std::function<ColumnFacts(std::string_view)>& facts, std::string key,
+           std::function<std::vector<PgLeadingIndex>(std::string_view)> indexes)
         : t_(t),
           shape_(shape),
           out_(result.sql),
           result_(result),
           facts_(facts),
-          key_(std::move(key)) {}
+          key_(std::move(key)),
+          indexes_(std::move(indexes)) {}
 
     void Write() {
         const std::vector<Token>& toks = t_.All();
@@ -434,7 +437,7 @@ class Writer {
             // as SQLite reads a table.
             const auto indexed = top.hasOrder ? std::nullopt : IndexReadColumn();
             out_ += top.hasOrder
-                        ? ", " + key_
+                        ? ", " + TieColumns() + key_
                         : " ORDER BY " + (indexed ? *indexed + " NULLS FIRST, " : "") + key_;
         }
         if (!shape_.limit.empty()) out_ += " LIMIT " + shape_.limit;
@@ -495,6 +498,129 @@ class Writer {
         const ColumnFacts facts = facts_(column.text);
         if (!facts.turkishText || !facts.indexed) return std::nullopt;
         return std::string(column.text);
+    }
+
+    // The columns before the key by which SQLite gives the rows that tie in an ORDER BY of one
+    // column, ascending: the further columns of the index it reads the rows through, in whose
+    // order they come (its sort keeps the order it reads in). It reads them through the index
+    // of a condition of the WHERE that can search one (an equality before a range), else
+    // through the index of the order; of the indexes that lead with a column, a partial one the
+    // WHERE implies before a full one, the newest first. "" for any other statement.
+    std::string TieColumns() const {
+        std::size_t k = shape_.fromK + 2;
+        const bool where = t_.Word(k, "where");
+        std::size_t order = where ? k + 1 : k;
+        int depth = 0;
+        for (; order < t_.Count() && !(depth == 0 && t_.Word(order, "order")); ++order) {
+            if (t_.Sym(order, "(")) ++depth;
+            if (t_.Sym(order, ")")) --depth;
+            // An OR, or a LIKE (a contains search, which SQLite reads in the ways of
+            // OrderedScan.h, each in the order of the key), keeps the key alone.
+            if ((depth == 0 && t_.Word(order, "or")) || t_.Word(order, "like")) return {};
+        }
+        std::size_t end = order + 3;
+        if (t_.Word(end, "asc")) ++end;
+        if (t_.Sym(end, ";")) ++end;
+        if (!t_.Word(order + 1, "by") || !t_.At(order + 2) || t_.At(order + 2)->kind != Tok::Word ||
+            !IsColumnWord(*t_.At(order + 2)) || end != t_.Count())
+            return {};
+        // The conditions `col op literal` joined by AND, and what they imply of a partial
+        // index's `c <> 'x'`.
+        struct Condition {
+            std::string column;
+            bool equal;
+        };
+        std::vector<Condition> conditions;
+        std::vector<std::pair<std::string, std::string>> equals, notEquals;
+        for (std::size_t c = where ? k + 1 : order; c < order;) {
+            const Token* col = t_.At(c);
+            const Token* op = t_.At(c + 1);
+            const Token* lit = t_.At(c + 2);
+            if (c + 2 < order && col->kind == Tok::Word && IsColumnWord(*col) &&
+                op->kind == Tok::Symbol && lit->kind != Tok::Word && lit->kind != Tok::Symbol) {
+                const std::string name = AsciiLower(col->text);
+                const auto text = LiteralText(lit);
+                if (op->text == "<>" && text) notEquals.emplace_back(name, *text);
+                if (op->text == "=" && text) equals.emplace_back(name, *text);
+                if (op->text == "=" || op->text == "<" || op->text == ">" || op->text == "<=" ||
+                    op->text == ">=")
+                    conditions.push_back({name, op->text == "="});
+            }
+            // On to the next AND at this depth.
+            for (depth = 0; c < order && !(depth == 0 && t_.Word(c, "and")); ++c) {
+                if (t_.Sym(c, "(")) ++depth;
+                if (t_.Sym(c, ")")) --depth;
+            }
+            ++c;
+        }
+        const auto implied = [&](const PgLeadingIndex& index) {
+            if (index.partialColumn.empty()) return true;
+            for (const auto& [c, v] : notEquals)
+                if (c == index.partialColumn && v == index.partialValue) return true;
+            for (const auto& [c, v] : equals)
+                if (c == index.partialColumn && !EqualsNoCase(v, index.partialValue)) return true;
+            return false;
+        };
+        const std::string orderColumn = AsciiLower(t_.At(order + 2)->text);
+        // The index SQLite reads through the column, if any: its columns. Of indexes of equal
+        // cost it keeps the one it weighed first: a partial one (fewer rows), then one without
+        // the order's column (which takes the place of the table's own scan, weighed before
+        // every index), then the newest.
+        const auto read =
+            [&](const std::string& column) -> std::optional<std::vector<std::string>> {
+            if (facts_(column).rowKey) return std::nullopt;
+            const auto rank = [&](const PgLeadingIndex& index) {
+                if (!index.partialColumn.empty()) return 0;
+                return std::find(index.further.begin(), index.further.end(), orderColumn) ==
+                                   index.further.end() &&
+                               column != orderColumn
+                           ? 1
+                           : 2;
+            };
+            const std::vector<PgLeadingIndex> candidates = indexes_(column);
+            const PgLeadingIndex* chosen = nullptr;
+            for (const auto& index : candidates)
+                if (implied(index) && (!chosen || rank(index) < rank(*chosen))) chosen = &index;
+            if (!chosen) return std::nullopt;
+            std::vector<std::string> columns{column};
+            columns.insert(columns.end(), chosen->further.begin(), chosen->further.end());
+            return columns;
+        };
+        std::optional<std::vector<std::string>> further;
+        for (const bool equal : {true, false})
+            for (const Condition& c : conditions)
+                if (!further && c.equal == equal && c.column != orderColumn)
+                    further = read(c.column);
+        if (!further) further = read(orderColumn);
+        if (!further && !where) further = CoveringIndex();
+        std::string out;
+        for (const std::string& column : further.value_or(std::vector<std::string>{}))
+            out += QuoteName(column) + " NULLS FIRST, ";
+        return out;
+    }
+
+    // The columns of an index that holds every column of the select list (a list of columns
+    // alone), which SQLite scans in place of the table when nothing else leads it to an index.
+    std::optional<std::vector<std::string>> CoveringIndex() const {
+        std::vector<std::string> selected;
+        for (std::size_t k = 1; k < shape_.fromK; ++k) {
+            if (shape_.skip[k] || (k % 2 == 0 && t_.Sym(k, ","))) continue;
+            const Token* tok = t_.At(k);
+            if (k % 2 == 0 || tok->kind != Tok::Word || !IsColumnWord(*tok)) return std::nullopt;
+            selected.push_back(AsciiLower(tok->text));
+        }
+        for (const std::string& column : selected)
+            for (const auto& index : indexes_(column)) {
+                if (!index.partialColumn.empty()) continue;
+                std::vector<std::string> columns{column};
+                columns.insert(columns.end(), index.further.begin(), index.further.end());
+                bool covers = true;
+                for (const std::string& c : selected)
+                    covers =
+                        covers && std::find(columns.begin(), columns.end(), c) != columns.end();
+                if (covers) return columns;
+            }
+        return std::nullopt;
     }
 
     // "a, b" -> "a NULLS FIRST, b NULLS FIRST" (the group columns have no parentheses).
@@ -698,6 +824,7 @@ class Writer {
     JetTranslation& result_;
     const std::function<ColumnFacts(std::string_view)>& facts_;
     std::string key_;
+    std::function<std::vector<PgLeadingIndex>(std::string_view)> indexes_;
     std::vector<Level> levels_;
     std::map<std::size_t, std::string> names_;  // NameExpressions()
     bool union_ = false;                        // the statement has a UNION
@@ -708,7 +835,8 @@ class Writer {
 }  // namespace
 
 JetTranslation TranslateJetPg(std::string_view jet, const ColumnLookup& columns,
-                              const std::function<std::string(std::string_view)>& rowKey) {
+                              const std::function<std::string(std::string_view)>& rowKey,
+                              const PgIndexLookup& indexes) {
     const Tokens t(jet);
     JetTranslation result;
     result.sql.reserve(jet.size() + 64);
@@ -717,7 +845,10 @@ JetTranslation TranslateJetPg(std::string_view jet, const ColumnLookup& columns,
     const std::function<ColumnFacts(std::string_view)> facts = FactsOnce(shape, result, columns);
     const std::string key = shape.oneTable && rowKey ? rowKey(result.table) : std::string();
     const auto search = FindNameSearch(t, shape, facts);
-    Writer writer(t, shape, result, facts, key);
+    Writer writer(t, shape, result, facts, key, [&](std::string_view column) {
+        return indexes && !result.table.empty() ? indexes(result.table, column)
+                                                : std::vector<PgLeadingIndex>();
+    });
     if (search) writer.SearchAt(search->likeK);
     writer.Write();
     result.limit = TopLimit(shape);

@@ -11,7 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
+#include <regex>
 #include <utility>
 
 #include "platform/db/AsciiText.h"
@@ -192,8 +192,9 @@ class PgQuery final : public EngineQuery {
     mutable int row_ = -1;
     mutable bool ran_ = false;
     mutable std::string cursorName_;
-    mutable bool beganRead_ = false;  // the cursor's read-only transaction is its own
-    mutable bool more_ = false;       // the cursor may have rows after this batch
+    mutable int cursorConnection_ = 0;  // the connection the cursor lives on (PgEngine::Opened)
+    mutable bool beganRead_ = false;    // the cursor's read-only transaction is its own
+    mutable bool more_ = false;         // the cursor may have rows after this batch
 };
 
 class PgEngine final : public Engine {
@@ -270,6 +271,13 @@ class PgEngine final : public Engine {
             [&](std::string_view table) {
                 const std::string key = RowKey(table);
                 return key == "ctid" ? std::string() : key;
+            },
+            [&](std::string_view table, std::string_view column) {
+                const std::string key = AsciiLower(table) + "." + AsciiLower(column);
+                auto known = indexes_.find(key);
+                if (known == indexes_.end())
+                    known = indexes_.emplace(key, LeadingIndexesOf(table, column)).first;
+                return known->second;
             });
         ChoosePgNameSearch(tr, [&](const std::string& sql) {
             const Result r = Run(sql, {});
@@ -416,6 +424,17 @@ class PgEngine final : public Engine {
         return st == PQTRANS_INTRANS || st == PQTRANS_INERROR;
     }
     std::string NextCursorName() { return "kv_c" + std::to_string(++cursors_); }
+    // The number of the connection open now, counted from 1 (0 while none is usable: lost and not
+    // yet opened again). A cursor lives on the connection that declared it and goes with it.
+    int Opened() const {
+        return broken_ || lostInTransaction_ || Pq().PQstatus(conn_) != CONNECTION_OK ? 0 : opened_;
+    }
+    // A cursor whose connection is gone is reported as the lost connection, as any other
+    // statement of that connection would have been: never sent on the new one, where the server
+    // knows no such cursor.
+    [[noreturn]] void CursorLost() {
+        throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
+    }
 
     // The table and column a result column reads, by the server's numbers (every column of a
     // table is learnt at once).
@@ -491,11 +510,14 @@ class PgEngine final : public Engine {
             return nullptr;
         }
     }
+    static constexpr std::string_view kLostText =
+        "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı.";
 
     void Connect() {
         if (conn_) Pq().PQfinish(conn_);
         conn_ = nullptr;
         conn_ = ConnectToServer(file_.conninfo);
+        ++opened_;
         // The server's notices (a table that exists already, ...) are not the program's output.
         Pq().PQsetNoticeProcessor(
             conn_, [](void*, const char*) {}, nullptr);
@@ -527,6 +549,7 @@ class PgEngine final : public Engine {
         if (lostInTransaction_) ThrowLost(nullptr);
         if (Pq().PQstatus(conn_) == CONNECTION_OK && !broken_) return;
         keys_.clear();
+        indexes_.clear();
         origins_.clear();
         broken_ = false;
         Connect();
@@ -535,8 +558,7 @@ class PgEngine final : public Engine {
         std::string why = r ? Trimmed(Pq().PQresultErrorMessage(r)) : std::string();
         if (why.empty() && conn_) why = Trimmed(Pq().PQerrorMessage(conn_));
         throw DbError(DbErrorCode::ConnectionLost,
-                      "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı." +
-                          (why.empty() ? std::string() : " (" + why + ")"));
+                      std::string(kLostText) + (why.empty() ? std::string() : " (" + why + ")"));
     }
     void Check(const PGresult* r) {
         const ExecStatusType st = r ? Pq().PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -560,6 +582,7 @@ class PgEngine final : public Engine {
     }
 
     ColumnFacts LookUpColumn(std::string_view table, std::string_view column);
+    std::vector<PgLeadingIndex> LeadingIndexesOf(std::string_view table, std::string_view column);
 
     PgConnectionFile file_;
     PgEngine* owner_ = nullptr;
@@ -569,10 +592,61 @@ class PgEngine final : public Engine {
     bool lostInTransaction_ = false;
     bool broken_ = false;  // lost, whatever libpq says of the connection yet
     int cursors_ = 0;
+    int opened_ = 0;  // connections opened so far
     std::map<std::string, std::string> keys_;
+    std::map<std::string, std::vector<PgLeadingIndex>> indexes_;  // by "table.column"
     std::map<std::pair<Oid, int>, std::pair<std::string, std::string>> origins_;
     std::optional<std::map<std::string, std::string>> written_;
 };
+
+// The indexes that lead with a column, as LookUpColumn reads them: one a line, the further
+// columns joined by ',', then '|' and the condition of a partial index as the server writes it
+// ("(durumu <> 'TAMAMLANDI'::text)"). A partial index of another condition is left out: SQLite
+// reads it only for a statement that repeats that condition, which the translation cannot tell.
+std::vector<PgLeadingIndex> LeadingIndexes(std::string_view text) {
+    static const std::regex notEqual(R"(^\(*(\w+)\)*(?:::\w+)? <> '((?:[^']|'')*)'(?:::\w+)?\)*$)");
+    std::vector<PgLeadingIndex> out;
+    for (std::size_t from = 0; from < text.size();) {
+        const std::size_t end = std::min(text.find('\n', from), text.size());
+        const std::string_view line = text.substr(from, end - from);
+        from = end + 1;
+        const std::size_t bar = line.find('|');
+        if (bar == std::string_view::npos) continue;
+        PgLeadingIndex index;
+        for (std::string_view cols = line.substr(0, bar); !cols.empty();) {
+            const std::size_t comma = std::min(cols.find(','), cols.size());
+            index.further.emplace_back(cols.substr(0, comma));
+            cols.remove_prefix(std::min(comma + 1, cols.size()));
+        }
+        const std::string where(line.substr(bar + 1));
+        if (!where.empty()) {
+            std::smatch m;
+            if (!std::regex_match(where, m, notEqual)) continue;
+            index.partialColumn = m[1];
+            index.partialValue = m[2];
+            for (std::size_t p; (p = index.partialValue.find("''")) != std::string::npos;)
+                index.partialValue.erase(p, 1);
+        }
+        out.push_back(std::move(index));
+    }
+    return out;
+}
+
+std::vector<PgLeadingIndex> PgEngine::LeadingIndexesOf(std::string_view table,
+                                                       std::string_view column) {
+    const Result r = Run(
+        "SELECT (SELECT coalesce(string_agg(f.attname, ',' ORDER BY k.n), '') FROM"
+        " unnest(i.indkey::int2[]) WITH ORDINALITY k(attnum, n) JOIN pg_attribute f ON"
+        " f.attrelid = i.indrelid AND f.attnum = k.attnum WHERE k.n > 1) || '|' ||"
+        " coalesce(pg_get_expr(i.indpred, i.indrelid), '') FROM pg_index i JOIN pg_attribute a ON"
+        " a.attrelid = i.indrelid AND a.attnum = i.indkey[0] WHERE i.indrelid = to_regclass($1)"
+        " AND a.attname = $2 AND NOT i.indisprimary ORDER BY i.indexrelid DESC",
+        {QuoteName(AsciiLower(table)), AsciiLower(column)});
+    std::string text;
+    for (int i = 0; i < Pq().PQntuples(r.get()); ++i)
+        text += std::string(Pq().PQgetvalue(r.get(), i, 0)) + "\n";
+    return LeadingIndexes(text);
+}
 
 // What the schema says of a column, for the translator: its type and collation, and the
 // indexes that lead with it.
@@ -629,9 +703,11 @@ void PgQuery::Run() const {
                                          "; " + FetchText(kFirstFetchRows));
                 more_ = Pq().PQntuples(res_.get()) == kFirstFetchRows;
                 row_ = -1;
+                cursorConnection_ = engine_.Opened();
             } else {
                 if (beganRead_) engine_.Exec(begin);
                 engine_.Run(declare, params);
+                cursorConnection_ = engine_.Opened();
                 Fetch();
             }
         } catch (const DbError&) {
@@ -661,13 +737,16 @@ std::string PgQuery::FetchText(int rows) const {
 }
 
 void PgQuery::Fetch() const {
+    if (engine_.Opened() != cursorConnection_) engine_.CursorLost();
     res_ = engine_.Run(FetchText(kFetchRows), {});
     more_ = Pq().PQntuples(res_.get()) == kFetchRows;
     row_ = -1;
 }
 
 PgQuery::~PgQuery() {
-    if (cursorName_.empty()) return;
+    // A cursor of a lost connection went with it: nothing is sent on another one (its COMMIT
+    // would end a transaction that is not the cursor's).
+    if (cursorName_.empty() || engine_.Opened() != cursorConnection_) return;
     try {
         if (beganRead_)
             engine_.Exec("COMMIT");  // closes the cursor with the transaction
@@ -797,13 +876,37 @@ std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path
 }
 
 void WritePgConnectionFile(const std::filesystem::path& path, const PgConnectionFile& file) {
+    // One "key=value" line a setting, the value as it stands (the reader quotes it again), so
+    // that reading the file gives the connection back. A value the lines cannot hold as it is (a
+    // line break, blanks at its end, which the reader trims) is refused rather than changed.
+    const auto refuse = [&](const std::string& why) {
+        throw DbError(DbErrorCode::NotOpen,
+                      "Bağlantı dosyası yazılamadı (" + why + "): " + path.string());
+    };
+    const auto storable = [](std::string_view v) {
+        return v.find_first_of("\r\n") == std::string_view::npos &&
+               (v.empty() || !std::isspace(static_cast<unsigned char>(v.back())));
+    };
+    char* error = nullptr;
+    PQconninfoOption* options = Pq().PQconninfoParse(file.conninfo.c_str(), &error);
+    const std::string why = error ? Trimmed(error) : std::string();
+    Pq().PQfreemem(error);
+    if (!options) refuse("bağlantı ayarları okunamadı: " + why);
+    std::string text = std::string(kPgConnectionMark) + "\n";
+    std::string bad;
+    for (const PQconninfoOption* o = options; o->keyword; ++o) {
+        if (!o->val) continue;
+        if (!storable(o->val)) bad = o->keyword;
+        text += std::string(o->keyword) + "=" + o->val + "\n";
+    }
+    Pq().PQconninfoFree(options);
+    if (!storable(file.schema)) bad = "schema";
+    if (!bad.empty()) refuse("\"" + bad + "\" ayarının değeri satıra sığmıyor");
+    text += "schema=" + file.schema + "\n";
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << kPgConnectionMark << "\n";
-    // conninfo as key=value pairs separated by blanks, values without blanks.
-    std::istringstream in(file.conninfo);
-    for (std::string pair; in >> pair;) out << pair << "\n";
-    out << "schema=" << file.schema << "\n";
-    if (!out) throw DbError(DbErrorCode::NotOpen, "Bağlantı dosyası yazılamadı: " + path.string());
+    out << text;
+    out.flush();
+    if (!out) refuse("dosyaya yazılamadı");
 }
 
 std::unique_ptr<Engine> OpenPostgres(const PgConnectionFile& file) {
