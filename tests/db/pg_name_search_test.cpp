@@ -117,9 +117,11 @@ class PgEveryForm : public PgNameSearch {
             "'S' || lpad((i * 7 % 3000)::text, 5, '0'), "
             "CASE WHEN i > 2900 OR i % 97 = 0 THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END "
             "FROM generate_series(1, 3000) AS i;"
-            // One name to the collation written two ways that fold apart.
-            "INSERT INTO kayit (adsoy, geltar) SELECT CASE i % 2 WHEN 0 THEN 'I\u0307NCE KAYA' "
-            "ELSE 'İNCE KAYA' END, '2009-01-0' || i FROM generate_series(1, 6) AS i");
+            // One name to the collation written two ways that fold apart (in groups of their
+            // own: a group of both would show either).
+            "INSERT INTO kayit (adsoy, ceptel, geltar) SELECT CASE i % 2 WHEN 0 THEN "
+            "'I\u0307NCE KAYA' ELSE 'İNCE KAYA' END, 'C' || (i % 2), '2009-01-0' || i "
+            "FROM generate_series(1, 6) AS i");
     }
     static void TearDownTestSuite() { folder_.reset(); }
     static std::unique_ptr<testing::ProgramFolder> folder_;
