@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "DbTestSupport.h"
+#include "NameSearchForms.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
@@ -135,23 +136,11 @@ TEST_F(EveryForm, GivesTheRowsOfThePlainTranslation) {
     const ColumnLookup lookup = [handle](std::string_view table, std::string_view column) {
         return LookUpColumn(handle, table, column);
     };
-    const std::string finder = "Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno";
     // One and two letters, Turkish letters in either case, common, rare, missing, late in the
     // alphabet, the empty term and one with a wildcard.
     for (const char* typed :
          {"Y", "yı", "I", "İ", "ş", "X", "XQ", "ZE", "", "A?A", "YILMAZ", "zeyn", "ÜNAL", "NCE"}) {
-        const std::string like = ContainsCondition("adsoy", typed);
-        std::vector<std::string> texts = {"SELECT TOP 200 " + finder + " FROM Kayit WHERE " + like +
-                                          " GROUP BY " + finder};
-        for (const char* order : {"Kayitno", "adsoy", "Geltar", "SeriNo"})
-            for (const char* direction : {" ASC", " DESC"})
-                for (const char* open : {"", " AND Durumu <> 'TAMAMLANDI'"}) {
-                    // The columns of the order alone, so that rows tied in it look alike.
-                    const std::string list =
-                        std::string(order) == "adsoy" ? "adsoy" : std::string(order) + ", adsoy";
-                    texts.push_back("SELECT TOP 250 " + list + " FROM Kayit WHERE " + like + open +
-                                    " ORDER BY " + order + direction);
-                }
+        const std::vector<std::string> texts = test::NameSearchForms(typed);
         for (const std::string& jet : texts) {
             SCOPED_TRACE(jet);
             const auto plain = Rows(db, TranslateJet(jet).sql);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "NameSearchForms.h"
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Engine.h"
@@ -140,22 +141,11 @@ TEST_F(PgEveryForm, GivesTheRowsOfThePlainTranslation) {
         facts.rowKey = EqualsNoCase(column, "kayitno");
         return facts;
     };
-    const std::string finder = "Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno";
     // One and two letters, Turkish letters in either case, common, rare, missing, late in the
     // alphabet, the empty term, one with a wildcard and one with LIKE's own wildcards.
     for (const char* typed : {"Y", "yı", "I", "İ", "ş", "X", "XQ", "ZE", "", "A?A", "YILMAZ",
                               "zeyn", "ÜNAL", "NCE", "N_E", "ŞEN 1"}) {
-        const std::string like = ContainsCondition("adsoy", typed);
-        std::vector<std::string> texts = {"SELECT TOP 200 " + finder + " FROM Kayit WHERE " + like +
-                                          " GROUP BY " + finder};
-        for (const char* order : {"Kayitno", "adsoy", "Geltar", "SeriNo"})
-            for (const char* direction : {" ASC", " DESC"})
-                for (const char* open : {"", " AND Durumu <> 'TAMAMLANDI'"}) {
-                    const std::string list =
-                        std::string(order) == "adsoy" ? "adsoy" : std::string(order) + ", adsoy";
-                    texts.push_back("SELECT TOP 250 " + list + " FROM Kayit WHERE " + like + open +
-                                    " ORDER BY " + order + direction);
-                }
+        const std::vector<std::string> texts = test::NameSearchForms(typed);
         for (const std::string& jet : texts) {
             SCOPED_TRACE(jet);
             const auto plain = Rows(db, TranslateJetPg(jet, {}, rowKey).sql);
