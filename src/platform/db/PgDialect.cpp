@@ -689,6 +689,15 @@ class Writer {
         const std::string rest = out_.substr(fromOut_);
         if (ordered) {
             out_ = head + selected + rest + ", " + inner + key_;
+        } else if (leads && columns.size() == 1) {
+            // The names as the server finds them (as quick as before), then the first row of
+            // each through the index, which gives them in SQLite's order: a few rows a name in
+            // place of a sort of them all. A Null name finds no row and stays Null.
+            const std::string& c = list;
+            out_ = "SELECT" + selected + "FROM (SELECT DISTINCT " + c + " AS kv_ad " + rest +
+                   ") AS kv_g LEFT JOIN LATERAL (SELECT " + c + " " + rest +
+                   (where ? " AND " : " WHERE ") + c + " = kv_g.kv_ad ORDER BY " + inner + key_ +
+                   " LIMIT 1) AS kv_ilk ON true ORDER BY " + c + " NULLS FIRST";
         } else if (leads) {
             std::string groups;
             for (const std::string& c : columns) groups += QuoteName(c) + " NULLS FIRST, ";
