@@ -642,6 +642,7 @@ class Writer {
         if (!shape_.oneTable || key_.empty() || !t_.Word(1, "distinct") || distinctOut_ == 0)
             return;
         std::vector<std::string> columns;
+        std::string written;  // the first column as the statement writes it
         bool turkish = false;
         for (std::size_t k = 2; k < shape_.fromK; ++k) {
             const Token* tok = t_.At(k);
@@ -650,6 +651,7 @@ class Writer {
                 t_.Sym(k + 1, "."))
                 return;
             columns.push_back(AsciiLower(tok->text));
+            if (written.empty()) written = tok->text;
             turkish = turkish || facts_(tok->text).turkishText;
         }
         bool where = false;
@@ -690,14 +692,17 @@ class Writer {
         if (ordered) {
             out_ = head + selected + rest + ", " + inner + key_;
         } else if (leads && columns.size() == 1) {
-            // The names as the server finds them (as quick as before), then the first row of
-            // each through the index, which gives them in SQLite's order: a few rows a name in
-            // place of a sort of them all. A Null name finds no row and stays Null.
+            // The names as the server groups them (as quick as a plain DISTINCT); a name it
+            // found in more than one spelling is read again through the index, its first row
+            // in SQLite's order, a few rows in place of a sort of them all. A Null name finds
+            // no row and stays Null.
             const std::string& c = list;
-            out_ = "SELECT" + selected + "FROM (SELECT DISTINCT " + c + " AS kv_ad " + rest +
-                   ") AS kv_g LEFT JOIN LATERAL (SELECT " + c + " " + rest +
+            out_ = "SELECT CASE WHEN kv_lo = kv_hi THEN kv_lo ELSE (SELECT " + c + " " + rest +
                    (where ? " AND " : " WHERE ") + c + " = kv_g.kv_ad ORDER BY " + inner + key_ +
-                   " LIMIT 1) AS kv_ilk ON true ORDER BY " + c + " NULLS FIRST";
+                   " LIMIT 1) END AS " + QuoteName(written) + " FROM (SELECT " + c +
+                   " AS kv_ad, min(" + c + " COLLATE \"C\") AS kv_lo, max(" + c +
+                   " COLLATE \"C\") AS kv_hi " + rest + " GROUP BY " + c +
+                   ") AS kv_g ORDER BY kv_ad NULLS FIRST";
         } else if (leads) {
             std::string groups;
             for (const std::string& c : columns) groups += QuoteName(c) + " NULLS FIRST, ";
