@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
@@ -55,6 +56,7 @@ class Fixture {
         ApplySchemaSteps(main, MainFileSteps());
         ApplySchemaSteps(sms, SmsFileSteps());
         if (fillKayit && HasTable(main, "Kayit")) FillKayit();
+        if (fillKayit) FillFirmNames();
     }
     ~Fixture() {
         main.Close();
@@ -76,10 +78,10 @@ class Fixture {
         };
         const Row rows[] = {
             {"ALİ VELİ", "TEKNİK SERVİSTE", "05.01.2024", "", "MÜŞTERİ", "AB123", 0, 100},
-            {"ayşe kaya", "TAMAMLANDI", "20.01.2024", "25.01.2024", "DEMİR TİCARET", "ab999", 50,
+            {"ayşe kaya", "TAMAMLANDI", "20.01.2024", "25.01.2024", "DEMİR TİCARET", "ab999", 80.5,
              250},
             {"MEHMET ALİOĞLU", "TESLİM EDİLECEK", "01.02.2024", "11.02.2024", "demir ticaret",
-             "XY1", 80.5, 80.5},
+             "XY1", 50, 80.5},
             {"İBRAHİM IŞIK", "TEKNİK SERVİSTE", "30.12.2023", "", "MÜŞTERİ", "AB124", 0, -1},
         };
         auto rs = main.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
@@ -96,6 +98,31 @@ class Fixture {
             rs.Update();
         }
     }
+    // The lists of firm and dealer names the screens fill their boxes from, each name in two
+    // spellings: the first row changed afterwards, so that the server, which moves a changed row,
+    // reads the second spelling first.
+    void FillFirmNames() {
+        const char* const names[] = {"ŞEN KARDEŞLER", "Işık Ltd", "şen kardeşler", "IŞIK LTD"};
+        struct List {
+            const char *table, *column, *key, *other;
+        };
+        for (const List& l : {List{"tblfirmacari", "fcfirma", "fcid", "fcfatbilgi"},
+                              List{"carihesap", "chgelyer", "chkn", "chack"},
+                              List{"ASFATURA", "asfatfirma", "asfatid", "asfatuser"}}) {
+            if (!HasTable(main, l.table)) continue;
+            auto rs = main.OpenRecordset(std::string("SELECT * FROM ") + l.table + " WHERE " +
+                                         l.key + " = 0");
+            for (const char* name : names) {
+                rs.AddNew();
+                rs.Set(l.column, name);
+                if (std::string_view(l.table) == "ASFATURA") rs.Set("asfattip", "A");
+                rs.Update();
+            }
+            main.ExecuteScript(std::string("UPDATE ") + l.table + " SET " + l.other +
+                               " = 'değişti' WHERE " + l.key + " = 1");
+        }
+    }
+
     std::filesystem::path dir_;
 };
 

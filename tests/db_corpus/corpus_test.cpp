@@ -98,6 +98,22 @@ TEST_P(Corpus, GivesTheSameRowsOnBothEngines) {
 
 INSTANTIATE_TEST_SUITE_P(Selects, Corpus, ::testing::ValuesIn(LoadCorpus()));
 
+// The lists of names the screens fill their boxes from show each name in the spelling and the
+// place SQLite gives it, though the statements name no order: that of the first row of the name
+// in the index SQLite reads, or in the table.
+TEST(CorpusNameLists, GivesTheSameRowsOnBothEngines) {
+    if (!testing::OnPostgres()) GTEST_SKIP() << "the PostgreSQL pass compares the engines";
+    for (const char* sql :
+         {"SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0",
+          "SELECT DISTINCT(chgelyer) FROM carihesap", "SELECT DISTINCT(fcfirma) FROM tblfirmacari;",
+          "SELECT DISTINCT asfatfirma FROM ASFATURA WHERE asfattip = 'A' AND "
+          "asfatfirma Is Not Null;"}) {
+        const JetTranslation t = TranslateJet(sql);
+        EXPECT_EQ(Rows(ServerFixture().For(t.table), sql), Rows(SharedFixture().For(t.table), sql))
+            << sql;
+    }
+}
+
 TEST(CorpusFile, IsThere) {
     EXPECT_GT(LoadCorpus().size(), 100u);
 }
@@ -117,7 +133,8 @@ TEST(CorpusRows, AsJetReturnsThem) {
         {"SELECT SUM(Onarbittar - Geltar) FROM Kayit WHERE YEAR(Onarbittar)=2024", {"15"}},
         {"SELECT SUM(kalan) FROM Kayit WHERE Gelyer='X'", {""}},
         {"SELECT MAX(Kayitno) FROM Kayit", {"4"}},
-        {"SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0", {"DEMİR TİCARET"}},
+        // The spelling of the row with the least amount owed, whose index SQLite reads.
+        {"SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0", {"demir ticaret"}},
         {"SELECT * FROM Kayit WHERE 1=1 ORDER BY adsoy",
          {"1", "2", "4", "3"}},  // ALİ, ayşe, İBRAHİM, MEHMET
         {"SELECT TOP 200 Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno FROM Kayit WHERE "

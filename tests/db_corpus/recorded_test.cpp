@@ -21,7 +21,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetSql.h"
-#include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
 namespace {
@@ -238,7 +237,21 @@ struct Pair {
             const auto alsoRefused = Fill(t.sms ? server.sms : server.main, t, rows, refused);
             if (!alsoRefused.empty())
                 ADD_FAILURE() << t.name << ": the server refuses rows that SQLite takes";
+            ChangeFirstRow(t);
         }
+    }
+    // The first row changed as a screen changes a row: the server moves it behind the others, so
+    // that a statement that gives whichever row of equal ones the engine meets first shows it.
+    void ChangeFirstRow(const Table& t) const {
+        const auto key =
+            std::find_if(t.columns.begin(), t.columns.end(), [](const Column& c) { return c.key; });
+        const auto other = std::find_if(t.columns.begin(), t.columns.end(),
+                                        [](const Column& c) { return !c.key; });
+        if (key == t.columns.end() || other == t.columns.end()) return;
+        const std::string sql = "UPDATE " + t.name + " SET " + other->name + " = " + other->name +
+                                " WHERE " + key->name + " = 1";
+        (t.sms ? lite.sms : lite.main).ExecuteScript(sql);
+        (t.sms ? server.sms : server.main).ExecuteScript(sql);
     }
 };
 
@@ -299,7 +312,6 @@ TEST(RecordedCorpus, GivesTheSameRowsOnBothEngines) {
     const Pair data(texts);
     std::map<std::string, std::vector<std::string>> skipped;
     int compared = 0, differ = 0;
-    std::vector<std::string> groupCase;
     for (const auto& text : texts) {
         const bool sms = Names(text, "tblsmsdata");
         const Database& lite = sms ? data.lite.sms : data.lite.main;
@@ -329,21 +341,6 @@ TEST(RecordedCorpus, GivesTheSameRowsOnBothEngines) {
             ADD_FAILURE() << text << "\n -> " << e.Number() << " " << e.Description();
             continue;
         }
-        if (got.names == expected.names && got.rows != expected.rows) {
-            // DISTINCT or GROUP BY over texts that are equal but for case: each engine shows
-            // the group by a text of its own choice.
-            auto a = expected.rows, b = got.rows;
-            if (Names(text, "distinct") || Names(text, "group by")) {
-                for (auto& r : a) r = TurkishFold(r);
-                for (auto& r : b) r = TurkishFold(r);
-                std::sort(a.begin(), a.end());
-                std::sort(b.begin(), b.end());
-                if (a == b) {
-                    groupCase.push_back(text);
-                    continue;
-                }
-            }
-        }
         if (got != expected) {
             ++differ;
             std::string sql;
@@ -360,9 +357,7 @@ TEST(RecordedCorpus, GivesTheSameRowsOnBothEngines) {
               << skippedCount << " not run on their own:";
     for (const auto& [reason, list] : skipped)
         std::cout << " " << reason << " " << list.size() << ";";
-    std::cout << "\n" << groupCase.size() << " show a group by another case of its text\n";
-    if (std::getenv("KAVORIN_CORPUS_LIST"))
-        for (const auto& text : groupCase) std::cout << "group case\t" << text << "\n";
+    std::cout << "\n";
     if (std::getenv("KAVORIN_CORPUS_LIST"))
         for (const auto& [reason, list] : skipped)
             for (const auto& text : list) std::cout << reason << "\t" << text << "\n";

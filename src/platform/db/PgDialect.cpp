@@ -403,6 +403,7 @@ class Writer {
                 out_.insert(end, " AS " + QuoteName(name->second));
             }
             if (kk == shape_.fromK && shape_.plain) result_.selectListEnd = out_.size();
+            if (kk == shape_.fromK) fromOut_ = out_.size();
             switch (tok.kind) {
                 case Tok::Date: {
                     const auto iso = JetDateLiteralToIso(tok.text.substr(1, tok.text.size() - 2));
@@ -429,6 +430,7 @@ class Writer {
         while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
             out_.pop_back();
         EndClauses(levels_.back());
+        WriteDistinct();
         Level& top = levels_.front();
         if (!top.hasOrder && !top.groupColumns.empty()) {
             out_ += " ORDER BY " + OrderOf(top.groupColumns);
@@ -500,108 +502,227 @@ class Writer {
         return std::string(column.text);
     }
 
-    // The columns before the key by which SQLite gives the rows that tie in an ORDER BY of one
-    // column, ascending: the further columns of the index it reads the rows through, in whose
-    // order they come (its sort keeps the order it reads in). It reads them through the index
-    // of a condition of the WHERE that can search one (an equality before a range), else
-    // through the index of the order; of the indexes that lead with a column, a partial one the
-    // WHERE implies before a full one, the newest first. "" for any other statement.
-    std::string TieColumns() const {
-        std::size_t k = shape_.fromK + 2;
-        const bool where = t_.Word(k, "where");
+    // The conditions `col op literal` of a WHERE joined by AND, and what they imply of a partial
+    // index's `c <> 'x'`; the columns the WHERE names.
+    struct Conditions {
+        struct Searched {
+            std::string column;
+            bool equal;
+        };
+        std::vector<Searched> searched;
+        std::vector<std::pair<std::string, std::string>> equals, notEquals;
+        std::vector<std::string> named;
+    };
+
+    // The conditions of the WHERE whose tokens stand at [from, to).
+    Conditions ReadConditions(std::size_t from, std::size_t to) const {
+        Conditions out;
+        for (std::size_t c = from; c < to; ++c)
+            if (t_.At(c)->kind == Tok::Word && IsColumnWord(*t_.At(c)) && !t_.Sym(c + 1, "("))
+                out.named.push_back(AsciiLower(t_.At(c)->text));
+        for (std::size_t c = from; c < to;) {
+            const Token* col = t_.At(c);
+            const Token* op = t_.At(c + 1);
+            const Token* lit = t_.At(c + 2);
+            if (c + 2 < to && col->kind == Tok::Word && IsColumnWord(*col) &&
+                op->kind == Tok::Symbol && lit->kind != Tok::Word && lit->kind != Tok::Symbol) {
+                const std::string name = AsciiLower(col->text);
+                const auto text = LiteralText(lit);
+                if (op->text == "<>" && text) out.notEquals.emplace_back(name, *text);
+                if (op->text == "=" && text) out.equals.emplace_back(name, *text);
+                if (op->text == "=" || op->text == "<" || op->text == ">" || op->text == "<=" ||
+                    op->text == ">=")
+                    out.searched.push_back({name, op->text == "="});
+            }
+            // On to the next AND at this depth.
+            for (int depth = 0; c < to && !(depth == 0 && t_.Word(c, "and")); ++c) {
+                if (t_.Sym(c, "(")) ++depth;
+                if (t_.Sym(c, ")")) --depth;
+            }
+            ++c;
+        }
+        return out;
+    }
+
+    // The columns of the index through which SQLite reads the rows by `column`, if any. Of the
+    // indexes that lead with it it keeps the one it weighed first among those of equal cost: a
+    // partial one the conditions imply (fewer rows), then one without the order's column (which
+    // takes the place of the table's own scan, weighed before every index), then the newest.
+    std::optional<std::vector<std::string>> IndexBy(const Conditions& where,
+                                                    const std::string& column,
+                                                    const std::string& orderColumn) const {
+        if (facts_(column).rowKey) return std::nullopt;
+        const auto implied = [&](const PgLeadingIndex& index) {
+            if (index.partialColumn.empty()) return true;
+            for (const auto& [c, v] : where.notEquals)
+                if (c == index.partialColumn && v == index.partialValue) return true;
+            for (const auto& [c, v] : where.equals)
+                if (c == index.partialColumn && !EqualsNoCase(v, index.partialValue)) return true;
+            return false;
+        };
+        const auto rank = [&](const PgLeadingIndex& index) {
+            if (!index.partialColumn.empty()) return 0;
+            return std::find(index.further.begin(), index.further.end(), orderColumn) ==
+                               index.further.end() &&
+                           column != orderColumn
+                       ? 1
+                       : 2;
+        };
+        const std::vector<PgLeadingIndex> candidates = indexes_(column);
+        const PgLeadingIndex* chosen = nullptr;
+        for (const auto& index : candidates)
+            if (implied(index) && (!chosen || rank(index) < rank(*chosen))) chosen = &index;
+        if (!chosen) return std::nullopt;
+        std::vector<std::string> columns{column};
+        columns.insert(columns.end(), chosen->further.begin(), chosen->further.end());
+        return columns;
+    }
+
+    // The index of a condition of the WHERE that can search one, an equality before a range.
+    std::optional<std::vector<std::string>> SearchedIndex(const Conditions& where,
+                                                          const std::string& orderColumn) const {
+        for (const bool equal : {true, false})
+            for (const auto& c : where.searched)
+                if (c.equal == equal && c.column != orderColumn)
+                    if (auto columns = IndexBy(where, c.column, orderColumn)) return columns;
+        return std::nullopt;
+    }
+
+    // Where the top-level ORDER BY starts (the statement's end when it has none), and whether
+    // the statement has a WHERE; nothing when an OR, or a LIKE (a contains search, which SQLite
+    // reads in the ways of OrderedScan.h, each in the order of the key), keeps the key alone.
+    std::optional<std::size_t> OrderStart(bool& where) const {
+        const std::size_t k = shape_.fromK + 2;
+        where = t_.Word(k, "where");
         std::size_t order = where ? k + 1 : k;
         int depth = 0;
         for (; order < t_.Count() && !(depth == 0 && t_.Word(order, "order")); ++order) {
             if (t_.Sym(order, "(")) ++depth;
             if (t_.Sym(order, ")")) --depth;
-            // An OR, or a LIKE (a contains search, which SQLite reads in the ways of
-            // OrderedScan.h, each in the order of the key), keeps the key alone.
-            if ((depth == 0 && t_.Word(order, "or")) || t_.Word(order, "like")) return {};
+            if ((depth == 0 && t_.Word(order, "or")) || t_.Word(order, "like")) return std::nullopt;
         }
+        return order;
+    }
+
+    // The columns before the key by which SQLite gives the rows that tie in an ORDER BY of one
+    // column, ascending: the further columns of the index it reads the rows through, in whose
+    // order they come (its sort keeps the order it reads in). It reads them through the index
+    // of a condition of the WHERE that can search one (an equality before a range), else
+    // through the index of the order (IndexBy). "" for any other statement.
+    std::string TieColumns() const {
+        bool where = false;
+        const auto orderAt = OrderStart(where);
+        if (!orderAt) return {};
+        const std::size_t order = *orderAt;
         std::size_t end = order + 3;
         if (t_.Word(end, "asc")) ++end;
         if (t_.Sym(end, ";")) ++end;
         if (!t_.Word(order + 1, "by") || !t_.At(order + 2) || t_.At(order + 2)->kind != Tok::Word ||
             !IsColumnWord(*t_.At(order + 2)) || end != t_.Count())
             return {};
-        // The conditions `col op literal` joined by AND, and what they imply of a partial
-        // index's `c <> 'x'`.
-        struct Condition {
-            std::string column;
-            bool equal;
-        };
-        std::vector<Condition> conditions;
-        std::vector<std::pair<std::string, std::string>> equals, notEquals;
-        for (std::size_t c = where ? k + 1 : order; c < order;) {
-            const Token* col = t_.At(c);
-            const Token* op = t_.At(c + 1);
-            const Token* lit = t_.At(c + 2);
-            if (c + 2 < order && col->kind == Tok::Word && IsColumnWord(*col) &&
-                op->kind == Tok::Symbol && lit->kind != Tok::Word && lit->kind != Tok::Symbol) {
-                const std::string name = AsciiLower(col->text);
-                const auto text = LiteralText(lit);
-                if (op->text == "<>" && text) notEquals.emplace_back(name, *text);
-                if (op->text == "=" && text) equals.emplace_back(name, *text);
-                if (op->text == "=" || op->text == "<" || op->text == ">" || op->text == "<=" ||
-                    op->text == ">=")
-                    conditions.push_back({name, op->text == "="});
-            }
-            // On to the next AND at this depth.
-            for (depth = 0; c < order && !(depth == 0 && t_.Word(c, "and")); ++c) {
-                if (t_.Sym(c, "(")) ++depth;
-                if (t_.Sym(c, ")")) --depth;
-            }
-            ++c;
-        }
-        const auto implied = [&](const PgLeadingIndex& index) {
-            if (index.partialColumn.empty()) return true;
-            for (const auto& [c, v] : notEquals)
-                if (c == index.partialColumn && v == index.partialValue) return true;
-            for (const auto& [c, v] : equals)
-                if (c == index.partialColumn && !EqualsNoCase(v, index.partialValue)) return true;
-            return false;
-        };
+        const Conditions conditions = ReadConditions(where ? shape_.fromK + 3 : order, order);
         const std::string orderColumn = AsciiLower(t_.At(order + 2)->text);
-        // The index SQLite reads through the column, if any: its columns. Of indexes of equal
-        // cost it keeps the one it weighed first: a partial one (fewer rows), then one without
-        // the order's column (which takes the place of the table's own scan, weighed before
-        // every index), then the newest.
-        const auto read =
-            [&](const std::string& column) -> std::optional<std::vector<std::string>> {
-            if (facts_(column).rowKey) return std::nullopt;
-            const auto rank = [&](const PgLeadingIndex& index) {
-                if (!index.partialColumn.empty()) return 0;
-                return std::find(index.further.begin(), index.further.end(), orderColumn) ==
-                                   index.further.end() &&
-                               column != orderColumn
-                           ? 1
-                           : 2;
-            };
-            const std::vector<PgLeadingIndex> candidates = indexes_(column);
-            const PgLeadingIndex* chosen = nullptr;
-            for (const auto& index : candidates)
-                if (implied(index) && (!chosen || rank(index) < rank(*chosen))) chosen = &index;
-            if (!chosen) return std::nullopt;
-            std::vector<std::string> columns{column};
-            columns.insert(columns.end(), chosen->further.begin(), chosen->further.end());
-            return columns;
-        };
-        std::optional<std::vector<std::string>> further;
-        for (const bool equal : {true, false})
-            for (const Condition& c : conditions)
-                if (!further && c.equal == equal && c.column != orderColumn)
-                    further = read(c.column);
-        if (!further) further = read(orderColumn);
-        if (!further && !where) further = CoveringIndex();
+        auto further = SearchedIndex(conditions, orderColumn);
+        if (!further) further = IndexBy(conditions, orderColumn, orderColumn);
+        if (!further && !where)
+            if (const auto selected = SelectedColumns()) further = CoveringIndex(*selected);
         std::string out;
         for (const std::string& column : further.value_or(std::vector<std::string>{}))
             out += QuoteName(column) + " NULLS FIRST, ";
         return out;
     }
 
-    // The columns of an index that holds every column of the select list (a list of columns
-    // alone), which SQLite scans in place of the table when nothing else leads it to an index.
-    std::optional<std::vector<std::string>> CoveringIndex() const {
+    // SELECT DISTINCT of columns of one table, a Turkish text among them: the server shows a
+    // group of texts equal but for case by any of them, SQLite by the first row it reads (in
+    // the order of the index it reads through, then the key; in the key's order when it reads
+    // the table itself and sorts the texts apart). DISTINCT ON gives that row's texts: in the
+    // order of the columns where SQLite reads them in an index that leads with them, else in the
+    // order it meets them. An ORDER BY must be the column itself, ascending.
+    void WriteDistinct() {
+        if (!shape_.oneTable || key_.empty() || !t_.Word(1, "distinct") || distinctOut_ == 0)
+            return;
+        std::vector<std::string> columns;
+        std::string written;  // the first column as the statement writes it
+        bool turkish = false;
+        for (std::size_t k = 2; k < shape_.fromK; ++k) {
+            const Token* tok = t_.At(k);
+            if (shape_.skip[k] || t_.Sym(k, "(") || t_.Sym(k, ")") || t_.Sym(k, ",")) continue;
+            if (tok->kind != Tok::Word || !IsColumnWord(*tok) || t_.Sym(k + 1, "(") ||
+                t_.Sym(k + 1, "."))
+                return;
+            columns.push_back(AsciiLower(tok->text));
+            if (written.empty()) written = tok->text;
+            turkish = turkish || facts_(tok->text).turkishText;
+        }
+        bool where = false;
+        const auto orderAt = OrderStart(where);
+        if (!turkish || columns.empty() || !orderAt) return;
+        const std::size_t order = *orderAt;
+        const bool ordered = order < t_.Count();
+        if (ordered &&
+            (columns.size() != 1 || !t_.Word(order + 1, "by") || !t_.At(order + 2) ||
+             AsciiLower(t_.At(order + 2)->text) != columns[0] ||
+             !(order + 3 == t_.Count() || (t_.Word(order + 3, "asc") && order + 4 == t_.Count()))))
+            return;
+        for (std::size_t k = order; k < t_.Count(); ++k)
+            if (t_.Word(k, "group") || t_.Word(k, "having") || t_.Word(k, "union")) return;
+        // The index SQLite reads: one a condition searches, else one that holds every column
+        // the statement names, else one of the column the WHERE narrows (Is Not Null).
+        const Conditions conditions = ReadConditions(where ? shape_.fromK + 3 : order, order);
+        std::vector<std::string> needed = columns;
+        needed.insert(needed.end(), conditions.named.begin(), conditions.named.end());
+        std::vector<std::string> read =
+            SearchedIndex(conditions, columns[0])
+                .value_or(CoveringIndex(needed).value_or(std::vector<std::string>{}));
+        if (read.empty() && std::find(conditions.named.begin(), conditions.named.end(),
+                                      columns[0]) != conditions.named.end())
+            read = IndexBy(conditions, columns[0], columns[0]).value_or(read);
+        const bool leads =
+            read.size() >= columns.size() &&
+            std::is_permutation(columns.begin(), columns.end(), read.begin(),
+                                read.begin() + static_cast<std::ptrdiff_t>(columns.size()));
+        if (!leads && !ordered) read.insert(read.begin(), columns.begin(), columns.end());
+        std::string list, inner, outer;
+        for (const std::string& c : columns) list += (list.empty() ? "" : ", ") + QuoteName(c);
+        for (std::size_t i = leads ? columns.size() : 0; i < read.size(); ++i)
+            inner += QuoteName(read[i]) + " NULLS FIRST, ";
+        const std::string head = out_.substr(0, distinctOut_) + " ON (" + list + ")";
+        const std::string selected = out_.substr(distinctOut_, fromOut_ - distinctOut_);
+        const std::string rest = out_.substr(fromOut_);
+        if (ordered) {
+            out_ = head + selected + rest + ", " + inner + key_;
+        } else if (leads && columns.size() == 1) {
+            // The names as the server groups them (as quick as a plain DISTINCT); a name it
+            // found in more than one spelling is read again through the index, its first row
+            // in SQLite's order, a few rows in place of a sort of them all. A Null name finds
+            // no row and stays Null.
+            const std::string& c = list;
+            out_ = "SELECT CASE WHEN kv_lo = kv_hi THEN kv_lo ELSE (SELECT " + c + " " + rest +
+                   (where ? " AND " : " WHERE ") + c + " = kv_g.kv_ad ORDER BY " + inner + key_ +
+                   " LIMIT 1) END AS " + QuoteName(written) + " FROM (SELECT " + c +
+                   " AS kv_ad, min(" + c + " COLLATE \"C\") AS kv_lo, max(" + c +
+                   " COLLATE \"C\") AS kv_hi " + rest + " GROUP BY " + c +
+                   ") AS kv_g ORDER BY kv_ad NULLS FIRST";
+        } else if (leads) {
+            std::string groups;
+            for (const std::string& c : columns) groups += QuoteName(c) + " NULLS FIRST, ";
+            out_ = head + selected + rest + " ORDER BY " + groups + inner + key_;
+        } else {
+            // The groups in the order of the first row of each: the read order of that row.
+            std::string carried;
+            for (std::size_t i = columns.size(); i < read.size(); ++i) {
+                const std::string name = "kv_o" + std::to_string(i);
+                carried += ", " + QuoteName(read[i]) + " AS " + name;
+                outer += name + " NULLS FIRST, ";
+            }
+            out_ = "SELECT" + selected + "FROM (" + head + " " + list + carried + ", " + key_ +
+                   " AS kv_sira " + rest + " ORDER BY " + inner + key_ + ") AS kv_ilk ORDER BY " +
+                   outer + "kv_sira";
+        }
+    }
+
+    // The columns of the select list when it is a list of columns alone.
+    std::optional<std::vector<std::string>> SelectedColumns() const {
         std::vector<std::string> selected;
         for (std::size_t k = 1; k < shape_.fromK; ++k) {
             if (shape_.skip[k] || (k % 2 == 0 && t_.Sym(k, ","))) continue;
@@ -609,18 +730,33 @@ class Writer {
             if (k % 2 == 0 || tok->kind != Tok::Word || !IsColumnWord(*tok)) return std::nullopt;
             selected.push_back(AsciiLower(tok->text));
         }
-        for (const std::string& column : selected)
+        return selected;
+    }
+
+    // The columns of an index that holds every column of `needed`, which SQLite scans in place
+    // of the table when nothing else leads it to an index: of several, the narrowest (it weighs
+    // a text as about five numbers), the newest of equal width.
+    std::optional<std::vector<std::string>> CoveringIndex(
+        const std::vector<std::string>& needed) const {
+        std::optional<std::vector<std::string>> best;
+        int bestWidth = 0;
+        for (const std::string& column : needed)
             for (const auto& index : indexes_(column)) {
                 if (!index.partialColumn.empty()) continue;
                 std::vector<std::string> columns{column};
                 columns.insert(columns.end(), index.further.begin(), index.further.end());
                 bool covers = true;
-                for (const std::string& c : selected)
+                int width = 0;
+                for (const std::string& c : needed)
                     covers =
                         covers && std::find(columns.begin(), columns.end(), c) != columns.end();
-                if (covers) return columns;
+                for (const std::string& c : columns) width += facts_(c).numeric ? 1 : 5;
+                if (covers && (!best || width < bestWidth)) {
+                    best = std::move(columns);
+                    bestWidth = width;
+                }
             }
-        return std::nullopt;
+        return best;
     }
 
     // "a, b" -> "a NULLS FIRST, b NULLS FIRST" (the group columns have no parentheses).
@@ -699,6 +835,7 @@ class Writer {
             level.lastDesc = t_.Word(kk, "desc");
             return;
         }
+        if (kk == 1 && t_.Word(kk, "distinct")) distinctOut_ = out_.size() + tok.text.size();
         if (levels_.size() == 1 && level.orderBy && IsColumnWord(tok) && !key_.empty() &&
             EqualsNoCase(QuoteName(AsciiLower(tok.text)), key_))
             level.orderedByKey = true;
@@ -826,8 +963,9 @@ class Writer {
     std::string key_;
     std::function<std::vector<PgLeadingIndex>(std::string_view)> indexes_;
     std::vector<Level> levels_;
-    std::map<std::size_t, std::string> names_;  // NameExpressions()
-    bool union_ = false;                        // the statement has a UNION
+    std::map<std::size_t, std::string> names_;   // NameExpressions()
+    bool union_ = false;                         // the statement has a UNION
+    std::size_t fromOut_ = 0, distinctOut_ = 0;  // where FROM and what follows DISTINCT start
     std::size_t searchK_ = std::string::npos;
     std::pair<std::size_t, std::size_t> searchSpan_{0, 0};
 };
