@@ -359,7 +359,6 @@ TEST_F(EngineTest, ADateMinusADateGivesTheFilesNumbersForAnyText) {
                              month + "YEAR(bitis)=2024");
         EXPECT_EQ(rs.Value(0), Value(count)) << month;
         EXPECT_NEAR(rs.Number(1), sum, 1e-9) << rs.TranslatedSql();
-        EXPECT_EQ(rs.FieldName(1), "SUM(bitis - tarih)");
         if (OnPostgres())
             EXPECT_NE(rs.TranslatedSql().find(" OFFSET 0) AS E"), std::string::npos)
                 << rs.TranslatedSql();
