@@ -7,6 +7,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -290,6 +291,78 @@ TEST_F(EngineTest, YearAndMonthConditionsCountAsTheFunctionsDo) {
     EXPECT_NEAR(days.Value(1).Number(), 4 + (1 + 1.0 / 1440) + 0.5, 1e-9);
     EXPECT_TRUE(
         db.OpenRecordset("SELECT SUM(bitis - tarih) FROM D WHERE tarih = '2024-03-01'").IsNull(0));
+}
+
+// A date minus a date gives the file's numbers for any two texts: days (dates before 1900 and
+// after 2100, a day or month past its end), a fraction of a day for a time (seconds cut short),
+// Null for Null, and for a text that is no date the difference of the numbers the texts begin
+// with. The statistics' sums of them (read through a subquery on the server) add up the same.
+TEST_F(EngineTest, ADateMinusADateGivesTheFilesNumbersForAnyText) {
+    struct Case {
+        const char* end;    // Null for nullptr
+        const char* start;  // Null for nullptr
+        std::optional<double> days;
+    };
+    const Case cases[] = {
+        {"2024-03-15", "2024-02-28", 16},
+        {"2024-03-15 12:00", "2024-03-15", 0.5},
+        {"2024-03-16", "2024-03-15 18:00:30", 1 - 64830 / 86400.0},
+        {"2024-03-15 10:00:5", "2024-03-15", 10 / 24.0},
+        {"2024-03-15 10:00:5x", "2024-03-15", 36005 / 86400.0},
+        {"2024-03-15 25:99", "2024-03-15", (25 * 3600 + 99 * 60) / 86400.0},
+        {"2024-03-15T10:00", "2024-03-14", 1},
+        {"2024-03-01", "2024-02-30", 0},
+        {"2024-03-05x", "2024-03-04", 1},
+        {"2025-01-01", "2024-13-01", 0},
+        {"2000-03-00", "2000-02-28", 1},
+        {"1899-12-31", "1900-01-01", -1},
+        {"2101-03-01", "2100-02-28", 366},
+        {"0001-01-01", "0000-01-01", 366},
+        {"2024-03-05", "", 2024},
+        {"2024-03-05", "15.03.2024", 2024 - 15.03},
+        {"2024-03-05", "2024-3-5", 0},
+        {"2024-03-06", nullptr, std::nullopt},
+        {nullptr, "2024-01-01", std::nullopt},
+        {"12", " 5 ", 7},
+        {"abc", "1e2", -100},
+        {" +.5x", "", 0.5},
+    };
+    db.ExecuteScript(PortableSql(
+        "CREATE TABLE E (id INTEGER PRIMARY KEY, tarih TEXT, bitis TEXT); CREATE INDEX E_bitis "
+        "ON E (bitis);"));
+    const auto quoted = [](const char* text) {
+        return text ? "'" + std::string(text) + "'" : std::string("NULL");
+    };
+    int id = 0;
+    for (const Case& c : cases)
+        db.ExecuteScript("INSERT INTO E (id, tarih, bitis) VALUES (" + std::to_string(++id) + ", " +
+                         quoted(c.start) + ", " + quoted(c.end) + ")");
+    id = 0;
+    for (const Case& c : cases) {
+        const Value v =
+            db.OpenRecordset("SELECT bitis - tarih FROM E WHERE id = " + std::to_string(++id))
+                .Value(0);
+        SCOPED_TRACE(quoted(c.end) + " - " + quoted(c.start));
+        ASSERT_EQ(v.IsNull(), !c.days);
+        if (c.days) EXPECT_NEAR(v.Number(), *c.days, 1e-9);
+    }
+    for (const char* month : {"", "MONTH(bitis) = 3 AND "}) {
+        long long count = 0;
+        double sum = 0;
+        for (const Case& c : cases)
+            if (c.end && std::string_view(c.end).starts_with(*month ? "2024-03-" : "2024-")) {
+                ++count;
+                sum += c.days.value_or(0);
+            }
+        auto rs =
+            db.OpenRecordset(std::string("SELECT Count(id), SUM(bitis - tarih) FROM E WHERE ") +
+                             month + "YEAR(bitis)=2024");
+        EXPECT_EQ(rs.Value(0), Value(count)) << month;
+        EXPECT_NEAR(rs.Number(1), sum, 1e-9) << rs.TranslatedSql();
+        if (OnPostgres())
+            EXPECT_NE(rs.TranslatedSql().find(" OFFSET 0) AS E"), std::string::npos)
+                << rs.TranslatedSql();
+    }
 }
 
 // Each statement is a round trip to a server: a count, a short list and a transaction send one

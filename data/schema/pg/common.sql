@@ -32,21 +32,56 @@ CREATE OR REPLACE FUNCTION public.day(d text) RETURNS integer
   LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
   RETURN CASE WHEN d ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN substr(d, 9, 2)::integer END;
 
--- a - b of the Jet dialect: the days between two dates (with the fraction of a day when either
--- has a time), else the difference of the numbers. Neither strict nor immutable (its casts to a
--- date are stable): the server writes its body into the statement instead of calling it for
--- every row, and checks the form of a date without a regular expression.
+-- a - b of the Jet dialect, as the program's JETMINUS of the SQLite files gives it for any two
+-- texts: the days between two dates ("2024-03-15", the day and month as written, also
+-- "2024-02-30" or "2024-13-01", which count on past the month's or year's end), with the fraction
+-- of a day when either has a time ("2024-03-15 10:30", seconds optional); Null when either is
+-- Null; else the difference of the numbers the texts begin with ("" and "abc" are 0, "15.03.2024"
+-- is 15.03), a whole number when both are whole numbers. Immutable without a cast to a date, so
+-- that an index can hold it (schema step 23: change it only with a REINDEX of that index); the
+-- server writes its body into the statement instead of calling it for every row.
+-- kv_gunno: the day number of a text that starts as a date (a count whose differences are days);
+-- kv_saniye: the seconds of its time of day (0 without one); kv_sayi: the number a text begins
+-- with.
+CREATE OR REPLACE FUNCTION public.kv_gunno(t text) RETURNS integer
+  LANGUAGE sql IMMUTABLE PARALLEL SAFE
+  RETURN CASE WHEN substr(t, 6, 2)::integer <= 2
+    THEN 1461 * (substr(t, 1, 4)::integer + 399) / 4
+      - (3 * ((substr(t, 1, 4)::integer + 399) / 100) + 3) / 4
+      + (153 * (substr(t, 6, 2)::integer + 9) + 2) / 5
+    ELSE 1461 * (substr(t, 1, 4)::integer + 400) / 4
+      - (3 * ((substr(t, 1, 4)::integer + 400) / 100) + 3) / 4
+      + (153 * (substr(t, 6, 2)::integer - 3) + 2) / 5 END
+    + substr(t, 9, 2)::integer;
+CREATE OR REPLACE FUNCTION public.kv_saniye(t text) RETURNS integer
+  LANGUAGE sql IMMUTABLE PARALLEL SAFE
+  RETURN CASE WHEN length(t) >= 16
+      AND translate(substr(t, 11, 6), '0123456789', '0000000000') COLLATE "C" = ' 00:00'
+    THEN substr(t, 12, 2)::integer * 3600 + substr(t, 15, 2)::integer * 60
+      + CASE WHEN length(t) < 19 OR substr(t, 17, 1) COLLATE "C" <> ':' THEN 0
+        WHEN translate(substr(t, 18, 2), '0123456789', '0000000000') COLLATE "C" = '00'
+          THEN substr(t, 18, 2)::integer
+        WHEN translate(substr(t, 18, 1), '0123456789', '0000000000') COLLATE "C" = '0'
+          THEN substr(t, 18, 1)::integer
+        ELSE 0 END
+    ELSE 0 END;
+CREATE OR REPLACE FUNCTION public.kv_sayi(t text) RETURNS numeric
+  LANGUAGE sql IMMUTABLE PARALLEL SAFE
+  RETURN coalesce(substring(t COLLATE "C" FROM '^[[:space:]]*([+-]?([0-9]{1,255}[.]?[0-9]{0,255}|[.][0-9]{1,255})([eE][+-]?[0-9]{1,3}(?![0-9]))?)')::numeric, 0);
 CREATE OR REPLACE FUNCTION public.jetminus(a text, b text) RETURNS numeric
-  LANGUAGE sql STABLE PARALLEL SAFE
+  LANGUAGE sql IMMUTABLE PARALLEL SAFE
   RETURN CASE
-    WHEN translate(substr(a, 1, 10), '0123456789', '0000000000') = '0000-00-00'
-     AND translate(substr(b, 1, 10), '0123456789', '0000000000') = '0000-00-00' THEN
-      CASE WHEN length(a) < 16 AND length(b) < 16
-        THEN (substr(a, 1, 10)::date - substr(b, 1, 10)::date)::numeric
-        ELSE (extract(epoch FROM (CASE WHEN length(a) >= 16 THEN a ELSE substr(a, 1, 10) END)::timestamp)
-            - extract(epoch FROM (CASE WHEN length(b) >= 16 THEN b ELSE substr(b, 1, 10) END)::timestamp))
-            / 86400 END
-    END;
+    WHEN translate(substr(a, 1, 10), '0123456789', '0000000000') COLLATE "C" = '0000-00-00'
+     AND translate(substr(b, 1, 10), '0123456789', '0000000000') COLLATE "C" = '0000-00-00' THEN
+      CASE WHEN (length(a) >= 16 AND translate(substr(a, 11, 6), '0123456789', '0000000000') COLLATE "C" = ' 00:00')
+          OR (length(b) >= 16 AND translate(substr(b, 11, 6), '0123456789', '0000000000') COLLATE "C" = ' 00:00')
+        THEN ((kv_gunno(a) - kv_gunno(b))::bigint * 86400 + kv_saniye(a) - kv_saniye(b)) / 86400.0
+        ELSE kv_gunno(a) - kv_gunno(b) END
+    WHEN a IS NULL OR b IS NULL THEN NULL
+    WHEN a COLLATE "C" ~ '^[[:space:]]*[+-]?[0-9]{1,255}[[:space:]]*$'
+     AND b COLLATE "C" ~ '^[[:space:]]*[+-]?[0-9]{1,255}[[:space:]]*$' THEN a::numeric - b::numeric
+    ELSE kv_sayi(a) - kv_sayi(b) + 0.0
+  END;
 CREATE OR REPLACE FUNCTION public.jetminus(a double precision, b double precision)
   RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE RETURN a - b;
 CREATE OR REPLACE FUNCTION public.jetminus(a bigint, b bigint)

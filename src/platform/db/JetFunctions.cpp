@@ -85,13 +85,14 @@ std::optional<DateParts> ParseIsoArg(sqlite3_value* v) {
 }
 
 std::int64_t DayNumber(int y, int m, int d) {
-    // Days since 1970-01-01 in the proleptic Gregorian calendar.
+    // Days since 1970-01-01 in the proleptic Gregorian calendar; a day or month past its end
+    // ("2024-02-30", "2024-13-01", "2000-03-00") counts on from the last one.
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = static_cast<unsigned>((153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1);
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+    const std::int64_t yoe = y - era * 400;
+    const std::int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const std::int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
 }
 
 template <int Part>

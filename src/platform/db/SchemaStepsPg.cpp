@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 22> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 23> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -220,6 +220,46 @@ constexpr std::array<SchemaStep, 22> kMainFileStepsPg = {
     "CREATE INDEX IF NOT EXISTS kayit_gecerli_onarbittar_geltar ON kayit (onarbittar NULLS FIRST,"
     " geltar NULLS FIRST)"
     " WHERE translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';",
+    // 23: a date minus a date as the file's arithmetic gives it for any text (odd dates, times,
+    //     numbers; data/schema/pg/common.sql) without a cast to a date, so that an index can hold
+    //     it: the repair dates that hold a date with the days since arrival beside them (and the
+    //     arrival date, which the server needs to read the days from the index alone), in place
+    //     of step 22's index of the two dates. The translation gives the average repair time's
+    //     sums through a subquery that reads them there (PgDialect.cpp), instead of computing two
+    //     dates for each record of a year.
+    "CREATE OR REPLACE FUNCTION public.kv_gunno(t text) RETURNS integer LANGUAGE sql"
+    " IMMUTABLE PARALLEL SAFE RETURN CASE WHEN substr(t, 6, 2)::integer <= 2 THEN 1461 *"
+    " (substr(t, 1, 4)::integer + 399) / 4 - (3 * ((substr(t, 1, 4)::integer + 399) / 100) +"
+    " 3) / 4 + (153 * (substr(t, 6, 2)::integer + 9) + 2) / 5 ELSE 1461 * (substr(t, 1,"
+    " 4)::integer + 400) / 4 - (3 * ((substr(t, 1, 4)::integer + 400) / 100) + 3) / 4 + (153"
+    " * (substr(t, 6, 2)::integer - 3) + 2) / 5 END + substr(t, 9, 2)::integer;"
+    "CREATE OR REPLACE FUNCTION public.kv_saniye(t text) RETURNS integer LANGUAGE sql"
+    " IMMUTABLE PARALLEL SAFE RETURN CASE WHEN length(t) >= 16 AND translate(substr(t, 11,"
+    " 6), '0123456789', '0000000000') COLLATE \"C\" = ' 00:00' THEN substr(t, 12, 2)::integer *"
+    " 3600 + substr(t, 15, 2)::integer * 60 + CASE WHEN length(t) < 19 OR substr(t, 17, 1)"
+    " COLLATE \"C\" <> ':' THEN 0 WHEN translate(substr(t, 18, 2), '0123456789', '0000000000')"
+    " COLLATE \"C\" = '00' THEN substr(t, 18, 2)::integer WHEN translate(substr(t, 18, 1),"
+    " '0123456789', '0000000000') COLLATE \"C\" = '0' THEN substr(t, 18, 1)::integer ELSE 0 END"
+    " ELSE 0 END;"
+    "CREATE OR REPLACE FUNCTION public.kv_sayi(t text) RETURNS numeric LANGUAGE sql IMMUTABLE"
+    " PARALLEL SAFE RETURN coalesce(substring(t COLLATE \"C\" FROM"
+    " '^[[:space:]]*([+-]?([0-9]{1,255}[.]?[0-9]{0,255}|[.][0-9]{1,255})"
+    "([eE][+-]?[0-9]{1,3}(?![0-9]))?)')::numeric, 0);"
+    "CREATE OR REPLACE FUNCTION public.jetminus(a text, b text) RETURNS numeric LANGUAGE sql"
+    " IMMUTABLE PARALLEL SAFE RETURN CASE WHEN translate(substr(a, 1, 10), '0123456789',"
+    " '0000000000') COLLATE \"C\" = '0000-00-00' AND translate(substr(b, 1, 10), '0123456789',"
+    " '0000000000') COLLATE \"C\" = '0000-00-00' THEN CASE WHEN (length(a) >= 16 AND"
+    " translate(substr(a, 11, 6), '0123456789', '0000000000') COLLATE \"C\" = ' 00:00') OR"
+    " (length(b) >= 16 AND translate(substr(b, 11, 6), '0123456789', '0000000000') COLLATE"
+    " \"C\" = ' 00:00') THEN ((kv_gunno(a) - kv_gunno(b))::bigint * 86400 + kv_saniye(a) -"
+    " kv_saniye(b)) / 86400.0 ELSE kv_gunno(a) - kv_gunno(b) END WHEN a IS NULL OR b IS NULL"
+    " THEN NULL WHEN a COLLATE \"C\" ~ '^[[:space:]]*[+-]?[0-9]{1,255}[[:space:]]*$' AND b"
+    " COLLATE \"C\" ~ '^[[:space:]]*[+-]?[0-9]{1,255}[[:space:]]*$' THEN a::numeric -"
+    " b::numeric ELSE kv_sayi(a) - kv_sayi(b) + 0.0 END;"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_onarbittar_gun ON kayit (onarbittar NULLS"
+    " FIRST, jetminus(onarbittar, geltar)) INCLUDE (geltar) WHERE"
+    " translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "DROP INDEX IF EXISTS kayit_gecerli_onarbittar_geltar;",
 };
 
 constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};
