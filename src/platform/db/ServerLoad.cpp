@@ -470,7 +470,11 @@ void ServerLoad::Impl::Match(Target& t) {
         if (std::find(kOwnTables.begin(), kOwnTables.end(), table) != kOwnTables.end() ||
             table.starts_with(kKeptByServer))
             continue;
-        if (t.tables.empty() || t.tables.back().target != table) t.tables.push_back({table, ""});
+        if (t.tables.empty() || t.tables.back().target != table) {
+            Table added;
+            added.target = table;
+            t.tables.push_back(std::move(added));
+        }
         Column col;
         col.target = Pq().PQgetvalue(r.get(), i, 1);
         const std::string type = Pq().PQgetvalue(r.get(), i, 2);
