@@ -7,6 +7,8 @@
 //   gets the range of the collation, which the column's index answers;
 // - Nulls sort first ascending and last descending, as in SQLite; rows that tie in the order come
 //   in the order of the row key; groups come in the order of their columns;
+// - a DISTINCT of Turkish texts shows a text written in several cases in the spelling of its
+//   first row in the order SQLite reads the rows, in SQLite's order (WriteDistinct);
 // - result columns keep the names the statement writes (the server gives names in lower case);
 // - date literals, True/False, "text", [name], a date minus a date, TOP n as the SQLite writer
 //   writes them; none of the SQLite writer's rewrites for its planner;
