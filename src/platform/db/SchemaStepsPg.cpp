@@ -194,22 +194,10 @@ constexpr std::array<SchemaStep, 23> kMainFileStepsPg = {
     " WHEN (old.adsoy COLLATE \"C\" IS DISTINCT FROM new.adsoy COLLATE \"C\")"
     " EXECUTE FUNCTION kv_adlar_kayit_degis();"
     "ANALYZE adlar_kayit_adsoy;",
-    // 22: a date minus a date written into the statement by the server instead of called for
-    //     every row (data/schema/pg/common.sql), so that the average repair time of a year adds
-    //     up its records three times faster; and, on the server alone, the indexes of the
-    //     arrival, delivery (also by brand) and repair dates that hold a date (the form YEAR()
-    //     and MONTH() read), which
-    //     the translation of the statistics' YEAR() and MONTH() names (PgDialect.cpp): a year's
-    //     records are counted from the index, without a check of each date.
-    "CREATE OR REPLACE FUNCTION public.jetminus(a text, b text) RETURNS numeric"
-    " LANGUAGE sql STABLE PARALLEL SAFE RETURN CASE"
-    " WHEN translate(substr(a, 1, 10), '0123456789', '0000000000') = '0000-00-00'"
-    " AND translate(substr(b, 1, 10), '0123456789', '0000000000') = '0000-00-00' THEN"
-    " CASE WHEN length(a) < 16 AND length(b) < 16"
-    " THEN (substr(a, 1, 10)::date - substr(b, 1, 10)::date)::numeric"
-    " ELSE (extract(epoch FROM (CASE WHEN length(a) >= 16 THEN a ELSE substr(a, 1, 10)"
-    " END)::timestamp) - extract(epoch FROM (CASE WHEN length(b) >= 16 THEN b"
-    " ELSE substr(b, 1, 10) END)::timestamp)) / 86400 END END;"
+    // 22: on the server alone, the indexes of the arrival, delivery (also by brand) and repair
+    //     dates that hold a date (the form the translation of the statistics' YEAR() and MONTH()
+    //     names, PgDialect.cpp): a year's records are counted from the index, without a check of
+    //     each date.
     "CREATE INDEX IF NOT EXISTS kayit_gecerli_geltar ON kayit (geltar NULLS FIRST)"
     " WHERE translate(substr(geltar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
     "CREATE INDEX IF NOT EXISTS kayit_gecerli_teslimtar ON kayit (teslimtar NULLS FIRST)"
@@ -226,7 +214,9 @@ constexpr std::array<SchemaStep, 23> kMainFileStepsPg = {
     //     arrival date, which the server needs to read the days from the index alone), in place
     //     of step 22's index of the two dates. The translation gives the average repair time's
     //     sums through a subquery that reads them there (PgDialect.cpp), instead of computing two
-    //     dates for each record of a year.
+    //     dates for each record of a year. (Step 22 wrote an earlier jetminus() here; it no
+    //     longer does, so that upgrading another schema of the same database from before step 22
+    //     cannot put back a function that gives this index other days.)
     "CREATE OR REPLACE FUNCTION public.kv_gunno(t text) RETURNS integer LANGUAGE sql"
     " IMMUTABLE PARALLEL SAFE RETURN CASE WHEN substr(t, 6, 2)::integer <= 2 THEN 1461 *"
     " (substr(t, 1, 4)::integer + 399) / 4 - (3 * ((substr(t, 1, 4)::integer + 399) / 100) +"
