@@ -43,9 +43,11 @@ struct Shape {
 // the file, are compared with the server's trigram indexes of the same names).
 const std::set<std::string> kSqliteOnlyTables = {};
 // The server's own indexes of its list of the customer names: the trigrams and the pieces of one
-// and two characters of the spellings, where the file's search reads the list whole.
+// and two characters of the spellings, where the file's search reads the list whole; and the
+// names with the place of arrival, from which the server's finder reads the places of the names
+// found without reading their records.
 const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikili",
-                                                  "adlar_kayit_adsoy_katla"};
+                                                  "adlar_kayit_adsoy_katla", "kayit_adsoy_gelyer"};
 // The indexes of the server alone: the arrival, delivery (also by brand) and repair dates that
 // hold a date, which the server's translation of the statistics' YEAR() and MONTH() reads (its
 // own form of the check those functions make; the file calls them on a range of its date

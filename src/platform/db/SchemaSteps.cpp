@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 22> kMainFileSteps = {
+constexpr std::array<SchemaStep, 23> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -246,6 +246,9 @@ constexpr std::array<SchemaStep, 22> kMainFileSteps = {
     // 22: nothing. The server's step makes its date arithmetic faster and adds indexes of its
     //     own for the statistics' YEAR() and MONTH() (SchemaStepsPg.cpp); the file's arithmetic
     //     is a function of the program, and its translation reads the date indexes above.
+    "",
+    // 23: nothing. The server adds an index of the customer names with the place of arrival for
+    //     its intake's finder (SchemaStepsPg.cpp); the file's finder reads its list of the names.
     "",
 };
 
