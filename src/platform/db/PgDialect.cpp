@@ -294,9 +294,9 @@ std::optional<NameSearchShape> FindNameSearch(
 // the matching rows, distinct and in that order, are read from an index that holds both (the
 // walk: the index of (x, name), asking each name; the candidates: the index of (name, x) for the
 // names found in the list, the pairs sorted), and each pair's rows are read by the pair: x Null
-// or equal, and the name, which no row holds as Null. The groups lead with the pair, which equals
-// the group's own x and name, so the groups and their order stay those of the plain statement,
-// and each group shows its rows' own spellings.
+// or equal, and the name, which no matching row holds as Null. The groups lead with the pair, which
+// equals the group's own x and name, so the groups and their order stay those of the plain
+// statement, and each group shows its rows' own spellings.
 bool WriteGroupedNameSearch(const std::string& sql, const NameSearchShape& search,
                             std::size_t likeFrom, std::size_t likeTo, const std::string& like,
                             const std::string& asked, const std::string& table, OrderedScan& scan) {
@@ -308,17 +308,19 @@ bool WriteGroupedNameSearch(const std::string& sql, const NameSearchShape& searc
     if (whereAt == std::string::npos || fromAt == std::string::npos || whereAt > likeFrom ||
         groupAt == std::string::npos || groupAt < likeTo || orderAt < groupAt || limitAt < orderAt)
         return false;
-    const std::string& x = search.groups[0];
-    const std::string& name = search.groups[1];
     const auto condition = [&](const std::string& contains) {
         return sql.substr(whereAt + 7, likeFrom - whereAt - 7) + contains +
                sql.substr(likeTo, groupAt - likeTo);
     };
-    const std::string rows = "(SELECT * FROM " + table + " WHERE kv_p.kv_g1 IS NULL AND " + table +
-                             "." + x + " IS NULL AND " + table + "." + name + " = kv_p.kv_g2 AND " +
-                             condition(like) + " UNION ALL SELECT * FROM " + table + " WHERE " +
-                             table + "." + x + " = kv_p.kv_g1 AND " + table + "." + name +
-                             " = kv_p.kv_g2 AND " + condition(like) + ") AS " + table;
+    // One select of the table, so that its columns read as the table's; the Null place's branch
+    // has a name of its own (`|| ''`, the same text), so that the planner keeps it with that
+    // branch and reads the index of both columns there too.
+    const std::string x = table + "." + search.groups[0];
+    const std::string n = table + "." + search.groups[1];
+    const std::string rows = "(SELECT * FROM " + table + " WHERE (" + x + " = kv_p.kv_g1 AND " + n +
+                             " = kv_p.kv_g2 OR kv_p.kv_g1 IS NULL AND " + x + " IS NULL AND " + n +
+                             " = kv_p.kv_g2 || '') AND " + condition(like) + " OFFSET 0) AS " +
+                             table;
     const std::string pairOrder = " ORDER BY kv_g1 NULLS FIRST, kv_g2 NULLS FIRST) AS kv_p";
     const auto form = [&](const std::string& pairs) {
         return sql.substr(0, fromAt) + " FROM " + pairs + " CROSS JOIN LATERAL " + rows +
@@ -327,14 +329,16 @@ bool WriteGroupedNameSearch(const std::string& sql, const NameSearchShape& searc
                " ORDER BY kv_p.kv_g1 NULLS FIRST, kv_p.kv_g2 NULLS FIRST, " +
                sql.substr(orderAt + 10);
     };
-    scan.plainSql = form("(SELECT DISTINCT " + x + " AS kv_g1, " + name + " AS kv_g2 FROM " +
+    const std::string& xName = search.groups[0];
+    const std::string& name = search.groups[1];
+    scan.plainSql = form("(SELECT DISTINCT " + xName + " AS kv_g1, " + name + " AS kv_g2 FROM " +
                          table + " WHERE " + condition(asked) + pairOrder);
     // OFFSET 0 keeps each a loop: over the names found, then over the pairs.
     scan.namesSql =
-        form("(SELECT DISTINCT kv_k." + x + " AS kv_g1, kv_k." + name +
+        form("(SELECT DISTINCT kv_k." + xName + " AS kv_g1, kv_k." + name +
              " AS kv_g2 FROM (SELECT ad FROM " + search.list + " WHERE " + search.match.indexed +
-             " OFFSET 0) AS kv_c CROSS JOIN LATERAL (SELECT " + x + ", " + name + " FROM " + table +
-             " WHERE " + table + "." + name + " = kv_c.ad OFFSET 0) AS kv_k" + pairOrder);
+             " OFFSET 0) AS kv_c CROSS JOIN LATERAL (SELECT " + xName + ", " + name + " FROM " +
+             table + " WHERE " + n + " = kv_c.ad OFFSET 0) AS kv_k" + pairOrder);
     return true;
 }
 
