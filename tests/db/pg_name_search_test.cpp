@@ -119,10 +119,10 @@ class PgEveryForm : public PgNameSearch {
             "CASE WHEN i > 2900 OR i % 97 = 0 THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END "
             "FROM generate_series(1, 3000) AS i;"
             // One name to the collation written two ways that fold apart (in groups of their
-            // own: a group of both would show either).
-            "INSERT INTO kayit (adsoy, ceptel, geltar) SELECT CASE i % 2 WHEN 0 THEN "
-            "'I\u0307NCE KAYA' ELSE 'İNCE KAYA' END, 'C' || (i % 2), '2009-01-0' || i "
-            "FROM generate_series(1, 6) AS i");
+            // own: a group of both would show either), with a Null place and with a place.
+            "INSERT INTO kayit (adsoy, gelyer, ceptel, geltar) SELECT CASE i % 2 WHEN 0 THEN "
+            "'I\u0307NCE KAYA' ELSE 'İNCE KAYA' END, CASE WHEN i > 3 THEN 'BAYİ 1' END, "
+            "'C' || (i % 2), '2009-01-0' || i FROM generate_series(1, 6) AS i");
     }
     static void TearDownTestSuite() { folder_.reset(); }
     static std::unique_ptr<testing::ProgramFolder> folder_;

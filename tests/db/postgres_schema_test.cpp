@@ -43,12 +43,15 @@ struct Shape {
 // the file, are compared with the server's trigram indexes of the same names).
 const std::set<std::string> kSqliteOnlyTables = {};
 // The server's own indexes of its list of the customer names: the trigrams and the pieces of one
-// and two characters of the spellings, where the file's search reads the list whole. The repair
-// dates that hold a date with the days since arrival (jetminus() of the two dates), from which
-// the server reads the average repair time's sums without computing a record's dates; the file
-// computes them with its own function over its index of the two dates.
-const std::set<std::string> kServerOnlyIndexes = {
-    "adlar_kayit_adsoy_ikili", "adlar_kayit_adsoy_katla", "kayit_gecerli_onarbittar_gun"};
+// and two characters of the spellings, where the file's search reads the list whole; the names
+// with the place of arrival, from which the server's finder reads the places of the names found
+// without reading their records. The repair dates that hold a date with the days since arrival
+// (jetminus() of the two dates), from which the server reads the average repair time's sums
+// without computing a record's dates; the file computes them with its own function over its
+// index of the two dates.
+const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikili",
+                                                  "adlar_kayit_adsoy_katla", "kayit_adsoy_gelyer",
+                                                  "kayit_gecerli_onarbittar_gun"};
 // The indexes of the server alone: the arrival and delivery (also by brand) dates that hold a
 // date, which the server's translation of the statistics' YEAR() and MONTH() reads (its
 // own form of the check those functions make; the file calls them on a range of its date

@@ -134,7 +134,9 @@ std::optional<ServerPattern> ToServerPattern(std::string_view jetPattern) {
 // of three ways, each giving the rows of the plain translation: the walk (the plain statement,
 // the fold of each row asked only when its text may hold the term), the candidates (the rows of
 // the names that hold the term) and, ordered by the name itself, the names walked in that order
-// with the rows of each. ChoosePgNameSearch takes the walk when many names hold the term.
+// with the rows of each; grouped by a column and the name (WriteGroupedNameSearch), both read
+// the pairs of those two columns first. ChoosePgNameSearch takes the walk when many names hold
+// the term.
 
 // From this many names holding the term on, the walk finds its rows sooner than the candidates.
 // They are counted in a sample of the list (a share of its pages, the same every time): a
@@ -228,6 +230,7 @@ struct NameSearchShape {
     std::string regex;                      // UnfoldedTermRegex of a literal term, else empty
     std::string orderColumn;                // ORDER BY's column; empty for GROUP BY
     bool descending = false;
+    std::vector<std::string> groups;  // GROUP BY's columns
 };
 
 std::optional<NameSearchShape> FindNameSearch(
@@ -279,11 +282,66 @@ std::optional<NameSearchShape> FindNameSearch(
         found.orderColumn = std::string(t.At(c)->text);
         return found;
     }
-    for (std::size_t k = tailK + 2; k < t.Count(); k += 2)
+    for (std::size_t k = tailK + 2; k < t.Count(); k += 2) {
         if (!t.At(k) || t.At(k)->kind != Tok::Word || !IsColumnWord(*t.At(k)) ||
             !(k + 1 == t.Count() || t.Sym(k + 1, ",")))
             return std::nullopt;
+        found.groups.emplace_back(t.At(k)->text);
+    }
     return found;
+}
+
+// GROUP BY x, name, ... (the intake's finder): the groups in the order of their first two columns,
+// so that the first n are found without reading the rows of the others. The pairs (x, name) of
+// the matching rows, distinct and in that order, are read from an index that holds both (the
+// walk: the index of (x, name), asking each name; the candidates: the index of (name, x) for the
+// names found in the list, the pairs sorted), and each pair's rows are read by the pair: x Null
+// or equal, and the name, which no matching row holds as Null. The groups lead with the pair, which
+// equals the group's own x and name, so the groups and their order stay those of the plain
+// statement, and each group shows its rows' own spellings.
+bool WriteGroupedNameSearch(const std::string& sql, const NameSearchShape& search,
+                            std::size_t likeFrom, std::size_t likeTo, const std::string& like,
+                            const std::string& asked, const std::string& table, OrderedScan& scan) {
+    const std::size_t whereAt = sql.find(" WHERE ");
+    const std::size_t fromAt = sql.rfind(" FROM ", whereAt);
+    const std::size_t groupAt = sql.rfind(" GROUP BY ");
+    const std::size_t orderAt = sql.rfind(" ORDER BY ");
+    const std::size_t limitAt = sql.rfind(" LIMIT ");
+    if (whereAt == std::string::npos || fromAt == std::string::npos || whereAt > likeFrom ||
+        groupAt == std::string::npos || groupAt < likeTo || orderAt < groupAt || limitAt < orderAt)
+        return false;
+    const auto condition = [&](const std::string& contains) {
+        return sql.substr(whereAt + 7, likeFrom - whereAt - 7) + contains +
+               sql.substr(likeTo, groupAt - likeTo);
+    };
+    // One select of the table, so that its columns read as the table's; the Null place's branch
+    // has a name of its own (`|| ''`, the same text), so that the planner keeps it with that
+    // branch and reads the index of both columns there too.
+    const std::string x = table + "." + search.groups[0];
+    const std::string n = table + "." + search.groups[1];
+    const std::string rows = "(SELECT * FROM " + table + " WHERE (" + x + " = kv_p.kv_g1 AND " + n +
+                             " = kv_p.kv_g2 OR kv_p.kv_g1 IS NULL AND " + x + " IS NULL AND " + n +
+                             " = kv_p.kv_g2 || '') AND " + condition(like) + " OFFSET 0) AS " +
+                             table;
+    const std::string pairOrder = " ORDER BY kv_g1 NULLS FIRST, kv_g2 NULLS FIRST) AS kv_p";
+    const auto form = [&](const std::string& pairs) {
+        return sql.substr(0, fromAt) + " FROM " + pairs + " CROSS JOIN LATERAL " + rows +
+               " GROUP BY kv_p.kv_g1, kv_p.kv_g2, " +
+               sql.substr(groupAt + 10, orderAt - groupAt - 10) +
+               " ORDER BY kv_p.kv_g1 NULLS FIRST, kv_p.kv_g2 NULLS FIRST, " +
+               sql.substr(orderAt + 10);
+    };
+    const std::string& xName = search.groups[0];
+    const std::string& name = search.groups[1];
+    scan.plainSql = form("(SELECT DISTINCT " + xName + " AS kv_g1, " + name + " AS kv_g2 FROM " +
+                         table + " WHERE " + condition(asked) + pairOrder);
+    // OFFSET 0 keeps each a loop: over the names found, then over the pairs.
+    scan.namesSql =
+        form("(SELECT DISTINCT kv_k." + xName + " AS kv_g1, kv_k." + name +
+             " AS kv_g2 FROM (SELECT ad FROM " + search.list + " WHERE " + search.match.indexed +
+             " OFFSET 0) AS kv_c CROSS JOIN LATERAL (SELECT " + xName + ", " + name + " FROM " +
+             table + " WHERE " + n + " = kv_c.ad OFFSET 0) AS kv_k" + pairOrder);
+    return true;
 }
 
 // The forms of a name search (NameSearchShape) of the plain translation `sql`, whose contains
@@ -343,6 +401,12 @@ void WriteNameSearch(const Tokens& t, const Shape& shape, const NameSearchShape&
         scan.plainSql = form("ad", search.match.asked);
         // ad || '' compares as ad, but no index gives its order: the names found are sorted.
         scan.namesSql = form("ad || ''", search.match.indexed);
+        result.ordered = std::move(scan);
+        return;
+    }
+    if (search.orderColumn.empty() && search.groups.size() >= 2 &&
+        EqualsNoCase(search.groups[1], column) && !EqualsNoCase(search.groups[0], column) &&
+        WriteGroupedNameSearch(sql, search, likeFrom, likeTo, like, asked, table, scan)) {
         result.ordered = std::move(scan);
         return;
     }

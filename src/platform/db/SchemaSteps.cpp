@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 23> kMainFileSteps = {
+constexpr std::array<SchemaStep, 24> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -243,12 +243,15 @@ constexpr std::array<SchemaStep, 23> kMainFileSteps = {
     // 21: nothing in the file. The server makes its list of the customer names here (the file
     //     has had it since step 16).
     "",
-    // 22: nothing. The server's step makes its date arithmetic faster and adds indexes of its
-    //     own for the statistics' YEAR() and MONTH() (SchemaStepsPg.cpp); the file's arithmetic
-    //     is a function of the program, and its translation reads the date indexes above.
-    "",  // 23: nothing. The server's step gives its date arithmetic the file's numbers for any text
-         // and
-    //     an index of the repair times (SchemaStepsPg.cpp).
+    // 22: nothing. The server's step adds indexes of its own for the statistics' YEAR() and
+    //     MONTH() (SchemaStepsPg.cpp); the file's translation reads the date indexes above.
+    "",
+    // 23: nothing. The server's step gives its date arithmetic the file's numbers for any text
+    //     and an index of the repair times (SchemaStepsPg.cpp); the file's arithmetic is a
+    //     function of the program.
+    "",
+    // 24: nothing. The server adds an index of the customer names with the place of arrival for
+    //     its intake's finder (SchemaStepsPg.cpp); the file's finder reads its list of the names.
     "",
 };
 

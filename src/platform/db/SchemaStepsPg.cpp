@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 23> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 24> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -250,6 +250,11 @@ constexpr std::array<SchemaStep, 23> kMainFileStepsPg = {
     " FIRST, jetminus(onarbittar, geltar)) INCLUDE (geltar) WHERE"
     " translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
     "DROP INDEX IF EXISTS kayit_gecerli_onarbittar_geltar;",
+    // 24: on the server alone, the customer names with the place of arrival beside each, from
+    //     which the intake's finder reads the places of the few names that hold a term without
+    //     reading their records (PgDialect.cpp, WriteGroupedNameSearch).
+    "CREATE INDEX IF NOT EXISTS kayit_adsoy_gelyer ON kayit (adsoy NULLS FIRST,"
+    " gelyer NULLS FIRST);",
 };
 
 constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};
