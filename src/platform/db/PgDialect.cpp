@@ -228,6 +228,7 @@ struct NameSearchShape {
     std::string list;                       // the list of its names
     ListMatch match;                        // of the pattern
     std::string regex;                      // UnfoldedTermRegex of a literal term, else empty
+    bool shortTerm = false;                 // a literal term of one or two characters
     std::string orderColumn;                // ORDER BY's column; empty for GROUP BY
     bool descending = false;
     std::vector<std::string> groups;  // GROUP BY's columns
@@ -268,8 +269,12 @@ std::optional<NameSearchShape> FindNameSearch(
         found.likeK = k;
         found.list = list;
         found.match = *match;
-        if (const auto term = LiteralContainsTerm(*pattern); term && !term->empty())
+        if (const auto term = LiteralContainsTerm(*pattern); term && !term->empty()) {
             found.regex = UnfoldedTermRegex(*term);
+            found.shortTerm = std::count_if(term->begin(), term->end(), [](char c) {
+                                  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                              }) < 3;
+        }
     }
     if (found.likeK == std::string::npos || tailK == std::string::npos) return std::nullopt;
     if (t.Word(tailK, "order")) {
@@ -417,8 +422,12 @@ void WriteNameSearch(const Tokens& t, const Shape& shape, const NameSearchShape&
     const std::string head = sql.substr(0, likeFrom);
     const std::string tail = sql.substr(likeTo, orderAt - likeTo) + " ORDER BY " + keyOrder + limit;
     scan.plainSql = head + asked + tail;
-    scan.namesSql = head + like + " AND " + column + " IN (SELECT ad FROM " + search.list +
-                    " WHERE " + search.match.indexed + ")" + tail;
+    // A term of one or two characters in the form no index answers: the trigram index of the
+    // records cannot narrow it, and the planner, which takes it for a few rows, would read the
+    // whole table through it instead of the records of the names found.
+    scan.namesSql = head + (search.shortTerm ? asked : like) + " AND " + column +
+                    " IN (SELECT ad FROM " + search.list + " WHERE " + search.match.indexed + ")" +
+                    tail;
     result.ordered = std::move(scan);
 }
 
