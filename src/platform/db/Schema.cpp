@@ -407,6 +407,15 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         throw DbError(e.Number(), e.Description());
     }
     Engine& engine = EngineOf(db);
+    // Whether another connection writes the file from the backup on (then nothing is read
+    // from the backup).
+    const auto fileVersion = [&]() -> std::int64_t {
+        sqlite3* h = engine.SqliteHandle();
+        if (!h) return 0;
+        Stmt st(h, "PRAGMA data_version");
+        return st.Step() ? sqlite3_column_int64(st.get(), 0) : -1;
+    };
+    const std::int64_t versionAtBackup = fileVersion();
     engine.Backup(result.backup, [&](double share) {
         reporter.Tell(copying, kBackupShare * share, share >= 1.0);
     });
@@ -414,6 +423,7 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         UpgradeSettings settings(h);
         // The statistics of the tables the steps leave as they are, read from the backup.
         StatisticsAhead ahead(h, result.backup, StepsWrite(steps, result.from));
+        if (fileVersion() != versionAtBackup) ahead.Distrust();
         RunMissingSteps(h, steps, result.from, file, reporter, kBackupShare, 1.0 - kStatisticsShare,
                         ahead);
         // The statistics of every table and index, the new ones with them, as the rows stand.
