@@ -67,6 +67,7 @@ int g_runs = 15;
 bool g_firstStart = true;
 std::string g_only;   // the rows whose label holds it (all when empty)
 bool g_dump = false;  // prints the statements each row ran
+bool g_keep = false;  // keeps the file the first start brought up to date (kv_first_start.mdb)
 
 std::filesystem::path g_data = ".";
 std::string g_pgConninfo;  // the server database of --pg ("" without it)
@@ -96,11 +97,17 @@ struct Capture {
 
 Capture* g_capture = nullptr;
 std::vector<sqlite3*> g_connections;  // every connection open now
+bool g_timeStatements = false;        // prints each statement that took 50 ms or more
 
 int Trace(unsigned type, void*, void* p, void* x) {
     if (type == SQLITE_TRACE_CLOSE) {
         std::erase(g_connections, static_cast<sqlite3*>(p));
         return 0;
+    }
+    if (g_timeStatements && type == SQLITE_TRACE_PROFILE) {
+        const double ms = static_cast<double>(*static_cast<std::int64_t*>(x)) / 1e6;
+        const char* text = sqlite3_sql(static_cast<sqlite3_stmt*>(p));
+        if (ms >= 50 && text) std::printf("      %8.0f ms  %.90s\n", ms, text);
     }
     if (!g_capture) return 0;
     auto* st = static_cast<sqlite3_stmt*>(p);
@@ -127,7 +134,8 @@ void SetTracing(sqlite3* db, bool capturing) {
     sqlite3_trace_v2(
         db,
         SQLITE_TRACE_CLOSE |
-            (capturing ? SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE : 0),
+            (capturing ? SQLITE_TRACE_STMT | SQLITE_TRACE_ROW | SQLITE_TRACE_PROFILE : 0) |
+            (g_timeStatements ? SQLITE_TRACE_PROFILE : 0),
         Trace, nullptr);
 }
 
@@ -321,9 +329,9 @@ class RawServer {
     RawServer& operator=(const RawServer&) = delete;
 
     long Run(const std::string& sql, bool extended = true) {
-        PGresult* r =
-            extended ? Pq().PQexecParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)
-                     : Pq().PQexec(conn_, sql.c_str());
+        PGresult* r = extended ? Pq().PQexecParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr,
+                                                   nullptr, 0)
+                               : Pq().PQexec(conn_, sql.c_str());
         const ExecStatusType st = Pq().PQresultStatus(r);
         if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
             const std::string why = Pq().PQerrorMessage(conn_);
@@ -484,7 +492,8 @@ FirstStartTimes FirstStartOnce() {
                                 told.steps.value_or(0) - told.first.value_or(0),
                                 Ms(Clock::now() - told.start)};
     std::filesystem::remove_all(backups);
-    for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + s);
+    if (!g_keep)
+        for (const char* s : {"", "-wal", "-shm"}) std::filesystem::remove(copy.string() + s);
     if (g_dump) std::printf("    whole: %.0f ms, load average %s\n", times.whole, Load().c_str());
     return times;
 }
@@ -511,6 +520,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--first-start=0") == 0) g_firstStart = false;
         if (std::strncmp(argv[i], "--only=", 7) == 0) g_only = argv[i] + 7;
         if (std::strcmp(argv[i], "--dump") == 0) g_dump = true;
+        if (std::strcmp(argv[i], "--keep") == 0) g_keep = true;
         if (std::strncmp(argv[i], "--pg=", 5) == 0) g_pgConninfo = argv[i] + 5;
     }
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(WatchConnection));
@@ -518,6 +528,7 @@ int main(int argc, char** argv) {
     if (!g_only.empty() && std::string_view(kFirstStartRows[0]).starts_with(g_only)) {
         std::printf("\n%ld records; first start, medians of %d runs, ms; load average %s\n\n",
                     g_rows, g_runs, Load().c_str());
+        g_timeStatements = g_dump;
         FirstStart(g_runs);
         std::printf("\nLoad average after: %s\n", Load().c_str());
         return 0;

@@ -155,6 +155,51 @@ TEST_F(SchemaSteps, TellsItsProgressAndLeavesStatisticsOfEveryIndex) {
     EXPECT_TRUE(told.reports.empty());
 }
 
+// The statistics of the tables the steps leave alone are read from the backup while the steps
+// run; a table a step writes (through a trigger, a full-text index or in its own text) and an
+// index a step makes are read from the file: the rows are those ANALYZE writes afterwards.
+TEST_F(SchemaSteps, StatisticsReadAheadAreThoseOfTheFileAfterTheSteps) {
+    db.ExecuteScript(
+        "CREATE TABLE a (x TEXT COLLATE TRNOCASE, y INTEGER);"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO a SELECT CASE i % 3 WHEN 0 THEN 'IŞIK ' WHEN 1 THEN 'ışık ' ELSE 'Öz ' END"
+        " || (i % 70), i % 900 FROM n;"
+        "CREATE INDEX a_x ON a (x);"
+        "CREATE TABLE b (x TEXT, y INTEGER); INSERT INTO b SELECT x, y FROM a WHERE y < 100;"
+        "CREATE INDEX b_x ON b (x);"
+        "CREATE TABLE c (x TEXT); INSERT INTO c SELECT y % 50 FROM a; CREATE INDEX c_x ON c (x);"
+        "CREATE TABLE kayit (x TEXT);"
+        "CREATE TRIGGER kayit_b AFTER INSERT ON kayit BEGIN"
+        " INSERT INTO b VALUES (new.x, 1), (new.x, 2); END;");
+    const std::array<SchemaStep, 4> steps = {
+        "CREATE INDEX a_y ON a (y);",
+        // Writes b through the trigger: the text names only the table it inserts into.
+        "INSERT INTO kayit SELECT x FROM a WHERE y < 400;",
+        "UPDATE c SET x = x || 'z' WHERE rowid % 3 = 0;"
+        "ALTER TABLE a ADD COLUMN z INTEGER NOT NULL DEFAULT 0;",
+        "CREATE VIRTUAL TABLE ara USING fts5(metin, tokenize='trigram');"
+        "INSERT INTO ara SELECT x FROM a;"};
+    const auto statRows = [&] {
+        std::vector<std::string> rows;
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db.Handle(),
+                           "SELECT tbl || '|' || ifnull(idx, '-') || '|' || stat FROM "
+                           "sqlite_stat1 ORDER BY 1",
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        return rows;
+    };
+
+    UpgradeSchema(db, steps, Backups());
+
+    const std::vector<std::string> counted = statRows();
+    ASSERT_EQ(sqlite3_exec(db.Handle(), "ANALYZE", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(counted, statRows());
+    EXPECT_GE(counted.size(), 9u);
+}
+
 // A data file whose printing settings were never set up gets the defaults of their settings
 // screens; a family the workshop has set up keeps every value, an emptied place included.
 TEST_F(SchemaSteps, PrintingSettingsNeverSetUpGetTheirDefaults) {

@@ -2,13 +2,20 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <limits>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/db/AsciiText.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetFunctions.h"
@@ -255,12 +262,13 @@ void Count(sqlite3* db, Job& job, const TurkishCollator& turkish, std::atomic<do
 }
 
 // A read-only connection of a worker on the file, with the program's collation and functions.
+// `path` may be a URI ("file:...").
 struct Reader {
     sqlite3* db = nullptr;
     explicit Reader(const char* path) {
         // Its indexes read through memory mapped pages, as the steps read them.
-        if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) !=
-                SQLITE_OK ||
+        if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                            nullptr) != SQLITE_OK ||
             RegisterJetFunctions(db) != SQLITE_OK ||
             sqlite3_exec(db, "PRAGMA mmap_size=1099511627776", nullptr, nullptr, nullptr) !=
                 SQLITE_OK) {
@@ -346,18 +354,238 @@ bool Utf8(sqlite3* db) {
     return st.Step() && Text(st.get(), 0) == "UTF-8";
 }
 
+// Whether this file counts the statistics itself (else ANALYZE runs).
+std::optional<std::vector<Job>> OwnJobs(sqlite3* db) {
+    if (sqlite3_compileoption_used("ENABLE_STAT4") || sqlite3_compileoption_used("ENABLE_STAT3") ||
+        !Utf8(db))
+        return std::nullopt;
+    return Jobs(db);
+}
+
+// What makes two jobs count the same row from the same rows.
+std::string Identity(const Job& job) {
+    std::string id =
+        job.table + '\n' + job.name + '\n' + job.query + '\n' + std::to_string(job.tested);
+    for (const Collation c : job.collations) id += static_cast<char>('0' + static_cast<int>(c));
+    return id;
+}
+
+std::int64_t DataVersion(sqlite3* db) {
+    Stmt st(db, "PRAGMA data_version");
+    return st.Step() ? sqlite3_column_int64(st.get(), 0) : -1;
+}
+
 }  // namespace
 
 void RefreshStatistics(sqlite3* db, const std::function<void(double share)>& progress) {
-    std::optional<std::vector<Job>> jobs;
-    if (!sqlite3_compileoption_used("ENABLE_STAT4") &&
-        !sqlite3_compileoption_used("ENABLE_STAT3") && Utf8(db))
-        jobs = Jobs(db);
+    std::optional<std::vector<Job>> jobs = OwnJobs(db);
     if (jobs && CountAll(db, *jobs, progress)) {
         WriteRows(db, *jobs);
         return;
     }
     Exec(db, "ANALYZE");
+}
+
+// The URI that opens a file nobody changes any more read-only, without locks or a log.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char c : file.string()) {
+        const auto b = static_cast<unsigned char>(c);
+        if (std::isalnum(b) || c == '/' || c == '.' || c == '_' || c == '-' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[b >> 4];
+            uri += kHex[b & 15];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+struct StatisticsAhead::Impl {
+    // A job counted from the copy.
+    struct Entry {
+        Job job;
+        bool done = false;
+        bool skip = false;  // no longer wanted
+    };
+
+    sqlite3* db;
+    std::string copy;  // its URI
+    bool trusted = true;
+    std::int64_t dataVersion = -1;
+    std::vector<std::string> written;  // the tables the steps wrote, in lower case
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<Entry> entries;  // never moved: the readers count in place
+    std::size_t next = 0;
+    bool closing = false;
+    std::atomic<bool> failed{false};
+    std::vector<std::thread> readers;
+    std::vector<sqlite3*> open;  // the readers' connections
+
+    Impl(sqlite3* d, std::string uri) : db(d), copy(std::move(uri)) {}
+
+    // Whether the table or the virtual table whose data it holds is among the names.
+    static bool Among(const std::vector<std::string>& names, std::string_view table) {
+        const std::string name = AsciiLower(table);
+        return std::ranges::any_of(names, [&](const std::string& w) {
+            return name == w ||
+                   (name.size() > w.size() && name.starts_with(w) && name[w.size()] == '_');
+        });
+    }
+
+    // A reader's connection, listed while it is open (to be interrupted).
+    class Listed {
+      public:
+        Listed(Impl& impl, sqlite3* db) : impl_(impl), db_(db) {
+            const std::lock_guard lock(impl_.mutex);
+            impl_.open.push_back(db_);
+        }
+        ~Listed() {
+            const std::lock_guard lock(impl_.mutex);
+            std::erase(impl_.open, db_);
+        }
+        Listed(const Listed&) = delete;
+        Listed& operator=(const Listed&) = delete;
+
+      private:
+        Impl& impl_;
+        sqlite3* db_;
+    };
+
+    void Read() {
+        try {
+            const Reader reader(copy.c_str());
+            const Listed listed(*this, reader.db);
+            const TurkishCollator turkish;
+            std::atomic<double> read{0};
+            for (;;) {
+                Entry* entry = nullptr;
+                {
+                    std::unique_lock lock(mutex);
+                    wake.wait(lock, [&] { return next < entries.size() || closing; });
+                    if (next == entries.size()) return;
+                    entry = &entries[next++];
+                    if (entry->skip) {
+                        entry->done = true;
+                        continue;
+                    }
+                }
+                Count(reader.db, entry->job, turkish, read);
+                const std::lock_guard lock(mutex);
+                entry->done = true;
+            }
+        } catch (...) {
+            failed = true;
+            const std::lock_guard lock(mutex);
+            next = entries.size();  // the others stop after their job
+        }
+    }
+
+    // Waits for the readers to end their jobs, the ones not started too unless `skip`.
+    void Close(bool skip) {
+        {
+            const std::lock_guard lock(mutex);
+            closing = true;
+            if (skip) next = entries.size();
+        }
+        wake.notify_all();
+        for (std::thread& t : readers) t.join();
+        readers.clear();
+    }
+};
+
+StatisticsAhead::StatisticsAhead(sqlite3* db, const std::filesystem::path& before,
+                                 const std::vector<std::string>& stepsWrite)
+    : impl_(std::make_unique<Impl>(db, ImmutableUri(before))) {
+    Impl& impl = *impl_;
+    impl.dataVersion = DataVersion(db);
+    std::optional<std::vector<Job>> jobs;
+    try {
+        if (OwnJobs(db)) {
+            const Reader reader(impl.copy.c_str());
+            jobs = OwnJobs(reader.db);
+        }
+    } catch (const DbError&) {
+        jobs.reset();
+    }
+    if (!jobs) {
+        impl.trusted = false;
+        return;
+    }
+    std::erase_if(*jobs, [&](const Job& job) { return Impl::Among(stepsWrite, job.table); });
+    std::sort(jobs->begin(), jobs->end(),
+              [](const Job& a, const Job& b) { return a.weight > b.weight; });
+    for (Job& job : *jobs) impl.entries.push_back({std::move(job)});
+    const unsigned most = std::clamp(std::thread::hardware_concurrency(), 1U, 4U);
+    for (unsigned w = 0; w < std::min<std::size_t>(most, impl.entries.size()); ++w)
+        impl.readers.emplace_back([&impl] { impl.Read(); });
+}
+
+StatisticsAhead::~StatisticsAhead() {
+    {
+        // Not finished (a step failed): what the readers count is not wanted.
+        const std::lock_guard lock(impl_->mutex);
+        if (!impl_->closing)
+            for (sqlite3* reader : impl_->open) sqlite3_interrupt(reader);
+    }
+    impl_->Close(true);
+}
+
+void StatisticsAhead::Wrote(std::string_view table) {
+    std::string name = AsciiLower(table);
+    if (std::ranges::find(impl_->written, name) == impl_->written.end())
+        impl_->written.push_back(std::move(name));
+}
+
+void StatisticsAhead::Distrust() {
+    impl_->trusted = false;
+}
+
+void StatisticsAhead::Finish(const std::function<void(double share)>& progress) {
+    Impl& impl = *impl_;
+    if (DataVersion(impl.db) != impl.dataVersion) impl.trusted = false;
+    std::optional<std::vector<Job>> jobs;
+    if (impl.trusted && !impl.failed) jobs = OwnJobs(impl.db);
+    if (!jobs) {
+        impl.Close(true);
+        RefreshStatistics(impl.db, progress);
+        return;
+    }
+    // A row from the copy where the steps left the table's rows as they were and the index is
+    // the same; the rest counted from the file, while the copy's readers end their work.
+    std::vector<const Impl::Entry*> from(jobs->size(), nullptr);
+    std::vector<Job> rest;
+    {
+        const std::lock_guard lock(impl.mutex);
+        std::map<std::string, const Impl::Entry*> counted;
+        for (const Impl::Entry& e : impl.entries)
+            if (!Impl::Among(impl.written, e.job.table)) counted[Identity(e.job)] = &e;
+        for (std::size_t i = 0; i < jobs->size(); ++i) {
+            const auto it = counted.find(Identity((*jobs)[i]));
+            if (it != counted.end()) {
+                from[i] = it->second;
+            } else {
+                rest.push_back(std::move((*jobs)[i]));
+            }
+        }
+        for (std::size_t k = impl.next; k < impl.entries.size(); ++k)
+            impl.entries[k].skip = std::ranges::find(from, &impl.entries[k]) == from.end();
+        impl.closing = true;
+    }
+    impl.wake.notify_all();
+    const bool counted = CountAll(impl.db, rest, progress);
+    impl.Close(false);
+    if (!counted || impl.failed) {
+        RefreshStatistics(impl.db, progress);
+        return;
+    }
+    for (std::size_t i = 0; i < jobs->size(); ++i)
+        if (from[i]) rest.push_back(from[i]->job);
+    WriteRows(impl.db, rest);
 }
 
 }  // namespace kavorin::db

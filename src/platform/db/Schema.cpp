@@ -16,6 +16,7 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/AsciiCase.h"
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/PlannerStatistics.h"
@@ -219,13 +220,78 @@ class UpgradeSettings {
     std::int64_t map_ = 0;
 };
 
+// The tables a statement's text writes rows into (INSERT/REPLACE INTO, UPDATE, DELETE FROM, DROP
+// TABLE; a trigger it makes writes nothing yet), in lower case: the guess of which tables the
+// steps change. The engine tells what they really wrote (WritesWatched).
+std::vector<std::string> WriteTargets(std::string_view sql) {
+    std::vector<std::string> out;
+    const std::string text = AsciiLower(sql);
+    if (StartsWith(text, "create trigger")) return out;
+    for (const std::string_view word : {"into ", "update ", "delete from ", "drop table "}) {
+        for (std::size_t at = text.find(word); at != std::string::npos;
+             at = text.find(word, at + 1)) {
+            if (at > 0 &&
+                (std::isalnum(static_cast<unsigned char>(text[at - 1])) || text[at - 1] == '_'))
+                continue;
+            std::string name = NameAfter(std::string_view(text).substr(at), word);
+            if (name == "if") name = NameAfter(std::string_view(text).substr(at), " exists ");
+            if (!name.empty()) out.push_back(name);
+        }
+    }
+    return out;
+}
+
+// The tables the text of the steps after `version` writes rows into.
+std::vector<std::string> StepsWrite(std::span<const SchemaStep> steps, int version) {
+    std::vector<std::string> out;
+    for (int v = version + 1; v <= LastVersion(steps); ++v)
+        for (const std::string& sql : Statements(steps[static_cast<std::size_t>(v - 1)]))
+            for (std::string& t : WriteTargets(sql)) out.push_back(std::move(t));
+    return out;
+}
+
+// Tells the statistics counted ahead which tables the steps write rows into, as the engine
+// prepares each statement (the statements of its triggers and of virtual tables with it). A
+// table altered keeps its rows and the entries of its indexes (a column added, renamed or
+// dropped; a renamed table or column gives other statistics rows, which are counted anew).
+class WritesWatched {
+  public:
+    WritesWatched(sqlite3* db, StatisticsAhead& ahead) : db_(db), ahead_(ahead) {
+        sqlite3_set_authorizer(db_, &WritesWatched::Check, this);
+    }
+    ~WritesWatched() { sqlite3_set_authorizer(db_, nullptr, nullptr); }
+    WritesWatched(const WritesWatched&) = delete;
+    WritesWatched& operator=(const WritesWatched&) = delete;
+
+  private:
+    static int Check(void* self, int action, const char* table, const char*, const char*,
+                     const char*) {
+        switch (action) {
+            case SQLITE_INSERT:
+            case SQLITE_UPDATE:
+            case SQLITE_DELETE:
+            case SQLITE_DROP_TABLE:
+            case SQLITE_DROP_VTABLE:
+                if (table) static_cast<WritesWatched*>(self)->ahead_.Wrote(table);
+                break;
+            default:
+                break;
+        }
+        return SQLITE_OK;
+    }
+    sqlite3* db_;
+    StatisticsAhead& ahead_;
+};
+
 // Runs step `version` (1-based) and stores its number, in one transaction, a statement at a
-// time; a step that another copy of the program ran meanwhile is skipped.
-void RunStep(sqlite3* db, std::span<const SchemaStep> steps, int version,
+// time; a step that another copy of the program ran meanwhile is skipped (then false).
+bool RunStep(sqlite3* db, std::span<const SchemaStep> steps, int version,
              const std::function<void(std::string_view sql)>& before = {}) {
     Exec(db, "BEGIN IMMEDIATE");
+    bool ran = false;
     try {
         if (ReadVersion(db) < version) {
+            ran = true;
             for (const std::string& sql :
                  Statements(steps[static_cast<std::size_t>(version - 1)])) {
                 if (before) before(sql);
@@ -238,6 +304,7 @@ void RunStep(sqlite3* db, std::span<const SchemaStep> steps, int version,
         sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         throw;
     }
+    return ran;
 }
 
 // Runs the missing steps without telling of them. A server runs the steps written for it, step
@@ -267,7 +334,8 @@ void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int 
 // The missing steps, told to the progress by the weight of their statements, between the
 // shares `from` and `to` of the whole.
 void RunMissingSteps(sqlite3* db, std::span<const SchemaStep> steps, int version,
-                     const std::string& file, Reporter& reporter, double from, double to) {
+                     const std::string& file, Reporter& reporter, double from, double to,
+                     StatisticsAhead& ahead) {
     const int last = LastVersion(steps);
     std::vector<double> weights;
     double total = 0;
@@ -278,6 +346,7 @@ void RunMissingSteps(sqlite3* db, std::span<const SchemaStep> steps, int version
         weights.push_back(w);
         total += w;
     }
+    const WritesWatched watched(db, ahead);
     double done = 0;
     for (int v = version + 1; v <= last; ++v) {
         const std::string what = file + " bu sürüme getiriliyor (adım " +
@@ -285,7 +354,7 @@ void RunMissingSteps(sqlite3* db, std::span<const SchemaStep> steps, int version
                                  std::to_string(last - version) + ")...";
         reporter.Tell(what, from + (to - from) * done / total, true);
         std::unique_ptr<StatementProgress> counting;
-        RunStep(db, steps, v, [&](std::string_view sql) {
+        const bool ran = RunStep(db, steps, v, [&](std::string_view sql) {
             counting.reset();
             const double w = Weight(db, sql);
             SetCache(db, MakesIndex(sql) ? kSortCacheKiB : kBuildCacheKiB);
@@ -295,6 +364,7 @@ void RunMissingSteps(sqlite3* db, std::span<const SchemaStep> steps, int version
             done += w;
         });
         counting.reset();
+        if (!ran) ahead.Distrust();  // another copy of the program wrote it
     }
 }
 
@@ -337,19 +407,31 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         throw DbError(e.Number(), e.Description());
     }
     Engine& engine = EngineOf(db);
+    // Whether another connection writes the file from the backup on (then nothing is read
+    // from the backup).
+    const auto fileVersion = [&]() -> std::int64_t {
+        sqlite3* h = engine.SqliteHandle();
+        if (!h) return 0;
+        Stmt st(h, "PRAGMA data_version");
+        return st.Step() ? sqlite3_column_int64(st.get(), 0) : -1;
+    };
+    const std::int64_t versionAtBackup = fileVersion();
     engine.Backup(result.backup, [&](double share) {
         reporter.Tell(copying, kBackupShare * share, share >= 1.0);
     });
     if (sqlite3* h = engine.SqliteHandle()) {
         UpgradeSettings settings(h);
-        RunMissingSteps(h, steps, result.from, file, reporter, kBackupShare,
-                        1.0 - kStatisticsShare);
+        // The statistics of the tables the steps leave as they are, read from the backup.
+        StatisticsAhead ahead(h, result.backup, StepsWrite(steps, result.from));
+        if (fileVersion() != versionAtBackup) ahead.Distrust();
+        RunMissingSteps(h, steps, result.from, file, reporter, kBackupShare, 1.0 - kStatisticsShare,
+                        ahead);
         // The statistics of every table and index, the new ones with them, as the rows stand.
         const std::string analyzing = file + " için sorgu istatistikleri hazırlanıyor...";
         reporter.Tell(analyzing, 1.0 - kStatisticsShare, true);
         SetCache(h, kSortCacheKiB);
         settings.SyncAgain();
-        RefreshStatistics(h, [&](double share) {
+        ahead.Finish([&](double share) {
             reporter.Tell(analyzing, 1.0 - kStatisticsShare * (1.0 - share));
         });
         // The log copied into the file, which is synced with it (also what the steps wrote).
