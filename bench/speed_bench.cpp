@@ -260,13 +260,22 @@ void Row(const std::string& what, double layer, std::optional<double> raw, const
 
 using Work = std::function<void(const Database&)>;
 
+// A row whose first run takes longer on either engine is timed kSlowRuns times instead of --runs
+// times (a statement of half a minute would hold the table for many minutes), and says so.
+constexpr double kSlowRowMs = 2000;
+constexpr int kSlowRuns = 3;
+
 // The work through the layer on both engines by turns: their medians.
 void CompareEngines(const Database& db, const std::string& what, const Work& layer,
                     const char* aim) {
-    layer(db);  // warm
+    const auto warm = Clock::now();
+    layer(db);
+    const auto warmMiddle = Clock::now();
     layer(g_pg);
+    const bool slow = std::max(Ms(warmMiddle - warm), Ms(Clock::now() - warmMiddle)) > kSlowRowMs;
+    const int runs = slow ? std::min(g_runs, kSlowRuns) : g_runs;
     std::vector<double> ts, tp;
-    for (int i = 0; i < g_runs; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
         layer(db);
         const auto middle = Clock::now();
@@ -274,7 +283,8 @@ void CompareEngines(const Database& db, const std::string& what, const Work& lay
         ts.push_back(Ms(middle - start));
         tp.push_back(Ms(Clock::now() - middle));
     }
-    Row(what, Median(ts), Median(tp), aim);
+    Row(runs < g_runs ? what + " (" + std::to_string(runs) + " runs)" : what, Median(ts),
+        Median(tp), aim);
 }
 
 // The work through the layer and the same statements on plain SQLite, run by turns so that both
@@ -321,9 +331,9 @@ class RawServer {
     RawServer& operator=(const RawServer&) = delete;
 
     long Run(const std::string& sql, bool extended = true) {
-        PGresult* r =
-            extended ? Pq().PQexecParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr, nullptr, 0)
-                     : Pq().PQexec(conn_, sql.c_str());
+        PGresult* r = extended ? Pq().PQexecParams(conn_, sql.c_str(), 0, nullptr, nullptr, nullptr,
+                                                   nullptr, 0)
+                               : Pq().PQexec(conn_, sql.c_str());
         const ExecStatusType st = Pq().PQresultStatus(r);
         if (st != PGRES_TUPLES_OK && st != PGRES_COMMAND_OK) {
             const std::string why = Pq().PQerrorMessage(conn_);
