@@ -260,20 +260,17 @@ void Row(const std::string& what, double layer, std::optional<double> raw, const
 
 using Work = std::function<void(const Database&)>;
 
-// A row whose first run takes longer on either engine is timed kSlowRuns times instead of --runs
-// times (a statement of half a minute would hold the table for many minutes), and says so.
+// A row whose first timed run takes longer on either engine is timed kSlowRuns times instead of
+// --runs times (a statement of half a minute would hold the table for many minutes), and says so.
 constexpr double kSlowRowMs = 2000;
 constexpr int kSlowRuns = 3;
 
 // The work through the layer on both engines by turns: their medians.
 void CompareEngines(const Database& db, const std::string& what, const Work& layer,
                     const char* aim) {
-    const auto warm = Clock::now();
-    layer(db);
-    const auto warmMiddle = Clock::now();
+    layer(db);  // warm
     layer(g_pg);
-    const bool slow = std::max(Ms(warmMiddle - warm), Ms(Clock::now() - warmMiddle)) > kSlowRowMs;
-    const int runs = slow ? std::min(g_runs, kSlowRuns) : g_runs;
+    int runs = g_runs;
     std::vector<double> ts, tp;
     for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
@@ -282,6 +279,7 @@ void CompareEngines(const Database& db, const std::string& what, const Work& lay
         layer(g_pg);
         ts.push_back(Ms(middle - start));
         tp.push_back(Ms(Clock::now() - middle));
+        if (i == 0 && std::max(ts[0], tp[0]) > kSlowRowMs) runs = std::min(g_runs, kSlowRuns);
     }
     Row(runs < g_runs ? what + " (" + std::to_string(runs) + " runs)" : what, Median(ts),
         Median(tp), aim);
