@@ -258,6 +258,13 @@ void Row(const std::string& what, double layer, std::optional<double> raw, const
     std::fflush(stdout);
 }
 
+// The line under a table's head.
+void RuleLine() {
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(24, '-').c_str());
+}
+
 using Work = std::function<void(const Database&)>;
 
 // A row whose first timed run takes longer on either engine is timed kSlowRuns times instead of
@@ -568,9 +575,7 @@ int main(int argc, char** argv) {
     else
         std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "layer", "raw", "ratio",
                     "aim");
-    std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(11, '-').c_str(), std::string(8, '-').c_str(),
-                std::string(24, '-').c_str());
+    RuleLine();
 
     const auto all = [](const std::vector<std::string>& texts) {
         return [texts](const Database& on) {
@@ -668,6 +673,7 @@ int main(int argc, char** argv) {
                 Load().c_str());
             std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "layer", "raw", "ratio",
                         "aim");
+            RuleLine();
             for (const auto& [what, jet] : onServer)
                 CompareOnServer(raw, what, jet, what == "a month's list" ? "<= 1.10x raw" : "");
         }
