@@ -266,23 +266,38 @@ void Row(const std::string& what, double layer, std::optional<double> raw, const
     std::fflush(stdout);
 }
 
+// The line under a table's head.
+void RuleLine() {
+    std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(11, '-').c_str(),
+                std::string(11, '-').c_str(), std::string(8, '-').c_str(),
+                std::string(24, '-').c_str());
+}
+
 using Work = std::function<void(const Database&)>;
+
+// A row whose first timed run takes longer on either engine is timed kSlowRuns times instead of
+// --runs times (a statement of half a minute would hold the table for many minutes), and says so.
+constexpr double kSlowRowMs = 2000;
+constexpr int kSlowRuns = 3;
 
 // The work through the layer on both engines by turns: their medians.
 void CompareEngines(const Database& db, const std::string& what, const Work& layer,
                     const char* aim) {
     layer(db);  // warm
     layer(g_pg);
+    int runs = g_runs;
     std::vector<double> ts, tp;
-    for (int i = 0; i < g_runs; ++i) {
+    for (int i = 0; i < runs; ++i) {
         const auto start = Clock::now();
         layer(db);
         const auto middle = Clock::now();
         layer(g_pg);
         ts.push_back(Ms(middle - start));
         tp.push_back(Ms(Clock::now() - middle));
+        if (i == 0 && std::max(ts[0], tp[0]) > kSlowRowMs) runs = std::min(g_runs, kSlowRuns);
     }
-    Row(what, Median(ts), Median(tp), aim);
+    Row(runs < g_runs ? what + " (" + std::to_string(runs) + " runs)" : what, Median(ts),
+        Median(tp), aim);
 }
 
 // The work through the layer and the same statements on plain SQLite, run by turns so that both
@@ -571,9 +586,7 @@ int main(int argc, char** argv) {
     else
         std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "layer", "raw", "ratio",
                     "aim");
-    std::printf("|%s|%s|%s|%s|%s|\n", std::string(50, '-').c_str(), std::string(11, '-').c_str(),
-                std::string(11, '-').c_str(), std::string(8, '-').c_str(),
-                std::string(24, '-').c_str());
+    RuleLine();
 
     const auto all = [](const std::vector<std::string>& texts) {
         return [texts](const Database& on) {
@@ -671,6 +684,7 @@ int main(int argc, char** argv) {
                 Load().c_str());
             std::printf("| %-48s | %9s | %9s | %6s | %-22s |\n", "what", "layer", "raw", "ratio",
                         "aim");
+            RuleLine();
             for (const auto& [what, jet] : onServer)
                 CompareOnServer(raw, what, jet, what == "a month's list" ? "<= 1.10x raw" : "");
         }
