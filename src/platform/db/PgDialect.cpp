@@ -395,17 +395,22 @@ void WriteNameSearch(const Tokens& t, const Shape& shape, const NameSearchShape&
             return;
         const std::string condition = sql.substr(whereAt + 7, likeFrom - whereAt - 7) + asked +
                                       sql.substr(likeTo, orderAt - likeTo);
-        const auto form = [&](const std::string& name, const std::string& match) {
+        const auto form = [&](const std::string& name, const std::string& match,
+                              const std::string& names) {
             return sql.substr(0, result.selectListEnd) + "FROM (SELECT " + name +
-                   " AS kv_ad FROM " + search.list + " WHERE " + match +
+                   " AS kv_ad FROM " + search.list + " WHERE " + match + names +
                    ") AS kv_n CROSS JOIN LATERAL (SELECT * FROM " + table + " WHERE " + table +
                    "." + column + " = kv_n.kv_ad AND " + condition + " OFFSET 0) AS " + table +
                    " ORDER BY kv_n.kv_ad" + (search.descending ? " DESC" : "") +
                    (comma == std::string::npos ? "" : order.substr(comma)) + limit;
         };
-        scan.plainSql = form("ad", search.match.asked);
-        // ad || '' compares as ad, but no index gives its order: the names found are sorted.
-        scan.namesSql = form("ad || ''", search.match.indexed);
+        scan.plainSql = form("ad", search.match.asked, "");
+        // ad || '' compares as ad, but no index gives its order: the names found are sorted,
+        // apart (OFFSET 0), so that the planner reads them through the list's indexes and then
+        // walks them in that order; planned with the walk it read the whole list.
+        scan.namesSql =
+            form("ad || ''", search.match.indexed,
+                 std::string(" ORDER BY 1") + (search.descending ? " DESC" : "") + " OFFSET 0");
         result.ordered = std::move(scan);
         return;
     }
