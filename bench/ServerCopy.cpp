@@ -238,7 +238,8 @@ void CopyToServer(const std::filesystem::path& file, const std::string& conninfo
         for (const auto& index : indexes) server.Run(index[1]);
         std::printf("  %zu indexes made again, %.1f s\n", indexes.size(),
                     std::chrono::duration<double>(Clock::now() - indexing).count());
-        server.Run("ANALYZE");
+        // Statistics, and the pages marked all-visible as the program's move leaves them.
+        server.Run("VACUUM (ANALYZE)");
         server.Run("ALTER SCHEMA " + making + " RENAME TO " + schema);
         std::printf("Copied in %.0f s.\n",
                     std::chrono::duration<double>(Clock::now() - start).count());

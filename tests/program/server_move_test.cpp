@@ -176,6 +176,9 @@ TEST_F(ServerMove, GivesTheSameRowsWithTheirKeysAndNewRowsGoPastThem) {
     const std::string dbname = NewDatabase("template0");
     ASSERT_EQ(Move(dbname), 0) << err_.str();
     EXPECT_NE(out_.str().find("Veriler sunucuya taşındı"), std::string::npos) << out_.str();
+    // The tables were vacuumed after the commit (index-only reads are quick at once).
+    EXPECT_NE(out_.str().find("Tablolar hızlı okumaya hazırlandı"), std::string::npos)
+        << out_.str();
 
     // The files renamed, the connection file written.
     EXPECT_FALSE(fs::exists(MainDb()));

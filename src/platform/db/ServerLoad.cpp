@@ -811,6 +811,21 @@ void ServerLoad::Commit() {
     Impl& m = *impl_;
     m.Exec("COMMIT");
     m.open = false;
+    // The tables' pages marked all-visible now (VACUUM cannot run in the transaction): until
+    // then every read from an index alone (the finder's pairs of place and name, the counts)
+    // visits each row's page as well, seconds a keystroke at a million records, for as long as
+    // the server's own vacuum has not come round. The move is done; a failure here only waits
+    // for that vacuum.
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        for (const Target& t : m.targets)
+            for (const Table& table : t.tables)
+                m.Exec("VACUUM " + QuoteName(t.file.schema) + "." + QuoteName(table.target));
+        m.Tell("Tablolar hızlı okumaya hazırlandı (" + SecondsText(Seconds(start)) + ").");
+    } catch (const DbError& e) {
+        m.Tell(std::string("Tablolar hızlı okumaya hazırlanamadı; sunucu bunu kendisi yapacak: ") +
+               e.what());
+    }
 }
 
 }  // namespace kavorin::db
