@@ -27,4 +27,15 @@ inline std::vector<std::string> NameSearchForms(std::string_view typed) {
     return texts;
 }
 
+// The name, place and address of record i of both engines' fixtures: the letters of the terms
+// in many places, repeated, in either case and Null.
+inline constexpr std::string_view kFixtureNamePlaceAddress =
+    "CASE i % 11 WHEN 0 THEN 'ALİ YILMAZ' WHEN 1 THEN 'ali yılmaz' WHEN 2 THEN "
+    "'ZEYNEP ÖZER' WHEN 3 THEN 'yılmaz ışık' WHEN 4 THEN 'IŞIK KAYA' WHEN 5 THEN NULL "
+    "WHEN 6 THEN 'ÇAĞLA ŞEN ' || (i % 7) WHEN 7 THEN 'AB' WHEN 8 THEN 'ZEKİ ' || (i % 5) "
+    "WHEN 9 THEN 'MEHMET X' ELSE 'HÜLYA ÜNAL' END, "
+    "CASE i % 5 WHEN 0 THEN 'MÜŞTERİ' WHEN 1 THEN 'müşteri' WHEN 2 THEN 'BAYİ 1' "
+    "WHEN 3 THEN NULL ELSE 'ZİRVE BAYİ' END, "
+    "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'ANKARA' ELSE 'ankara' END";
+
 }  // namespace kavorin::db::test

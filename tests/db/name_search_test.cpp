@@ -109,14 +109,9 @@ class EveryForm : public ::testing::Test {
         // in either case and Null; a few open records, most of them recent.
         folder_->Exec(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-            "INSERT INTO Kayit (adsoy, Gelyer, Adres, Ceptel, Geltar, SeriNo, Durumu) SELECT "
-            "CASE i % 11 WHEN 0 THEN 'ALİ YILMAZ' WHEN 1 THEN 'ali yılmaz' WHEN 2 THEN "
-            "'ZEYNEP ÖZER' WHEN 3 THEN 'yılmaz ışık' WHEN 4 THEN 'IŞIK KAYA' WHEN 5 THEN NULL "
-            "WHEN 6 THEN 'ÇAĞLA ŞEN ' || (i % 7) WHEN 7 THEN 'AB' WHEN 8 THEN 'ZEKİ ' || (i % 5) "
-            "WHEN 9 THEN 'MEHMET X' ELSE 'HÜLYA ÜNAL' END, "
-            "CASE i % 5 WHEN 0 THEN 'MÜŞTERİ' WHEN 1 THEN 'müşteri' WHEN 2 THEN 'BAYİ 1' "
-            "WHEN 3 THEN NULL ELSE 'ZİRVE BAYİ' END, "
-            "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'ANKARA' ELSE 'ankara' END, "
+            "INSERT INTO Kayit (adsoy, Gelyer, Adres, Ceptel, Geltar, SeriNo, Durumu) SELECT " +
+            std::string(test::kFixtureNamePlaceAddress) +
+            ", "
             "'05' || (i % 13), date('2000-01-01', '+' || i || ' days'), "
             "'S' || printf('%05d', i * 7 % 3000), "
             "CASE WHEN i > 2900 OR i % 97 = 0 THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END "

@@ -106,14 +106,9 @@ class PgEveryForm : public PgNameSearch {
         // 3000 records: names with the letters of the terms below in many places, repeated,
         // in either case and Null; a few open records, most of them recent.
         folder_->Exec(
-            "INSERT INTO kayit (adsoy, gelyer, adres, ceptel, geltar, serino, durumu) SELECT "
-            "CASE i % 11 WHEN 0 THEN 'ALİ YILMAZ' WHEN 1 THEN 'ali yılmaz' WHEN 2 THEN "
-            "'ZEYNEP ÖZER' WHEN 3 THEN 'yılmaz ışık' WHEN 4 THEN 'IŞIK KAYA' WHEN 5 THEN NULL "
-            "WHEN 6 THEN 'ÇAĞLA ŞEN ' || (i % 7) WHEN 7 THEN 'AB' WHEN 8 THEN 'ZEKİ ' || (i % 5) "
-            "WHEN 9 THEN 'MEHMET X' ELSE 'HÜLYA ÜNAL' END, "
-            "CASE i % 5 WHEN 0 THEN 'MÜŞTERİ' WHEN 1 THEN 'müşteri' WHEN 2 THEN 'BAYİ 1' "
-            "WHEN 3 THEN NULL ELSE 'ZİRVE BAYİ' END, "
-            "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'ANKARA' ELSE 'ankara' END, "
+            "INSERT INTO kayit (adsoy, gelyer, adres, ceptel, geltar, serino, durumu) SELECT " +
+            std::string(test::kFixtureNamePlaceAddress) +
+            ", "
             "'05' || (i % 13), to_char(date '2000-01-01' + i, 'YYYY-MM-DD'), "
             "'S' || lpad((i * 7 % 3000)::text, 5, '0'), "
             "CASE WHEN i > 2900 OR i % 97 = 0 THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END "

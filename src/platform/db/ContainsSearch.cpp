@@ -72,9 +72,13 @@ std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
     return TurkishFold(term);
 }
 
+bool TrigramsNarrow(std::string_view term) {
+    return CharCount(term) >= kShortestTerm;
+}
+
 std::optional<std::string> ContainsTerm(std::string_view pattern) {
     auto term = LiteralContainsTerm(pattern);
-    if (!term || CharCount(*term) < kShortestTerm) return std::nullopt;
+    if (!term || !TrigramsNarrow(*term)) return std::nullopt;
     return term;
 }
 

@@ -33,6 +33,9 @@ std::optional<std::string> LiteralContainsTerm(std::string_view pattern);
 // The same term when the index can find its candidates: it has at least three characters.
 std::optional<std::string> ContainsTerm(std::string_view pattern);
 
+// Whether a trigram index can narrow the search for a term: it holds three characters or more.
+bool TrigramsNarrow(std::string_view term);
+
 // The condition that limits a one-table query to the candidates of the index:
 // "rowid IN (SELECT rowid FROM <index> WHERE <index> MATCH '<term as a phrase>')".
 std::string ContainsCandidates(std::string_view indexName, std::string_view foldedTerm);

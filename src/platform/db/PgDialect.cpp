@@ -201,9 +201,7 @@ std::optional<ListMatch> ListMatchOf(std::string_view pattern) {
     const std::string alive = "sayi > 0";
     if (const auto term = LiteralContainsTerm(pattern)) {
         if (term->empty()) return ListMatch{alive, alive};
-        int32_t chars = 0;
-        for (const char c : *term) chars += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        if (chars <= 2)
+        if (!TrigramsNarrow(*term))
             return ListMatch{"kv_ikililer(katla) @> ARRAY[" + Quoted(*term) + "] AND " + alive,
                              "strpos(katla, " + Quoted(*term) + ") > 0 AND " + alive};
         std::string like = "%";
@@ -271,9 +269,7 @@ std::optional<NameSearchShape> FindNameSearch(
         found.match = *match;
         if (const auto term = LiteralContainsTerm(*pattern); term && !term->empty()) {
             found.regex = UnfoldedTermRegex(*term);
-            found.shortTerm = std::count_if(term->begin(), term->end(), [](char c) {
-                                  return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-                              }) < 3;
+            found.shortTerm = !TrigramsNarrow(*term);
         }
     }
     if (found.likeK == std::string::npos || tailK == std::string::npos) return std::nullopt;
