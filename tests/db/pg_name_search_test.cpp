@@ -25,9 +25,9 @@
 namespace kavorin::db {
 namespace {
 
-// The rows of a server statement, each column folded ("a|b|"): rows that differ only in letter
-// case are one group, or tie in the order, and either may show.
-std::vector<std::string> Rows(const Database& db, const std::string& sql) {
+// The rows of a server statement, each column folded ("a|b|") unless `folded` is false: rows that
+// differ only in letter case are one group, or tie in the order, and either may show.
+std::vector<std::string> Rows(const Database& db, const std::string& sql, bool folded = true) {
     std::vector<std::string> out;
     const auto q = db.connection()->engine->Prepare(sql);
     BlockPool pool;
@@ -48,7 +48,8 @@ std::vector<std::string> Rows(const Database& db, const std::string& sql) {
                     row += std::to_string(cell.d);
                     break;
                 case Value::Kind::Text:
-                    row += TurkishFold(store.TextOf(cell));
+                    row +=
+                        folded ? TurkishFold(store.TextOf(cell)) : std::string(store.TextOf(cell));
             }
             row += '|';
         }
@@ -134,7 +135,28 @@ TEST_F(PgEveryForm, GivesTheRowsOfThePlainTranslation) {
         ColumnFacts facts;
         if (EqualsNoCase(column, "adsoy")) facts.nameList = "adlar_kayit_adsoy";
         facts.rowKey = EqualsNoCase(column, "kayitno");
+        facts.turkishText = !facts.rowKey && !EqualsNoCase(column, "geltar");
         return facts;
+    };
+    // The finder's groups as SQLite shows them: each in the spelling of its record with the
+    // least key among those that match.
+    const auto firstRecords = [&](const std::string& jet, const std::vector<std::string>& shown) {
+        const std::string finder = "gelyer, adsoy, adres, ceptel, evtel, istel, email, mustcno";
+        const std::size_t where = jet.find(" WHERE "), group = jet.find(" GROUP BY ");
+        const std::string records =
+            TranslateJetPg("SELECT " + finder + " FROM Kayit" + jet.substr(where, group - where) +
+                               " ORDER BY Kayitno",
+                           {}, rowKey)
+                .sql;
+        const std::vector<std::string> all = Rows(db, records, false);
+        std::vector<std::string> spelled;
+        for (const std::string& group : shown)
+            for (const std::string& record : all)
+                if (TurkishFold(record) == TurkishFold(group)) {
+                    spelled.push_back(record);
+                    break;
+                }
+        return spelled;
     };
     // One and two letters, Turkish letters in either case, common, rare, missing, late in the
     // alphabet, the empty term, one with a wildcard and one with LIKE's own wildcards.
@@ -148,6 +170,11 @@ TEST_F(PgEveryForm, GivesTheRowsOfThePlainTranslation) {
             if (tr.ordered) {
                 EXPECT_EQ(Rows(db, tr.ordered->plainSql), plain) << tr.ordered->plainSql;
                 EXPECT_EQ(Rows(db, tr.ordered->namesSql), plain) << tr.ordered->namesSql;
+                if (jet.find(" GROUP BY ") != std::string::npos)
+                    for (const std::string* form : {&tr.ordered->plainSql, &tr.ordered->namesSql}) {
+                        const auto shown = Rows(db, *form, false);
+                        EXPECT_EQ(shown, firstRecords(jet, shown)) << *form;
+                    }
             } else {
                 // In the order of the name: the names walked in that order.
                 EXPECT_NE(tr.sql.find("kv_n.kv_ad"), std::string::npos) << tr.sql;

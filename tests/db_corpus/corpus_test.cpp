@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,40 @@ TEST(CorpusNameLists, GivesTheSameRowsOnBothEngines) {
         const JetTranslation t = TranslateJet(sql);
         EXPECT_EQ(Rows(ServerFixture().For(t.table), sql), Rows(SharedFixture().For(t.table), sql))
             << sql;
+    }
+}
+
+// The intake's finder shows a group of records whose texts differ only in case in the spelling of
+// its record with the least key, for a term the contains index looks up and for one it cannot
+// (SQLite's two ways of reading the search). The first records are changed afterwards, which
+// moves them behind the others on the server.
+TEST(CorpusFinderGroups, GivesTheSameRowsOnBothEngines) {
+    if (!testing::OnPostgres()) GTEST_SKIP() << "the PostgreSQL pass compares the engines";
+    Fixture lite(false, false), server(true, false);
+    for (Database* db : {&lite.main, &server.main}) {
+        auto rs = db->OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+        for (const auto& [place, name, address] :
+             {std::array<const char*, 3>{"MÜŞTERİ", "YILMAZ AHMET", "ANKARA"},
+              {"müşteri", "Yılmaz Ahmet", "ankara"},
+              {"Müşteri", "yılmaz ahmet", "Ankara"},
+              {"DEMİR", "Ahmet Yılmaz", "x"},
+              {"demir", "AHMET YILMAZ", "X"}}) {
+            rs.AddNew();
+            rs.Set("Gelyer", place);
+            rs.Set("adsoy", name);
+            rs.Set("Adres", address);
+            rs.Update();
+        }
+        db->ExecuteScript("UPDATE Kayit SET Durumu = 'TAMAMLANDI' WHERE Kayitno IN (1, 4)");
+    }
+    const std::vector<std::string> first = {"DEMİR|Ahmet Yılmaz|x||||||",
+                                            "MÜŞTERİ|YILMAZ AHMET|ANKARA||||||"};
+    for (const char* term : {"YILMAZ", "Y"}) {
+        const std::string finder = "Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno";
+        const std::string sql = "SELECT TOP 200 " + finder + " FROM Kayit WHERE adsoy LIKE '*" +
+                                term + "*' GROUP BY " + finder + ";";
+        EXPECT_EQ(Rows(lite.main, sql), first) << sql;
+        EXPECT_EQ(Rows(server.main, sql), first) << sql;
     }
 }
 

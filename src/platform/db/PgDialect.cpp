@@ -292,6 +292,47 @@ std::optional<NameSearchShape> FindNameSearch(
     return found;
 }
 
+// The select list of a grouped name search (its items columns alone) with each Turkish text shown
+// as SQLite shows its group: in the spelling of the group's first record, the one with the least
+// key. SQLite reads the records of one group in the order of the key however it reads the search
+// (the contains index's candidates by key, the index of the first two group columns or the index
+// of the name, whose equal entries stand in the order of the key, the table), and a group shows
+// the first record it reads. A text that the group holds in one spelling alone is shown as the
+// server groups it, so only a group written in several spellings reads a record again, by its
+// key. Nothing when an item is not a column.
+std::optional<std::string> FirstRecordSpellings(
+    const Tokens& t, const Shape& shape, const std::string& table, const std::string& key,
+    const std::function<ColumnFacts(std::string_view)>& facts) {
+    if (key.empty() || t.Word(1, "distinct") || t.Word(1, "distinctrow")) return std::nullopt;
+    std::string out = "SELECT ";
+    std::size_t items = 0;
+    bool spelled = false;
+    for (std::size_t k = 1; k < shape.fromK; ++k) {
+        if (shape.skip[k]) continue;
+        if (items++ % 2 == 1) {
+            if (!t.Sym(k, ",")) return std::nullopt;
+            out += ", ";
+            continue;
+        }
+        const Token& tok = *t.At(k);
+        if (tok.kind != Tok::Word || !IsColumnWord(tok) || t.Sym(k + 1, "(") || t.Sym(k + 1, "."))
+            return std::nullopt;
+        const std::string column(tok.text);
+        if (!facts(column).turkishText) {
+            out += column;
+            continue;
+        }
+        const std::string own = table + "." + column;
+        out += "CASE WHEN min(" + own + " COLLATE \"C\") <> max(" + own +
+               " COLLATE \"C\") THEN (SELECT kv_r." + column + " FROM " + table +
+               " AS kv_r WHERE kv_r." + key + " = min(" + table + "." + key + ")) ELSE " + own +
+               " END AS " + QuoteName(column);
+        spelled = true;
+    }
+    if (items % 2 == 0 || !spelled) return std::nullopt;
+    return out;
+}
+
 // GROUP BY x, name, ... (the intake's finder): the groups in the order of their first two columns,
 // so that the first n are found without reading the rows of the others. The pairs (x, name) of
 // the matching rows, distinct and in that order, are read from an index that holds both (the
@@ -299,17 +340,21 @@ std::optional<NameSearchShape> FindNameSearch(
 // names found in the list, the pairs sorted), and each pair's rows are read by the pair: x Null
 // or equal, and the name, which no matching row holds as Null. The groups lead with the pair, which
 // equals the group's own x and name, so the groups and their order stay those of the plain
-// statement, and each group shows its rows' own spellings.
+// statement. A group shows the spellings of its first record (FirstRecordSpellings), else those
+// of a record of its own. The order names the group columns of the table, not the select list's
+// items of the same name.
 bool WriteGroupedNameSearch(const std::string& sql, const NameSearchShape& search,
                             std::size_t likeFrom, std::size_t likeTo, const std::string& like,
-                            const std::string& asked, const std::string& table, OrderedScan& scan) {
+                            const std::string& asked, const std::string& table,
+                            const std::optional<std::string>& select, OrderedScan& scan) {
     const std::size_t whereAt = sql.find(" WHERE ");
     const std::size_t fromAt = sql.rfind(" FROM ", whereAt);
     const std::size_t groupAt = sql.rfind(" GROUP BY ");
     const std::size_t orderAt = sql.rfind(" ORDER BY ");
     const std::size_t limitAt = sql.rfind(" LIMIT ");
     if (whereAt == std::string::npos || fromAt == std::string::npos || whereAt > likeFrom ||
-        groupAt == std::string::npos || groupAt < likeTo || orderAt < groupAt || limitAt < orderAt)
+        groupAt == std::string::npos || groupAt < likeTo || orderAt < groupAt ||
+        limitAt == std::string::npos || limitAt < orderAt)
         return false;
     const auto condition = [&](const std::string& contains) {
         return sql.substr(whereAt + 7, likeFrom - whereAt - 7) + contains +
@@ -325,12 +370,14 @@ bool WriteGroupedNameSearch(const std::string& sql, const NameSearchShape& searc
                              " = kv_p.kv_g2 || '') AND " + condition(like) + " OFFSET 0) AS " +
                              table;
     const std::string pairOrder = " ORDER BY kv_g1 NULLS FIRST, kv_g2 NULLS FIRST) AS kv_p";
+    std::string order;
+    for (const std::string& g : search.groups) order += ", " + table + "." + g + " NULLS FIRST";
     const auto form = [&](const std::string& pairs) {
-        return sql.substr(0, fromAt) + " FROM " + pairs + " CROSS JOIN LATERAL " + rows +
-               " GROUP BY kv_p.kv_g1, kv_p.kv_g2, " +
+        return select.value_or(sql.substr(0, fromAt)) + " FROM " + pairs + " CROSS JOIN LATERAL " +
+               rows + " GROUP BY kv_p.kv_g1, kv_p.kv_g2, " +
                sql.substr(groupAt + 10, orderAt - groupAt - 10) +
-               " ORDER BY kv_p.kv_g1 NULLS FIRST, kv_p.kv_g2 NULLS FIRST, " +
-               sql.substr(orderAt + 10);
+               " ORDER BY kv_p.kv_g1 NULLS FIRST, kv_p.kv_g2 NULLS FIRST" + order +
+               sql.substr(limitAt);
     };
     const std::string& xName = search.groups[0];
     const std::string& name = search.groups[1];
@@ -412,7 +459,8 @@ void WriteNameSearch(const Tokens& t, const Shape& shape, const NameSearchShape&
     }
     if (search.orderColumn.empty() && search.groups.size() >= 2 &&
         EqualsNoCase(search.groups[1], column) && !EqualsNoCase(search.groups[0], column) &&
-        WriteGroupedNameSearch(sql, search, likeFrom, likeTo, like, asked, table, scan)) {
+        WriteGroupedNameSearch(sql, search, likeFrom, likeTo, like, asked, table,
+                               FirstRecordSpellings(t, shape, table, key, facts), scan)) {
         result.ordered = std::move(scan);
         return;
     }
