@@ -8,7 +8,8 @@
 // - Nulls sort first ascending and last descending, as in SQLite; rows that tie in the order come
 //   in the order of the row key; groups come in the order of their columns;
 // - a DISTINCT of Turkish texts shows a text written in several cases in the spelling of its
-//   first row in the order SQLite reads the rows, in SQLite's order (WriteDistinct);
+//   first row in the order SQLite reads the rows, in SQLite's order (WriteDistinct); a group of
+//   the intake's finder in the spelling of its record with the least key (FirstRecordSpellings);
 // - result columns keep the names the statement writes (the server gives names in lower case);
 // - date literals, True/False, "text", [name], a date minus a date, TOP n as the SQLite writer
 //   writes them; none of the SQLite writer's rewrites for its planner;
@@ -297,39 +298,40 @@ std::optional<NameSearchShape> FindNameSearch(
 // key. SQLite reads the records of one group in the order of the key however it reads the search
 // (the contains index's candidates by key, the index of the first two group columns or the index
 // of the name, whose equal entries stand in the order of the key, the table), and a group shows
-// the first record it reads. A text that the group holds in one spelling alone is shown as the
-// server groups it, so only a group written in several spellings reads a record again, by its
-// key. Nothing when an item is not a column.
+// the first record it reads. The server takes that record's texts from the least of its records'
+// arrays of the key (a text of fixed width, which orders as the number) and the texts: one
+// aggregate of the records it reads anyway, which reads nothing more and, unlike a look-up of the
+// record by its key, costs no further plan. Nothing when an item is not a column.
 std::optional<std::string> FirstRecordSpellings(
     const Tokens& t, const Shape& shape, const std::string& table, const std::string& key,
     const std::function<ColumnFacts(std::string_view)>& facts) {
     if (key.empty() || t.Word(1, "distinct") || t.Word(1, "distinctrow")) return std::nullopt;
-    std::string out = "SELECT ";
-    std::size_t items = 0;
-    bool spelled = false;
+    std::vector<std::string> items, texts;
     for (std::size_t k = 1; k < shape.fromK; ++k) {
         if (shape.skip[k]) continue;
-        if (items++ % 2 == 1) {
+        if (!items.empty() && items.size() % 2 == 1) {
             if (!t.Sym(k, ",")) return std::nullopt;
-            out += ", ";
+            items.emplace_back();
             continue;
         }
         const Token& tok = *t.At(k);
         if (tok.kind != Tok::Word || !IsColumnWord(tok) || t.Sym(k + 1, "(") || t.Sym(k + 1, "."))
             return std::nullopt;
-        const std::string column(tok.text);
-        if (!facts(column).turkishText) {
-            out += column;
-            continue;
-        }
-        const std::string own = table + "." + column;
-        out += "CASE WHEN min(" + own + " COLLATE \"C\") <> max(" + own +
-               " COLLATE \"C\") THEN (SELECT kv_r." + column + " FROM " + table +
-               " AS kv_r WHERE kv_r." + key + " = min(" + table + "." + key + ")) ELSE " + own +
-               " END AS " + QuoteName(column);
-        spelled = true;
+        items.emplace_back(tok.text);
+        if (facts(tok.text).turkishText) texts.emplace_back(tok.text);
     }
-    if (items % 2 == 0 || !spelled) return std::nullopt;
+    if (items.size() % 2 == 0 || texts.empty()) return std::nullopt;
+    std::string first = "min(ARRAY[lpad(" + table + "." + key + "::text, 20, '0') COLLATE \"C\"";
+    for (const std::string& c : texts) first += ", " + table + "." + c;
+    first += "])";
+    std::string out = "SELECT ";
+    for (std::size_t i = 0; i < items.size(); i += 2) {
+        const auto at = std::find(texts.begin(), texts.end(), items[i]);
+        out += (i ? ", " : "") +
+               (at == texts.end() ? items[i]
+                                  : "(" + first + ")[" + std::to_string(at - texts.begin() + 2) +
+                                        "] AS " + QuoteName(items[i]));
+    }
     return out;
 }
 
