@@ -338,6 +338,29 @@ TEST_F(EngineTest, AFailureOfRowsAskedForAheadIsToldWhereTheyAreNeeded) {
     }
 }
 
+// On a server a statement that fails inside a transaction aborts it, and the server answers a
+// COMMIT of it with a rollback: the commit reports the failure instead of a save, also when the
+// failure was in rows a list asked for ahead and never read.
+TEST_F(EngineTest, AServerTransactionThatAStatementAbortedIsNotReportedAsSaved) {
+    if (!OnPostgres()) GTEST_SKIP() << "a failed statement leaves a file's transaction going";
+    Engine& engine = *db.connection()->engine;
+    for (const bool listAhead : {false, true}) {
+        SCOPED_TRACE(listAhead ? "a list's rows asked for ahead" : "a statement");
+        Transaction tx(db);
+        db.ExecuteScript("UPDATE Kayit SET adet = 50 WHERE Kayitno = 1");
+        if (listAhead) {
+            // Row 1500 divides by zero: its batch is asked for once the second is taken.
+            auto cursor =
+                engine.PrepareList("SELECT g, 1 / (g - 1500) FROM generate_series(1, 3000) g");
+            for (int i = 0; i < 200; ++i) ASSERT_TRUE(cursor->Next());
+        } else {
+            EXPECT_THROW(db.ExecuteScript("INSERT INTO Yok (a) VALUES (1)"), DbError);
+        }
+        EXPECT_THROW(tx.Commit(), DbError);
+        EXPECT_EQ(db.OpenRecordset("SELECT adet FROM Kayit WHERE Kayitno = 1").Integer(0), 2);
+    }
+}
+
 // The statistics' YEAR() and MONTH() conditions (read through the date column's index) and
 // Count(key) give what the functions give, for any text in the date column; a date minus a date
 // is its days.
