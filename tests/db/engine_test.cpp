@@ -15,6 +15,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
+#include "platform/db/Internal.h"
 #include "platform/db/LibPq.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
@@ -240,6 +241,124 @@ TEST_F(EngineTest, TheNextStatementDoesNotReadTheRestOfAnUnreadList) {
     db.ExecuteScript("DELETE FROM K WHERE id > 100");
     EXPECT_EQ(ResultModel::Open(db, "SELECT id FROM K ORDER BY id").RowCount(), 100);
     tx.Rollback();
+}
+
+// A list of many batches read row by row while other statements run between its rows on the
+// connection it reads on (a server asks for its next rows before they are needed): every row
+// comes once and in order, inside a transaction and outside one, and what the transaction wrote
+// meanwhile is kept.
+TEST_F(EngineTest, AListOfManyBatchesGivesEveryRowInOrderWhileOtherStatementsRunBesideIt) {
+    constexpr int kRows = 4321;
+    db.ExecuteScript(
+        PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
+                    "CREATE TABLE Yazilan (no INTEGER PRIMARY KEY, satir INTEGER);"));
+    std::string rows = "INSERT INTO K (id, ad) VALUES ";
+    for (int i = 1; i <= kRows; ++i)
+        rows += (i > 1 ? "," : "") + ("(" + std::to_string(i) + ", 'AD" + std::to_string(i) + "')");
+    db.ExecuteScript(rows);
+    Engine& engine = *db.connection()->engine;
+    int written = 0;
+    for (const bool inTransaction : {false, true}) {
+        SCOPED_TRACE(inTransaction ? "inside a transaction" : "outside a transaction");
+        std::optional<Transaction> tx;
+        if (inTransaction) tx.emplace(db);
+        // What runs between the rows: a read, and inside the transaction a write.
+        const auto between = [&](int row) {
+            EXPECT_EQ(db.OpenRecordset("SELECT Count(id) FROM K WHERE id <= " + std::to_string(row))
+                          .Integer(0),
+                      row);
+            if (inTransaction)
+                db.ExecuteScript("INSERT INTO Yazilan (no, satir) VALUES (" +
+                                 std::to_string(++written) + ", " + std::to_string(row) + ")");
+        };
+        // The layer's list (outside a transaction on a connection of its own), newest first.
+        {
+            const ResultModel list = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id DESC");
+            ASSERT_EQ(list.RowCount(), kRows);
+            for (int r = 0; r < kRows; ++r) {
+                const int id = kRows - r;
+                ASSERT_EQ(list.Cell(r, 0), std::to_string(id));
+                ASSERT_EQ(list.Cell(r, 1), "AD" + std::to_string(id));
+                if (r % 450 == 7) between(r);
+            }
+        }
+        // A cursor on the connection itself, with statements beside it.
+        auto cursor = engine.PrepareList("SELECT id FROM K ORDER BY id");
+        for (int id = 1; id <= kRows; ++id) {
+            ASSERT_TRUE(cursor->Next()) << id;
+            ASSERT_EQ(cursor->Integer(0), id);
+            if (id % 333 == 0) {
+                between(id);
+                const auto beside =
+                    cursor->Beside("SELECT count(*) FROM K WHERE id > " + std::to_string(id));
+                ASSERT_TRUE(beside->Next());
+                EXPECT_EQ(beside->Integer(0), kRows - id);
+            }
+        }
+        EXPECT_FALSE(cursor->Next());
+        // A list left half read, its next rows asked for, ends before the transaction does.
+        auto half = engine.PrepareList("SELECT id FROM K ORDER BY id");
+        for (int id = 1; id <= 1500; ++id) ASSERT_TRUE(half->Next());
+        half.reset();
+        cursor.reset();
+        if (tx) tx->Commit();
+    }
+    EXPECT_GT(written, 10);
+    EXPECT_EQ(db.OpenRecordset("SELECT Count(no) FROM Yazilan").Integer(0), written);
+}
+
+// On a server the rows after a list's first batches are asked for before they are needed: a
+// failure of those rows is told at the read that needs them (the rows before it all come), a
+// statement sent on the connection meanwhile is refused with it, and the connection works on
+// once the list ends.
+TEST_F(EngineTest, AFailureOfRowsAskedForAheadIsToldWhereTheyAreNeeded) {
+    if (!OnPostgres()) GTEST_SKIP() << "a file reads each row as it is asked for";
+    Engine& engine = *db.connection()->engine;
+    for (const bool statementBetween : {false, true}) {
+        SCOPED_TRACE(statementBetween ? "a statement between" : "the rows alone");
+        // Row 1500 divides by zero: it lies in the third batch, asked for while the second is
+        // read.
+        auto cursor =
+            engine.PrepareList("SELECT g, 1 / (g - 1500) FROM generate_series(1, 3000) g");
+        int read = 0;
+        try {
+            while (cursor->Next()) {
+                ++read;
+                if (statementBetween && read == 600) {
+                    EXPECT_THROW(db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit"), DbError);
+                }
+            }
+            ADD_FAILURE() << "the failed rows went unnoticed";
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Number(), 20) << e.Description();  // a data exception
+        }
+        EXPECT_EQ(read, 1128);
+        cursor.reset();
+        EXPECT_EQ(db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit").Integer(0), 3);
+    }
+}
+
+// On a server a statement that fails inside a transaction aborts it, and the server answers a
+// COMMIT of it with a rollback: the commit reports the failure instead of a save, also when the
+// failure was in rows a list asked for ahead and never read.
+TEST_F(EngineTest, AServerTransactionThatAStatementAbortedIsNotReportedAsSaved) {
+    if (!OnPostgres()) GTEST_SKIP() << "a failed statement leaves a file's transaction going";
+    Engine& engine = *db.connection()->engine;
+    for (const bool listAhead : {false, true}) {
+        SCOPED_TRACE(listAhead ? "a list's rows asked for ahead" : "a statement");
+        Transaction tx(db);
+        db.ExecuteScript("UPDATE Kayit SET adet = 50 WHERE Kayitno = 1");
+        if (listAhead) {
+            // Row 1500 divides by zero: its batch is asked for once the second is taken.
+            auto cursor =
+                engine.PrepareList("SELECT g, 1 / (g - 1500) FROM generate_series(1, 3000) g");
+            for (int i = 0; i < 200; ++i) ASSERT_TRUE(cursor->Next());
+        } else {
+            EXPECT_THROW(db.ExecuteScript("INSERT INTO Yok (a) VALUES (1)"), DbError);
+        }
+        EXPECT_THROW(tx.Commit(), DbError);
+        EXPECT_EQ(db.OpenRecordset("SELECT adet FROM Kayit WHERE Kayitno = 1").Integer(0), 2);
+    }
 }
 
 // The statistics' YEAR() and MONTH() conditions (read through the date column's index) and

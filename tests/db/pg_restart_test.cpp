@@ -203,5 +203,27 @@ TEST_F(PgRestart, AListsLaterRowsAreTheLostConnectionAndItsEndSendsNothing) {
     EXPECT_EQ(Rows().substr(Rows().size() - 6), "kasa 0");
 }
 
+// Restarted while a list read inside a save has its next rows asked for: the save's next
+// statement reports the loss (never run on a new connection outside the transaction), and
+// nothing of the save is there.
+TEST_F(PgRestart, ASaveWhoseListAskedForMoreRowsReportsTheLossAndLeavesNothing) {
+    db.ExecuteScript(
+        "INSERT INTO Kayit (Kayitno, adsoy, toplam) SELECT g, 'K' || g, g FROM"
+        " generate_series(3, 2600) g");
+    ExpectLost([&] {
+        Transaction tx(db);
+        db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+        const ResultModel list =
+            ResultModel::Open(db, "SELECT Kayitno, adsoy FROM Kayit ORDER BY Kayitno");
+        EXPECT_EQ(list.Cell(300, 1), "K301");  // its third batch is asked for
+        Restart();
+        db.ExecuteScript("UPDATE Kayit SET toplam = 0 WHERE Kayitno = 1");
+        tx.Commit();
+    });
+    const std::string rows = Rows(), kept = "1 ALİ 100;2 AYŞE 50;3 K3 3;";
+    EXPECT_EQ(rows.substr(0, kept.size()), kept);
+    EXPECT_EQ(rows.substr(rows.size() - 6), "kasa 0");
+}
+
 }  // namespace
 }  // namespace kavorin::db

@@ -45,6 +45,7 @@ namespace kavorin::db {
     F(PQresultErrorField)          \
     F(PQresultErrorMessage)        \
     F(PQresultStatus)              \
+    F(PQsendQuery)                 \
     F(PQsetErrorVerbosity)         \
     F(PQsetNoticeProcessor)        \
     F(PQsocket)                    \

@@ -19,10 +19,11 @@
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
-#include "platform/db/NameSearch.h"
 #include "platform/db/LibPq.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/PgConnect.h"
 #include "platform/db/PgDialect.h"
+#include "platform/db/ResultModel.h"
 
 extern char** environ;
 
@@ -42,6 +43,10 @@ constexpr std::string_view kLockTimeout = "5s";
 // shows (ResultModel::kFirstRows), so that its first screenful waits for no more.
 constexpr int kFetchRows = 1000;
 constexpr int kFirstFetchRows = 128;
+// Each batch after the first is asked for before it is needed (while the rows of the one before
+// are stored); the second once the reader passes the first screenful, which is read and counted
+// before anything more is sent.
+static_assert(kFirstFetchRows > ResultModel::kFirstRows);
 
 // The SQLite result code that stands for each class of the server's SQLSTATE codes, so that a
 // failure reads alike on both engines; the description is the server's.
@@ -172,10 +177,18 @@ class PgQuery final : public EngineQuery {
     }
     std::unique_ptr<EngineQuery> Beside(std::string_view sql) override;
 
+    // The result of the FETCH it sent ahead, read off the connection (PgEngine::Settle).
+    void Collected(Result r) const { ahead_ = std::move(r); }
+
   private:
     void Run() const;
     std::string FetchText(int rows) const;
+    // The rows of the batch after `batches_` ones.
+    int BatchRows() const { return batches_ == 0 ? kFirstFetchRows : kFetchRows; }
+    // Takes the next batch: the one asked for ahead, or asked for now.
     void Fetch() const;
+    // Asks for the next batch without waiting for it, when the cursor may have one.
+    void AskAhead() const;
     // The field of the server's result that result column `col` reads.
     int Field(int col) const { return shown_[static_cast<std::size_t>(col)]; }
 
@@ -195,6 +208,9 @@ class PgQuery final : public EngineQuery {
     mutable int cursorConnection_ = 0;  // the connection the cursor lives on (PgEngine::Opened)
     mutable bool beganRead_ = false;    // the cursor's read-only transaction is its own
     mutable bool more_ = false;         // the cursor may have rows after this batch
+    mutable int batches_ = 0;           // batches taken so far
+    mutable int asked_ = 0;             // the rows of the FETCH sent ahead (0: none)
+    mutable Result ahead_{nullptr, Pq().PQclear};  // its result, read before it was needed
 };
 
 class PgEngine final : public Engine {
@@ -326,17 +342,32 @@ class PgEngine final : public Engine {
             ThrowLost(nullptr);
         }
         try {
+            Settle();
+            // A transaction that a failed statement left aborted is not committed: the server
+            // would roll it back and answer as if it had saved.
+            if (Pq().PQtransactionStatus(conn_) == PQTRANS_INERROR)
+                throw DbError(1, std::string(kAbortedText));
             Exec("COMMIT");
         } catch (const DbError&) {
             // A commit that fails ends the transaction too (the server rolls it back), and no
             // rollback follows it.
             inTransaction_ = false;
             lostInTransaction_ = false;
+            if (Pq().PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+                try {
+                    Exec("ROLLBACK");
+                } catch (const DbError&) {
+                }
+            }
             throw;
         }
         inTransaction_ = false;
     }
     void Rollback() override {
+        try {
+            Settle();  // a list's FETCH sent ahead: its loss or failure ends the transaction too
+        } catch (const DbError&) {
+        }
         inTransaction_ = false;
         if (lostInTransaction_) {
             lostInTransaction_ = false;  // the server rolled it back when the connection went
@@ -395,6 +426,7 @@ class PgEngine final : public Engine {
 
     // Runs a statement with text parameters; throws DbError on a failure.
     Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params) {
+        Settle();
         Usable();
         Sending();
         std::vector<const char*> values;
@@ -407,6 +439,7 @@ class PgEngine final : public Engine {
     }
     // Runs statements as one text, in one round trip: the result of the last one.
     Result RunScript(const std::string& sql) {
+        Settle();
         Usable();
         Sending();
         Result r(Pq().PQexec(conn_, sql.c_str()), Pq().PQclear);
@@ -414,6 +447,49 @@ class PgEngine final : public Engine {
         return r;
     }
     void Exec(const std::string& sql) { RunScript(sql); }
+
+    // Sends a list's FETCH without waiting for its rows, which the server reads meanwhile; false
+    // when it was not sent (the connection is lost: the list then tells so when it needs them).
+    // Until its result is read off the connection nothing else is sent there.
+    bool SendAhead(const PgQuery& query, const std::string& sql) {
+        Settle();
+        if (Opened() == 0) return false;
+        Sending();
+        if (!Pq().PQsendQuery(conn_, sql.c_str())) {
+            if (Pq().PQstatus(conn_) != CONNECTION_OK) MarkLost();
+            return false;
+        }
+        pending_ = &query;
+        return true;
+    }
+    // Reads the result of a FETCH sent ahead off the connection into its list, before anything
+    // else is sent there. Its failure is told by the list when it needs those rows; but a
+    // statement that needs the connection meanwhile is refused with it (the transaction the
+    // FETCH failed in is aborted, and a COMMIT would end as a rollback), as it is with a lost
+    // connection.
+    void Settle() {
+        if (!pending_) return;
+        const PgQuery* query = std::exchange(pending_, nullptr);
+        Result r(Pq().PQgetResult(conn_), Pq().PQclear);
+        while (PGresult* rest = Pq().PQgetResult(conn_)) Pq().PQclear(rest);
+        const PGresult* got = r.get();
+        query->Collected(std::move(r));
+        Check(got);
+    }
+    // Reads and drops the FETCH a list sent ahead, as the list ends.
+    void Forget(const PgQuery& query) noexcept {
+        if (pending_ != &query) return;
+        try {
+            Settle();
+        } catch (const DbError&) {
+            // Lost, or failed: the list's end tells nothing more.
+        }
+    }
+    // Takes a list's result read off the connection: throws DbError on its failure.
+    Result Took(Result r) {
+        Check(r.get());
+        return r;
+    }
     // Outside any transaction (on a connection opened again if it was lost since).
     bool Idle() {
         Usable();
@@ -512,10 +588,13 @@ class PgEngine final : public Engine {
     }
     static constexpr std::string_view kLostText =
         "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı.";
+    static constexpr std::string_view kAbortedText =
+        "İşlemin bir adımı başarısız oldu; işlem geri alındı, hiçbir değişiklik kaydedilmedi.";
 
     void Connect() {
         if (conn_) Pq().PQfinish(conn_);
         conn_ = nullptr;
+        pending_ = nullptr;  // a FETCH sent ahead went with the connection
         conn_ = ConnectToServer(file_.conninfo);
         ++opened_;
         // The server's notices (a table that exists already, ...) are not the program's output.
@@ -554,6 +633,15 @@ class PgEngine final : public Engine {
         broken_ = false;
         Connect();
     }
+    // The connection is lost: with the transaction it took (whose statements now fail until it
+    // is rolled back) and a FETCH sent ahead on it; the program's other idle connections are
+    // opened again on their next use.
+    void MarkLost() {
+        broken_ = true;
+        pending_ = nullptr;
+        if (inTransaction_) lostInTransaction_ = true;
+        LostTogether();
+    }
     [[noreturn]] void ThrowLost(const PGresult* r) {
         std::string why = r ? Trimmed(Pq().PQresultErrorMessage(r)) : std::string();
         if (why.empty() && conn_) why = Trimmed(Pq().PQerrorMessage(conn_));
@@ -568,9 +656,7 @@ class PgEngine final : public Engine {
         // The server's shut-down notice may come before the connection reads as broken.
         if (Pq().PQstatus(conn_) != CONNECTION_OK ||
             code == static_cast<int>(DbErrorCode::ConnectionLost)) {
-            broken_ = true;
-            if (inTransaction_) lostInTransaction_ = true;
-            LostTogether();
+            MarkLost();
             ThrowLost(r);
         }
         const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
@@ -590,7 +676,8 @@ class PgEngine final : public Engine {
     PGconn* conn_ = nullptr;
     bool inTransaction_ = false;
     bool lostInTransaction_ = false;
-    bool broken_ = false;  // lost, whatever libpq says of the connection yet
+    bool broken_ = false;               // lost, whatever libpq says of the connection yet
+    const PgQuery* pending_ = nullptr;  // the list whose FETCH was sent ahead (SendAhead)
     int cursors_ = 0;
     int opened_ = 0;  // connections opened so far
     std::map<std::string, std::string> keys_;
@@ -672,7 +759,8 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
     facts.indexed = *Pq().PQgetvalue(r.get(), 0, 2) == 't';
     facts.rowKey = *Pq().PQgetvalue(r.get(), 0, 3) == 't';
     if (*Pq().PQgetvalue(r.get(), 0, 4) == 't') facts.containsIndex = "trgm";
-    if (*Pq().PQgetvalue(r.get(), 0, 5) == 't') facts.nameList = AsciiLower(NameListName(table, column));
+    if (*Pq().PQgetvalue(r.get(), 0, 5) == 't')
+        facts.nameList = AsciiLower(NameListName(table, column));
     facts.numeric = NumericType(type);
     facts.dateText = type == "text" && facts.collation.empty();
     return facts;
@@ -700,8 +788,9 @@ void PgQuery::Run() const {
         try {
             if (params.empty() && sql_.find(';') == std::string::npos) {
                 res_ = engine_.RunScript((beganRead_ ? begin + "; " : std::string()) + declare +
-                                         "; " + FetchText(kFirstFetchRows));
-                more_ = Pq().PQntuples(res_.get()) == kFirstFetchRows;
+                                         "; " + FetchText(BatchRows()));
+                more_ = Pq().PQntuples(res_.get()) == BatchRows();
+                ++batches_;
                 row_ = -1;
                 cursorConnection_ = engine_.Opened();
             } else {
@@ -738,12 +827,31 @@ std::string PgQuery::FetchText(int rows) const {
 
 void PgQuery::Fetch() const {
     if (engine_.Opened() != cursorConnection_) engine_.CursorLost();
-    res_ = engine_.Run(FetchText(kFetchRows), {});
-    more_ = Pq().PQntuples(res_.get()) == kFetchRows;
+    const int rows = asked_ ? asked_ : BatchRows();
+    if (std::exchange(asked_, 0)) {
+        engine_.Settle();  // unless another statement read it off the connection already
+        res_ = engine_.Took(std::move(ahead_));
+    } else {
+        res_ = engine_.Run(FetchText(rows), {});
+    }
+    more_ = Pq().PQntuples(res_.get()) == rows;
+    ++batches_;
     row_ = -1;
+    if (batches_ > 1) AskAhead();
+}
+
+void PgQuery::AskAhead() const {
+    if (!more_ || asked_) return;
+    try {
+        if (engine_.SendAhead(*this, FetchText(BatchRows()))) asked_ = BatchRows();
+    } catch (const DbError&) {
+        // Another list's FETCH on this connection was lost or failed: this one's next batch
+        // tells so when it is asked for.
+    }
 }
 
 PgQuery::~PgQuery() {
+    engine_.Forget(*this);
     // A cursor of a lost connection went with it: nothing is sent on another one (its COMMIT
     // would end a transaction that is not the cursor's).
     if (cursorName_.empty() || engine_.Opened() != cursorConnection_) return;
@@ -759,7 +867,10 @@ PgQuery::~PgQuery() {
 
 bool PgQuery::Next() {
     Run();
-    if (++row_ < Pq().PQntuples(res_.get())) return true;
+    if (++row_ < Pq().PQntuples(res_.get())) {
+        if (batches_ == 1 && row_ == ResultModel::kFirstRows) AskAhead();
+        return true;
+    }
     if (!cursor_ || !more_) return false;
     Fetch();
     return ++row_ < Pq().PQntuples(res_.get());
