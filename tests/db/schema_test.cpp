@@ -62,6 +62,11 @@ bool HasIndex(const Database& db, const std::string& name) {
                           name + "'") == 1;
 }
 
+bool HasTable(const Database& db, const std::string& name) {
+    return Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE type = 'table' AND name = '" +
+                          name + "'") == 1;
+}
+
 class SchemaSteps : public test::TempDb {
   protected:
     fs::path Backups() const { return dir_ / "Yedekler"; }
@@ -198,6 +203,137 @@ TEST_F(SchemaSteps, StatisticsReadAheadAreThoseOfTheFileAfterTheSteps) {
     ASSERT_EQ(sqlite3_exec(db.Handle(), "ANALYZE", nullptr, nullptr, nullptr), SQLITE_OK);
     EXPECT_EQ(counted, statRows());
     EXPECT_GE(counted.size(), 9u);
+}
+
+// Every row of a table, each column as text (a blob in hex), in the order of its key.
+std::vector<std::string> TableRows(sqlite3* db, const std::string& table) {
+    std::vector<std::string> rows;
+    sqlite3_stmt* st = nullptr;
+    EXPECT_EQ(sqlite3_prepare_v2(db, ("SELECT * FROM " + table + " ORDER BY 1, 2").c_str(), -1, &st,
+                                 nullptr),
+              SQLITE_OK)
+        << table;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        std::string row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            if (sqlite3_column_type(st, c) == SQLITE_BLOB) {
+                const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(st, c));
+                for (int i = 0; i < sqlite3_column_bytes(st, c); ++i) {
+                    static constexpr char kHex[] = "0123456789ABCDEF";
+                    row += kHex[b[i] >> 4];
+                    row += kHex[b[i] & 15];
+                }
+            } else if (const unsigned char* t = sqlite3_column_text(st, c)) {
+                row += reinterpret_cast<const char*>(t);
+            }
+            row += '|';
+        }
+        rows.push_back(std::move(row));
+    }
+    sqlite3_finalize(st);
+    return rows;
+}
+
+// An old main file with names in an order of their own (the name indexes read them out of the
+// order of their keys), some missing, in Turkish letters of either case.
+void FillOldMainFile(const Database& db) {
+    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    db.ExecuteScript(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+        "INSERT INTO Kayit (adsoy, Durumu, Geltar) SELECT CASE WHEN i % 97 = 0 THEN NULL ELSE "
+        "CASE i % 4 WHEN 0 THEN 'IŞIK ' WHEN 1 THEN 'ışık ' WHEN 2 THEN 'Öztürk ' ELSE 'şahin ' "
+        "END || ((i * 7919) % 1009) END, 'TAMAMLANDI', '2024-01-02' FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+        "INSERT INTO Parca (parcakodu, parcaadi) SELECT 'P' || i, 'Çark ' || ((i * 31) % 101) "
+        "FROM n;"
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+        "INSERT INTO musteri (mstrkod, mstrunvan) SELECT 'S', 'Bayi ' || ((i * 37) % 211) "
+        "FROM n;");
+}
+
+// The tables that hold the contains indexes of the main file.
+std::vector<std::string> ContainsIndexTables(const Database& db) {
+    std::vector<std::string> out;
+    for (const char* index : {"ara_Kayit_adsoy", "ara_Parca_parcaadi", "ara_musteri_mstrunvan"})
+        for (const char* shadow : {"_data", "_idx", "_docsize", "_config"}) {
+            out.push_back(std::string(index) + shadow);
+            EXPECT_TRUE(HasTable(db, out.back())) << out.back();
+        }
+    return out;
+}
+
+bool IndexesCheckOut(const Database& db) {
+    for (const char* index : {"ara_Kayit_adsoy", "ara_Parca_parcaadi", "ara_musteri_mstrunvan"})
+        if (sqlite3_exec(db.Handle(),
+                         ("INSERT INTO " + std::string(index) + " (" + index +
+                          ") VALUES ('integrity-check')")
+                             .c_str(),
+                         nullptr, nullptr, nullptr) != SQLITE_OK)
+            return false;
+    return true;
+}
+
+// The upgrade builds the contains indexes apart while the steps before them run and copies
+// them in: the file holds the very rows the plain step writes, and takes new rows as before.
+TEST_F(SchemaSteps, ContainsIndexesBuiltAheadHoldTheRowsOfThePlainStep) {
+    FillOldMainFile(db);
+    const fs::path plainFile = dir_ / "plain.db";
+    ASSERT_EQ(sqlite3_exec(db.Handle(), ("VACUUM INTO '" + plainFile.string() + "'").c_str(),
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    // Whether the upgrade copied an index built apart (else it only shows the plain step).
+    bool copied = false;
+    sqlite3_trace_v2(
+        db.Handle(), SQLITE_TRACE_STMT,
+        [](unsigned, void* seen, void* st, void*) {
+            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(st));
+            if (sql && std::string_view(sql).find("kv_ara_yapim.\"ara_Kayit_adsoy_data\"") !=
+                           std::string_view::npos)
+                *static_cast<bool*>(seen) = true;
+            return 0;
+        },
+        &copied);
+
+    UpgradeSchema(db, MainFileSteps(), Backups());
+    sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr);
+
+    EXPECT_TRUE(copied);
+    EXPECT_EQ(BackupFiles().size(), 1u);  // what was built apart is gone
+    const Database plain(plainFile);
+    ApplySchemaSteps(plain, MainFileSteps());
+    for (const std::string& table : ContainsIndexTables(db))
+        EXPECT_EQ(TableRows(db.Handle(), table), TableRows(plain.Handle(), table)) << table;
+    EXPECT_TRUE(IndexesCheckOut(db));
+    // A record saved after the upgrade is found beside the old ones.
+    db.ExecuteScript("INSERT INTO Kayit (adsoy, Durumu) VALUES ('Işıl Yeni', 'TAMAMLANDI')");
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE adsoy LIKE '*ışıl*'"), 1);
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE adsoy LIKE '*şık 5*'"),
+              Scalar(plain, "SELECT Count(*) FROM Kayit WHERE adsoy LIKE '*şık 5*'"));
+    EXPECT_TRUE(IndexesCheckOut(db));
+}
+
+// A record another connection saves after the backup is in the contains index too: the step
+// then fills it from the file, as the plain step does.
+TEST_F(SchemaSteps, ContainsIndexesHoldARecordSavedAfterTheBackup) {
+    FillOldMainFile(db);
+    struct Told : UpgradeProgress {
+        fs::path file;
+        bool saved = false;
+        void Report(std::string_view what, double) override {
+            if (saved || what.find("adım 1 /") == std::string_view::npos) return;
+            saved = true;
+            const Database other(file);
+            other.ExecuteScript(
+                "INSERT INTO Kayit (adsoy, Durumu) VALUES ('Zeyrek Sonradan', 'YENİ')");
+        }
+    } told;
+    told.file = db.Path();
+
+    UpgradeSchema(db, MainFileSteps(), Backups(), &told);
+
+    ASSERT_TRUE(told.saved);
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE adsoy LIKE '*zeyrek*'"), 1);
+    EXPECT_TRUE(IndexesCheckOut(db));
 }
 
 // A data file whose printing settings were never set up gets the defaults of their settings

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/AsciiCase.h"
+#include "platform/db/ContainsIndexAhead.h"
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/PlannerStatistics.h"
@@ -104,33 +105,17 @@ double Rows(sqlite3* db, std::string_view table) {
     return rows;
 }
 
-// The word after `word` in a statement (a name), empty when there is none.
-std::string NameAfter(std::string_view sql, std::string_view word) {
-    const auto at = sql.find(word);
-    if (at == std::string_view::npos) return {};
-    std::size_t i = at + word.size();
-    while (i < sql.size() && sql[i] == ' ') ++i;
-    std::size_t j = i;
-    while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
-        ++j;
-    return std::string(sql.substr(i, j - i));
-}
-
-bool StartsWith(std::string_view sql, std::string_view word) {
-    const auto first = sql.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && sql.substr(first, word.size()) == word;
-}
-
 // Whether a statement makes an index (by sorting the rows of its table).
 bool MakesIndex(std::string_view sql) {
-    return StartsWith(sql, "CREATE INDEX") || StartsWith(sql, "CREATE UNIQUE INDEX");
+    return StatementStartsWith(sql, "CREATE INDEX") ||
+           StatementStartsWith(sql, "CREATE UNIQUE INDEX");
 }
 
 // About how much work a statement of a step is, in rows read: an index is made from every row
 // of its table, a full-text index (named as ContainsIndexName names it) several times that, a
 // table filled from another reads it; everything else is quick.
 double Weight(sqlite3* db, std::string_view sql) {
-    const auto starts = [&](std::string_view w) { return StartsWith(sql, w); };
+    const auto starts = [&](std::string_view w) { return StatementStartsWith(sql, w); };
     if (MakesIndex(sql)) return 1 + Rows(db, NameAfter(sql, " ON "));
     if (starts("INSERT INTO ara_") && sql.find("'rebuild'") != std::string_view::npos) {
         const std::string index = NameAfter(sql, "INSERT INTO ");
@@ -226,7 +211,7 @@ class UpgradeSettings {
 std::vector<std::string> WriteTargets(std::string_view sql) {
     std::vector<std::string> out;
     const std::string text = AsciiLower(sql);
-    if (StartsWith(text, "create trigger")) return out;
+    if (StatementStartsWith(text, "create trigger")) return out;
     for (const std::string_view word : {"into ", "update ", "delete from ", "drop table "}) {
         for (std::size_t at = text.find(word); at != std::string::npos;
              at = text.find(word, at + 1)) {
@@ -284,19 +269,17 @@ class WritesWatched {
 };
 
 // Runs step `version` (1-based) and stores its number, in one transaction, a statement at a
-// time; a step that another copy of the program ran meanwhile is skipped (then false).
+// time; a step that another copy of the program ran meanwhile is skipped (then false). `before`
+// hears of each statement first and may run it in its own way (then says true).
 bool RunStep(sqlite3* db, std::span<const SchemaStep> steps, int version,
-             const std::function<void(std::string_view sql)>& before = {}) {
+             const std::function<bool(std::string_view sql)>& before = {}) {
     Exec(db, "BEGIN IMMEDIATE");
     bool ran = false;
     try {
         if (ReadVersion(db) < version) {
             ran = true;
-            for (const std::string& sql :
-                 Statements(steps[static_cast<std::size_t>(version - 1)])) {
-                if (before) before(sql);
-                Exec(db, sql.c_str());
-            }
+            for (const std::string& sql : Statements(steps[static_cast<std::size_t>(version - 1)]))
+                if (!before || !before(sql)) Exec(db, sql.c_str());
             Exec(db, ("PRAGMA user_version = " + std::to_string(version)).c_str());
         }
         Exec(db, "COMMIT");
@@ -331,12 +314,47 @@ void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int 
     }
 }
 
+// The first missing step after `version` that fills a contains index, 0 when none does.
+int StepFillingIndexes(std::span<const SchemaStep> steps, int version) {
+    for (int v = version + 1; v <= LastVersion(steps); ++v)
+        if (steps[static_cast<std::size_t>(v - 1)].find("('rebuild')") != std::string_view::npos)
+            return v;
+    return 0;
+}
+
+// The contains indexes of the first missing step that fills one, started on their own thread
+// from the backup; nullptr when no step fills one or the file to build in cannot be made.
+std::unique_ptr<ContainsIndexAhead> IndexesAhead(std::span<const SchemaStep> steps, int version,
+                                                 const std::filesystem::path& backup) {
+    const int step = StepFillingIndexes(steps, version);
+    if (step == 0) return nullptr;
+    std::vector<std::string> before;
+    std::vector<std::string> writtenBefore;
+    for (int v = version + 1; v < step; ++v)
+        for (std::string& sql : Statements(steps[static_cast<std::size_t>(v - 1)])) {
+            for (std::string& t : WriteTargets(sql)) writtenBefore.push_back(std::move(t));
+            before.push_back(std::move(sql));
+        }
+    // Beside the backup, readable by owner and group alone as it is (it holds the names).
+    const std::filesystem::path work = backup.string() + ".ara";
+    try {
+        if (!files::CreateGroupFile(work)) return nullptr;
+    } catch (const files::FileError&) {
+        return nullptr;
+    }
+    return std::make_unique<ContainsIndexAhead>(
+        Statements(steps[static_cast<std::size_t>(step - 1)]), before, writtenBefore, backup, work);
+}
+
 // The missing steps, told to the progress by the weight of their statements, between the
-// shares `from` and `to` of the whole.
+// shares `from` and `to` of the whole. The step that fills the contains indexes built ahead
+// copies them when `unchanged` says the file holds the rows of the backup still.
 void RunMissingSteps(sqlite3* db, std::span<const SchemaStep> steps, int version,
                      const std::string& file, Reporter& reporter, double from, double to,
-                     StatisticsAhead& ahead) {
+                     StatisticsAhead& ahead, ContainsIndexAhead* indexes,
+                     const std::function<bool()>& unchanged) {
     const int last = LastVersion(steps);
+    const int filling = indexes ? StepFillingIndexes(steps, version) : 0;
     std::vector<double> weights;
     double total = 0;
     for (int v = version + 1; v <= last; ++v) {
@@ -353,6 +371,8 @@ void RunMissingSteps(sqlite3* db, std::span<const SchemaStep> steps, int version
                                  std::to_string(v - version) + " / " +
                                  std::to_string(last - version) + ")...";
         reporter.Tell(what, from + (to - from) * done / total, true);
+        if (v == filling)
+            indexes->Attach(db, [&] { reporter.Tell(what, from + (to - from) * done / total); });
         std::unique_ptr<StatementProgress> counting;
         const bool ran = RunStep(db, steps, v, [&](std::string_view sql) {
             counting.reset();
@@ -362,8 +382,10 @@ void RunMissingSteps(sqlite3* db, std::span<const SchemaStep> steps, int version
                 db, reporter, what, from + (to - from) * done / total,
                 from + (to - from) * (done + w) / total, w);
             done += w;
+            return v == filling && indexes->Run(db, sql, unchanged());
         });
         counting.reset();
+        if (v == filling) indexes->Detach(db);
         if (!ran) ahead.Distrust();  // another copy of the program wrote it
     }
 }
@@ -421,11 +443,14 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
     });
     if (sqlite3* h = engine.SqliteHandle()) {
         UpgradeSettings settings(h);
+        // The contains indexes built from the backup while the steps before them run.
+        const std::unique_ptr<ContainsIndexAhead> indexes =
+            IndexesAhead(steps, result.from, result.backup);
         // The statistics of the tables the steps leave as they are, read from the backup.
         StatisticsAhead ahead(h, result.backup, StepsWrite(steps, result.from));
         if (fileVersion() != versionAtBackup) ahead.Distrust();
         RunMissingSteps(h, steps, result.from, file, reporter, kBackupShare, 1.0 - kStatisticsShare,
-                        ahead);
+                        ahead, indexes.get(), [&] { return fileVersion() == versionAtBackup; });
         // The statistics of every table and index, the new ones with them, as the rows stand.
         const std::string analyzing = file + " için sorgu istatistikleri hazırlanıyor...";
         reporter.Tell(analyzing, 1.0 - kStatisticsShare, true);
