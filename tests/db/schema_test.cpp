@@ -184,24 +184,12 @@ TEST_F(SchemaSteps, StatisticsReadAheadAreThoseOfTheFileAfterTheSteps) {
         "ALTER TABLE a ADD COLUMN z INTEGER NOT NULL DEFAULT 0;",
         "CREATE VIRTUAL TABLE ara USING fts5(metin, tokenize='trigram');"
         "INSERT INTO ara SELECT x FROM a;"};
-    const auto statRows = [&] {
-        std::vector<std::string> rows;
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db.Handle(),
-                           "SELECT tbl || '|' || ifnull(idx, '-') || '|' || stat FROM "
-                           "sqlite_stat1 ORDER BY 1",
-                           -1, &st, nullptr);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-        sqlite3_finalize(st);
-        return rows;
-    };
 
     UpgradeSchema(db, steps, Backups());
 
-    const std::vector<std::string> counted = statRows();
+    const std::vector<std::string> counted = test::StatRows(db.Handle());
     ASSERT_EQ(sqlite3_exec(db.Handle(), "ANALYZE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(counted, statRows());
+    EXPECT_EQ(counted, test::StatRows(db.Handle()));
     EXPECT_GE(counted.size(), 9u);
 }
 

@@ -263,13 +263,16 @@ void ContainsIndexAhead::Attach(sqlite3* db, const std::function<void()>& waitin
     }
     if (impl.builder.joinable()) impl.builder.join();
     if (!impl.built) return;
-    sqlite3_stmt* st = nullptr;
-    const std::string sql = std::string("ATTACH ? AS ") + kBuilt;
-    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(st, 1, impl.work.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_DONE)
+    try {
+        Stmt attach(db, std::string("ATTACH ? AS ") + kBuilt);
+        if (sqlite3_bind_text(attach.get(), 1, impl.work.c_str(), -1, SQLITE_TRANSIENT) !=
+            SQLITE_OK)
+            return;
+        attach.Step();
         impl.attachedTo = db;
-    sqlite3_finalize(st);
+    } catch (const DbError&) {
+        // Not attached: the step fills the indexes itself.
+    }
 }
 
 bool ContainsIndexAhead::Run(sqlite3* db, std::string_view sql, bool unchanged) {
