@@ -36,9 +36,9 @@ inline std::string SchemaSql(const std::string& file) {
 
 // The list as a bound grid gets it: the data control runs the query, then every cell's text is
 // read.
-inline void BoundGrid(benchmark::State& state, DbOf db, const std::string& jet) {
+inline void BoundGrid(benchmark::State& state, DbOf db, const db::ListQuery& query) {
     db::DataControl data(db());
-    data.SetRecordSource(jet);
+    data.SetRecordSource(query);
     long rows = 0;
     for (auto _ : state) {
         data.Refresh();

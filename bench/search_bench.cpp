@@ -76,13 +76,15 @@ Database& Db() {
     return db;
 }
 
-// Runs one text through the layer, reading every field of every row as text.
-void Run(benchmark::State& state, const std::string& jet) {
+// Runs one query through the layer, reading every field of every row as text.
+void Run(benchmark::State& state, const kavorin::db::ListQuery& query) {
     Db();
     long rows = 0;
     for (auto _ : state) {
         rows = 0;
-        for (Recordset rs = Db().OpenRecordset(jet); !rs.Eof(); rs.MoveNext(), ++rows)
+        for (Recordset rs = query.Search() ? Recordset(Db(), *query.Search())
+                                           : Db().OpenRecordset(query.Jet());
+             !rs.Eof(); rs.MoveNext(), ++rows)
             for (int c = 0; c < rs.FieldCount(); ++c) benchmark::DoNotOptimize(rs.Text(c));
     }
     state.counters["rows"] = static_cast<double>(rows);
@@ -90,11 +92,11 @@ void Run(benchmark::State& state, const std::string& jet) {
 
 // One keystroke of the device search: the box's query with the opening sort order.
 void Keystroke(benchmark::State& state, SearchKey key, const char* typed) {
-    Run(state, SearchRunText(*SearchQuery(key, typed), false, 3, false));
+    Run(state, SearchRunQuery(*SearchQuery(key, typed), false, 3, false));
 }
 
 void Opening(benchmark::State& state) {
-    Run(state, SearchRunText(kSearchStart, false, 3, false));
+    Run(state, SearchRunQuery(kSearchStart, false, 3, false));
 }
 
 DetailChoices Report(DetailPeriod period) {

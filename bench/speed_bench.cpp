@@ -44,7 +44,8 @@
 #include "NetworkActions.h"
 #include "ServerCopy.h"
 #include "WorkshopData.h"
-#include "platform/db/ContainsSearch.h"
+#include "dealers/Form55.h"
+#include "lists/Form9Query.h"
 #include "platform/db/Database.h"
 #include "platform/db/LibPq.h"
 #include "platform/db/Recordset.h"
@@ -376,6 +377,17 @@ long Layer(const Database& db, const std::string& jet) {
     return cells;
 }
 
+// The rows of a search through the layer, every field as text.
+long Layer(const Database& db, const kavorin::db::NameSearch& search) {
+    long cells = 0;
+    const Recordset rs(db, search);
+    std::string made;
+    for (long r = 0; r < rs.RecordCount(); ++r)
+        for (int c = 0; c < rs.FieldCount(); ++c)
+            cells += static_cast<long>(rs.TextAt(r, c, made).size());
+    return cells;
+}
+
 // A list as a bound grid gets it: the rows, then the cell texts of the first `rows`.
 long Screenful(const ResultModel& m, int rows) {
     long n = 0;
@@ -448,16 +460,16 @@ const char* const kMonth =
     "Kayitno";
 
 // The intake's customer finder: the customers whose name holds the text, grouped.
-std::string NameSearch(const char* typed) {
-    return "SELECT TOP 200 Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno FROM Kayit WHERE " +
-           kavorin::db::ContainsCondition("adsoy", typed) +
-           " GROUP BY Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno;";
+kavorin::db::NameSearch NameSearch(const char* typed) {
+    return kavorin::dealers::Form55::NameQuery(typed);
 }
-// The device search's list by customer name: newest first (as it opens) and in another order.
-std::string RecordSearch(const char* typed, const char* order = "Kayitno DESC") {
-    return "SELECT TOP 250 gseveservis,Kayitno,Gelyer,adsoy,Geltar,Kategori,Marka,Model,SeriNo,"
-           "Durumu,Toplam FROM Kayit WHERE " +
-           kavorin::db::ContainsCondition("adsoy", typed) + " ORDER BY " + order + ";";
+// The device search's list by customer name: newest first (as it opens) and in another order
+// (the index of the screen's sort list), ascending.
+kavorin::db::NameSearch RecordSearch(const char* typed, int sort = -1) {
+    using namespace kavorin::lists;
+    return *(sort < 0 ? SearchRunQuery(*SearchQuery(SearchKey::Customer, typed), false, 3, false)
+                      : SearchRunQuery(*SearchQuery(SearchKey::Customer, typed), false, sort, true))
+                .Search();
 }
 
 // The queries of one statistic of the statistics screen for one year, as it sends them.
@@ -634,9 +646,9 @@ int main(int argc, char** argv) {
           Term{"common", "YILMAZ"}, Term{"rare", "KARAMANLIOĞLU"}, Term{"rare, within", "ramanlı"},
           Term{"no match", "XQZW"}, Term{"Turkish case", "ışı"}}) {
         const std::string head = std::string("\"") + t.typed + "\" (" + t.label + "): ";
-        const std::string finder = NameSearch(t.typed), newest = RecordSearch(t.typed),
-                          byName = RecordSearch(t.typed, "adsoy"),
-                          byDate = RecordSearch(t.typed, "Geltar");
+        const kavorin::db::NameSearch finder = NameSearch(t.typed), newest = RecordSearch(t.typed),
+                                      byName = RecordSearch(t.typed, 1),
+                                      byDate = RecordSearch(t.typed, 0);
         Compare(
             db, head + "finder", [&](const Database& on) { Layer(on, finder); }, "<= 50");
         Compare(
@@ -697,7 +709,7 @@ int main(int argc, char** argv) {
                  [jet](const Database& on) { Screenful(ResultModel::Open(on, jet), 40); },
                  "<= 20"});
         for (const char* typed : {"YILMAZ", "KARAMANLIOĞLU", "ZEYN"}) {
-            const std::string finder = NameSearch(typed), newest = RecordSearch(typed);
+            const kavorin::db::NameSearch finder = NameSearch(typed), newest = RecordSearch(typed);
             readings.push_back({std::string("keystroke \"") + typed + "\": finder",
                                 [finder](const Database& on) { Layer(on, finder); }, "<= 50"});
             readings.push_back({std::string("keystroke \"") + typed + "\": device search",

@@ -10,19 +10,14 @@
 
 namespace {
 
-// Facts that vary with the column's name, so that every faster form is tried: Turkish text, an
-// index, a contains index, the list of names, the row key and partial indexes.
+// Facts that vary with the column's name, so that every form is tried: Turkish text, an index,
+// the row key.
 kavorin::db::ColumnFacts FactsOf(std::string_view table, std::string_view column) {
     kavorin::db::ColumnFacts f;
     const std::size_t h = std::hash<std::string_view>{}(column) ^ table.size();
     f.turkishText = (h & 1) != 0;
     f.indexed = (h & 2) != 0;
     f.rowKey = (h & 4) != 0 && !f.turkishText;
-    if (h & 8) f.containsIndex = "ara_t_" + std::string(column);
-    if (h & 16)
-        f.notEqualIndexed = {{"TAMAMLANDI", "acik_" + std::string(column), std::string(column)}};
-    if (h & 32) f.nextIndexColumns = {"Geltar", "Kayitno"};
-    if ((h & 64) && f.turkishText) f.nameList = "adlar_t_" + std::string(column);
     f.collation = f.turkishText ? "TRNOCASE" : "BINARY";
     return f;
 }

@@ -8,6 +8,7 @@
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
 #include "program/ColumnLengths.h"
@@ -90,7 +91,7 @@ void FirmInvoiceScreen::Prepare(const db::Database& db) {
     DT1.SetValue(app().Now().DateOnly());
     M1.SetFormat(app().Globals().gMoneyFormat);
     try {
-        db::Recordset names(db, "SELECT DISTINCT(fcfirma) FROM tblfirmacari;",
+        db::Recordset names(db, db::DistinctNamesQuery("tblfirmacari", "fcfirma", "fcid"),
                             db::Recordset::ReadOnly{});
         for (; !names.Eof(); names.MoveNext()) Combo1.AddItem(names.Text(0));
     } catch (const db::DbError&) {

@@ -7,6 +7,7 @@
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
@@ -103,7 +104,7 @@ void firmacarifrm1::Form_Load() {
     }
     Combo1.AddItem(kAll);
     try {
-        db::Recordset names(Data1, "SELECT DISTINCT(fcfirma) FROM tblfirmacari;",
+        db::Recordset names(Data1, db::DistinctNamesQuery("tblfirmacari", "fcfirma", "fcid"),
                             db::Recordset::ReadOnly{});
         for (; !names.Eof(); names.MoveNext()) Combo1.AddItem(names.Text(0));
     } catch (const db::DbError&) {

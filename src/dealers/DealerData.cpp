@@ -4,7 +4,6 @@
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "platform/db/Recordset.h"
-#include "platform/db/SqlText.h"
 
 namespace kavorin::dealers {
 
@@ -20,18 +19,16 @@ void WriteDealer(db::Recordset& row, const DealerEntry& entry) {
     row.Set("mstrverno", common::NormalizeUpper(entry.taxNo));
 }
 
-std::string LikeText(std::string_view text) {
-    std::string out;
-    for (const char c : db::SqlText(text)) {
-        if (c == '*' || c == '?' || c == '#' || c == '[') {
-            out += '[';
-            out += c;
-            out += ']';
-        } else {
-            out += c;
-        }
-    }
-    return out;
+db::NameSearch DealerNameSearch(std::vector<std::string> fields, std::string_view text) {
+    db::NameSearch search;
+    search.table = "musteri";
+    search.columns = std::move(fields);
+    search.column = "mstrunvan";
+    search.term = std::string(text);
+    search.wildcards = db::NameSearch::Wildcards::Literal;
+    search.condition = "mstrkod='S'";
+    search.order = {{"mstrunvan"}};
+    return search;
 }
 
 std::string InvariantNumber(double value) {

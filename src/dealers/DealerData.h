@@ -1,9 +1,11 @@
 #pragma once
-// The dealer table `musteri` as the dealer screens write it, and the search texts of the dealer
-// and customer searches.
+// The dealer table `musteri` as the dealer screens write it, and the search of the dealers by name.
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/db/NameSearch.h"
 
 namespace kavorin::db {
 class Recordset;
@@ -29,9 +31,9 @@ struct DealerEntry {
 // is written as an empty text.
 void WriteDealer(db::Recordset& row, const DealerEntry& entry);
 
-// A typed text as a part of a LIKE pattern that matches it letter for letter: quoted for SQL, and
-// the pattern characters "*", "?", "#" and "[" each enclosed in brackets.
-std::string LikeText(std::string_view text);
+// The dealers (kind "S") whose name holds the typed text, letter for letter, in the order of the
+// name, with these fields.
+db::NameSearch DealerNameSearch(std::vector<std::string> fields, std::string_view text);
 
 // The invariant number form: "." before the decimals, no grouping, no zero before the point,
 // up to 15 significant digits, without the leading blank of a number that is not negative.

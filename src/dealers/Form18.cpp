@@ -7,6 +7,7 @@
 #include "common/Numbers.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
@@ -158,7 +159,8 @@ void Form18::Timer1_Timer() {
     std::vector<std::pair<std::string, double>> balances;
     try {
         std::vector<std::string> names;
-        db::Recordset rows(Data2, "SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0");
+        db::Recordset rows(Data2,
+                           db::DistinctNamesQuery("Kayit", "Gelyer", "Kayitno", "kalan > 0"));
         for (; !rows.Eof(); rows.MoveNext())
             if (!rows.IsNull(0)) names.push_back(rows.Text(0));
         for (const std::string& name : names) {

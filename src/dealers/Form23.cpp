@@ -15,6 +15,7 @@
 #include "dealers/DealerData.h"
 #include "dealers/DealerPayment.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
@@ -146,7 +147,8 @@ void Form23::Form_Load() {
     }
     DT1.SetValue(app().Now().DateOnly());
     try {
-        db::Recordset dealers(Data2, "SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0");
+        db::Recordset dealers(Data2,
+                              db::DistinctNamesQuery("Kayit", "Gelyer", "Kayitno", "kalan > 0"));
         for (; !dealers.Eof(); dealers.MoveNext())
             if (!dealers.IsNull(0)) Combo1.AddItem(dealers.Text(0));
     } catch (const db::DbError&) {

@@ -9,9 +9,9 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 
@@ -85,10 +85,11 @@ Form26::Form26(forms::App& app) : forms::Form(app, "Form26") {
 
 Form26::~Form26() = default;
 
-std::string Form26::ListQuery(std::string_view search) {
+db::ListQuery Form26::ListQuery(std::string_view search) {
     if (search.empty()) return std::string(kHead) + "WHERE mstrkod='S' ORDER BY mstrunvan;";
-    return std::string(kHead) + "WHERE mstrkod='S' AND mstrunvan LIKE '*" + LikeText(search) +
-           "*' ORDER BY mstrunvan;";
+    return DealerNameSearch({"mstrno", "mstrunvan", "mstrev", "mstrcep", "mstris", "mstrmail",
+                             "mstradres", "mstrverda", "mstrverno"},
+                            search);
 }
 
 void Form26::Form_Load() {

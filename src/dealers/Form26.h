@@ -33,7 +33,7 @@ class Form26 : public forms::Form, public DealerCardOpener {
     void Command2_Click();   // " KAPAT"
 
     // The list query of a search text (trimmed; empty: every dealer).
-    static std::string ListQuery(std::string_view search);
+    static db::ListQuery ListQuery(std::string_view search);
 
     forms::Frame Frame6{*this, "Frame6"};  // the band
     forms::Label Label9{*this, "Label9"};

@@ -7,6 +7,7 @@
 #include "common/WheelGrid.h"
 #include "dealers/DealerData.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
@@ -113,7 +114,8 @@ void Form43::Form_Load() {
     }
     Combo1.AddItem(kAll);
     try {
-        db::Recordset dealers(Data5.database(), "SELECT DISTINCT(chgelyer) FROM carihesap");
+        db::Recordset dealers(Data5.database(),
+                              db::DistinctNamesQuery("carihesap", "chgelyer", "chkn"));
         for (; !dealers.Eof(); dealers.MoveNext())
             if (!dealers.Text(0).empty()) Combo1.AddItem(dealers.Text(0));
     } catch (const db::DbError&) {

@@ -46,11 +46,11 @@ Form54::Form54(forms::App& app) : PartyFinder(app, "Form54", {"Bayi Bul", kColum
     Command32.Click = [this] { Command32_Click(); };
 }
 
-std::string Form54::SearchQuery(std::string_view search) {
+db::ListQuery Form54::SearchQuery(std::string_view search) {
     if (search.empty()) return {};
-    return "SELECT mstrno,mstrunvan,mstradres,mstrcep,mstrev,mstris,mstrmail,mstrverda,mstrverno "
-           "FROM musteri WHERE mstrkod='S' AND mstrunvan LIKE '*" +
-           LikeText(search) + "*' ORDER BY mstrunvan;";
+    return DealerNameSearch({"mstrno", "mstrunvan", "mstradres", "mstrcep", "mstrev", "mstris",
+                             "mstrmail", "mstrverda", "mstrverno"},
+                            search);
 }
 
 void Form54::Text2_Change() {

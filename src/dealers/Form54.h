@@ -17,8 +17,8 @@ class Form54 : public PartyFinder {
     void Text2_Change();
     void Command32_Click();  // "YENİ BAYİ KAYDET"
 
-    // The search query of a trimmed search text; "" for an empty one (the default list).
-    static std::string SearchQuery(std::string_view search);
+    // The search of a trimmed search text; none for an empty one (the default list).
+    static db::ListQuery SearchQuery(std::string_view search);
     static constexpr std::string_view kDefaultQuery =
         "SELECT TOP 200 mstrno,mstrunvan,mstradres,mstrcep,mstrev,mstris,mstrmail,mstrverda,"
         "mstrverno FROM musteri WHERE mstrkod='S' ORDER BY mstrunvan;";

@@ -2,7 +2,6 @@
 
 #include "common/Text.h"
 #include "common/Utf8.h"
-#include "dealers/DealerData.h"
 
 namespace kavorin::dealers {
 
@@ -21,8 +20,7 @@ constexpr forms::GridColumn kColumns[] = {
 
 constexpr PartyFinder::DelayStep kDelays[] = {{1000, 200}, {3000, 300}, {5000, 500}, {9000, 1000}};
 
-constexpr std::string_view kSelect =
-    "SELECT TOP 200 Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno FROM Kayit WHERE ";
+constexpr long kCap = 200;
 
 enum Col { kDealer, kName, kAddress, kGsm, kPhone, kFax, kEmail, kIdNo };
 
@@ -58,17 +56,43 @@ Form55::Form55(forms::App& app)
         };
 }
 
-std::string Form55::NameQuery(std::string_view term) {
-    return std::string(kSelect) + "adsoy LIKE '*" + LikeText(term) +
-           "*' GROUP BY Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno;";
+namespace {
+
+// A search of `column` in the customer fields of the records: at most 200 rows, the typed text
+// letter for letter.
+db::NameSearch CustomerSearch(std::string_view column, db::NameSearch::Match match,
+                              std::string_view term) {
+    db::NameSearch search;
+    search.table = "Kayit";
+    search.columns = {"Gelyer", "adsoy", "Adres", "Ceptel", "Evtel", "istel", "email", "mustcno"};
+    search.column = std::string(column);
+    search.match = match;
+    search.term = std::string(term);
+    search.wildcards = db::NameSearch::Wildcards::Literal;
+    search.limit = kCap;
+    return search;
 }
 
-std::string Form55::GsmQuery(std::string_view term) {
-    return std::string(kSelect) + "Ceptel LIKE '" + LikeText(term) + "*' ORDER BY Ceptel;";
+db::NameSearch NumberSearch(std::string_view column, std::string_view term) {
+    db::NameSearch search = CustomerSearch(column, db::NameSearch::Match::StartsWith, term);
+    search.order = {{std::string(column)}};
+    return search;
 }
 
-std::string Form55::PhoneQuery(std::string_view term) {
-    return std::string(kSelect) + "Evtel LIKE '" + LikeText(term) + "*' ORDER BY Evtel;";
+}  // namespace
+
+db::NameSearch Form55::NameQuery(std::string_view term) {
+    db::NameSearch search = CustomerSearch("adsoy", db::NameSearch::Match::Contains, term);
+    search.grouped = true;
+    return search;
+}
+
+db::NameSearch Form55::GsmQuery(std::string_view term) {
+    return NumberSearch("Ceptel", term);
+}
+
+db::NameSearch Form55::PhoneQuery(std::string_view term) {
+    return NumberSearch("Evtel", term);
 }
 
 void Form55::Text1_Change() {

@@ -18,10 +18,12 @@ class Form55 : public PartyFinder {
     void Text3_Change();  // mobile number
     void Text4_Change();  // telephone number
 
-    // The query of each box for its trimmed term (an empty term runs too).
-    static std::string NameQuery(std::string_view term);
-    static std::string GsmQuery(std::string_view term);
-    static std::string PhoneQuery(std::string_view term);
+    // The search of each box for its trimmed term, letter for letter (an empty term runs too):
+    // the customers whose name holds it, one row per distinct eight fields; the records whose
+    // mobile or telephone number begins with it, in the order of that number.
+    static db::NameSearch NameQuery(std::string_view term);
+    static db::NameSearch GsmQuery(std::string_view term);
+    static db::NameSearch PhoneQuery(std::string_view term);
     static constexpr std::string_view kOpeningQuery =
         "SELECT TOP 200 Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno FROM Kayit WHERE "
         "Gelyer='MÜŞTERİ' ORDER BY Kayitno DESC;";

@@ -26,8 +26,7 @@ PartyFinder::PartyFinder(forms::App& app, std::string name, const Look& look)
     : forms::Form(app, std::move(name)), look_(look) {
     SetBackColor(kWindowBack);
     txtform.SetVisible(false);
-    txtsorgu.SetVisible(false);
-    for (forms::TextBox* t : {&txtform, &txtsorgu}) t->SetTabStop(false);
+    txtform.SetTabStop(false);
     Frame6.SetBorder(false);
     Frame6.SetBackColor(forms::vbWhite);
     Grid1.SetFontName("Tahoma");
@@ -89,7 +88,7 @@ void PartyFinder::Form_Load() {
     forms::SetColumnHeaders(Grid1, look_.columns);
     const double highest = common::Val(program::Values(app()).highestRecordNo);
     Timer1.SetInterval(SearchDelay(highest, look_.firstDelay, look_.delays));
-    txtsorgu.SetText(OpeningQuery());
+    txtsorgu = OpeningQuery();
     Timer1.SetEnabled(true);
 }
 
@@ -106,17 +105,17 @@ void PartyFinder::MouseWheel(int keys, int rotation, int x, int y) {
     common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
 }
 
-void PartyFinder::QueueSearch(std::string query) {
+void PartyFinder::QueueSearch(db::ListQuery query) {
     Grid1.SetRows(1);
     Timer1.SetEnabled(false);
-    txtsorgu.SetText(query);
+    txtsorgu = std::move(query);
     Timer1.SetEnabled(true);
 }
 
 void PartyFinder::Timer1_Timer() {
     Grid1.SetRedraw(false);
-    if (txtsorgu.Text().empty()) txtsorgu.SetText(DefaultQuery());
-    Data2.SetRecordSource(txtsorgu.Text());
+    if (txtsorgu.Empty()) txtsorgu = DefaultQuery();
+    Data2.SetRecordSource(txtsorgu);
     // A text that makes the query invalid leaves the list with its header row.
     forms::RunGridQuery(Grid1, Data2);
     forms::SetColumnHeaders(Grid1, look_.columns);

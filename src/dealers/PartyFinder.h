@@ -53,9 +53,9 @@ class PartyFinder : public forms::Form,
     // The wait before a search, from the highest service record number.
     static int SearchDelay(double highestRecord, int firstDelay, std::span<const DelayStep> steps);
 
-    forms::TextBox txtform{*this, "txtform"};    // the caller code
-    forms::TextBox txtsorgu{*this, "txtsorgu"};  // the query of the next search
-    forms::Frame Frame6{*this, "Frame6"};        // the white band
+    forms::TextBox txtform{*this, "txtform"};  // the caller code
+    db::ListQuery txtsorgu;                    // the query of the next search
+    forms::Frame Frame6{*this, "Frame6"};      // the white band
     forms::CommandButton Command2{*this, "Command2"};
     forms::FlexGrid Grid1{*this, "Grid1"};
     forms::Timer Timer1{*this, "Timer1", 250, false};
@@ -71,7 +71,7 @@ class PartyFinder : public forms::Form,
     virtual void HandToInvoice(const InvoicePartyHandOver& to, int row) = 0;
 
     // A search box changed: the list keeps its header row, the query waits for the pause.
-    void QueueSearch(std::string query);
+    void QueueSearch(db::ListQuery query);
     // The band, its labels and the list: a fixed window of the finders' size.
     void PlaceFinder(std::initializer_list<forms::ControlDesign> band);
     void StyleSearchBox(forms::TextBox& box, forms::Label& label);

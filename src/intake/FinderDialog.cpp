@@ -84,9 +84,8 @@ std::string ListFinder::FullListQuery() const {
     return "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='" + listCode_ + "';";
 }
 
-std::string ListFinder::SearchQuery(std::string_view search) const {
-    return "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='" + listCode_ +
-           "' AND gentan LIKE '" + db::SqlText(search) + "*' ORDER BY gentan;";
+db::NameSearch ListFinder::SearchQuery(std::string_view search) const {
+    return ListSearch(listCode_, db::NameSearch::Match::StartsWith, search);
 }
 
 frm_cihturu_bul::frm_cihturu_bul(forms::App& app)
@@ -124,9 +123,16 @@ std::string frm_model_bul::FullListQuery() const {
     return "SELECT Marka,Model FROM Model WHERE Marka='" + db::SqlText(Text2.Text()) + "';";
 }
 
-std::string frm_model_bul::SearchQuery(std::string_view search) const {
-    return "SELECT Marka,Model FROM Model WHERE Marka='" + db::SqlText(Text2.Text()) +
-           "' AND Model LIKE '" + db::SqlText(search) + "*' ORDER BY Model;";
+db::NameSearch frm_model_bul::SearchQuery(std::string_view search) const {
+    db::NameSearch models;
+    models.table = "Model";
+    models.columns = {"Marka", "Model"};
+    models.column = "Model";
+    models.match = db::NameSearch::Match::StartsWith;
+    models.term = std::string(search);
+    models.condition = "Marka='" + db::SqlText(Text2.Text()) + "'";
+    models.order = {{"Model"}};
+    return models;
 }
 
 }  // namespace kavorin::intake

@@ -53,7 +53,7 @@ class ListFinder : public FinderDialog {
   protected:
     std::string LoadQuery() const override;
     std::string FullListQuery() const override;
-    std::string SearchQuery(std::string_view search) const override;
+    db::NameSearch SearchQuery(std::string_view search) const override;
 
   private:
     std::string listCode_;
@@ -91,7 +91,7 @@ class frm_model_bul : public FinderDialog {
   protected:
     std::string LoadQuery() const override { return {}; }
     std::string FullListQuery() const override;
-    std::string SearchQuery(std::string_view search) const override;
+    db::NameSearch SearchQuery(std::string_view search) const override;
     bool IsEntryRow(int) const override { return true; }
 };
 

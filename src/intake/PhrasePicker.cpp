@@ -3,7 +3,6 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
 
 namespace kavorin::intake {
@@ -90,8 +89,8 @@ std::string PhrasePicker::FullListQuery() const {
     return ListFilter() + ";";
 }
 
-std::string PhrasePicker::SearchQuery(std::string_view search) const {
-    return ListFilter() + " AND gentan LIKE '*" + db::SqlText(search) + "*' ORDER BY gentan;";
+db::NameSearch PhrasePicker::SearchQuery(std::string_view search) const {
+    return ListSearch(member_.listCode, db::NameSearch::Match::Contains, search);
 }
 
 void PhrasePicker::Grid1_DblClick() {

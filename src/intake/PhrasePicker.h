@@ -35,7 +35,7 @@ class PhrasePicker : public SearchListDialog, public program::TakesHandOver<Phra
   protected:
     std::string LoadQuery() const override;
     std::string FullListQuery() const override;
-    std::string SearchQuery(std::string_view search) const override;
+    db::NameSearch SearchQuery(std::string_view search) const override;
     void EnableOpener() override;
 
   private:

@@ -5,6 +5,7 @@
 #include "common/WheelGrid.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
@@ -109,8 +110,9 @@ void SearchListDialog::Text10_KeyPress(int& keyAscii) {
 
 void SearchListDialog::Text10_Change() {
     const std::string_view search = common::TrimBlanks(Text10.Text());
-    forms::QueueGridQuery(Grid1, Timer1, Data2,
-                          search.empty() ? FullListQuery() : SearchQuery(search));
+    forms::QueueGridQuery(
+        Grid1, Timer1, Data2,
+        search.empty() ? db::ListQuery(FullListQuery()) : db::ListQuery(SearchQuery(search)));
 }
 
 void SearchListDialog::Timer1_Timer() {
@@ -119,6 +121,19 @@ void SearchListDialog::Timer1_Timer() {
     RunQuery();
     DecorateList();
     Grid1.SetRedraw(true);
+}
+
+db::NameSearch SearchListDialog::ListSearch(std::string_view listCode, db::NameSearch::Match match,
+                                            std::string_view search) {
+    db::NameSearch entries;
+    entries.table = "tblgeneltan";
+    entries.columns = {"genkod", "gentan"};
+    entries.column = "gentan";
+    entries.match = match;
+    entries.term = std::string(search);
+    entries.condition = "genkod='" + db::SqlText(listCode) + "'";
+    entries.order = {{"gentan"}};
+    return entries;
 }
 
 void SearchListDialog::RunQuery() {

@@ -57,10 +57,15 @@ class SearchListDialog : public forms::Form {
     virtual std::string LoadQuery() const = 0;
     // The query of the full list after the search text is emptied.
     virtual std::string FullListQuery() const = 0;
-    // The query of the entries matching the trimmed, non-empty search text.
-    virtual std::string SearchQuery(std::string_view search) const = 0;
+    // The search of the entries matching the trimmed, non-empty search text.
+    virtual db::NameSearch SearchQuery(std::string_view search) const = 0;
     // The last step of closing: enable the opener again.
     virtual void EnableOpener() = 0;
+
+    // The entries of the pick-list of `listCode` in tblgeneltan whose text holds or begins with
+    // the typed text, in the order of the text.
+    static db::NameSearch ListSearch(std::string_view listCode, db::NameSearch::Match match,
+                                     std::string_view search);
 
     // Runs the record source (the grid fills); a query that fails leaves the header row only.
     void RunQuery();

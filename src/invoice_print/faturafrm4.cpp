@@ -8,7 +8,6 @@
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
@@ -43,10 +42,8 @@ faturafrm4::faturafrm4(forms::App& app) : forms::Form(app, "faturafrm4") {
         {Text11, "", 6360, 390, 3000, 330},
         {Command2, "EKRANI KAPAT", 10920, 300, 2400, 420},
         {Grid1, "", 120, 900, 13200, 5880},
-        {txtsorgu, "", 120, 120, 600, 300},
         {txtform, "", 780, 120, 600, 300},
     });
-    txtsorgu.SetVisible(false);
     txtform.SetVisible(false);
     for (forms::TextBox* box : {&Text10, &Text12, &Text11}) box->SetFont({"Tahoma", 9.75, true});
     Grid1.SetFixedCols(0);
@@ -81,7 +78,7 @@ void faturafrm4::Form_Load() {
     Grid1.SetRows(1);
     forms::SetColumnWidths(Grid1, kColumns);
     forms::SetColumnHeaders(Grid1, kColumns);
-    txtsorgu.SetText(kOpeningQuery);
+    txtsorgu = kOpeningQuery;
     Timer1.SetEnabled(true);
 }
 
@@ -96,11 +93,25 @@ void faturafrm4::MouseWheel(int keys, int rotation, int x, int y) {
     common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
 }
 
-void faturafrm4::Queue(std::string query) {
+void faturafrm4::Queue(db::ListQuery query) {
     Grid1.SetRows(1);
     Timer1.SetEnabled(false);
-    txtsorgu.SetText(query);
+    txtsorgu = std::move(query);
     Timer1.SetEnabled(true);
+}
+
+db::NameSearch faturafrm4::RecordSearch(const char* column, db::NameSearch::Match match,
+                                        const forms::TextBox& box) {
+    db::NameSearch records;
+    records.table = "Kayit";
+    records.columns = {"gseveservis", "Kayitno", "Gelyer", "adsoy", "Marka",
+                       "Model",       "SeriNo",  "Durumu", "Toplam"};
+    records.column = column;
+    records.match = match;
+    records.term = common::Trimmed(box.Text());
+    records.order = {{"Kayitno", true}};
+    records.limit = 200;
+    return records;
 }
 
 void faturafrm4::Text10_Change() {
@@ -111,13 +122,11 @@ void faturafrm4::Text10_Change() {
 }
 
 void faturafrm4::Text12_Change() {
-    Queue(std::string(kSelect) + "adsoy LIKE '*" + db::SqlText(common::Trimmed(Text12.Text())) +
-          "*' ORDER BY Kayitno DESC;");
+    Queue(RecordSearch("adsoy", db::NameSearch::Match::Contains, Text12));
 }
 
 void faturafrm4::Text11_Change() {
-    Queue(std::string(kSelect) + "SeriNo LIKE '" + db::SqlText(common::Trimmed(Text11.Text())) +
-          "*' ORDER BY Kayitno DESC;");
+    Queue(RecordSearch("SeriNo", db::NameSearch::Match::StartsWith, Text11));
 }
 
 void faturafrm4::Text12_KeyPress(int& keyAscii) {
@@ -126,7 +135,7 @@ void faturafrm4::Text12_KeyPress(int& keyAscii) {
 
 void faturafrm4::Timer1_Timer() {
     Grid1.SetVisible(false);
-    Data2.SetRecordSource(txtsorgu.Text());
+    Data2.SetRecordSource(txtsorgu);
     // A query the database refuses leaves the list with its header row.
     forms::RunGridQuery(Grid1, Data2);
     forms::SetColumnHeaders(Grid1, kColumns);

@@ -39,8 +39,8 @@ class faturafrm4 : public forms::Form, public program::TakesHandOver<RecordFinde
     forms::TextBox Text11{*this, "Text11"};
     forms::CommandButton Command2{*this, "Command2"};
     forms::FlexGrid Grid1{*this, "Grid1"};
-    forms::TextBox txtsorgu{*this, "txtsorgu"};  // the query of the next run
-    forms::TextBox txtform{*this, "txtform"};    // the caller code
+    db::ListQuery txtsorgu;                    // the query of the next run
+    forms::TextBox txtform{*this, "txtform"};  // the caller code
     forms::Timer Timer1{*this, "Timer1", 500};
     db::DataControl Data2;
 
@@ -53,7 +53,10 @@ class faturafrm4 : public forms::Form, public program::TakesHandOver<RecordFinde
 
   private:
     // A search box changed: the list keeps its header row and the query waits for the pause.
-    void Queue(std::string query);
+    void Queue(db::ListQuery query);
+    // At most 200 records whose `column` holds the box's text (trimmed), newest first.
+    static db::NameSearch RecordSearch(const char* column, db::NameSearch::Match match,
+                                       const forms::TextBox& box);
 
     RecordFinderHandOver handOver_;
     std::shared_ptr<forms::GridSource> source_;

@@ -11,7 +11,6 @@
 #include "common/Utf8.h"
 #include "lists/WorkSheet.h"
 #include "platform/PlatformError.h"
-#include "platform/db/SqlText.h"
 #include "platform/excel/ExcelService.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
@@ -186,8 +185,19 @@ void Form146::Text1_Change() {
     Timer2.SetEnabled(false);
     const std::string name = common::Trimmed(Text1.Text());
     if (name.empty()) return;
-    Data5.SetRecordSource("SELECT TOP 250 " + std::string(kFields) + " AND adsoy LIKE '" +
-                          db::SqlText(name) + "*' ORDER BY Kayitno DESC;");
+    // At most 250 on-site records whose customer name begins with the text, newest first.
+    db::NameSearch records;
+    records.table = "Kayit";
+    records.columns = {"gseveservis", "Kayitno",  "Geltar",   "adsoy",     "Adres",     "Evtel",
+                       "Ceptel",      "istel",    "Kategori", "Marka",     "Model",     "SeriNo",
+                       "dsrvtarih",   "dsrvsaat", "Sikayet",  "dsrvbolge", "Teknisyen", "Durumu"};
+    records.column = "adsoy";
+    records.match = db::NameSearch::Match::StartsWith;
+    records.term = name;
+    records.condition = "gseveservis = True";
+    records.order = {{"Kayitno", true}};
+    records.limit = 250;
+    Data5.SetRecordSource(std::move(records));
     Timer2.SetEnabled(true);
 }
 

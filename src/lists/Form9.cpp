@@ -12,9 +12,9 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/GridColumns.h"
+#include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "program/Settings.h"
@@ -106,7 +106,7 @@ Form9::Form9(forms::App& app) : forms::Form(app, "Form9") {
              &Text5, &Text1, &Text3, &Text8, &Text12, &Option1, &Option2, &Text4, &Text15, &Text7,
              &Text9, &Combo2, &Option3, &Option4, &Check1, &Command20, &Command3, &Grid1})
         c->SetTabIndex(tab++);
-    for (forms::TextBox* t : {&Text10, &Text20, &txtsorgu}) t->SetVisible(false);
+    Text10.SetVisible(false);
     Label15.SetVisible(false);
     Label15.SetToolTipText(" BULUNAN KAYIT SAYISI ");
     Label15.SetFontBold(true);
@@ -151,7 +151,7 @@ void Form9::Form_Load() {
     } catch (const db::DbError& e) {
         MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation, kFailureTitle);
     }
-    Text20.SetText(kSearchStart);
+    Text20 = kSearchStart;
     for (std::string_view entry : SearchSortOrders()) Combo2.AddItem(entry);
     forms::SetColumnWidths(Grid1, kColumns);
     forms::SetColumnHeaders(Grid1, kColumns);
@@ -182,7 +182,7 @@ void Form9::SearchChanged(SearchKey key, const forms::TextBox& box) {
     Timer6.SetEnabled(false);
     auto query = SearchQuery(key, box.Text());
     if (!query) return;
-    Text20.SetText(*query);
+    Text20 = std::move(*query);
     Timer6.SetEnabled(true);
 }
 
@@ -246,10 +246,9 @@ void Form9::SortOrFilter_Click() {
 
 void Form9::Timer6_Timer() {
     Timer6.SetEnabled(false);
-    txtsorgu.SetText(
-        SearchRunText(Text20.Text(), Check1.Checked(), Combo2.ListIndex(), Option3.Value()));
+    txtsorgu = SearchRunQuery(Text20, Check1.Checked(), Combo2.ListIndex(), Option3.Value());
     Grid1.SetRedraw(false);
-    Data5.SetRecordSource(txtsorgu.Text());
+    Data5.SetRecordSource(txtsorgu);
     std::optional<db::DbError> failure;
     try {
         Data5.Refresh();

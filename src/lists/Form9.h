@@ -76,10 +76,10 @@ class Form9 : public forms::Form {
     forms::Timer Timer6{*this, "Timer6", 100, false};
     db::DataControl Data5;
 
-    // Hidden: the cleaned telephone number, the stored query and the query last sent.
+    // Hidden: the cleaned telephone number; the stored query and the query last sent.
     forms::TextBox Text10{*this, "Text10"};
-    forms::TextBox Text20{*this, "Text20"};
-    forms::TextBox txtsorgu{*this, "txtsorgu"};
+    db::ListQuery Text20;
+    db::ListQuery txtsorgu;
 
   private:
     // A search box changed: the grid empties, the wait starts again when the box's value is

@@ -6,19 +6,20 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
-#include "platform/db/ContainsSearch.h"
-#include "platform/db/SqlText.h"
 
 namespace kavorin::lists {
 
 namespace {
 
-constexpr std::string_view kCapped =
-    "SELECT TOP 250 gseveservis,Kayitno,Gelyer,adsoy,Geltar,Kategori,Marka,Model,SeriNo,Durumu,"
-    "Toplam FROM Kayit WHERE ";
 constexpr std::string_view kUncapped =
     "SELECT gseveservis,Kayitno,Gelyer,adsoy,Geltar,Kategori,Marka,Model,SeriNo,Durumu,Toplam "
     "FROM Kayit WHERE ";
+// The fields of every query, in the order of the grid's columns.
+constexpr std::array<const char*, 11> kFields = {"gseveservis", "Kayitno",  "Gelyer", "adsoy",
+                                                 "Geltar",      "Kategori", "Marka",  "Model",
+                                                 "SeriNo",      "Durumu",   "Toplam"};
+constexpr long kCap = 250;  // the rows of a capped search
+constexpr std::string_view kOpenOnly = "Durumu <> 'TAMAMLANDI'";
 
 enum class Match { Number, StartsWith, Contains, DigitsStartWith };
 
@@ -44,13 +45,13 @@ constexpr std::array<KeyRow, 10> kKeys{{
 
 struct SortRow {
     std::string_view text;
-    std::string_view orderBy;
+    std::string_view column;
 };
 constexpr std::array<SortRow, 4> kSorts{{
-    {"Geliş Tarihine Göre", " ORDER BY Geltar"},
-    {"Müşteri Adına Göre", " ORDER BY adsoy"},
-    {"Seri Numarasına Göre", " ORDER BY SeriNo"},
-    {"Kayıt Numarasına Göre", " ORDER BY Kayitno"},
+    {"Geliş Tarihine Göre", "Geltar"},
+    {"Müşteri Adına Göre", "adsoy"},
+    {"Seri Numarasına Göre", "SeriNo"},
+    {"Kayıt Numarasına Göre", "Kayitno"},
 }};
 constexpr std::array<std::string_view, 4> kSortTexts{kSorts[0].text, kSorts[1].text, kSorts[2].text,
                                                      kSorts[3].text};
@@ -61,33 +62,23 @@ const KeyRow& Row(SearchKey key) {
     throw std::invalid_argument("no search key");
 }
 
-// The condition after the head; nothing when the value is too short.
-std::optional<std::string> Condition(const KeyRow& row, std::string_view boxText) {
-    const std::string field(row.field);
-    switch (row.match) {
-        case Match::Number: {
-            const std::string n = SearchRecordNo(boxText);
-            if (n.empty()) return std::nullopt;
-            return field + " = " + n;
-        }
-        case Match::DigitsStartWith: {
-            const std::string d = SearchPhoneDigits(boxText);
-            if (d.size() < 5) return std::nullopt;
-            return field + " LIKE '" + db::SqlText(d) + "*'";
-        }
-        case Match::StartsWith: {
-            const std::string_view t = common::TrimBlanks(boxText);
-            if (t.empty()) return std::nullopt;
-            return field + " LIKE '" + db::SqlText(t) + "*'";
-        }
-        case Match::Contains: {
-            // Through the contains index of the column, where it has one.
-            const std::string_view t = common::TrimBlanks(boxText);
-            if (t.empty()) return std::nullopt;
-            return db::ContainsCondition(field, t);
-        }
+// The search of a box's value; nothing when the value is too short.
+std::optional<db::NameSearch> Search(const KeyRow& row, std::string_view boxText) {
+    db::NameSearch search;
+    search.table = "Kayit";
+    search.columns.assign(kFields.begin(), kFields.end());
+    search.column = std::string(row.field);
+    search.limit = row.capped ? kCap : 0;
+    if (row.match == Match::DigitsStartWith) {
+        search.term = SearchPhoneDigits(boxText);
+        if (search.term.size() < 5) return std::nullopt;
+    } else {
+        search.term = std::string(common::TrimBlanks(boxText));
+        if (search.term.empty()) return std::nullopt;
     }
-    return std::nullopt;
+    search.match = row.match == Match::Contains ? db::NameSearch::Match::Contains
+                                                : db::NameSearch::Match::StartsWith;
+    return search;
 }
 
 }  // namespace
@@ -102,23 +93,37 @@ std::string SearchPhoneDigits(std::string_view boxText) {
     return common::CleanNumber(boxText);
 }
 
-std::optional<std::string> SearchQuery(SearchKey key, std::string_view boxText) {
+std::optional<db::ListQuery> SearchQuery(SearchKey key, std::string_view boxText) {
     const KeyRow& row = Row(key);
-    auto condition = Condition(row, boxText);
-    if (!condition) return std::nullopt;
-    return std::string(row.capped ? kCapped : kUncapped) + *condition;
+    if (row.match == Match::Number) {
+        const std::string n = SearchRecordNo(boxText);
+        if (n.empty()) return std::nullopt;
+        return db::ListQuery(std::string(kUncapped) + std::string(row.field) + " = " + n);
+    }
+    auto search = Search(row, boxText);
+    if (!search) return std::nullopt;
+    return db::ListQuery(std::move(*search));
 }
 
 std::span<const std::string_view> SearchSortOrders() {
     return kSortTexts;
 }
 
-std::string SearchRunText(std::string_view stored, bool hideCompleted, int sortIndex,
-                          bool ascending) {
-    std::string sql(stored);
-    if (hideCompleted) sql += " AND Durumu <> 'TAMAMLANDI'";
-    if (sortIndex >= 0 && sortIndex < static_cast<int>(kSorts.size()))
-        sql += kSorts[static_cast<std::size_t>(sortIndex)].orderBy;
+db::ListQuery SearchRunQuery(const db::ListQuery& stored, bool hideCompleted, int sortIndex,
+                             bool ascending) {
+    const bool sorted = sortIndex >= 0 && sortIndex < static_cast<int>(kSorts.size());
+    const std::string_view column =
+        sorted ? kSorts[static_cast<std::size_t>(sortIndex)].column : "";
+    if (const db::NameSearch* found = stored.Search()) {
+        db::NameSearch search = *found;
+        search.condition = hideCompleted ? std::string(kOpenOnly) : std::string();
+        search.order.clear();
+        if (sorted) search.order.push_back({std::string(column), !ascending});
+        return search;
+    }
+    std::string sql = stored.Jet();
+    if (hideCompleted) sql += " AND " + std::string(kOpenOnly);
+    if (sorted) sql += " ORDER BY " + std::string(column);
     sql += ascending ? " ASC;" : " DESC;";
     return sql;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The query texts of the device search: the text each search box builds from its own value, the
-// run's text with the completed-records condition and the sort order, and the wait before a run.
+// The queries of the device search: the query each search box builds from its own value (a
+// search of its column, or for the record number a Jet text), the run's query with the
+// completed-records condition and the sort order, and the wait before a run.
 
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "platform/db/NameSearch.h"
 
 namespace kavorin::lists {
 
@@ -35,16 +38,19 @@ std::string SearchRecordNo(std::string_view boxText);
 std::string SearchPhoneDigits(std::string_view boxText);
 
 // The whole query of one key from its box's text; nothing when the value is too short (an empty
-// box, a record number not above 0, fewer than five digits of a telephone number).
-std::optional<std::string> SearchQuery(SearchKey key, std::string_view boxText);
+// box, a record number not above 0, fewer than five digits of a telephone number). The name box
+// searches the customer's name for the text anywhere in it, every other box its column for the
+// text at its start; the search boxes of the serial number, model, names, tracking and cargo
+// numbers give at most 250 rows.
+std::optional<db::ListQuery> SearchQuery(SearchKey key, std::string_view boxText);
 
 // The sort list's entries in their order.
 std::span<const std::string_view> SearchSortOrders();
 
-// The text a run sends: the stored query, without completed records when asked, then the
-// ORDER BY of the sort entry at `sortIndex` and the direction.
-std::string SearchRunText(std::string_view stored, bool hideCompleted, int sortIndex,
-                          bool ascending);
+// The query a run sends: the stored query, without completed records when asked, in the order
+// of the sort entry at `sortIndex` and the direction.
+db::ListQuery SearchRunQuery(const db::ListQuery& stored, bool hideCompleted, int sortIndex,
+                             bool ascending);
 
 // The wait before the next run, from the highest record number (the main screen's count) and
 // the wait in force: above 1000 records 200 ms, above 5000 300 ms, above 9999 500 ms.

@@ -5,9 +5,9 @@
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/forms/Design.h"
+#include "program/ExportGrid.h"
 #include "program/HandOver.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 
@@ -49,7 +49,7 @@ Form32::Form32(forms::App& app) : SpareGridScreen(app, "Form32", kListColumns) {
 
 Form32::~Form32() = default;
 
-std::string Form32::Query(SpareFilter filter, std::string_view search) const {
+db::ListQuery Form32::Query(SpareFilter filter, std::string_view search) const {
     return SpareListQuery(filter, search);
 }
 

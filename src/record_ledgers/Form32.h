@@ -33,7 +33,7 @@ class Form32 : public SpareGridScreen, public SpareCardOpener {
     forms::Timer Timer2{*this, "Timer2", 250, false};
 
   protected:
-    std::string Query(SpareFilter filter, std::string_view search) const override;
+    db::ListQuery Query(SpareFilter filter, std::string_view search) const override;
 
   private:
     void OpenCard(const std::string& key);

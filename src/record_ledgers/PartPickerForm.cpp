@@ -8,7 +8,6 @@
 #include "common/MoneyColumns.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/GridColumns.h"
 
@@ -84,14 +83,21 @@ void PartPickerForm::SetHeaders() {
 
 void PartPickerForm::SearchBy(const std::string& typed, const char* field, bool anywhere,
                               const char* emptyOrder) {
-    std::string query = kSelect;
     if (typed.empty() || (blankListsStock_ && common::Trimmed(typed).empty())) {
-        query += std::string("paradet > 0 ORDER BY ") + emptyOrder + ";";
+        Data1.SetRecordSource(std::string(kSelect) + "paradet > 0 ORDER BY " + emptyOrder + ";");
     } else {
-        query += std::string(field) + " LIKE '" + (anywhere ? "*" : "") +
-                 db::SqlText(common::Trimmed(typed)) + "*' ORDER BY " + field + ";";
+        db::NameSearch parts;
+        parts.table = "Parca";
+        parts.columns = {"parcaid",    "parcakodu",    "parcaadi",    "paradet",
+                         "paralfiyat", "parbayifiyat", "parsatfiyat", "parkutu"};
+        parts.column = field;
+        parts.match =
+            anywhere ? db::NameSearch::Match::Contains : db::NameSearch::Match::StartsWith;
+        parts.term = common::Trimmed(typed);
+        parts.order = {{field}};
+        parts.limit = kCap;
+        Data1.SetRecordSource(std::move(parts));
     }
-    Data1.SetRecordSource(query);
     Timer1.SetEnabled(true);
 }
 

@@ -44,6 +44,7 @@ class PartPickerForm : public forms::Form {
     static constexpr const char* kSelect =
         "SELECT TOP 200 parcaid,parcakodu,parcaadi,paradet,paralfiyat,parbayifiyat,parsatfiyat,"
         "parkutu FROM Parca WHERE ";
+    static constexpr long kCap = 200;  // the rows of a list
 
   protected:
     struct Shape {
@@ -59,9 +60,10 @@ class PartPickerForm : public forms::Form {
 
     void SetColumnWidths();
     void SetHeaders();
-    // The query of one search box: `field` LIKE the trimmed `typed` at its beginning (anywhere
-    // when `anywhere`) ordered by the field; an empty `typed` (or a blank one, by the shape)
-    // lists the parts in stock ordered by `emptyOrder`. The list is read when the timer fires.
+    // The query of one search box: the parts whose `field` holds the trimmed `typed` at its
+    // beginning (anywhere when `anywhere`), at most 200 in the order of the field; an empty `typed`
+    // (or a blank one, by the shape) lists the parts in stock ordered by `emptyOrder`. The list is
+    // read when the timer fires.
     void SearchBy(const std::string& typed, const char* field, bool anywhere,
                   const char* emptyOrder);
 

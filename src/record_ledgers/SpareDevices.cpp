@@ -17,28 +17,32 @@ namespace {
 constexpr std::string_view kSelect =
     "SELECT ycid,ycmarka,ycmodel,ycserino,ycdurum,yckayno FROM yedekcihaz";
 constexpr std::string_view kOrder = " ORDER BY ycid;";
+constexpr std::string_view kFree = "yckayno = ''";
 
-std::string_view FilterField(SpareFilter filter) {
-    return filter == SpareFilter::Brand ? "ycmarka" : "ycserino";
-}
-
-std::string Like(SpareFilter filter, std::string_view search) {
-    return std::string(FilterField(filter)) + " LIKE '" + db::SqlText(search) + "*'";
+// The devices whose brand or serial number begins with the search text, in the order of the key.
+db::NameSearch Search(SpareFilter filter, std::string_view search, std::string_view condition) {
+    db::NameSearch devices;
+    devices.table = "yedekcihaz";
+    devices.columns = {"ycid", "ycmarka", "ycmodel", "ycserino", "ycdurum", "yckayno"};
+    devices.column = filter == SpareFilter::Brand ? "ycmarka" : "ycserino";
+    devices.match = db::NameSearch::Match::StartsWith;
+    devices.term = std::string(search);
+    devices.condition = std::string(condition);
+    devices.order = {{"ycid"}};
+    return devices;
 }
 
 }  // namespace
 
-std::string SpareListQuery(SpareFilter filter, std::string_view search) {
-    std::string q(kSelect);
-    if (filter != SpareFilter::None) q += " WHERE " + Like(filter, search);
-    return q + std::string(kOrder);
+db::ListQuery SpareListQuery(SpareFilter filter, std::string_view search) {
+    if (filter == SpareFilter::None) return std::string(kSelect) + std::string(kOrder);
+    return Search(filter, search, "");
 }
 
-std::string FreeSpareQuery(SpareFilter filter, std::string_view search) {
-    std::string q(kSelect);
-    q += " WHERE yckayno = ''";
-    if (filter != SpareFilter::None) q += " AND " + Like(filter, search);
-    return q + std::string(kOrder);
+db::ListQuery FreeSpareQuery(SpareFilter filter, std::string_view search) {
+    if (filter == SpareFilter::None)
+        return std::string(kSelect) + " WHERE " + std::string(kFree) + std::string(kOrder);
+    return Search(filter, search, kFree);
 }
 
 long long KeyOf(std::string_view text) {

@@ -1,11 +1,12 @@
 #pragma once
-// The spare (loaner) devices of table `yedekcihaz`: their state words, the query texts of the
+// The spare (loaner) devices of table `yedekcihaz`: their state words, the queries of the
 // screens that list them, and the two writes that lend a device under a service record and take
 // it back.
 
 #include <string>
 #include <string_view>
 
+#include "platform/db/NameSearch.h"
 #include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::db {
@@ -25,9 +26,9 @@ enum class SpareFilter { None, Brand, Serial };
 
 // The spare-device list: every device, or those whose brand or serial number begins with the
 // (trimmed) search text.
-std::string SpareListQuery(SpareFilter filter, std::string_view search);
+db::ListQuery SpareListQuery(SpareFilter filter, std::string_view search);
 // The lend dialogs: free devices only (an empty `yckayno`), with the same searches.
-std::string FreeSpareQuery(SpareFilter filter, std::string_view search);
+db::ListQuery FreeSpareQuery(SpareFilter filter, std::string_view search);
 
 // A hidden key field read as the leading number of its text; the key when it is above 0.
 long long KeyOf(std::string_view text);

@@ -43,7 +43,7 @@ class SpareGridScreen : public forms::Form {
 
   protected:
     // The query of the box changed last (SpareFilter::None: the whole list).
-    virtual std::string Query(SpareFilter filter, std::string_view search) const = 0;
+    virtual db::ListQuery Query(SpareFilter filter, std::string_view search) const = 0;
 
     // Runs the query in force; a failing query leaves the header row only.
     void RunQuery();

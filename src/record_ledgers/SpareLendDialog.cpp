@@ -38,7 +38,7 @@ SpareLendDialog::SpareLendDialog(forms::App& app, std::string name)
 
 SpareLendDialog::~SpareLendDialog() = default;
 
-std::string SpareLendDialog::Query(SpareFilter filter, std::string_view search) const {
+db::ListQuery SpareLendDialog::Query(SpareFilter filter, std::string_view search) const {
     return FreeSpareQuery(filter, search);
 }
 

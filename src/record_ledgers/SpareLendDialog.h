@@ -31,7 +31,7 @@ class SpareLendDialog : public SpareGridScreen, public program::TakesHandOver<Sp
     forms::TextBox Text5{*this, "Text5"};
 
   protected:
-    std::string Query(SpareFilter filter, std::string_view search) const override;
+    db::ListQuery Query(SpareFilter filter, std::string_view search) const override;
 
   private:
     // The hand-back to the opener, run once as the dialog closes: `pick` is empty when the

@@ -8,8 +8,8 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
-#include "program/MainDatabase.h"
 #include "program/ExportGrid.h"
+#include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 #include "program/StockLedger.h"
@@ -140,7 +140,7 @@ void Form20::ShowView(const char* query) {
     Timer1.SetEnabled(true);
 }
 
-void Form20::Search(const forms::TextBox& box, std::string (*query)(std::string_view)) {
+void Form20::Search(const forms::TextBox& box, db::NameSearch (*query)(std::string_view)) {
     Timer1.SetEnabled(false);
     Grid1.SetRows(1);
     if (box.Text().empty()) return;

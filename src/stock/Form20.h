@@ -76,7 +76,7 @@ class Form20 : public forms::Form, public PartsList {
 
   private:
     void ShowView(const char* query);
-    void Search(const forms::TextBox& box, std::string (*query)(std::string_view));
+    void Search(const forms::TextBox& box, db::NameSearch (*query)(std::string_view));
     // Opens a part dialog for the key, then disables this screen.
     void OpenPartDialog(const char* dialog, const std::string& key);
 

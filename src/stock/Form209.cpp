@@ -5,7 +5,6 @@
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
@@ -19,6 +18,20 @@ namespace {
 constexpr const char* kSelect =
     "SELECT TOP 200 parcaid,parcakodu,parcaadi,paralfiyat,parbayifiyat,parsatfiyat,paradet FROM "
     "Parca ";
+
+// At most 200 parts whose `column` holds the box's text (trimmed), in the order of that column.
+db::NameSearch PartSearch(const char* column, db::NameSearch::Match match, std::string_view text) {
+    db::NameSearch parts;
+    parts.table = "Parca";
+    parts.columns = {"parcaid",      "parcakodu",   "parcaadi", "paralfiyat",
+                     "parbayifiyat", "parsatfiyat", "paradet"};
+    parts.column = column;
+    parts.match = match;
+    parts.term = std::string(common::TrimBlanks(text));
+    parts.order = {{column}};
+    parts.limit = 200;
+    return parts;
+}
 
 constexpr forms::GridColumn kColumns[] = {
     {"", 0},
@@ -101,7 +114,7 @@ void Form209::MouseWheel(int keys, int rotation, int x, int y) {
     common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
 }
 
-void Form209::Fill(std::string query) {
+void Form209::Fill(db::ListQuery query) {
     Grid1.SetRedraw(false);
     Data1.SetRecordSource(std::move(query));
     forms::RunGridQuery(Grid1, Data1);
@@ -110,15 +123,13 @@ void Form209::Fill(std::string query) {
     Grid1.SetRedraw(true);
 }
 
-// Each search uses its own box alone; a quote in the text stays inside the pattern.
+// Each search uses its own box alone.
 void Form209::Text2_Change() {
-    Fill(std::string(kSelect) + "WHERE parcakodu LIKE '" +
-         db::SqlText(common::TrimBlanks(Text2.Text())) + "*' ORDER BY parcakodu;");
+    Fill(PartSearch("parcakodu", db::NameSearch::Match::StartsWith, Text2.Text()));
 }
 
 void Form209::Text3_Change() {
-    Fill(std::string(kSelect) + "WHERE parcaadi LIKE '*" +
-         db::SqlText(common::TrimBlanks(Text3.Text())) + "*' ORDER BY parcaadi;");
+    Fill(PartSearch("parcaadi", db::NameSearch::Match::Contains, Text3.Text()));
 }
 
 void Form209::Grid1_DblClick() {

@@ -39,7 +39,7 @@ class Form209 : public forms::Form, public program::TakesHandOver<PartPickHandOv
     db::DataControl Data1;
 
   private:
-    void Fill(std::string query);
+    void Fill(db::ListQuery query);
 
     std::shared_ptr<forms::GridSource> source_;
     PartPickHandOver handOver_;

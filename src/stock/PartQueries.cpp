@@ -1,36 +1,38 @@
 #include "stock/PartQueries.h"
 
 #include "common/Utf8.h"
-#include "platform/db/SqlText.h"
 
 namespace kavorin::stock {
 
 namespace {
 
-constexpr const char* kFields =
-    "parcaid,parcakodu,parcaadi,paralfiyat,parbayifiyat,parsatfiyat,paradet,parminuyar,"
-    "parminstok,parkutu FROM Parca WHERE ";
-
-// The box's text trimmed, with a quote doubled so that it stays inside the pattern.
-std::string Pattern(std::string_view text) {
-    return db::SqlText(common::TrimBlanks(text));
+// The parts whose `column` holds the box's text (trimmed), in the order of that column.
+db::NameSearch Parts(const char* column, db::NameSearch::Match match, std::string_view text,
+                     long limit) {
+    db::NameSearch parts;
+    parts.table = "Parca";
+    parts.columns = {"parcaid",     "parcakodu", "parcaadi",   "paralfiyat", "parbayifiyat",
+                     "parsatfiyat", "paradet",   "parminuyar", "parminstok", "parkutu"};
+    parts.column = column;
+    parts.match = match;
+    parts.term = std::string(common::TrimBlanks(text));
+    parts.order = {{column}};
+    parts.limit = limit;
+    return parts;
 }
 
 }  // namespace
 
-std::string CodeSearch(std::string_view text) {
-    return std::string("SELECT ") + kFields + "parcakodu LIKE '" + Pattern(text) + "*'" +
-           " ORDER BY parcakodu;";
+db::NameSearch CodeSearch(std::string_view text) {
+    return Parts("parcakodu", db::NameSearch::Match::StartsWith, text, 0);
 }
 
-std::string NameSearch(std::string_view text) {
-    return std::string("SELECT TOP 200 ") + kFields + "parcaadi LIKE '*" + Pattern(text) + "*'" +
-           " ORDER BY parcaadi;";
+db::NameSearch NameSearch(std::string_view text) {
+    return Parts("parcaadi", db::NameSearch::Match::Contains, text, 200);
 }
 
-std::string DrawerSearch(std::string_view text) {
-    return std::string("SELECT ") + kFields + "parkutu LIKE '" + Pattern(text) + "*'" +
-           " ORDER BY parkutu;";
+db::NameSearch DrawerSearch(std::string_view text) {
+    return Parts("parkutu", db::NameSearch::Match::StartsWith, text, 0);
 }
 
 }  // namespace kavorin::stock

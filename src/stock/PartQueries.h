@@ -1,10 +1,12 @@
 #pragma once
 // The queries of the parts lists (the parts list screen and the part label printing screen):
 // every query selects the same ten fields in the same order; the views are fixed texts, the
-// searches a fixed head, the box's text trimmed and a fixed tail.
+// searches look for the box's text trimmed.
 
 #include <string>
 #include <string_view>
+
+#include "platform/db/NameSearch.h"
 
 namespace kavorin::stock {
 
@@ -19,11 +21,11 @@ inline constexpr const char* kPartsAtMinimum =
     "parminstok,parkutu FROM Parca WHERE parminuyar = True AND paradet <= parminstok ORDER BY "
     "parcakodu;";
 
-// Codes that begin with the text (no row cap).
-std::string CodeSearch(std::string_view text);
-// At most 200 names that contain the text.
-std::string NameSearch(std::string_view text);
-// Drawers that begin with the text (no row cap).
-std::string DrawerSearch(std::string_view text);
+// Codes that begin with the text (no row cap), in their order.
+db::NameSearch CodeSearch(std::string_view text);
+// At most 200 names that contain the text, in their order.
+db::NameSearch NameSearch(std::string_view text);
+// Drawers that begin with the text (no row cap), in their order.
+db::NameSearch DrawerSearch(std::string_view text);
 
 }  // namespace kavorin::stock

@@ -133,7 +133,7 @@ void frm_par_bar_yaz::MouseWheel(int keys, int rotation, int x, int y) {
     common::ScrollGridsUnderPointer(*this, keys, rotation, x, y);
 }
 
-void frm_par_bar_yaz::Search(const forms::TextBox& box, std::string (*query)(std::string_view)) {
+void frm_par_bar_yaz::Search(const forms::TextBox& box, db::NameSearch (*query)(std::string_view)) {
     Timer1.SetEnabled(false);
     Grid1.SetRows(1);
     if (box.Text().empty()) return;

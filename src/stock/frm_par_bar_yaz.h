@@ -54,7 +54,7 @@ class frm_par_bar_yaz : public forms::Form {
     db::DataControl Data1;
 
   private:
-    void Search(const forms::TextBox& box, std::string (*query)(std::string_view));
+    void Search(const forms::TextBox& box, db::NameSearch (*query)(std::string_view));
     void EmptyLabel();
 
     std::shared_ptr<forms::GridSource> source_;

@@ -4,7 +4,6 @@
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
@@ -58,9 +57,16 @@ std::string InvoiceRangeQuery(bool registrationDate, const forms::DateTime& from
     return q + " ORDER BY asfatid DESC";
 }
 
-std::string InvoiceSearchQuery(bool byName, std::string_view text) {
-    return std::string(kSelect) + " WHERE " + (byName ? "asfatfirma" : "asfatfatno") + " LIKE '" +
-           db::SqlText(text) + "*' ORDER BY asfatid DESC;";
+db::NameSearch InvoiceSearchQuery(bool byName, std::string_view text) {
+    db::NameSearch invoices;
+    invoices.table = "ASFATURA";
+    invoices.columns = {"asfatid",  "asfatfirma",  "asfatfatno", "asfatfattar",
+                        "asfattip", "asfatkaytar", "asfatuser",  "asfattoplam"};
+    invoices.column = byName ? "asfatfirma" : "asfatfatno";
+    invoices.match = db::NameSearch::Match::StartsWith;
+    invoices.term = std::string(text);
+    invoices.order = {{"asfatid", true}};
+    return invoices;
 }
 
 Form205::Form205(forms::App& app) : forms::Form(app, "Form205") {

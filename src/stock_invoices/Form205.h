@@ -16,9 +16,9 @@ namespace kavorin::stock_invoices {
 // chosen ("" all, "A" purchases, "S" sales), newest key first.
 std::string InvoiceRangeQuery(bool registrationDate, const forms::DateTime& from,
                               const forms::DateTime& to, std::string_view kind);
-// The invoice query of a search box: firm or customer name (byName) or invoice number beginning
-// with the text.
-std::string InvoiceSearchQuery(bool byName, std::string_view text);
+// The invoices of a search box: firm or customer name (byName) or invoice number beginning
+// with the text, newest key first.
+db::NameSearch InvoiceSearchQuery(bool byName, std::string_view text);
 
 class Form205 : public forms::Form, public InvoiceReport {
   public:

@@ -2,7 +2,6 @@
 
 #include "common/Numbers.h"
 #include "common/Utf8.h"
-#include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
@@ -47,9 +46,16 @@ constexpr int kBox = 330;
 
 }  // namespace
 
-std::string WarrantyLineQuery(bool bySerial, std::string_view text) {
-    return std::string(kLineSelect) + (bySerial ? "asparserno" : "asparkodu") + " LIKE '" +
-           db::SqlText(text) + "*' ORDER BY asparid;";
+db::NameSearch WarrantyLineQuery(bool bySerial, std::string_view text) {
+    db::NameSearch lines;
+    lines.table = "ASPARCA";
+    lines.columns = {"asparid",  "asparfatid", "asparserno", "asparkodu",
+                     "asparadi", "asparadet",  "asparfatno", "aspartip"};
+    lines.column = bySerial ? "asparserno" : "asparkodu";
+    lines.match = db::NameSearch::Match::StartsWith;
+    lines.term = std::string(text);
+    lines.order = {{"asparid"}};
+    return lines;
 }
 
 Form208::Form208(forms::App& app) : forms::Form(app, "Form208") {

@@ -9,9 +9,9 @@
 
 namespace kavorin::stock_invoices {
 
-// The line query of a search box: serial number (bySerial) or part code beginning with the text,
+// The lines of a search box: serial number (bySerial) or part code beginning with the text,
 // in the order the lines were entered.
-std::string WarrantyLineQuery(bool bySerial, std::string_view text);
+db::NameSearch WarrantyLineQuery(bool bySerial, std::string_view text);
 
 class Form208 : public forms::Form {
   public:

@@ -6,6 +6,7 @@
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "program/ColumnLengths.h"
 #include "program/HandOver.h"
@@ -90,9 +91,9 @@ void InvoiceScreen::FillFirmList() {
     Combo1.Clear();
     if (!db_.IsOpen()) return;
     try {
-        db::Recordset rs =
-            db_.OpenRecordset("SELECT DISTINCT asfatfirma FROM ASFATURA WHERE asfattip = '" +
-                              std::string(KindCode(texts_.kind)) + "' AND asfatfirma Is Not Null;");
+        db::Recordset rs = db_.OpenRecordset(db::DistinctNamesQuery(
+            "ASFATURA", "asfatfirma", "asfatid",
+            "asfattip = '" + std::string(KindCode(texts_.kind)) + "' AND asfatfirma Is Not Null"));
         for (; !rs.Eof(); rs.MoveNext()) Combo1.AddItem(rs.Text("asfatfirma"));
     } catch (const db::DbError&) {
         // An unreadable list leaves the box for typing.

@@ -41,7 +41,7 @@ void WireSearchBoxes(forms::Form& form, forms::TextBox& first, forms::TextBox& s
 
 void StartSearch(const forms::TextBox& box, forms::FlexGrid& results, forms::FlexGrid& other,
                  forms::Timer& timer, db::DataControl& data,
-                 const std::function<std::string(const std::string&)>& query) {
+                 const std::function<db::NameSearch(const std::string&)>& query) {
     results.SetRows(1);
     other.SetRows(1);
     timer.SetEnabled(false);

@@ -31,6 +31,6 @@ void WireSearchBoxes(forms::Form& form, forms::TextBox& first, forms::TextBox& s
 // `query`), which the timer then runs.
 void StartSearch(const forms::TextBox& box, forms::FlexGrid& results, forms::FlexGrid& other,
                  forms::Timer& timer, db::DataControl& data,
-                 const std::function<std::string(const std::string&)>& query);
+                 const std::function<db::NameSearch(const std::string&)>& query);
 
 }  // namespace kavorin::stock_invoices

@@ -117,19 +117,18 @@ TEST_F(EngineTest, WritesRowsAndGivesTheNewKey) {
     EXPECT_TRUE(db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 4").Eof());
 }
 
-// Without an ORDER BY, a starts-with LIKE on an indexed Turkish text column gives the rows in
-// that column's order (SQLite reads them through the index), others in the order of the key.
-TEST_F(EngineTest, AStartsWithSearchOnAnIndexedColumnComesInItsOrder) {
+// A list that names no order comes in the order of the key, whatever index finds its rows (a
+// starts-with LIKE on an indexed Turkish text column reads a range of that index).
+TEST_F(EngineTest, AListThatNamesNoOrderComesInTheOrderOfItsKey) {
     db.ExecuteScript("INSERT INTO Kayit (adsoy, Geltar) VALUES ('AHMET', '2024-01-01')");
     const auto names = [&](const std::string& sql) {
         std::vector<std::string> out;
         for (auto rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext()) out.push_back(rs.Text(0));
         return out;
     };
-    EXPECT_EQ(names("SELECT adsoy FROM Kayit WHERE adsoy LIKE 'a*'"),
-              (std::vector<std::string>{"AHMET", "ALİ VELİ", "ayşe kaya"}));
-    EXPECT_EQ(names("SELECT adsoy FROM Kayit WHERE Geltar LIKE '2024*'"),
-              (std::vector<std::string>{"ALİ VELİ", "ayşe kaya", "AHMET"}));
+    for (const char* sql : {"SELECT adsoy FROM Kayit WHERE adsoy LIKE 'a*'",
+                            "SELECT adsoy FROM Kayit WHERE Geltar LIKE '2024*'"})
+        EXPECT_EQ(names(sql), (std::vector<std::string>{"ALİ VELİ", "ayşe kaya", "AHMET"})) << sql;
 }
 
 // A table without a key of its own (the server gives it a hidden one) shows its own columns

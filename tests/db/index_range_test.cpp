@@ -163,64 +163,11 @@ TEST_F(IndexedForms, SameRowsAsThePlainTranslation) {
         {"SELECT ad FROM K WHERE ad LIKE '-*' ORDER BY id", false},
         {"SELECT kod FROM K WHERE kod LIKE 'ab*' ORDER BY id", false},   // no collation
         {"SELECT sayi FROM K WHERE sayi LIKE '1*' ORDER BY id", false},  // a number column
-        {"SELECT Count(durum) FROM K WHERE durum <> 'TAMAMLANDI';", true},
-        {"SELECT Count(*) FROM K WHERE durum<>'tamamlandı'", true},
-        {"SELECT Count(durum) FROM K WHERE durum = 'TESLİM EDİLECEK'", true},
-        {"SELECT Count(sayi) FROM K WHERE sayi <> '14'", true},
-        {"SELECT Count(ad) FROM K WHERE durum <> 'TAMAMLANDI'", false},
-        {"SELECT Count(id) FROM K WHERE ad <> 'x'", false},
     };
     for (const auto& c : cases) {
         auto rs = db.OpenRecordset(c.jet);
         EXPECT_EQ(Rows(rs), PlainRows(c.jet)) << c.jet;
-        EXPECT_EQ(rs.TranslatedSql() != TranslateJet(c.jet).sql, c.rewritten)
-            << c.jet << " -> " << rs.TranslatedSql();
-    }
-}
-
-TEST_F(IndexedForms, ACountThatAPartialIndexHoldsStaysPlain) {
-    db.ExecuteScript(
-        "CREATE INDEX K_acik ON K (durum) WHERE \"durum\" <> 'TAMAMLANDI';"
-        "CREATE INDEX K_kod_x ON K (kod) WHERE kod <> 'x' AND id > 0;");
-    const struct {
-        const char* jet;
-        bool rewritten;
-    } cases[] = {
-        {"SELECT Count(durum) FROM K WHERE durum <> 'TAMAMLANDI';", false},
-        {"SELECT Count(durum) FROM K WHERE durum <> \"TAMAMLANDI\"", false},
-        {"SELECT Count(durum) FROM K WHERE durum <> 'tamamlandı'", true},  // not as written
-        {"SELECT Count(kod) FROM K WHERE kod <> 'x'", true},               // another condition
-    };
-    for (const auto& c : cases) {
-        auto rs = db.OpenRecordset(c.jet);
-        EXPECT_EQ(Rows(rs), PlainRows(c.jet)) << c.jet;
-        EXPECT_EQ(rs.TranslatedSql() != TranslateJet(c.jet).sql, c.rewritten)
-            << c.jet << " -> " << rs.TranslatedSql();
-    }
-}
-
-// A list of one status, in any order and with other conditions, is read through the partial index
-// of the open records and gives the plain translation's rows in its order; a status the index
-// may not hold, or a condition with OR, keeps the plain form.
-TEST_F(IndexedForms, AListOfOneStatusGivesThePlainRowsThroughTheOpenRecordsIndex) {
-    db.ExecuteScript(
-        "CREATE INDEX K_acik_durum ON K (durum, sayi) WHERE \"durum\" <> 'TAMAMLANDI';"
-        "INSERT INTO K (ad, durum, sayi) SELECT ad || 'x', lower(durum), sayi + 1 FROM K;");
-    const struct {
-        const char* jet;
-        bool rewritten;
-    } cases[] = {
-        {"SELECT ad, durum FROM K WHERE durum = 'TESLİM EDİLECEK' ORDER BY sayi, id", true},
-        {"SELECT ad FROM K WHERE durum='teslim edilecek' ORDER BY ad DESC, id", true},
-        {"SELECT ad FROM K WHERE durum = 'TESLİM EDİLECEK' AND sayi > 20 ORDER BY id DESC", true},
-        {"SELECT Count(*) FROM K WHERE durum = 'TESLİM EDİLECEK' AND ad LIKE '*a*'", true},
-        {"SELECT ad FROM K WHERE durum = 'tamamlandı' ORDER BY id", false},
-        {"SELECT ad FROM K WHERE durum = 'TESLİM EDİLECEK' OR sayi = 7 ORDER BY id", false},
-    };
-    for (const auto& c : cases) {
-        auto rs = db.OpenRecordset(c.jet);
-        EXPECT_EQ(Rows(rs), PlainRows(c.jet)) << c.jet;
-        EXPECT_EQ(rs.TranslatedSql().find("<> 'TAMAMLANDI'") != std::string::npos, c.rewritten)
+        EXPECT_EQ(rs.TranslatedSql().find(" >= ") != std::string::npos, c.rewritten)
             << c.jet << " -> " << rs.TranslatedSql();
     }
 }

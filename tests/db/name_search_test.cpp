@@ -1,37 +1,329 @@
-// The list of the customer names and the ways a name search is read: every way gives the rows
-// of the plain translation, for terms of any length, in every order the searches offer.
+// Searches of a column for a typed term (NameSearch.h) on the run's engine: the rows are those the
+// plain Jet LIKE gives, in the search's total order (the key ends it; a group shows its record
+// with the least key), whichever way the engine reads them, for terms of any length, common and
+// rare; and the list of the customer names that a file's schema step makes and its triggers keep.
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
 #include "DbTestSupport.h"
-#include "NameSearchForms.h"
 #include "platform/db/ContainsSearch.h"
-#include "platform/db/Internal.h"
-#include "platform/db/JetSql.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/db/SqlText.h"
-#include "platform/db/SqliteEngine.h"
 #include "support/ProgramFolder.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::db {
 namespace {
 
-std::vector<std::string> Rows(const Database& db, const std::string& sql) {
-    return test::FoldedRows(db, sql);
+// Every row's texts ("a|b|"), in the order the layer gives them.
+std::vector<std::string> Rows(Recordset rs) {
+    std::vector<std::string> out;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        std::string row;
+        for (int c = 0; c < rs.FieldCount(); ++c) row += rs.Text(c) + "|";
+        out.push_back(std::move(row));
+    }
+    return out;
+}
+std::vector<std::string> Rows(const Database& db, const NameSearch& search) {
+    return Rows(Recordset(db, search));
+}
+std::vector<std::string> Rows(const Database& db, const std::string& jet) {
+    return Rows(Recordset(db, jet, Recordset::ReadOnly{}));
+}
+
+// The same search as a Jet text with a plain LIKE, which compares every row; `key` is the
+// table's key.
+std::string PlainJet(const NameSearch& s, const std::string& key) {
+    std::string columns;
+    for (const std::string& c : s.columns) columns += (columns.empty() ? "" : ",") + c;
+    std::string where = s.column + " LIKE '" + SqlText(SearchPattern(s)) + "'";
+    if (!s.condition.empty()) where += " AND (" + s.condition + ")";
+    const std::string top = s.limit > 0 ? "TOP " + std::to_string(s.limit) + " " : "";
+    if (s.grouped)
+        return "SELECT " + top + columns + " FROM " + s.table + " WHERE " + key +
+               " IN (SELECT Min(" + key + ") FROM " + s.table + " WHERE " + where + " GROUP BY " +
+               columns + ") ORDER BY " + columns;
+    std::string order;
+    for (const NameSearch::Order& o : s.order)
+        order += (order.empty() ? " ORDER BY " : ", ") + o.column + (o.descending ? " DESC" : "");
+    return "SELECT " + top + columns + " FROM " + s.table + " WHERE " + where + order;
+}
+
+NameSearch Search(std::string column, NameSearch::Match match, std::string term) {
+    NameSearch s;
+    s.table = "Kayit";
+    s.columns = {"Kayitno", "adsoy", "Gelyer", "Geltar", "SeriNo"};
+    s.column = std::move(column);
+    s.match = match;
+    s.term = std::move(term);
+    return s;
+}
+
+// The searches the screens make of one typed text: the device search in each order it offers,
+// both directions, over every record and over the open ones; the intake's customer finder; a
+// starts-with of the name and of the dealer.
+std::vector<NameSearch> Searches(const std::string& typed) {
+    std::vector<NameSearch> out;
+    for (const char* order : {"Kayitno", "adsoy", "Geltar"})
+        for (const bool descending : {false, true})
+            for (const char* open : {"", "Durumu <> 'TAMAMLANDI'"}) {
+                NameSearch s = Search("adsoy", NameSearch::Match::Contains, typed);
+                s.order = {{order, descending}};
+                s.condition = open;
+                s.limit = 250;
+                out.push_back(std::move(s));
+            }
+    NameSearch finder = Search("adsoy", NameSearch::Match::Contains, typed);
+    finder.columns = {"Gelyer", "adsoy", "Adres", "Ceptel", "Evtel", "istel", "email", "mustcno"};
+    finder.grouped = true;
+    finder.wildcards = NameSearch::Wildcards::Literal;
+    finder.limit = 200;
+    out.push_back(finder);
+    for (const char* column : {"adsoy", "Gelyer"}) {
+        NameSearch s = Search(column, NameSearch::Match::StartsWith, typed);
+        s.order = {{"Kayitno", true}};
+        s.limit = 250;
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+// 12,000 records: names with the letters of the terms below in many places, repeated, in either
+// case and Null (a third of them holding "yılmaz", more than a search counts as common), places
+// in either case, arrival dates and serial numbers that tie, a few open records.
+class EverySearch : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = new testing::ProgramFolder();
+        const bool server = folder_->Main().OnServer();
+        const std::string date = server ? "to_char(date '2000-01-01' + i % 4000, 'YYYY-MM-DD')"
+                                        : "date('2000-01-01', '+' || (i % 4000) || ' days')";
+        const std::string serial =
+            server ? "lpad((i * 7 % 3000)::text, 5, '0')" : "printf('%05d', i * 7 % 3000)";
+        folder_->Exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12000) "
+            "INSERT INTO Kayit (adsoy, Gelyer, Adres, Ceptel, Geltar, SeriNo, Durumu) SELECT "
+            "CASE i % 11 WHEN 0 THEN 'ALİ YILMAZ' WHEN 1 THEN 'ali yılmaz' WHEN 2 THEN "
+            "'ZEYNEP ÖZER' WHEN 3 THEN 'yılmaz ışık' WHEN 4 THEN 'IŞIK KAYA' WHEN 5 THEN NULL "
+            "WHEN 6 THEN 'ÇAĞLA YILMAZ ' || (i % 7) WHEN 7 THEN 'AB' WHEN 8 THEN 'ZEKİ ' || (i % "
+            "5) "
+            "WHEN 9 THEN 'MEHMET X' ELSE 'HÜLYA ÜNAL' END, "
+            "CASE i % 5 WHEN 0 THEN 'MÜŞTERİ' WHEN 1 THEN 'müşteri' WHEN 2 THEN 'BAYİ 1' "
+            "WHEN 3 THEN NULL ELSE 'ZİRVE BAYİ' END, "
+            "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'ANKARA' ELSE 'ankara' END, "
+            "'5' || (i % 13), " +
+            date + ", 'S' || " + serial +
+            ", CASE WHEN i > 11900 OR i % 97 = 0 THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END "
+            "FROM n;");
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static testing::ProgramFolder* folder_;
+};
+testing::ProgramFolder* EverySearch::folder_ = nullptr;
+
+TEST_F(EverySearch, GivesThePlainLikesRowsInItsOrder) {
+    const Database& db = folder_->Main();
+    // One and two letters, Turkish letters in either case, common, rare, missing, the empty term,
+    // wildcards that act and one written letter for letter.
+    for (const char* typed : {"Y", "yı", "I", "İ", "ş", "X", "XQ", "ZE", "", "A?A", "YILMAZ", "zek",
+                              "ÜNAL", "NCE", "[A]L"}) {
+        for (const NameSearch& s : Searches(typed)) {
+            const std::string plain = PlainJet(s, "Kayitno");
+            SCOPED_TRACE(plain);
+            EXPECT_EQ(Rows(db, s), Rows(db, plain));
+        }
+    }
+}
+
+// Turkish letters in either case, texts with an apostrophe, Nulls and empty texts; the term
+// read letter for letter or with its wildcards acting.
+class NameSearches : public ::testing::Test {
+  protected:
+    testing::ProgramFolder folder;
+    const Database& db = folder.Main();
+
+    void Add(const char* name) {
+        auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+        rs.AddNew();
+        if (name) rs.Set("adsoy", name);
+        rs.Update();
+    }
+    std::vector<std::string> Found(const std::string& typed,
+                                   NameSearch::Match match = NameSearch::Match::Contains,
+                                   NameSearch::Wildcards wildcards = NameSearch::Wildcards::Act) {
+        NameSearch s = Search("adsoy", match, typed);
+        s.columns = {"Kayitno"};
+        s.wildcards = wildcards;
+        std::vector<std::string> out;
+        for (const std::string& row : Rows(db, s)) out.push_back(row.substr(0, row.size() - 1));
+        return out;
+    }
+};
+
+TEST_F(NameSearches, FindWhatTheLikeFindsWithTurkishCase) {
+    const char* const names[] = {"IŞIK ELEKTRİK", "İSTANBUL BEYAZ EŞYA",
+                                 "ışıl",          "Işıklar",
+                                 "KALİ",          "ALİ",
+                                 "I\u0307NCE",    "ali can",
+                                 "O'NEIL",        "ISIK",
+                                 nullptr,         "",
+                                 "A*B",           "AXB"};
+    for (const char* name : names) Add(name);
+    const struct {
+        const char* typed;
+        NameSearch::Match match;
+        NameSearch::Wildcards wildcards;
+        std::vector<std::string> rows;
+    } cases[] = {
+        {"ışı", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {"1", "3", "4"}},
+        {"stan", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {"2"}},
+        {"ALİ", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {"5", "6", "8"}},
+        {"ali", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {"5", "6", "8"}},
+        {"o'ne", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {"9"}},
+        {"ıs", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {"10"}},
+        {"zzz", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {}},
+        {"elektrik", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {"1"}},
+        {"",
+         NameSearch::Match::Contains,
+         NameSearch::Wildcards::Act,
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "12", "13", "14"}},
+        {"ışı", NameSearch::Match::StartsWith, NameSearch::Wildcards::Act, {"1", "3", "4"}},
+        {"i", NameSearch::Match::StartsWith, NameSearch::Wildcards::Act, {"2"}},
+        {"A*B", NameSearch::Match::StartsWith, NameSearch::Wildcards::Act, {"13", "14"}},
+        {"A*B", NameSearch::Match::StartsWith, NameSearch::Wildcards::Literal, {"13"}},
+        {"*", NameSearch::Match::Contains, NameSearch::Wildcards::Literal, {"13"}},
+        {"[", NameSearch::Match::Contains, NameSearch::Wildcards::Literal, {}},
+        {"[", NameSearch::Match::Contains, NameSearch::Wildcards::Act, {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Found(c.typed, c.match, c.wildcards), c.rows)
+            << c.typed << " " << static_cast<int>(c.match) << static_cast<int>(c.wildcards);
+}
+
+// The customer finder shows a group of records whose texts differ only in case in the spelling of
+// its record with the least key, for a term the contains index looks up and for one it cannot.
+// The first records are changed afterwards, which moves them behind the others on a server.
+TEST_F(NameSearches, AGroupShowsItsRecordWithTheLeastKey) {
+    auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+    for (const auto& [place, name, address] :
+         {std::array<const char*, 3>{"MÜŞTERİ", "YILMAZ AHMET", "ANKARA"},
+          {"müşteri", "Yılmaz Ahmet", "ankara"},
+          {"Müşteri", "yılmaz ahmet", "Ankara"},
+          {"DEMİR", "Ahmet Yılmaz", "x"},
+          {"demir", "AHMET YILMAZ", "X"}}) {
+        rs.AddNew();
+        rs.Set("Gelyer", place);
+        rs.Set("adsoy", name);
+        rs.Set("Adres", address);
+        rs.Update();
+    }
+    folder.Exec("UPDATE Kayit SET Durumu = 'TAMAMLANDI' WHERE Kayitno IN (1, 4)");
+    for (const char* term : {"YILMAZ", "Y"}) {
+        NameSearch finder = Search("adsoy", NameSearch::Match::Contains, term);
+        finder.columns = {"Gelyer", "adsoy", "Adres", "Ceptel"};
+        finder.grouped = true;
+        finder.limit = 200;
+        EXPECT_EQ(Rows(db, finder), (std::vector<std::string>{"DEMİR|Ahmet Yılmaz|x||",
+                                                              "MÜŞTERİ|YILMAZ AHMET|ANKARA||"}))
+            << term;
+    }
+}
+
+TEST_F(NameSearches, FollowEveryWrite) {
+    Add("MEHMET YILMAZ");
+    Add("AYŞE KAYA");
+    EXPECT_EQ(Found("yılm"), std::vector<std::string>{"1"});
+    EXPECT_EQ(Found("yı"), std::vector<std::string>{"1"});
+
+    auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 1");
+    rs.Edit();
+    rs.Set("adsoy", "MEHMET DEMİR");
+    rs.Update();
+    EXPECT_TRUE(Found("yılm").empty());
+    EXPECT_TRUE(Found("yı").empty());
+    EXPECT_EQ(Found("demi"), std::vector<std::string>{"1"});
+
+    auto del = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 2");
+    del.Delete();
+    EXPECT_TRUE(Found("kaya").empty());
+    EXPECT_TRUE(Found("ka").empty());
+}
+
+TEST_F(NameSearches, FindPartsAndDealersByName) {
+    folder.Exec(
+        "INSERT INTO Parca (parcaadi) VALUES ('MOTOR KÖMÜRÜ'), ('KAPAK');"
+        "INSERT INTO musteri (mstrkod, mstrunvan) VALUES ('S', 'ÇİFTÇİ TİCARET'), "
+        "('X', 'ÇİFTÇİ LTD');");
+    NameSearch parts;
+    parts.table = "Parca";
+    parts.columns = {"parcaadi"};
+    parts.column = "parcaadi";
+    parts.term = "kömü";
+    EXPECT_EQ(Rows(db, parts), std::vector<std::string>{"MOTOR KÖMÜRÜ|"});
+    NameSearch dealers;
+    dealers.table = "musteri";
+    dealers.columns = {"mstrunvan"};
+    dealers.column = "mstrunvan";
+    dealers.term = "çiftç";
+    dealers.condition = "mstrkod='S'";
+    EXPECT_EQ(Rows(db, dealers), std::vector<std::string>{"ÇİFTÇİ TİCARET|"});
+}
+
+TEST(ContainsTerm, WhatTheIndexCanLookFor) {
+    const struct {
+        const char* pattern;
+        const char* term;  // nullptr: none the index can look up
+    } cases[] = {
+        {"*IŞI*", "ışı"},
+        {"*ışı*", "ışı"},
+        {"*STAN*", "stan"},
+        {"*AL[İ]*", "ali"},
+        {"*[*]AB*", "*ab"},
+        {"*O'N*", "o'n"},
+        {"*ab*", nullptr},
+        {"*a?c*", nullptr},
+        {"*a#c*", nullptr},
+        {"*a*c*", nullptr},
+        {"*a[!b]c*", nullptr},
+        {"*a[bc]d*", nullptr},
+        {"abc*", nullptr},
+        {"*abc", nullptr},
+        {"**", nullptr},
+        {"*ÇĞÜ*", "çğü"},
+        {"*a[]bc*", nullptr},
+        {"*", nullptr},
+        // Malformed UTF-8 is a character of its own to LIKE, which the index does not hold.
+        {"*[*\xB0\x87]*", nullptr},
+        {"*ab\xFF"
+         "c*",
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto term = ContainsTerm(c.pattern);
+        if (!c.term)
+            EXPECT_FALSE(term) << c.pattern << " -> " << *term;
+        else
+            EXPECT_EQ(term.value_or("(none)"), c.term) << c.pattern;
+    }
 }
 
 // The list as "spellings|count" rows, the spellings of a name in their alphabetical order (the
 // name itself is written as any of them).
 std::vector<std::string> NameList(const Database& db) {
     std::vector<std::string> out;
-    for (const std::string& row : Rows(
+    for (const std::string& row : test::FoldedRows(
              db, "SELECT katla || '|' || sayi FROM adlar_Kayit_adsoy WHERE sayi > 0 ORDER BY ad")) {
         std::vector<std::string> spellings;
         std::string count;
@@ -60,12 +352,13 @@ void AddNames(const testing::ProgramFolder& folder) {
 }
 
 TEST(NameList, HoldsEachNameOnceWithItsSpellingsAndCountWhateverIsWritten) {
+    if (testing::OnPostgres()) GTEST_SKIP() << "the server's list: pg_name_search_test";
     testing::ProgramFolder folder;
     const Database& db = folder.Main();
     AddNames(folder);
-    EXPECT_EQ(Rows(db,
-                   "SELECT sayi, replace(katla, char(1), '/') FROM adlar_Kayit_adsoy WHERE "
-                   "ad IN ('ALİ YILMAZ', 'İNCE')"),
+    EXPECT_EQ(test::FoldedRows(db,
+                               "SELECT sayi, replace(katla, char(1), '/') FROM adlar_Kayit_adsoy "
+                               "WHERE ad IN ('ALİ YILMAZ', 'İNCE')"),
               (std::vector<std::string>{"2|/ali yılmaz/|", "2|/ı\u0307nce/ince/|"}));
 
     // Renamed, deleted, set to Null, and written in another case: the counts follow.
@@ -74,13 +367,13 @@ TEST(NameList, HoldsEachNameOnceWithItsSpellingsAndCountWhateverIsWritten) {
         "DELETE FROM Kayit WHERE adsoy = 'O''NEIL';"
         "UPDATE Kayit SET adsoy = NULL WHERE adsoy = 'AB';"
         "UPDATE Kayit SET adsoy = 'Ali Yilmaz' WHERE adsoy = 'ali yılmaz' COLLATE BINARY;");
-    EXPECT_EQ(Rows(db,
-                   "SELECT ad FROM adlar_Kayit_adsoy WHERE sayi > 0 AND ad IN ('AYŞE KAYA', "
-                   "'O''NEIL', 'AB')"),
+    EXPECT_EQ(test::FoldedRows(db,
+                               "SELECT ad FROM adlar_Kayit_adsoy WHERE sayi > 0 AND ad IN "
+                               "('AYŞE KAYA', 'O''NEIL', 'AB')"),
               std::vector<std::string>{});
-    EXPECT_EQ(Rows(db,
-                   "SELECT sayi, replace(katla, char(1), '/') FROM adlar_Kayit_adsoy WHERE "
-                   "ad IN ('ALİ YILMAZ', 'ALİ YİLMAZ', 'AYŞE DEMİR')"),
+    EXPECT_EQ(test::FoldedRows(db,
+                               "SELECT sayi, replace(katla, char(1), '/') FROM adlar_Kayit_adsoy "
+                               "WHERE ad IN ('ALİ YILMAZ', 'ALİ YİLMAZ', 'AYŞE DEMİR')"),
               (std::vector<std::string>{"1|/ali yılmaz/|", "1|/ali yilmaz/|", "1|/ayşe demir/|"}));
 
     // A file that had the names before the list came is given the same list at its step.
@@ -97,61 +390,6 @@ TEST(NameList, HoldsEachNameOnceWithItsSpellingsAndCountWhateverIsWritten) {
     AddNames(made);
     EXPECT_EQ(NameList(old.Main()), NameList(made.Main()));
     EXPECT_EQ(NameList(made.Main()).size(), 13u);
-}
-
-// The searches of the device search (in each of its orders, with and without the completed
-// records) and of the intake's customer finder.
-class EveryForm : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        folder_ = new testing::ProgramFolder();
-        // 3000 records: names with the letters of the terms below in many places, repeated,
-        // in either case and Null; a few open records, most of them recent.
-        folder_->Exec(
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-            "INSERT INTO Kayit (adsoy, Gelyer, Adres, Ceptel, Geltar, SeriNo, Durumu) SELECT " +
-            std::string(test::kFixtureNamePlaceAddress) +
-            ", "
-            "'05' || (i % 13), date('2000-01-01', '+' || i || ' days'), "
-            "'S' || printf('%05d', i * 7 % 3000), "
-            "CASE WHEN i > 2900 OR i % 97 = 0 THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END "
-            "FROM n;");
-    }
-    static void TearDownTestSuite() {
-        delete folder_;
-        folder_ = nullptr;
-    }
-    static testing::ProgramFolder* folder_;
-};
-testing::ProgramFolder* EveryForm::folder_ = nullptr;
-
-TEST_F(EveryForm, GivesTheRowsOfThePlainTranslation) {
-    const Database& db = folder_->Main();
-    sqlite3* handle = db.Handle();
-    const ColumnLookup lookup = [handle](std::string_view table, std::string_view column) {
-        return LookUpColumn(handle, table, column);
-    };
-    // One and two letters, Turkish letters in either case, common, rare, missing, late in the
-    // alphabet, the empty term and one with a wildcard.
-    for (const char* typed :
-         {"Y", "yı", "I", "İ", "ş", "X", "XQ", "ZE", "", "A?A", "YILMAZ", "zeyn", "ÜNAL", "NCE"}) {
-        const std::vector<std::string> texts = test::NameSearchForms(typed);
-        for (const std::string& jet : texts) {
-            SCOPED_TRACE(jet);
-            const auto plain = Rows(db, TranslateJet(jet).sql);
-            const JetTranslation tr = TranslateJet(jet, lookup);
-            EXPECT_EQ(Rows(db, tr.sql), plain);
-            if (tr.ordered) {
-                const OrderedScan& scan = *tr.ordered;
-                for (const std::string& form :
-                     {scan.plainSql, scan.namesSql, scan.namesOrderSql, scan.indexedSql})
-                    if (!form.empty()) EXPECT_EQ(Rows(db, form), plain) << form;
-            }
-            // The layer's choice, and a recordset of it, as the screens read them.
-            EXPECT_EQ(Rows(db, Recordset(db, jet, Recordset::ReadOnly{}).TranslatedSql()), plain);
-            EXPECT_EQ(Recordset(db, jet).RecordCount(), static_cast<long>(plain.size()));
-        }
-    }
 }
 
 }  // namespace

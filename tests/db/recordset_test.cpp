@@ -265,18 +265,18 @@ TEST_F(RecordsetTest, AReadOnlyRecordsetReadsTheSameAndWritesNothing) {
 // What the translator knows of the columns is kept, but not past a change of the schema, made
 // on this connection or another.
 TEST_F(RecordsetTest, TheTranslationFollowsTheSchema) {
-    const char* jet = "SELECT Count(Durumu) FROM Kayit WHERE Durumu <> 'TAMAMLANDI'";
-    const auto counted = [&] {
+    const char* jet = "SELECT Count(*) FROM Kayit WHERE YEAR(Geltar) = 2024";
+    const auto ranged = [&] {
         auto rs = db.OpenRecordset(jet);
-        EXPECT_EQ(rs.Integer(0), 3);
-        return rs.TranslatedSql().find("IS NULL") != std::string::npos;
+        EXPECT_EQ(rs.Integer(0), 4);
+        return rs.TranslatedSql().find("Geltar >= '2024-'") != std::string::npos;
     };
-    EXPECT_FALSE(counted());  // no index: compared row by row
+    EXPECT_FALSE(ranged());  // no index: compared row by row
     Database other(dir_ / "test.db");
-    other.ExecuteScript("CREATE INDEX Kayit_Durumu ON Kayit (Durumu);");
-    EXPECT_TRUE(counted());  // counted on the index
-    db.ExecuteScript("DROP INDEX Kayit_Durumu;");
-    EXPECT_FALSE(counted());
+    other.ExecuteScript("CREATE INDEX Kayit_Geltar ON Kayit (Geltar);");
+    EXPECT_TRUE(ranged());  // a range of the index
+    db.ExecuteScript("DROP INDEX Kayit_Geltar;");
+    EXPECT_FALSE(ranged());
 }
 
 TEST_F(RecordsetTest, DataControlGivesCellTexts) {

@@ -2,6 +2,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/PgDialect.h"
 #include "platform/db/SqlText.h"
 
 namespace kavorin::db {
@@ -13,30 +14,34 @@ TEST(JetTranslate, Constructs) {
         const char* sqlite;
     };
     const Case cases[] = {
-        {"SELECT * FROM Kayit Where Kayitno=1;", "SELECT * FROM Kayit Where Kayitno=1"},
-        {"SELECT * FROM parcahar WHERE pharid = 0 ;", "SELECT * FROM parcahar WHERE pharid = 0"},
+        {"SELECT * FROM Kayit Where Kayitno=1;",
+         "SELECT * FROM Kayit Where Kayitno=1 ORDER BY rowid"},
+        {"SELECT * FROM parcahar WHERE pharid = 0 ;",
+         "SELECT * FROM parcahar WHERE pharid = 0 ORDER BY rowid"},
         {"SELECT * FROM Kasa WHERE kasatarih >=#3/1/2024# AND kasatarih<=#3/31/2024#",
-         "SELECT * FROM Kasa WHERE kasatarih >='2024-03-01' AND kasatarih<='2024-03-31'"},
+         "SELECT * FROM Kasa WHERE kasatarih >='2024-03-01' AND kasatarih<='2024-03-31' "
+         "ORDER BY rowid"},
         {"SELECT * FROM K WHERE Geltar>=#1/5/2024 14:30#",
-         "SELECT * FROM K WHERE Geltar>='2024-01-05 14:30:00'"},
-        {"SELECT * FROM K WHERE Geltar=#1/2/3#", "SELECT * FROM K WHERE Geltar='2003-01-02'"},
+         "SELECT * FROM K WHERE Geltar>='2024-01-05 14:30:00' ORDER BY rowid"},
+        {"SELECT * FROM K WHERE Geltar=#1/2/3#",
+         "SELECT * FROM K WHERE Geltar='2003-01-02' ORDER BY rowid"},
         {"SELECT TOP 200 a,b FROM Parca WHERE paradet > 0 ORDER BY parcakodu;",
-         "SELECT a,b FROM Parca WHERE paradet > 0 ORDER BY parcakodu LIMIT 200"},
-        {"select top 5 * from Kayit", "select * from Kayit LIMIT 5"},
+         "SELECT a,b FROM Parca WHERE paradet > 0 ORDER BY parcakodu, rowid LIMIT 200"},
+        {"select top 5 * from Kayit", "select * from Kayit ORDER BY rowid LIMIT 5"},
         {"SELECT * FROM Parca WHERE parminuyar = True AND x = false",
-         "SELECT * FROM Parca WHERE parminuyar = 1 AND x = 0"},
+         "SELECT * FROM Parca WHERE parminuyar = 1 AND x = 0 ORDER BY rowid"},
         {"SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0",
-         "SELECT DISTINCT Gelyer FROM Kayit WHERE kalan > 0"},
+         "SELECT DISTINCT Gelyer FROM Kayit WHERE kalan > 0 ORDER BY Gelyer"},
         {"SELECT SUM(Onarbittar - Geltar) FROM Kayit",
          "SELECT SUM(JETMINUS(Onarbittar,Geltar)) FROM Kayit"},
         {"SELECT a,Onarbittar-Geltar,b FROM Kayit",
-         "SELECT a,JETMINUS(Onarbittar,Geltar),b FROM Kayit"},
-        {"SELECT a*b-c FROM T", "SELECT a*b-c FROM T"},
-        {"SELECT a-b*c FROM T", "SELECT a-b*c FROM T"},
+         "SELECT a,JETMINUS(Onarbittar,Geltar),b FROM Kayit ORDER BY rowid"},
+        {"SELECT a*b-c FROM T", "SELECT a*b-c FROM T ORDER BY rowid"},
+        {"SELECT a-b*c FROM T", "SELECT a-b*c FROM T ORDER BY rowid"},
         {"SELECT * FROM T WHERE a = 'It''s #1/2/3# TOP 5 True;'",
-         "SELECT * FROM T WHERE a = 'It''s #1/2/3# TOP 5 True;'"},
-        {"SELECT * FROM T WHERE a = \"x'y\"", "SELECT * FROM T WHERE a = 'x''y'"},
-        {"SELECT a & b FROM T", "SELECT a || b FROM T"},
+         "SELECT * FROM T WHERE a = 'It''s #1/2/3# TOP 5 True;' ORDER BY rowid"},
+        {"SELECT * FROM T WHERE a = \"x'y\"", "SELECT * FROM T WHERE a = 'x''y' ORDER BY rowid"},
+        {"SELECT a & b FROM T", "SELECT a || b FROM T ORDER BY rowid"},
     };
     for (const auto& c : cases) EXPECT_EQ(TranslateJet(c.jet).sql, c.sqlite) << c.jet;
 }
@@ -79,36 +84,66 @@ TEST(JetTranslate, BadTextsThrow) {
     }
 }
 
-// A TOP beyond any count of rows, with a contains condition that an ordered index could serve,
-// translates as the plain TOP does.
-TEST(JetTranslate, AHugeTopIsReadAsWritten) {
+// Every list comes in a total order, the same in both writers: the key ends an order that can
+// tie (in the direction of its last item) and orders a list that names none; a grouped or
+// DISTINCT list is ordered by its columns; a list of one row, a union and several tables stay as
+// written.
+TEST(JetTranslate, EveryListHasATotalOrder) {
     const ColumnLookup facts = [](std::string_view, std::string_view column) {
         ColumnFacts f;
-        f.turkishText = f.indexed = true;
+        f.rowKey = column == "Kayitno";
         f.collation = "TRNOCASE";
-        if (column == "adsoy") f.containsIndex = "ara_Kayit_adsoy";
-        if (column == "Kayitno") {
-            f.turkishText = false;
-            f.rowKey = true;
-        }
         return f;
     };
-    for (const char* top : {"100", "100000000000000000000"}) {
-        // Ordered by another column, and by the row key (the newest first).
-        for (const char* order : {"Evtel", "Kayitno DESC"}) {
-            const std::string jet = std::string("SELECT TOP ") + top +
-                                    " adsoy FROM Kayit WHERE adsoy LIKE '*AHMET*' ORDER BY " +
-                                    order;
-            const JetTranslation tr = TranslateJet(jet, facts);
-            EXPECT_NE(tr.sql.find(std::string("LIMIT ") + top), std::string::npos) << tr.sql;
-            if (std::string(top) != "100") EXPECT_FALSE(tr.ordered.has_value()) << jet;
-        }
-        const JetTranslation evtel =
-            TranslateJet(std::string("SELECT TOP ") + top +
-                             " adsoy FROM Kayit WHERE adsoy LIKE '*AHMET*' ORDER BY Evtel",
-                         facts);
-        EXPECT_EQ(evtel.ordered.has_value(), std::string(top) == "100");
+    const auto key = [](std::string_view table) {
+        return table == "Kayit" ? std::string("\"kayitno\"") : std::string();
+    };
+    struct Case {
+        const char* jet;
+        const char* sqlite;
+        const char* server;
+    };
+    const Case cases[] = {
+        {"SELECT a FROM Kayit", "SELECT a FROM Kayit ORDER BY rowid",
+         "SELECT a FROM Kayit ORDER BY \"kayitno\""},
+        {"SELECT TOP 9 a FROM Kayit WHERE b = 1 ORDER BY Geltar DESC",
+         "SELECT a FROM Kayit WHERE b = 1 ORDER BY Geltar DESC, rowid DESC LIMIT 9",
+         "SELECT a FROM Kayit WHERE b = 1 ORDER BY Geltar DESC NULLS LAST, \"kayitno\" DESC "
+         "LIMIT 9"},
+        {"SELECT a FROM Kayit ORDER BY b DESC, c", "SELECT a FROM Kayit ORDER BY b DESC, c, rowid",
+         "SELECT a FROM Kayit ORDER BY b DESC NULLS LAST, c NULLS FIRST, \"kayitno\""},
+        {"SELECT a FROM Kayit ORDER BY b, Kayitno DESC",
+         "SELECT a FROM Kayit ORDER BY b, Kayitno DESC",
+         "SELECT a FROM Kayit ORDER BY b NULLS FIRST, Kayitno DESC NULLS LAST"},
+        {"SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d",
+         "SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d, rowid",
+         "SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d NULLS FIRST, \"kayitno\""},
+        {"SELECT DISTINCT(a) FROM Kayit", "SELECT DISTINCT a FROM Kayit ORDER BY a",
+         "SELECT DISTINCT a FROM Kayit ORDER BY a NULLS FIRST"},
+        {"SELECT DISTINCT a, [b c] FROM Kayit ORDER BY a DESC",
+         "SELECT DISTINCT a, [b c] FROM Kayit ORDER BY a DESC, [b c]",
+         "SELECT DISTINCT a, \"b c\" FROM Kayit ORDER BY a DESC NULLS LAST, \"b c\" NULLS FIRST"},
+        {"SELECT a, Count(*) FROM Kayit GROUP BY a, b HAVING Count(*) > 1",
+         "SELECT a, Count(*) FROM Kayit GROUP BY a, b HAVING Count(*) > 1 ORDER BY a, b",
+         "SELECT a, Count(*) AS \"Count(*)\" FROM Kayit GROUP BY a, b HAVING Count(*) > 1 "
+         "ORDER BY a NULLS FIRST, b NULLS FIRST"},
+        {"SELECT Count(*) FROM Kayit WHERE a = 1", "SELECT Count(*) FROM Kayit WHERE a = 1",
+         "SELECT Count(*) AS \"Count(*)\" FROM Kayit WHERE a = 1"},
+        {"SELECT a FROM Kayit UNION SELECT a FROM T", "SELECT a FROM Kayit UNION SELECT a FROM T",
+         "SELECT a AS \"a\" FROM Kayit UNION SELECT a FROM T"},
+        {"SELECT a FROM Kayit, T", "SELECT a FROM Kayit, T", "SELECT a FROM Kayit, T"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(TranslateJet(c.jet, facts).sql, c.sqlite) << c.jet;
+        EXPECT_EQ(TranslateJetPg(c.jet, facts, key).sql, c.server) << c.jet;
     }
+}
+
+// A TOP beyond any count of rows is read as written.
+TEST(JetTranslate, AHugeTopIsReadAsWritten) {
+    const JetTranslation tr =
+        TranslateJet("SELECT TOP 100000000000000000000 adsoy FROM Kayit ORDER BY Evtel");
+    EXPECT_EQ(tr.sql, "SELECT adsoy FROM Kayit ORDER BY Evtel, rowid LIMIT 100000000000000000000");
 }
 
 TEST(JetDates, LiteralsTypedAndShort) {

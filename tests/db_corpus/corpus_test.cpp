@@ -17,8 +17,10 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/db/TurkishText.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::db {
@@ -75,8 +77,18 @@ Fixture& ServerFixture() {
     return f;
 }
 
-// The same rows in the same order on the server as in the files (in any order where the
-// statement names none).
+// Whether a statement groups its rows (GROUP BY, DISTINCT): a group shows any of its spellings
+// unless the statement says which (DistinctNamesQuery), so its rows are compared folded.
+bool Groups(const std::string& sql) {
+    return sql.find("DISTINCT") != std::string::npos || sql.find("GROUP BY") != std::string::npos;
+}
+
+std::vector<std::string> Folded(std::vector<std::string> rows) {
+    for (std::string& row : rows) row = TurkishFold(row);
+    return rows;
+}
+
+// The same rows in the same order on the server as in the files: every list has a total order.
 TEST_P(Corpus, GivesTheSameRowsOnBothEngines) {
     if (!testing::OnPostgres()) GTEST_SKIP() << "the PostgreSQL pass compares the engines";
     const std::string& sql = GetParam();
@@ -90,62 +102,28 @@ TEST_P(Corpus, GivesTheSameRowsOnBothEngines) {
     } catch (const DbError& e) {
         FAIL() << sql << "\n -> " << e.Number() << " " << e.Description();
     }
-    if (sql.find("ORDER BY") == std::string::npos) {
-        std::sort(expected.begin(), expected.end());
-        std::sort(got.begin(), got.end());
-    }
-    EXPECT_EQ(got, expected) << sql;
+    if (Groups(sql))
+        EXPECT_EQ(Folded(got), Folded(expected)) << sql;
+    else
+        EXPECT_EQ(got, expected) << sql;
 }
 
 INSTANTIATE_TEST_SUITE_P(Selects, Corpus, ::testing::ValuesIn(LoadCorpus()));
 
-// The lists of names the screens fill their boxes from show each name in the spelling and the
-// place SQLite gives it, though the statements name no order: that of the first row of the name
-// in the index SQLite reads, or in the table.
+// The lists of names the screens fill their boxes from show each name in the spelling of its
+// first row, in the order of the names.
 TEST(CorpusNameLists, GivesTheSameRowsOnBothEngines) {
     if (!testing::OnPostgres()) GTEST_SKIP() << "the PostgreSQL pass compares the engines";
-    for (const char* sql :
-         {"SELECT DISTINCT(Gelyer) FROM Kayit WHERE kalan > 0",
-          "SELECT DISTINCT(chgelyer) FROM carihesap", "SELECT DISTINCT(fcfirma) FROM tblfirmacari;",
-          "SELECT DISTINCT asfatfirma FROM ASFATURA WHERE asfattip = 'A' AND "
-          "asfatfirma Is Not Null;"}) {
+    for (const std::string& sql :
+         {DistinctNamesQuery("Kayit", "Gelyer", "Kayitno", "kalan > 0"),
+          DistinctNamesQuery("carihesap", "chgelyer", "chkn"),
+          DistinctNamesQuery("tblfirmacari", "fcfirma", "fcid"),
+          DistinctNamesQuery("ASFATURA", "asfatfirma", "asfatid",
+                             "asfattip = 'A' AND asfatfirma Is Not Null")}) {
         const JetTranslation t = TranslateJet(sql);
-        EXPECT_EQ(Rows(ServerFixture().For(t.table), sql), Rows(SharedFixture().For(t.table), sql))
-            << sql;
-    }
-}
-
-// The intake's finder shows a group of records whose texts differ only in case in the spelling of
-// its record with the least key, for a term the contains index looks up and for one it cannot
-// (SQLite's two ways of reading the search). The first records are changed afterwards, which
-// moves them behind the others on the server.
-TEST(CorpusFinderGroups, GivesTheSameRowsOnBothEngines) {
-    if (!testing::OnPostgres()) GTEST_SKIP() << "the PostgreSQL pass compares the engines";
-    Fixture lite(false, false), server(true, false);
-    for (Database* db : {&lite.main, &server.main}) {
-        auto rs = db->OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
-        for (const auto& [place, name, address] :
-             {std::array<const char*, 3>{"MÜŞTERİ", "YILMAZ AHMET", "ANKARA"},
-              {"müşteri", "Yılmaz Ahmet", "ankara"},
-              {"Müşteri", "yılmaz ahmet", "Ankara"},
-              {"DEMİR", "Ahmet Yılmaz", "x"},
-              {"demir", "AHMET YILMAZ", "X"}}) {
-            rs.AddNew();
-            rs.Set("Gelyer", place);
-            rs.Set("adsoy", name);
-            rs.Set("Adres", address);
-            rs.Update();
-        }
-        db->ExecuteScript("UPDATE Kayit SET Durumu = 'TAMAMLANDI' WHERE Kayitno IN (1, 4)");
-    }
-    const std::vector<std::string> first = {"DEMİR|Ahmet Yılmaz|x||||||",
-                                            "MÜŞTERİ|YILMAZ AHMET|ANKARA||||||"};
-    for (const char* term : {"YILMAZ", "Y"}) {
-        const std::string finder = "Gelyer,adsoy,Adres,Ceptel,Evtel,istel,email,mustcno";
-        const std::string sql = "SELECT TOP 200 " + finder + " FROM Kayit WHERE adsoy LIKE '*" +
-                                term + "*' GROUP BY " + finder + ";";
-        EXPECT_EQ(Rows(lite.main, sql), first) << sql;
-        EXPECT_EQ(Rows(server.main, sql), first) << sql;
+        const std::vector<std::string> rows = Rows(SharedFixture().For(t.table), sql);
+        EXPECT_EQ(Rows(ServerFixture().For(t.table), sql), rows) << sql;
+        EXPECT_EQ(rows.size(), t.table == "Kayit" ? 1u : 2u) << sql;
     }
 }
 

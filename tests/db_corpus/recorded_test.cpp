@@ -1,6 +1,7 @@
 // Every Jet text the test suite sends through the layer (tests/db_corpus/recorded.txt, made by
 // record-corpus.sh) run on SQLite files and on the server over the same data, compared row by
-// row and in order. The data: every table of the schema with a few rows of awkward values (Turkish
+// row and in order: every list has a total order, and a group shows the spelling the statement
+// asks for. The data: every table of the schema with a few rows of awkward values (Turkish
 // letters in both cases, ties, Nulls), and for each statement that names values of its table's
 // columns (`col = 'x'`, `col > 5`, `col LIKE '*ALİ*'`) a row holding them, so that the statements
 // give rows. A text that cannot run on its own (a table a test made, a test of a failure) is
@@ -331,11 +332,6 @@ TEST(RecordedCorpus, GivesTheSameRowsOnBothEngines) {
         try {
             got = Rows(server, text);
             LeaveOutExpressionNames(expected, got);
-            // Without ORDER BY the rows come in the order of the index each engine reads.
-            if (!Names(text, "order by")) {
-                std::sort(expected.rows.begin(), expected.rows.end());
-                std::sort(got.rows.begin(), got.rows.end());
-            }
         } catch (const DbError& e) {
             ++differ;
             ADD_FAILURE() << text << "\n -> " << e.Number() << " " << e.Description();

@@ -17,7 +17,6 @@ struct FinderQueries {
     const char* name;
     std::function<FinderDialog&(PickerFixture&)> open;
     const char* atLoad;
-    const char* searchAr;  // after typing "ar "
     const char* emptied;
 };
 
@@ -33,25 +32,18 @@ const FinderQueries kFinderQueries[] = {
          return fx.OpenWith<frm_cihturu_bul>("1", fx.intake);
      },
      "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='6' ORDER BY gentan;",
-     "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='6' AND gentan LIKE 'AR*' ORDER BY "
-     "gentan;",
      "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='6';"},
     {"brand",
      [](PickerFixture& fx) -> FinderDialog& { return fx.OpenWith<frm_marka_bul>("1", fx.intake); },
      "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='3' ORDER BY gentan;",
-     "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='3' AND gentan LIKE 'AR*' ORDER BY "
-     "gentan;",
      "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='3';"},
     {"seller firm",
      [](PickerFixture& fx) -> FinderDialog& {
          return fx.OpenWith<frm_satfirma_bul>("1", fx.intake);
      },
      "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='7' ORDER BY gentan;",
-     "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='7' AND gentan LIKE 'AR*' ORDER BY "
-     "gentan;",
      "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='7';"},
     {"model", OpenModelFinder, "SELECT Marka,Model FROM Model WHERE Marka='ARÇELİK';",
-     "SELECT Marka,Model FROM Model WHERE Marka='ARÇELİK' AND Model LIKE 'AR*' ORDER BY Model;",
      "SELECT Marka,Model FROM Model WHERE Marka='ARÇELİK';"},
 };
 
@@ -59,13 +51,22 @@ TEST(PickersFinders, QueryTextsAtLoadWhileTypingAndWhenEmptied) {
     for (const auto& q : kFinderQueries) {
         SCOPED_TRACE(q.name);
         PickerFixture fx;
+        for (const char* code : {"3", "6", "7"}) fx.AddListEntries(code, {"BAR", "ARA", "AR*"});
+        fx.folder.Exec(
+            "INSERT INTO Model (Marka, Model) VALUES ('ARÇELİK', 'BAR'), ('ARÇELİK', 'ARA'), "
+            "('ARÇELİK', 'AR*'), ('BEKO', 'ARB');");
         FinderDialog& d = q.open(fx);
         EXPECT_EQ(d.Data2.RecordSource(), q.atLoad);
-        // Typed keys are upper-cased; the blank after the text is trimmed away.
+        // Typed keys are upper-cased; the blank after the text is trimmed away; the entries that
+        // begin with the text come in their order, the typed wildcards acting.
         fx.kit.Type(d.Text10, "ar ");
         EXPECT_EQ(d.Text10.Text(), "AR ");
-        EXPECT_EQ(d.Data2.RecordSource(), q.searchAr);
-        fx.kit.Type(d.Text10, "\b\b\b");
+        fx.kit.Advance(500);
+        EXPECT_EQ(Entries(d.Grid1), (std::vector<std::string>{"AR*", "ARA"}));
+        d.Text10.SetText("?R");
+        fx.kit.Advance(500);
+        EXPECT_EQ(Entries(d.Grid1), (std::vector<std::string>{"AR*", "ARA"}));
+        d.Text10.SetText("");
         EXPECT_EQ(d.Data2.RecordSource(), q.emptied);
         fx.kit.ExpectCleanLayout(d);
     }
@@ -117,9 +118,6 @@ TEST(PickersFinders, PastedQuoteStaysInsideTheSearchText) {
     fx.AddListEntries("7", {"O''NEIL TİCARET", "OZAN"});
     auto& d = fx.OpenWith<frm_satfirma_bul>("1", fx.intake);
     d.Text10.SetText("O'N");
-    EXPECT_EQ(d.Data2.RecordSource(),
-              "SELECT genkod,gentan FROM tblgeneltan WHERE genkod='7' AND gentan LIKE 'O''N*' "
-              "ORDER BY gentan;");
     fx.kit.Advance(500);
     EXPECT_EQ(Entries(d.Grid1), (std::vector<std::string>{"O'NEIL TİCARET"}));
 }

@@ -62,8 +62,6 @@ TEST(PickersPhrases, QueriesListAndLayoutOfEachPicker) {
 
         // The search matches anywhere in the phrase.
         fx.kit.Type(d.Text10, "kap");
-        EXPECT_EQ(d.Data2.RecordSource(),
-                  Filter(p.code) + " AND gentan LIKE '*KAP*' ORDER BY gentan;");
         EXPECT_EQ(d.Grid1.Rows(), 1);
         fx.kit.Advance(500);
         EXPECT_EQ(Entries(d.Grid1), (std::vector<std::string>{"KAPAK ÇİZİK", "KIRIK KAPAK"}));

@@ -17,9 +17,6 @@ using ::testing::HasSubstr;
 const std::string kCapped =
     "SELECT TOP 250 gseveservis,Kayitno,Gelyer,adsoy,Geltar,Kategori,Marka,Model,SeriNo,Durumu,"
     "Toplam FROM Kayit WHERE ";
-const std::string kUncapped =
-    "SELECT gseveservis,Kayitno,Gelyer,adsoy,Geltar,Kategori,Marka,Model,SeriNo,Durumu,Toplam "
-    "FROM Kayit WHERE ";
 
 class DeviceSearchTest : public SearchTest {
   protected:
@@ -61,7 +58,7 @@ TEST_F(DeviceSearchTest, OpensFromButtonAndMenuWithTheNewestRecordsAndClosesBack
         kit.Advance(99);
         EXPECT_EQ(f.Grid1.Rows(), 1);
         kit.Advance(1);
-        EXPECT_EQ(f.txtsorgu.Text(), kCapped + "Kayitno > 0 ORDER BY Kayitno DESC;");
+        EXPECT_EQ(f.txtsorgu.Jet(), kCapped + "Kayitno > 0 ORDER BY Kayitno DESC;");
         EXPECT_EQ(f.Grid1.Rows(), 251);
         EXPECT_EQ(f.Grid1.TextMatrix(1, 1), "263");
         EXPECT_EQ(f.Grid1.TextMatrix(250, 1), "14");
@@ -90,28 +87,21 @@ TEST_F(DeviceSearchTest, EachBoxBuildsTheWholeQueryFromItsOwnTextAfterTheWait) {
     struct Case {
         forms::TextBox* box;
         const char* typed;
-        std::string query;
         std::vector<std::string> found;
     };
-    const std::string order = " ORDER BY Kayitno DESC;";
     const std::vector<Case> cases{
-        {&f.Text5, "2", kUncapped + "Kayitno = 2" + order, {No(b)}},
-        {&f.Text5, " 3x", kUncapped + "Kayitno = 3" + order, {No(c)}},
-        {&f.Text1, "AB", kCapped + "SeriNo LIKE 'AB*'" + order, {No(b), No(a)}},
-        {&f.Text3, "led", kCapped + "Model LIKE 'LED*'" + order, {No(c), No(a)}},
-        {&f.Text8, "TK7", kCapped + "takipno LIKE 'TK7*'" + order, {No(a)}},
-        {&f.Text12, " KG9 ", kCapped + "kargoirsaliye LIKE 'KG9*'" + order, {No(b)}},
-        {&f.Text15, "9876", kUncapped + "mustcno LIKE '9876*'" + order, {No(b)}},
-        {&f.Text7, "0 532 123", kUncapped + "Ceptel LIKE '532123*'" + order, {No(a)}},
-        {&f.Text9, "0216 555", kUncapped + "Evtel LIKE '216555*'" + order, {No(b)}},
+        {&f.Text5, "2", {No(b)}},          {&f.Text5, " 3x", {No(c)}},
+        {&f.Text1, "AB", {No(b), No(a)}},  {&f.Text1, "a?1", {No(a)}},  // wildcards act
+        {&f.Text3, "led", {No(c), No(a)}}, {&f.Text8, "TK7", {No(a)}},
+        {&f.Text12, " KG9 ", {No(b)}},     {&f.Text15, "9876", {No(b)}},
+        {&f.Text7, "0 532 123", {No(a)}},  {&f.Text9, "0216 555", {No(b)}},
     };
     for (const Case& k : cases) {
-        SCOPED_TRACE(k.query);
+        SCOPED_TRACE(k.typed);
         kit.Type(*k.box, k.typed);
         EXPECT_EQ(f.Grid1.Rows(), 1);
         EXPECT_EQ(f.Label15.Caption(), "");
         kit.Advance(100);
-        EXPECT_EQ(f.txtsorgu.Text(), k.query);
         EXPECT_EQ(Found(f), k.found);
         EXPECT_EQ(f.Label15.Caption(), std::to_string(k.found.size()));
         k.box->SetText("");
@@ -138,8 +128,6 @@ TEST_F(DeviceSearchTest, ATooShortValueEmptiesTheGridAndRunsNothingButKeepsTheLa
     // A filter change runs the stored search again.
     kit.Click(f.Check1);
     kit.Advance(100);
-    EXPECT_EQ(f.txtsorgu.Text(),
-              kCapped + "SeriNo LIKE 'AB*' AND Durumu <> 'TAMAMLANDI' ORDER BY Kayitno DESC;");
     EXPECT_THAT(Found(f), ElementsAre(No(b)));
 }
 
@@ -153,19 +141,17 @@ TEST_F(DeviceSearchTest, SortOrderDirectionAndCompletedFilterApplyToTheStoredSea
     kit.Click(f.Option3);
     kit.Click(f.Check1);
     kit.Advance(100);
-    // The example run of the search: the capped head, the condition, the filter and the order.
-    EXPECT_EQ(f.txtsorgu.Text(),
-              kCapped + "SeriNo LIKE 'AB*' AND Durumu <> 'TAMAMLANDI' ORDER BY Geltar ASC;");
+    // The example run of the search: the condition, the filter and the order.
     EXPECT_THAT(Found(f), ElementsAre(No(b)));
     kit.Click(f.Check1);
+    kit.Advance(100);
+    EXPECT_THAT(Found(f), ElementsAre(No(a), No(b)));
     kit.Select(f.Combo2, "Müşteri Adına Göre");
     kit.Advance(100);
-    EXPECT_EQ(f.txtsorgu.Text(), kCapped + "SeriNo LIKE 'AB*' ORDER BY adsoy ASC;");
     EXPECT_THAT(Found(f), ElementsAre(No(b), No(a)));
     kit.Click(f.Option4);
     kit.Select(f.Combo2, "Seri Numarasına Göre");
     kit.Advance(100);
-    EXPECT_EQ(f.txtsorgu.Text(), kCapped + "SeriNo LIKE 'AB*' ORDER BY SeriNo DESC;");
     EXPECT_THAT(Found(f), ElementsAre(No(b), No(a)));
 }
 
@@ -174,14 +160,12 @@ TEST_F(DeviceSearchTest, TheNameBoxSearchesCustomersByContainsAndDealersByStart)
     kit.Type(f.Text4, "ali");
     EXPECT_EQ(f.Text4.Text(), "ALİ");
     kit.Advance(100);
-    EXPECT_EQ(f.txtsorgu.Text(), kCapped + "adsoy LIKE '*ALİ*' ORDER BY Kayitno DESC;");
     EXPECT_THAT(Found(f), ElementsAre(No(b), No(a)));
 
     kit.Click(f.Option2);
     EXPECT_EQ(f.Text4.Text(), "ALİ ");
     EXPECT_TRUE(f.Text4.HasFocus());
     kit.Advance(100);
-    EXPECT_EQ(f.txtsorgu.Text(), kCapped + "Gelyer LIKE 'ALİ*' ORDER BY Kayitno DESC;");
     EXPECT_THAT(Found(f), ElementsAre(No(b)));
 
     // With the box empty the other option runs nothing.
@@ -242,7 +226,6 @@ TEST_F(DeviceSearchTest, AnApostropheIsSearchedForAndAFailedQueryIsToldNotShownA
     Form9& f = Open();
     kit.Type(f.Text1, "O'B");
     kit.Advance(100);
-    EXPECT_EQ(f.txtsorgu.Text(), kCapped + "SeriNo LIKE 'O''B*' ORDER BY Kayitno DESC;");
     EXPECT_THAT(Found(f), ElementsAre(No(quoted)));
     EXPECT_EQ(kit.PendingMessages(), 0u);
 

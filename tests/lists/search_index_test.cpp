@@ -42,12 +42,14 @@ TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
         {SearchKey::Model, "ZZ"},        {SearchKey::SerialNo, "z"},
     };
     for (const auto& k : keys) {
-        const std::string jet = SearchRunText(*SearchQuery(k.key, k.typed), false, 3, false);
-        const std::string sql = folder.Main().OpenRecordset(jet).TranslatedSql();
+        const db::ListQuery query = SearchRunQuery(*SearchQuery(k.key, k.typed), false, 3, false);
+        const std::string sql = query.Search()
+                                    ? db::Recordset(folder.Main(), *query.Search()).TranslatedSql()
+                                    : folder.Main().OpenRecordset(query.Jet()).TranslatedSql();
         const std::string plan = Plan(folder.Main(), sql);
         EXPECT_TRUE(plan.find("USING INDEX") != std::string::npos ||
                     plan.find("USING INTEGER PRIMARY KEY") != std::string::npos)
-            << jet << "\n"
+            << sql << "\n"
             << plan;
     }
 }

@@ -138,9 +138,6 @@ TEST_P(LendTwinTest, ListsFreeDevicesOnlyAndSearches) {
     ScreenTestKit::ExpectCleanLayout(d);
 
     kit.Type(d.Text8, "sa");
-    EXPECT_EQ(d.Data2.RecordSource(),
-              "SELECT ycid,ycmarka,ycmodel,ycserino,ycdurum,yckayno FROM yedekcihaz WHERE "
-              "yckayno = '' AND ycmarka LIKE 'SA*' ORDER BY ycid;");
     kit.Advance(500);
     EXPECT_THAT(GridRows(d.Grid1, 1, 4), ElementsAre("SAMSUNG|S2|777"));
     kit.Type(d.Text10, "12");

@@ -65,23 +65,20 @@ TEST_F(SpareListTest, SearchesByTheBoxChangedLastAfterTheWait) {
     struct Step {
         forms::TextBox* box;
         const char* typed;  // appended; "" empties the box
-        std::string query;
         std::vector<std::string> serials;
     };
-    const std::string base = "SELECT ycid,ycmarka,ycmodel,ycserino,ycdurum,yckayno FROM yedekcihaz";
     const std::vector<Step> steps{
-        {&list.Text8, "s", base + " WHERE ycmarka LIKE 'S*' ORDER BY ycid;", {"1234", "1299"}},
-        {&list.Text8, "a", base + " WHERE ycmarka LIKE 'SA*' ORDER BY ycid;", {"1234"}},
-        {&list.Text10, "12", base + " WHERE ycserino LIKE '12*' ORDER BY ycid;", {"1234", "1299"}},
-        {&list.Text10, "", base + " ORDER BY ycid;", {"1234", "5678", "1299"}},
+        {&list.Text8, "s", {"1234", "1299"}},
+        {&list.Text8, "a", {"1234"}},
+        {&list.Text10, "12", {"1234", "1299"}},
+        {&list.Text10, "", {"1234", "5678", "1299"}},
     };
     for (const Step& s : steps) {
-        SCOPED_TRACE(s.query);
+        SCOPED_TRACE(s.typed);
         if (*s.typed)
             kit.Type(*s.box, s.typed);
         else
             s.box->SetText("");
-        EXPECT_EQ(list.Data2.RecordSource(), s.query);
         EXPECT_EQ(list.Grid1.Rows(), 1);  // emptied until the wait is over
         kit.Advance(499);
         EXPECT_EQ(list.Grid1.Rows(), 1);

@@ -121,7 +121,7 @@ TEST_F(ServerStart, OpensTheServersSchemasInPlaceOfTheDataFilesWhereverTheFolder
 
 TEST_F(ServerStart, AnOlderSchemaIsCopiedWithItsRowsIntoTheBackupsBeforeItsStep) {
     Main().ExecuteScript(
-        "DROP INDEX kayit_acik_durumu_geltar; INSERT INTO kayit (adsoy) VALUES ('YEDEKTEKİ "
+        "DROP INDEX kayit_durumu_geltar; INSERT INTO kayit (adsoy) VALUES ('YEDEKTEKİ "
         "MÜŞTERİ'); UPDATE kv_surum SET surum = surum - 1");
 
     ShowStartScreen(t_->kit.app, t_->folder.Dir());
@@ -147,7 +147,7 @@ TEST_F(ServerStart, AnOlderSchemaIsCopiedWithItsRowsIntoTheBackupsBeforeItsStep)
     }
     EXPECT_NE(text.find("CREATE TABLE prodata.kayit"), std::string::npos);
     EXPECT_NE(text.find("YEDEKTEKİ MÜŞTERİ"), std::string::npos);
-    EXPECT_EQ(text.find("kayit_acik_durumu_geltar"), std::string::npos);  // made by the step
+    EXPECT_EQ(text.find("kayit_durumu_geltar"), std::string::npos);  // made by the step
     Main().ExecuteScript("DELETE FROM kayit");
 }
 

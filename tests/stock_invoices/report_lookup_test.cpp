@@ -15,7 +15,7 @@ std::vector<std::string> Column(const forms::FlexGrid& g, int col) {
     return cells;
 }
 
-TEST(InvoiceQueriesTest, RangeAndSearchTexts) {
+TEST(InvoiceQueriesTest, RangeTexts) {
     const std::string head =
         "SELECT asfatid,asfatfirma,asfatfatno,asfatfattar,asfattip,asfatkaytar,asfatuser,"
         "asfattoplam FROM ASFATURA WHERE ";
@@ -27,13 +27,8 @@ TEST(InvoiceQueriesTest, RangeAndSearchTexts) {
         {InvoiceRangeQuery(false, from, to, "S"),
          "asfatfattar >= #3/1/2024# AND asfatfattar <= #3/31/2024# AND asfattip='S' ORDER BY "
          "asfatid DESC"},
-        {InvoiceSearchQuery(true, "AB"), "asfatfirma LIKE 'AB*' ORDER BY asfatid DESC;"},
-        {InvoiceSearchQuery(false, "F'1"), "asfatfatno LIKE 'F''1*' ORDER BY asfatid DESC;"},
     };
     for (const auto& [query, tail] : cases) EXPECT_EQ(query, head + tail);
-    EXPECT_EQ(WarrantyLineQuery(true, "S1"),
-              "SELECT asparid,asparfatid,asparserno,asparkodu,asparadi,asparadet,asparfatno,"
-              "aspartip FROM ASPARCA WHERE asparserno LIKE 'S1*' ORDER BY asparid;");
 }
 
 class ReportTest : public InvoiceTest {

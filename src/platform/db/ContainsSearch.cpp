@@ -2,7 +2,6 @@
 
 #include <unicode/utf8.h>
 
-#include "platform/db/SqlText.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -39,12 +38,12 @@ bool WellFormed(std::string_view s) {
 
 }  // namespace
 
-std::string ContainsCondition(std::string_view column, std::string_view typed) {
-    return std::string(column) + " LIKE '*" + SqlText(typed) + "*'";
-}
-
 std::string ContainsIndexName(std::string_view table, std::string_view column) {
     return "ara_" + std::string(table) + "_" + std::string(column);
+}
+
+std::string NameListName(std::string_view table, std::string_view column) {
+    return "adlar_" + std::string(table) + "_" + std::string(column);
 }
 
 std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
@@ -82,21 +81,14 @@ std::optional<std::string> ContainsTerm(std::string_view pattern) {
     return term;
 }
 
-std::string ContainsMatch(std::string_view indexName, std::string_view foldedTerm) {
-    // The term as one FTS5 phrase ("..." with inner quotes doubled) inside an SQL literal.
+std::string ContainsPhrase(std::string_view foldedTerm) {
     std::string phrase = "\"";
     for (const char c : foldedTerm) {
         phrase += c;
         if (c == '"') phrase += '"';
     }
     phrase += '"';
-    return std::string(indexName) + " MATCH '" + SqlText(phrase) + "'";
-}
-
-std::string ContainsCandidates(std::string_view indexName, std::string_view foldedTerm) {
-    const std::string index(indexName);
-    return "rowid IN (SELECT rowid FROM " + index + " WHERE " + ContainsMatch(index, foldedTerm) +
-           ")";
+    return phrase;
 }
 
 }  // namespace kavorin::db

@@ -1,15 +1,17 @@
 #pragma once
-// Searching a name column for texts that contain a typed term.
+// The structures that find a term within the names of a column, made by schema steps and kept by
+// triggers; the searches (NameSearch.h) read through them.
 //
-// A search screen writes its condition with ContainsCondition() (or the same text by hand):
-//
-//     "SELECT ... FROM Kayit WHERE " + db::ContainsCondition("adsoy", typed) + " ORDER BY ..."
-//
-// The text is the plain Jet `adsoy LIKE '*term*'`, and the Jet LIKE decides every match. On a
-// column with a contains index (see ContainsIndexName) the database layer adds a look-up in that
-// index to the translation, so only the rows whose folded text holds the term's trigrams are
-// compared instead of every row; the rows found are the same. Terms shorter than three
-// characters, and patterns with wildcards inside, compare every row as before.
+// - The contains index of a column: an FTS5 table with the trigram tokenizer over the
+//   Turkish-folded text of the column (TRFOLD), "ara_<table>_<column>"; on a server a trigram
+//   index (pg_trgm) of trfold(column). It finds the rows whose folded text holds a term of three
+//   characters or more.
+// - The list of the names of a column, "adlar_<table>_<column>": one row per name as the column
+//   compares it (`ad`, the list's key, in the column's collation), the Turkish-folded spellings
+//   it was written in (`katla`, each followed by char(1), the first one preceded by it too) and
+//   the number of rows that hold it (`sayi`). A table of service records holds the same customer
+//   names again and again (a million records about a tenth as many names): the names that hold a
+//   term of any length are found in the list, and walked in their order.
 
 #include <optional>
 #include <string>
@@ -17,30 +19,24 @@
 
 namespace kavorin::db {
 
-// `column LIKE '*<typed>*'` with the typed text quoted by the one quoting routine (SqlText): the
-// condition "the column holds the typed text anywhere", as the screens write it.
-std::string ContainsCondition(std::string_view column, std::string_view typed);
-
-// The contains index of a column: an FTS5 table with the trigram tokenizer over the Turkish-folded
-// text of the column (TRFOLD), kept by triggers, named "ara_<table>_<column>".
+// The contains index of a column: "ara_<table>_<column>".
 std::string ContainsIndexName(std::string_view table, std::string_view column);
+
+// The list of the names of a column: "adlar_<table>_<column>".
+std::string NameListName(std::string_view table, std::string_view column);
 
 // The folded term that a Jet pattern of the form '*term*' looks for, of any length (the empty
 // term of '**' too): term has no wildcard (a bracketed single character such as "[*]" counts as
 // that character). Nothing otherwise.
 std::optional<std::string> LiteralContainsTerm(std::string_view pattern);
 
-// The same term when the index can find its candidates: it has at least three characters.
-std::optional<std::string> ContainsTerm(std::string_view pattern);
-
 // Whether a trigram index can narrow the search for a term: it holds three characters or more.
 bool TrigramsNarrow(std::string_view term);
 
-// The condition that limits a one-table query to the candidates of the index:
-// "rowid IN (SELECT rowid FROM <index> WHERE <index> MATCH '<term as a phrase>')".
-std::string ContainsCandidates(std::string_view indexName, std::string_view foldedTerm);
+// The same term as LiteralContainsTerm when the contains index can find its rows.
+std::optional<std::string> ContainsTerm(std::string_view pattern);
 
-// The look-up in the index alone: "<index> MATCH '<term as a phrase>'".
-std::string ContainsMatch(std::string_view indexName, std::string_view foldedTerm);
+// A folded term as one FTS5 phrase ("..." with inner quotes doubled), as MATCH reads it.
+std::string ContainsPhrase(std::string_view foldedTerm);
 
 }  // namespace kavorin::db

@@ -4,12 +4,14 @@
 #include <string>
 
 #include "platform/db/Database.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/ResultModel.h"
 
 namespace kavorin::db {
 
-// The data control a list grid is bound to: a database, a record source (a Jet SELECT text) and
-// the result of its last Refresh(). An empty record source releases the rows.
+// The data control a list grid is bound to: a database, a record source (a Jet SELECT text, or a
+// search: ListQuery) and the result of its last Refresh(). An empty record source releases the
+// rows.
 class DataControl {
   public:
     DataControl() = default;
@@ -18,8 +20,10 @@ class DataControl {
     void SetDatabase(Database db) { db_ = std::move(db); }
     const Database& database() const { return db_; }
 
-    const std::string& RecordSource() const { return source_; }
-    void SetRecordSource(std::string jetSelect) { source_ = std::move(jetSelect); }
+    // The Jet text of the record source ("" for a search), and the record source itself.
+    const std::string& RecordSource() const { return source_.Jet(); }
+    const ListQuery& Query() const { return source_; }
+    void SetRecordSource(ListQuery query) { source_ = std::move(query); }
 
     // Runs the record source and replaces the result (throws DbError on a failure, leaving the
     // result empty); then calls the refresh listener, if any.
@@ -31,7 +35,7 @@ class DataControl {
 
   private:
     Database db_;
-    std::string source_;
+    ListQuery source_;
     ResultModel result_;
     std::function<void()> onRefresh_;
 };

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/db/JetSql.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/RowBlocks.h"
 #include "platform/db/Value.h"
 
@@ -105,6 +106,9 @@ class Engine {
     // Translates a Jet SELECT into the engine's dialect, with what the schema says of the
     // table's columns (kept in conn.facts).
     virtual JetTranslation Translate(Connection& conn, std::string_view jet) = 0;
+    // The statement that gives the rows of a search (NameSearch.h), with its parameters, read
+    // with the engine's own structures for it.
+    virtual JetTranslation Search(Connection& conn, const NameSearch& search) = 0;
     // The (lower-case) name, declared type of each column of a table, in order.
     virtual std::vector<std::pair<std::string, std::string>> TableColumns(
         std::string_view table) = 0;

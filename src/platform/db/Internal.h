@@ -19,6 +19,7 @@
 #include "platform/db/Engine.h"
 #include "platform/db/JetFunctions.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/NameSearch.h"
 #include "platform/db/RowBlocks.h"
 #include "platform/db/TurkishText.h"
 
@@ -98,10 +99,20 @@ inline void Exec(sqlite3* db, const char* sql) {
     }
 }
 
-// Translates a Jet SELECT text with what the connection's schema says of its columns (the
-// indexes the translator can help), as every recordset on the connection does.
+// Translates a Jet SELECT text with what the connection's schema says of its columns, as every
+// recordset on the connection does; a search is written by the engine's own search.
 inline JetTranslation TranslateOn(Connection& conn, std::string_view jet) {
     return conn.engine->Translate(conn, jet);
+}
+inline JetTranslation TranslateOn(Connection& conn, const ListQuery& query) {
+    if (const NameSearch* search = query.Search()) return conn.engine->Search(conn, *search);
+    return conn.engine->Translate(conn, query.Jet());
+}
+
+// Binds the parameters of a statement (JetTranslation::params) to a prepared query.
+inline void BindParams(EngineQuery& query, const JetTranslation& tr) {
+    for (std::size_t i = 0; i < tr.params.size(); ++i)
+        query.Bind(static_cast<int>(i + 1), tr.params[i]);
 }
 
 // Quotes an SQL name ("name" with inner quotes doubled).

@@ -250,18 +250,6 @@ struct Shape {
     std::size_t fromK = std::string::npos;  // the top-level FROM
     std::string limit;                      // the n of TOP n
     std::vector<char> skip;                 // significant tokens left out (TOP n)
-    // A TOP n ordered by the row key (KeyedTop): the WHERE and ORDER BY, and where their
-    // translations start; the contains condition written plain, as the search is driven by
-    // its index.
-    std::size_t whereK = std::string::npos, orderK = std::string::npos;
-    std::size_t whereOut = std::string::npos, orderOut = std::string::npos;
-    // Where the translation of the FROM and of what follows ORDER BY (or GROUP BY) starts.
-    std::size_t fromOut = std::string::npos, orderListOut = std::string::npos;
-    std::size_t drivingK = std::string::npos;
-    std::size_t namedK = std::string::npos;  // a contains condition of a list of names
-    // `col = 'v'` links of the WHERE (the position of col) that imply the condition of a partial
-    // index, and that condition (" AND col <> 'x'").
-    std::vector<std::pair<std::size_t, std::string>> implied;
 };
 
 // The n of the statement's TOP n; 0 when it has none.
@@ -365,6 +353,108 @@ inline std::function<ColumnFacts(std::string_view)> FactsOnce(const Shape& shape
         known->emplace_back(std::string(column), columns(result.table, column));
         return known->back().second;
     };
+}
+
+// The order rule of every list, which each writer writes in its own dialect, so that both
+// engines give the rows of a statement in one total order:
+// - a plain SELECT of one table (Shape::plain) ends its ORDER BY with the table's key, in the
+//   direction of the last item (so that an index of the order gives the key's order too), unless
+//   that item is the key; without an ORDER BY it is ordered by the key;
+// - a grouped or DISTINCT list is ordered by its columns: those its ORDER BY does not name follow
+//   that ORDER BY (all of them when it has none);
+// - anything else (an aggregate of one row, a UNION, several tables) stays as it is written.
+struct OrderCompletion {
+    bool byKey = false;
+    bool descending = false;  // the key's direction
+    bool afterOrder = false;  // the statement has an ORDER BY, which the completion continues
+    std::vector<const Token*> columns;  // the grouped or distinct columns that follow
+};
+
+// The items of a comma-separated list of tokens [from, to) at one depth of parentheses: the
+// position of each item's first token and one past its last.
+inline std::vector<std::pair<std::size_t, std::size_t>> ListItems(const Tokens& t, std::size_t from,
+                                                                  std::size_t to) {
+    std::vector<std::pair<std::size_t, std::size_t>> items;
+    int depth = 0;
+    std::size_t start = from;
+    for (std::size_t k = from; k < to; ++k) {
+        if (t.Sym(k, "(")) ++depth;
+        if (t.Sym(k, ")")) --depth;
+        if (depth == 0 && t.Sym(k, ",")) {
+            items.emplace_back(start, k);
+            start = k + 1;
+        }
+    }
+    if (start < to) items.emplace_back(start, to);
+    return items;
+}
+
+// The column an item of a list names when it is a column alone (also written "(col)"), else
+// nullptr.
+inline const Token* ItemColumn(const Tokens& t, std::pair<std::size_t, std::size_t> item) {
+    auto [from, to] = item;
+    if (to - from == 3 && t.Sym(from, "(") && t.Sym(to - 1, ")")) ++from, --to;
+    const Token* col = t.At(from);
+    return to - from == 1 && col && IsColumnWord(*col) ? col : nullptr;
+}
+
+inline OrderCompletion CompleteOrder(const Tokens& t, const Shape& shape,
+                                     const std::function<ColumnFacts(std::string_view)>& facts) {
+    OrderCompletion out;
+    if (!shape.isSelect || shape.fromK == std::string::npos) return out;
+    std::size_t orderK = std::string::npos, groupK = std::string::npos,
+                groupEnd = std::string::npos;
+    int depth = 0;
+    for (std::size_t k = shape.fromK; k < t.Count(); ++k) {
+        if (t.Sym(k, "(")) ++depth;
+        if (t.Sym(k, ")")) --depth;
+        if (depth != 0) continue;
+        if (t.Word(k, "union")) return out;
+        if (t.Word(k, "group") && t.Word(k + 1, "by")) groupK = k;
+        if (groupK != std::string::npos && groupEnd == std::string::npos &&
+            (t.Word(k, "having") || t.Word(k, "order")))
+            groupEnd = k;
+        if (t.Word(k, "order") && t.Word(k + 1, "by")) orderK = k;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> order;
+    if (orderK != std::string::npos) order = ListItems(t, orderK + 2, t.Count());
+    out.afterOrder = !order.empty();
+    const bool distinct = t.Word(1, "distinct") || t.Word(1, "distinctrow");
+    if (shape.plain) {
+        if (!order.empty()) {
+            auto [from, to] = order.back();
+            out.descending = t.Word(to - 1, "desc");
+            if (t.Word(to - 1, "desc") || t.Word(to - 1, "asc")) --to;
+            const Token* last = ItemColumn(t, {from, to});
+            if (last && (EqualsNoCase(last->text, "rowid") ||
+                         (last->kind == Tok::Word && facts && facts(last->text).rowKey)))
+                return {};
+        }
+        out.byKey = true;
+        return out;
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> listed;
+    if (groupK != std::string::npos) {
+        listed = ListItems(t, groupK + 2, groupEnd == std::string::npos ? t.Count() : groupEnd);
+    } else if (distinct) {
+        std::size_t from = 2;
+        while (from < shape.fromK && shape.skip[from]) ++from;
+        listed = ListItems(t, from, shape.fromK);
+    } else {
+        return out;
+    }
+    for (const auto& item : listed) {
+        const Token* col = ItemColumn(t, item);
+        if (!col) return {};
+        bool named = false;
+        for (auto [from, to] : order) {
+            if (t.Word(to - 1, "desc") || t.Word(to - 1, "asc")) --to;
+            const Token* ordered = ItemColumn(t, {from, to});
+            named = named || (ordered && EqualsNoCase(ordered->text, col->text));
+        }
+        if (!named) out.columns.push_back(col);
+    }
+    return out;
 }
 
 }  // namespace kavorin::db::jet

@@ -1,63 +1,84 @@
 #pragma once
-// Searching a name column through the list of its names.
+// A search of one column of a table for a typed term: the customer's name, a dealer's or a part's
+// name, a model, a serial number, a part code, a telephone number... whatever a screen searches
+// by what the user types. The screen says what it wants; the term is bound as a parameter, never
+// joined into SQL, and each engine reads the search with its own structures (SqliteSearch.h,
+// PgSearch.h). A list opens on a search as it opens on a Jet text (ListQuery).
 //
-// A table of service records holds a row per visit, and the same customer names again and
-// again: a million records hold about a tenth as many names. The list of the names of a column
-// (NameListName, made by a schema step and kept by triggers) holds one row per name as the
-// column compares it (`ad`, in the column's collation, the list's key), the Turkish-folded
-// spellings it was written in (`katla`, each spelling followed by char(1), the first one preceded
-// by it too) and the number of rows that hold it (`sayi`). A condition `col LIKE '*...*'` with a
-// term of any length, wildcards included, reads the names first: the rows are those that hold a
-// name of which some spelling matches. The LIKE on the column stays, and decides.
+// The rows come in a total order: the order asked for, ended by the table's key; or, grouped,
+// one row per distinct shown columns in the order of those columns, each shown as the record
+// of its group with the least key holds it.
 
-#include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace kavorin::db {
 
-// The list of the names of a column: "adlar_<table>_<column>".
-std::string NameListName(std::string_view table, std::string_view column);
+struct NameSearch {
+    enum class Match { Contains, StartsWith };
+    // How the term's own '*', '?', '#' and '[' read: as Jet's wildcards, or as those characters.
+    enum class Wildcards { Act, Literal };
+    struct Order {
+        std::string column;
+        bool descending = false;
+        bool operator==(const Order&) const = default;
+    };
 
-// The condition on the rows of the list (written with the prefix `list`, e.g. "kv_ad.") that a
-// name passes when some spelling of it may match a Jet pattern of the form '*...*': the folded
-// term within the spellings, or the pattern over them when it has wildcards, and at least one
-// row still holding it. Nothing for a pattern of another form.
-std::optional<std::string> NameListMatch(std::string_view list, std::string_view pattern);
+    std::string table;
+    std::vector<std::string> columns;  // shown, in this order
+    std::string column;                // the one searched
+    Match match = Match::Contains;
+    std::string term;  // as the screen takes it from the box (trimmed where the screen trims)
+    Wildcards wildcards = Wildcards::Act;
+    // The screen's own fixed conditions, Jet text without the user's input; "" for none.
+    std::string condition;
+    std::vector<Order> order;  // the order of the rows; empty when grouped
+    bool grouped = false;      // one row per distinct shown columns
+    long limit = 0;            // at most so many rows (a TOP n); 0: all of them
 
-// "column IN (SELECT ad FROM <list> WHERE <match>)": the rows that hold one of those names.
-std::optional<std::string> NameCandidates(std::string_view listName, std::string_view column,
-                                          std::string_view pattern);
-
-// The parts of a TOP n with a contains condition, as the translation writes them (the contains
-// condition as a plain LIKE), of which the other ways of reading it are made.
-struct SearchParts {
-    std::string select;     // "SELECT <list> ", up to the FROM
-    std::string table;      // the one table, quoted
-    std::string condition;  // the WHERE's condition
-    bool grouped = false;   // GROUP BY, else ORDER BY
-    std::string order;      // what follows ORDER BY or GROUP BY (columns, ASC or DESC)
-    std::string limit;      // the n of TOP n
-    std::string column;     // the contains condition: its column and Jet pattern
-    std::string pattern;
+    bool operator==(const NameSearch&) const = default;
 };
 
-// The statement with the rows of the matching names as its candidates, found through the index
-// of the name column and then sorted: the first column after ORDER BY or GROUP BY is written
-// "+col" (the same values and collation), which no index gives in order, so that the engine does
-// not walk the index of that order instead.
-std::optional<std::string> NamesForm(const SearchParts& parts, std::string_view nameList);
+// The Jet LIKE pattern the column is compared with: "*term*" or "term*", the term's wildcard
+// characters bracketed ("[*]") when they read as themselves.
+std::string SearchPattern(const NameSearch& search);
 
-// ORDER BY the name column itself, the WHERE the contains condition alone: the names of the list
-// walked in that order, the rows of each read through the index of the column, until the first n.
-// The list's columns (ad, katla, sayi) must not be names of the table's columns.
-std::optional<std::string> NamesOrderForm(const SearchParts& parts, std::string_view nameList,
-                                          bool descending);
+// The term's characters that Jet's LIKE reads as wildcards ('*', '?', '#', '['), each bracketed
+// so that it stands for itself ("A*B" -> "A[*]B").
+std::string LikeLiteral(std::string_view text);
 
-// ORDER BY: the keys of the first n found first (by an index that holds the order's column and
-// the name, when there is one, without reading the rows of those that do not match), then their
-// rows. With `index`, that index: a partial index that holds the rows of another condition of
-// the WHERE (written there as the index's condition).
-std::string KeysFirstForm(const SearchParts& parts, std::string_view index = {});
+// The Jet text of the list of the distinct names of a column, over the rows where `condition`
+// holds ("" for every row): each name in the spelling of the row with the least key that holds
+// it, in the order of the names, the same on every engine ("SELECT col FROM t WHERE key IN
+// (SELECT Min(key) FROM t WHERE condition GROUP BY col) ORDER BY col").
+std::string DistinctNamesQuery(std::string_view table, std::string_view column,
+                               std::string_view key, std::string_view condition = {});
+
+// What a list opens on: a Jet SELECT text, or a search. An empty text opens nothing.
+class ListQuery {
+  public:
+    ListQuery() = default;
+    ListQuery(std::string jet) : query_(std::move(jet)) {}
+    ListQuery(std::string_view jet) : query_(std::string(jet)) {}
+    ListQuery(const char* jet) : query_(std::string(jet)) {}
+    ListQuery(NameSearch search) : query_(std::move(search)) {}
+
+    // The Jet text; "" for a search.
+    const std::string& Jet() const {
+        static const std::string kNone;
+        const auto* jet = std::get_if<std::string>(&query_);
+        return jet ? *jet : kNone;
+    }
+    // The search; nullptr for a Jet text.
+    const NameSearch* Search() const { return std::get_if<NameSearch>(&query_); }
+    bool Empty() const { return !Search() && Jet().empty(); }
+
+    bool operator==(const ListQuery&) const = default;
+
+  private:
+    std::variant<std::string, NameSearch> query_;
+};
 
 }  // namespace kavorin::db

@@ -11,18 +11,18 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <regex>
 #include <utility>
 
 #include "platform/db/AsciiText.h"
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
 #include "platform/db/LibPq.h"
-#include "platform/db/NameSearch.h"
 #include "platform/db/PgConnect.h"
 #include "platform/db/PgDialect.h"
+#include "platform/db/PgSearch.h"
 #include "platform/db/ResultModel.h"
 
 extern char** environ;
@@ -275,31 +275,19 @@ class PgEngine final : public Engine {
 
     JetTranslation Translate(Connection& conn, std::string_view jet) override {
         LogJet(jet);
-        JetTranslation tr = TranslateJetPg(
-            jet,
-            [&](std::string_view table, std::string_view column) {
-                const std::string key = AsciiLower(table) + "." + AsciiLower(column);
-                auto known = conn.facts.find(key);
-                if (known == conn.facts.end())
-                    known = conn.facts.emplace(key, LookUpColumn(table, column)).first;
-                return known->second;
-            },
-            [&](std::string_view table) {
-                const std::string key = RowKey(table);
-                return key == "ctid" ? std::string() : key;
-            },
-            [&](std::string_view table, std::string_view column) {
-                const std::string key = AsciiLower(table) + "." + AsciiLower(column);
-                auto known = indexes_.find(key);
-                if (known == indexes_.end())
-                    known = indexes_.emplace(key, LeadingIndexesOf(table, column)).first;
-                return known->second;
+        return TranslateJetPg(jet, Facts(conn), [&](std::string_view table) { return Key(table); });
+    }
+    JetTranslation Search(Connection& conn, const NameSearch& search) override {
+        const ColumnLookup facts = Facts(conn);
+        return SearchOnServer(
+            search, [&](std::string_view column) { return facts(search.table, column); },
+            Key(search.table),
+            [&](const std::string& sql, const std::vector<Value>& params) {
+                std::vector<std::optional<std::string>> values;
+                for (const Value& v : params) values.emplace_back(ValueText(v));
+                const Result r = Run(WithDollarParams(sql), values);
+                return Pq().PQntuples(r.get()) ? std::atol(Pq().PQgetvalue(r.get(), 0, 0)) : 0L;
             });
-        ChoosePgNameSearch(tr, [&](const std::string& sql) {
-            const Result r = Run(sql, {});
-            return Pq().PQntuples(r.get()) ? std::atol(Pq().PQgetvalue(r.get(), 0, 0)) : 0L;
-        });
-        return tr;
     }
     std::vector<std::pair<std::string, std::string>> TableColumns(std::string_view table) override {
         std::vector<std::pair<std::string, std::string>> columns;
@@ -628,7 +616,6 @@ class PgEngine final : public Engine {
         if (lostInTransaction_) ThrowLost(nullptr);
         if (Pq().PQstatus(conn_) == CONNECTION_OK && !broken_) return;
         keys_.clear();
-        indexes_.clear();
         origins_.clear();
         broken_ = false;
         Connect();
@@ -668,7 +655,21 @@ class PgEngine final : public Engine {
     }
 
     ColumnFacts LookUpColumn(std::string_view table, std::string_view column);
-    std::vector<PgLeadingIndex> LeadingIndexesOf(std::string_view table, std::string_view column);
+    // What the schema says of the columns, as the connection keeps it.
+    ColumnLookup Facts(Connection& conn) {
+        return [this, &conn](std::string_view table, std::string_view column) {
+            const std::string key = AsciiLower(table) + "." + AsciiLower(column);
+            auto known = conn.facts.find(key);
+            if (known == conn.facts.end())
+                known = conn.facts.emplace(key, LookUpColumn(table, column)).first;
+            return known->second;
+        };
+    }
+    // The key column of a table (quoted), which ends the order of its lists; "" for none.
+    std::string Key(std::string_view table) {
+        const std::string key = RowKey(table);
+        return key == "ctid" ? std::string() : key;
+    }
 
     PgConnectionFile file_;
     PgEngine* owner_ = nullptr;
@@ -681,88 +682,31 @@ class PgEngine final : public Engine {
     int cursors_ = 0;
     int opened_ = 0;  // connections opened so far
     std::map<std::string, std::string> keys_;
-    std::map<std::string, std::vector<PgLeadingIndex>> indexes_;  // by "table.column"
     std::map<std::pair<Oid, int>, std::pair<std::string, std::string>> origins_;
     std::optional<std::map<std::string, std::string>> written_;
 };
 
-// The indexes that lead with a column, as LookUpColumn reads them: one a line, the further
-// columns joined by ',', then '|' and the condition of a partial index as the server writes it
-// ("(durumu <> 'TAMAMLANDI'::text)"). A partial index of another condition is left out: SQLite
-// reads it only for a statement that repeats that condition, which the translation cannot tell.
-std::vector<PgLeadingIndex> LeadingIndexes(std::string_view text) {
-    static const std::regex notEqual(R"(^\(*(\w+)\)*(?:::\w+)? <> '((?:[^']|'')*)'(?:::\w+)?\)*$)");
-    std::vector<PgLeadingIndex> out;
-    for (std::size_t from = 0; from < text.size();) {
-        const std::size_t end = std::min(text.find('\n', from), text.size());
-        const std::string_view line = text.substr(from, end - from);
-        from = end + 1;
-        const std::size_t bar = line.find('|');
-        if (bar == std::string_view::npos) continue;
-        PgLeadingIndex index;
-        for (std::string_view cols = line.substr(0, bar); !cols.empty();) {
-            const std::size_t comma = std::min(cols.find(','), cols.size());
-            index.further.emplace_back(cols.substr(0, comma));
-            cols.remove_prefix(std::min(comma + 1, cols.size()));
-        }
-        const std::string where(line.substr(bar + 1));
-        if (!where.empty()) {
-            std::smatch m;
-            if (!std::regex_match(where, m, notEqual)) continue;
-            index.partialColumn = m[1];
-            index.partialValue = m[2];
-            for (std::size_t p; (p = index.partialValue.find("''")) != std::string::npos;)
-                index.partialValue.erase(p, 1);
-        }
-        out.push_back(std::move(index));
-    }
-    return out;
-}
-
-std::vector<PgLeadingIndex> PgEngine::LeadingIndexesOf(std::string_view table,
-                                                       std::string_view column) {
-    const Result r = Run(
-        "SELECT (SELECT coalesce(string_agg(f.attname, ',' ORDER BY k.n), '') FROM"
-        " unnest(i.indkey::int2[]) WITH ORDINALITY k(attnum, n) JOIN pg_attribute f ON"
-        " f.attrelid = i.indrelid AND f.attnum = k.attnum WHERE k.n > 1) || '|' ||"
-        " coalesce(pg_get_expr(i.indpred, i.indrelid), '') FROM pg_index i JOIN pg_attribute a ON"
-        " a.attrelid = i.indrelid AND a.attnum = i.indkey[0] WHERE i.indrelid = to_regclass($1)"
-        " AND a.attname = $2 AND NOT i.indisprimary ORDER BY i.indexrelid DESC",
-        {QuoteName(AsciiLower(table)), AsciiLower(column)});
-    std::string text;
-    for (int i = 0; i < Pq().PQntuples(r.get()); ++i)
-        text += std::string(Pq().PQgetvalue(r.get(), i, 0)) + "\n";
-    return LeadingIndexes(text);
-}
-
-// What the schema says of a column, for the translator: its type and collation, and the
-// indexes that lead with it.
+// What the schema says of a column, for the translator and the searches: its collation, whether
+// an index leads with it or it is the key, and its list of names.
 ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view column) {
     ColumnFacts facts;
     const Result r =
-        Run("SELECT format_type(a.atttypid, a.atttypmod), coalesce(co.collname, ''),"
+        Run("SELECT coalesce(co.collname, ''),"
             " EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = a.attrelid AND i.indkey[0] ="
             " a.attnum AND i.indpred IS NULL), EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid ="
             " a.attrelid AND i.indisprimary AND i.indkey[0] = a.attnum AND i.indnatts = 1),"
-            " EXISTS (SELECT 1 FROM pg_index i JOIN pg_class x ON x.oid = i.indexrelid JOIN pg_am m"
-            " ON m.oid = x.relam WHERE i.indrelid = a.attrelid AND m.amname = 'gin' AND"
-            " pg_get_indexdef(i.indexrelid) LIKE '%trfold(' || quote_ident(a.attname) || ')%'),"
             " to_regclass($3) IS NOT NULL"
             " FROM pg_attribute a LEFT JOIN pg_collation co ON co.oid = a.attcollation"
             " WHERE a.attrelid = to_regclass($1) AND a.attname = $2",
             {QuoteName(AsciiLower(table)), AsciiLower(column),
              QuoteName(AsciiLower(NameListName(table, column)))});
     if (Pq().PQntuples(r.get()) == 0) return facts;
-    const std::string type = Pq().PQgetvalue(r.get(), 0, 0);
-    facts.collation = Pq().PQgetvalue(r.get(), 0, 1);
+    facts.collation = Pq().PQgetvalue(r.get(), 0, 0);
     facts.turkishText = facts.collation == "trnocase";
-    facts.indexed = *Pq().PQgetvalue(r.get(), 0, 2) == 't';
-    facts.rowKey = *Pq().PQgetvalue(r.get(), 0, 3) == 't';
-    if (*Pq().PQgetvalue(r.get(), 0, 4) == 't') facts.containsIndex = "trgm";
-    if (*Pq().PQgetvalue(r.get(), 0, 5) == 't')
+    facts.indexed = *Pq().PQgetvalue(r.get(), 0, 1) == 't';
+    facts.rowKey = *Pq().PQgetvalue(r.get(), 0, 2) == 't';
+    if (*Pq().PQgetvalue(r.get(), 0, 3) == 't')
         facts.nameList = AsciiLower(NameListName(table, column));
-    facts.numeric = NumericType(type);
-    facts.dateText = type == "text" && facts.collation.empty();
     return facts;
 }
 

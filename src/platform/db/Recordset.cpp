@@ -10,11 +10,10 @@
 
 #include "platform/AsciiCase.h"
 #include "platform/db/AsciiText.h"
-#include "platform/db/ContainsSearch.h"
 #include "platform/db/Database.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
-#include "platform/db/OrderedScan.h"
+#include "platform/db/NameSearch.h"
 
 namespace kavorin::db {
 namespace {
@@ -136,6 +135,7 @@ struct RecordsetData {
     }
     void Load(const std::string& sql, bool withRowid) {
         const auto q = engine().Prepare(sql);
+        BindParams(*q, tr);
         const int total = q->ColumnCount();
         ncols = static_cast<std::size_t>(total - (withRowid ? 1 : 0));
         for (std::size_t c = 0; c < ncols; ++c) {
@@ -248,6 +248,13 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect, ReadOnly) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = TranslateOn(*d_->conn, jetSelect);
+    d_->Load(d_->tr.sql, false);
+}
+
+Recordset::Recordset(const Database& db, const NameSearch& search) {
+    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    d_ = std::make_unique<RecordsetData>(db.connection());
+    d_->tr = d_->conn->engine->Search(*d_->conn, search);
     d_->Load(d_->tr.sql, false);
 }
 

@@ -11,6 +11,7 @@ namespace kavorin::db {
 
 class Database;
 struct Connection;
+struct NameSearch;
 struct RecordsetData;
 
 // The rows of one Jet SELECT text, read into memory when the recordset opens, with a current row.
@@ -35,6 +36,8 @@ class Recordset {
 
     Recordset(const Database& db, std::string_view jetSelect);
     Recordset(const Database& db, std::string_view jetSelect, ReadOnly);
+    // The rows of a search (NameSearch.h), read-only.
+    Recordset(const Database& db, const NameSearch& search);
     Recordset(Recordset&&) noexcept;
     Recordset& operator=(Recordset&&) noexcept;
     ~Recordset();
@@ -97,7 +100,7 @@ class Recordset {
     std::int64_t LastKey() const;
     bool Updatable() const;
 
-    // The SQLite text the Jet text was translated to.
+    // The text in the engine's dialect that the Jet text (or the search) was written as.
     const std::string& TranslatedSql() const;
 
   private:

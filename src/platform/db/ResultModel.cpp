@@ -21,11 +21,11 @@ ResultModel ResultModel::FromRecordset(Recordset& rs) {
     return m;
 }
 
-ResultModel ResultModel::Open(const Database& db, std::string_view jetSelect) {
+ResultModel ResultModel::Open(const Database& db, const ListQuery& query) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     const std::shared_ptr<Connection>& conn = db.connection();
     ResultModel m;
-    auto rows = RowStream::Open(conn, TranslateOn(*conn, jetSelect), kFirstRows);
+    auto rows = RowStream::Open(conn, TranslateOn(*conn, query), kFirstRows);
     const int n = rows->ColumnCount();
     m.columns_.reserve(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) m.columns_.push_back(rows->ColumnName(c));

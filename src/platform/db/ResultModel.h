@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/NameSearch.h"
+
 namespace kavorin::db {
 
 class Database;
@@ -25,8 +27,8 @@ class ResultModel {
     ResultModel() = default;
     // Reads every row of the recordset from its current position on.
     static ResultModel FromRecordset(Recordset& rs);
-    // Runs a Jet SELECT text read-only and keeps its rows.
-    static ResultModel Open(const Database& db, std::string_view jetSelect);
+    // Runs a Jet SELECT text, or a search, read-only and keeps its rows.
+    static ResultModel Open(const Database& db, const ListQuery& query);
     // The rows Open() reads at once: more than a list shows on one screen.
     static constexpr long kFirstRows = 100;
 

@@ -68,6 +68,7 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     s->stmt_ = engine.PrepareListApart(tr.sql, whole);
     s->apart_ = s->stmt_ != nullptr;
     if (!s->stmt_) s->stmt_ = whole ? engine.PrepareWholeList(tr.sql) : engine.PrepareList(tr.sql);
+    BindParams(*s->stmt_, tr);
     const int n = s->stmt_->ColumnCount();
     for (int c = 0; c < n; ++c) s->names_.push_back(s->stmt_->ColumnName(c));
     s->count_ = std::numeric_limits<long>::max();
@@ -83,6 +84,7 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     // The statement stands inside its read transaction: the count sees the same rows.
     try {
         const auto count = s->stmt_->Beside(CountSql(tr));
+        BindParams(*count, tr);
         s->count_ = count->Next() ? static_cast<long>(count->Integer(0)) : 0;
         s->count_ = std::max(s->count_, s->rows_);
     } catch (const DbError&) {

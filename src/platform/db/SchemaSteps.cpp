@@ -9,7 +9,7 @@ namespace {
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 24> kMainFileSteps = {
+constexpr std::array<SchemaStep, 25> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -139,7 +139,7 @@ constexpr std::array<SchemaStep, 24> kMainFileSteps = {
     " WHERE (opharkod = 'CKS' OR opharkod = 'DKS');",
     // 13: the customer finder of the intake lists the customers whose name holds the typed text,
     //     grouped in the order of dealer and name: for a common text it walks this index and
-    //     stops after the first groups, instead of sorting every match (OrderedScan.h).
+    //     stops after the first groups, instead of sorting every match (SqliteSearch.cpp).
     "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_adsoy ON Kayit (Gelyer, adsoy);",
     // 14: the same change counter on each part, dealer and cash entry, raised with every write
     //     of a field that their cards edit, so that a card saving a row it loaded never writes
@@ -193,7 +193,8 @@ constexpr std::array<SchemaStep, 24> kMainFileSteps = {
     "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
     " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
     "DROP TABLE kv_varsayilan;",
-    // 16: the list of the customer names of the service records (NameSearch.h): one row per name
+    // 16: the list of the customer names of the service records (ContainsSearch.h): one row per
+    // name
     //     as the column compares it, with the Turkish-folded spellings it was written in and the
     //     number of records that hold it, kept by triggers. A search for a text of any length
     //     within the names reads the far fewer names first, and a list in the order of the name
@@ -231,13 +232,13 @@ constexpr std::array<SchemaStep, 24> kMainFileSteps = {
     "CREATE INDEX IF NOT EXISTS Kayit_Marka_Teslimtar ON Kayit (Marka, Teslimtar);",
     // 19: the device search sorted by arrival date or serial number walks the order in an index
     //     that holds the customer name beside it: a name that does not match is passed over
-    //     without reading its record (OrderedScan.h).
+    //     without reading its record (SqliteSearch.cpp).
     "CREATE INDEX IF NOT EXISTS Kayit_Geltar_adsoy ON Kayit (Geltar, adsoy);"
     "CREATE INDEX IF NOT EXISTS Kayit_SeriNo_adsoy ON Kayit (SeriNo, adsoy);",
     // 20: the lists of one status (and their counts) read the open records of that status in
     //     arrival order from one small index, whatever else they filter by. A query uses it when
-    //     its condition says Durumu <> 'TAMAMLANDI' as written here, which the layer adds beside
-    //     `Durumu = 'x'` (JetSql.h).
+    //     its condition says Durumu <> 'TAMAMLANDI' as written here (step 25 puts an index of
+    //     every status in its place).
     "CREATE INDEX IF NOT EXISTS Kayit_acik_Durumu_Geltar ON Kayit (Durumu, Geltar)"
     " WHERE Durumu <> 'TAMAMLANDI';",
     // 21: nothing in the file. The server makes its list of the customer names here (the file
@@ -253,6 +254,17 @@ constexpr std::array<SchemaStep, 24> kMainFileSteps = {
     // 24: nothing. The server adds an index of the customer names with the place of arrival for
     //     its intake's finder (SchemaStepsPg.cpp); the file's finder reads its list of the names.
     "",
+    // 25: the lists of one status read that status in arrival order from an index of every
+    //     status and its arrival date, as their condition `Durumu = 'x'` stands; it takes the
+    //     place of step 20's index of the open records, which a query reads only when it says
+    //     Durumu <> 'TAMAMLANDI' besides.
+    //     The parts list, ordered by the part code and then the key, reads its ten fields from
+    //     one index that holds the key after the code (step 9's index had it last).
+    "CREATE INDEX IF NOT EXISTS Kayit_Durumu_Geltar ON Kayit (Durumu, Geltar);"
+    "DROP INDEX IF EXISTS Kayit_acik_Durumu_Geltar;"
+    "DROP INDEX IF EXISTS Parca_parcakodu_liste;"
+    "CREATE INDEX Parca_parcakodu_liste ON Parca (parcakodu, parcaid, parcaadi, paralfiyat,"
+    " parbayifiyat, parsatfiyat, paradet, parminuyar, parminstok, parkutu);",
 };
 
 // Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 24> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -252,9 +252,18 @@ constexpr std::array<SchemaStep, 24> kMainFileStepsPg = {
     "DROP INDEX IF EXISTS kayit_gecerli_onarbittar_geltar;",
     // 24: on the server alone, the customer names with the place of arrival beside each, from
     //     which the intake's finder reads the places of the few names that hold a term without
-    //     reading their records (PgDialect.cpp, WriteGroupedNameSearch).
+    //     reading their records (PgSearch.cpp).
     "CREATE INDEX IF NOT EXISTS kayit_adsoy_gelyer ON kayit (adsoy NULLS FIRST,"
     " gelyer NULLS FIRST);",
+    // 25
+    "CREATE INDEX IF NOT EXISTS kayit_durumu_geltar ON kayit (durumu NULLS FIRST,"
+    " geltar NULLS FIRST);"
+    "DROP INDEX IF EXISTS kayit_acik_durumu_geltar;"
+    "DROP INDEX IF EXISTS parca_parcakodu_liste;"
+    "CREATE INDEX parca_parcakodu_liste ON parca (parcakodu NULLS FIRST, parcaid,"
+    " parcaadi NULLS FIRST, paralfiyat NULLS FIRST, parbayifiyat NULLS FIRST,"
+    " parsatfiyat NULLS FIRST, paradet NULLS FIRST, parminuyar NULLS FIRST,"
+    " parminstok NULLS FIRST, parkutu NULLS FIRST);",
 };
 
 constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};

@@ -18,7 +18,7 @@
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/NameSearch.h"
-#include "platform/db/OrderedScan.h"
+#include "platform/db/SqliteSearch.h"
 #include "platform/files/SafeCopy.h"
 
 namespace kavorin::db {
@@ -111,86 +111,6 @@ bool HasTextAffinity(std::string_view type) {
             ContainsNoCase(type, "CLOB"));
 }
 
-// The condition of a partial index when it reads `column <> 'x'` (the name optionally in
-// quotes or brackets): x; nothing for any other condition.
-std::optional<std::string> NotEqualCondition(std::string_view where, std::string_view column) {
-    const auto skipBlanks = [&] {
-        while (!where.empty() && std::isspace(static_cast<unsigned char>(where.front())))
-            where.remove_prefix(1);
-    };
-    skipBlanks();
-    std::string_view name;
-    if (!where.empty() && (where.front() == '"' || where.front() == '[' || where.front() == '`')) {
-        const char close = where.front() == '[' ? ']' : where.front();
-        const auto end = where.find(close, 1);
-        if (end == std::string_view::npos) return std::nullopt;
-        name = where.substr(1, end - 1);
-        where.remove_prefix(end + 1);
-    } else {
-        std::size_t n = 0;
-        while (n < where.size() &&
-               (std::isalnum(static_cast<unsigned char>(where[n])) || where[n] == '_' ||
-                static_cast<unsigned char>(where[n]) >= 0x80))
-            ++n;
-        name = where.substr(0, n);
-        where.remove_prefix(n);
-    }
-    if (!EqualsNoCase(name, column)) return std::nullopt;
-    skipBlanks();
-    if (where.substr(0, 2) != "<>") return std::nullopt;
-    where.remove_prefix(2);
-    skipBlanks();
-    if (where.empty() || where.front() != '\'') return std::nullopt;
-    std::string value;
-    std::size_t i = 1;
-    for (;; ++i) {
-        if (i >= where.size()) return std::nullopt;
-        if (where[i] == '\'') {
-            if (i + 1 < where.size() && where[i + 1] == '\'') {
-                value += '\'';
-                ++i;
-                continue;
-            }
-            break;
-        }
-        value += where[i];
-    }
-    where.remove_prefix(i + 1);
-    skipBlanks();
-    while (!where.empty() && where.front() == ';') where.remove_prefix(1);
-    skipBlanks();
-    if (!where.empty()) return std::nullopt;
-    return value;
-}
-
-// The partial indexes of a table that hold the rows of `column <> 'x'`.
-std::vector<ColumnFacts::NotEqualIndex> NotEqualIndexes(sqlite3* db, const std::string& table,
-                                                        const std::string& column) {
-    std::vector<ColumnFacts::NotEqualIndex> indexes;
-    Stmt st(db,
-            "SELECT s.sql, l.name, (SELECT name FROM pragma_index_info(l.name) WHERE seqno = 0) "
-            "FROM pragma_index_list(?1) AS l JOIN sqlite_schema AS s "
-            "ON s.type = 'index' AND s.name = l.name WHERE l.partial = 1");
-    sqlite3_bind_text(st.get(), 1, table.c_str(), -1, SQLITE_STATIC);
-    while (st.Step()) {
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
-        if (!text) continue;
-        const std::string_view sql(text);
-        // The condition follows the last WHERE of the statement.
-        std::size_t at = std::string_view::npos;
-        for (std::size_t i = 0; i + 5 <= sql.size(); ++i)
-            if (EqualsNoCase(sql.substr(i, 5), "WHERE")) at = i;
-        if (at == std::string_view::npos) continue;
-        if (auto v = NotEqualCondition(sql.substr(at + 5), column)) {
-            const auto* name = sqlite3_column_text(st.get(), 1);
-            const auto* first = sqlite3_column_text(st.get(), 2);
-            indexes.push_back({*v, name ? reinterpret_cast<const char*>(name) : "",
-                               first ? reinterpret_cast<const char*>(first) : ""});
-        }
-    }
-    return indexes;
-}
-
 }  // namespace
 
 ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column) {
@@ -213,18 +133,6 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     sqlite3_bind_text(st.get(), 1, t.c_str(), -1, SQLITE_STATIC);
     sqlite3_bind_text(st.get(), 2, c.c_str(), -1, SQLITE_STATIC);
     facts.indexed = st.Step();
-    if (facts.indexed) {
-        facts.notEqualIndexed = NotEqualIndexes(db, t, c);
-        Stmt next(db,
-                  "SELECT b.name FROM pragma_index_list(?1) AS l, pragma_index_info(l.name) AS a,"
-                  " pragma_index_info(l.name) AS b WHERE l.partial = 0 AND a.seqno = 0 AND"
-                  " a.name = ?2 COLLATE NOCASE AND b.seqno = 1");
-        sqlite3_bind_text(next.get(), 1, t.c_str(), -1, SQLITE_STATIC);
-        sqlite3_bind_text(next.get(), 2, c.c_str(), -1, SQLITE_STATIC);
-        while (next.Step())
-            if (const auto* name = sqlite3_column_text(next.get(), 0))
-                facts.nextIndexColumns.emplace_back(reinterpret_cast<const char*>(name));
-    }
     // The row key: the one primary key column, declared INTEGER, of a table with rowids.
     if (integerKey) {
         Stmt keys(db, "SELECT COUNT(*) FROM pragma_table_info(?1) WHERE pk > 0");
@@ -384,23 +292,12 @@ class SqliteEngine final : public Engine {
 
     JetTranslation Translate(Connection& conn, std::string_view jet) override {
         LogJet(jet);
-        // The schema version of the file: any change of the schema, from any connection, moves
-        // it.
-        Stmt version(db_, "PRAGMA schema_version");
-        const std::int64_t schema = version.Step() ? sqlite3_column_int64(version.get(), 0) : -1;
-        if (schema != conn.factsSchemaVersion) {
-            conn.facts.clear();
-            conn.factsSchemaVersion = schema;
-        }
-        JetTranslation tr = TranslateJet(jet, [&](std::string_view table, std::string_view column) {
-            std::string key = AsciiLower(table) + "." + AsciiLower(column);
-            auto known = conn.facts.find(key);
-            if (known == conn.facts.end())
-                known = conn.facts.emplace(std::move(key), LookUpColumn(db_, table, column)).first;
-            return known->second;
-        });
-        ChooseOrderedScan(db_, tr);
-        return tr;
+        return TranslateJet(jet, Facts(conn));
+    }
+    JetTranslation Search(Connection& conn, const NameSearch& search) override {
+        const ColumnLookup facts = Facts(conn);
+        return SearchOnFile(db_, search,
+                            [&](std::string_view column) { return facts(search.table, column); });
     }
     std::vector<std::pair<std::string, std::string>> TableColumns(std::string_view table) override {
         std::vector<std::pair<std::string, std::string>> columns;
@@ -469,6 +366,25 @@ class SqliteEngine final : public Engine {
     sqlite3* SqliteHandle() override { return db_; }
 
   private:
+    // What the schema says of the columns, as the connection keeps it while the schema of the
+    // file stays at the version it was read at (any change of the schema, from any connection,
+    // moves the version).
+    ColumnLookup Facts(Connection& conn) {
+        Stmt version(db_, "PRAGMA schema_version");
+        const std::int64_t schema = version.Step() ? sqlite3_column_int64(version.get(), 0) : -1;
+        if (schema != conn.factsSchemaVersion) {
+            conn.facts.clear();
+            conn.factsSchemaVersion = schema;
+        }
+        return [this, &conn](std::string_view table, std::string_view column) {
+            std::string key = AsciiLower(table) + "." + AsciiLower(column);
+            auto known = conn.facts.find(key);
+            if (known == conn.facts.end())
+                known = conn.facts.emplace(std::move(key), LookUpColumn(db_, table, column)).first;
+            return known->second;
+        };
+    }
+
     // A consistent copy of the whole file, page by page (with what its write-ahead log holds).
     void CopyPages(const std::filesystem::path& target,
                    const std::function<void(double share)>& progress) {

@@ -48,7 +48,7 @@ void RunGridQuery(FlexGrid& grid, db::DataControl& data) {
     }
 }
 
-void QueueGridQuery(FlexGrid& grid, Timer& timer, db::DataControl& data, std::string query) {
+void QueueGridQuery(FlexGrid& grid, Timer& timer, db::DataControl& data, db::ListQuery query) {
     grid.SetRows(1);
     timer.SetEnabled(false);
     data.SetRecordSource(std::move(query));

@@ -39,7 +39,7 @@ void RunGridQuery(FlexGrid& grid, db::DataControl& data);
 
 // A search text changed: the grid keeps its header row only, the control takes the new query and
 // the one-shot timer starts its wait again (its tick runs the query).
-void QueueGridQuery(FlexGrid& grid, Timer& timer, db::DataControl& data, std::string query);
+void QueueGridQuery(FlexGrid& grid, Timer& timer, db::DataControl& data, db::ListQuery query);
 
 // Lets go of the data: the grid keeps the cells it shows, the control drops its database, its
 // record source and its rows (a failure while doing so is ignored).

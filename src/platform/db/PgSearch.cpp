@@ -1,0 +1,228 @@
+#include "platform/db/PgSearch.h"
+
+#include <optional>
+
+#include "platform/db/AsciiText.h"
+#include "platform/db/ContainsSearch.h"
+#include "platform/db/Internal.h"
+#include "platform/db/PgDialect.h"
+#include "platform/db/TurkishText.h"
+
+namespace kavorin::db {
+namespace {
+
+// From this many records of the names that hold the term on, a term counts as common: the order
+// asked for meets its matches soon, and a walk of that order finds the first rows sooner than
+// reading and sorting the records of every such name.
+constexpr long kCommon = 4000;
+
+enum class Way {
+    Walk,          // the rows in the order asked for
+    Names,         // the records of the names that hold the term, sorted
+    NamesInOrder,  // the list of names walked in its order, the records of each name
+};
+
+std::string Name(std::string_view name) {
+    return QuoteName(AsciiLower(name));
+}
+
+// The condition on the list of names (kv_ad) that a name passes when some spelling of it may
+// match the pattern, as the list's indexes answer it (the term, parameter `term`: within the
+// spellings by their trigrams, or among their pieces of one and two characters; a pattern with
+// wildcards, parameter `pattern`, over the spellings run together: a match across two of them only
+// lets a name more through, the LIKE on the column decides), and a record still holding it. The
+// value of `term` goes to `termValue`.
+std::string NamesMatch(const std::optional<std::string>& term, const ServerPattern& server,
+                       std::string_view termParam, std::string_view patternParam,
+                       std::string& termValue) {
+    const std::string alive = "kv_ad.sayi > 0";
+    if (!term) {
+        return std::string("kv_ad.katla ") + (server.regex ? "~ " : "LIKE ") +
+               std::string(patternParam) + " AND " + alive;
+    }
+    if (term->empty()) return alive;
+    if (!TrigramsNarrow(*term)) {
+        termValue = *term;
+        return "kv_ikililer(kv_ad.katla) @> ARRAY[" + std::string(termParam) + "::text] AND " +
+               alive;
+    }
+    termValue = "%";
+    for (const char c : *term) {
+        if (c == '%' || c == '_' || c == '\\') termValue += '\\';
+        termValue += c;
+    }
+    termValue += '%';
+    return "kv_ad.katla LIKE " + std::string(termParam) + " AND " + alive;
+}
+
+class Statement {
+  public:
+    Statement(const NameSearch& s, const std::function<ColumnFacts(std::string_view)>& facts,
+              const std::string& key)
+        : s_(s), facts_(facts), table_(Name(s.table)), key_(key) {}
+
+    JetTranslation Write(const PgCount& count) {
+        JetTranslation out;
+        out.limit = s_.limit;
+        const std::string pattern = SearchPattern(s_);
+        const auto server = ToServerPattern(pattern);
+        const ColumnFacts column = facts_(s_.column);
+        if (!server) {
+            // An unclosed '[': the pattern matches no text.
+            out.sql = SelectList() + " FROM " + table_ + " WHERE false";
+            return out;
+        }
+        out.params.emplace_back(server->text);
+        like_ = "trfold(" + Col(s_.column) + ") COLLATE \"C\" " + (server->regex ? "~ " : "LIKE ") +
+                "?1";
+        if (s_.match == NameSearch::Match::StartsWith) {
+            // A range of the collation holds every text the pattern matches: the column's index
+            // finds them.
+            const auto range = JetLikePrefixRange(pattern);
+            if (range && column.turkishText) {
+                like_ += " AND " + Col(s_.column) + " >= ?2";
+                out.params.emplace_back(range->low);
+                if (!range->high.empty()) {
+                    like_ += " AND " + Col(s_.column) + " < ?3";
+                    out.params.emplace_back(range->high);
+                }
+            }
+        }
+        if (!s_.condition.empty())
+            like_ += " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
+
+        std::optional<std::string> term;
+        if (s_.match == NameSearch::Match::Contains) term = LiteralContainsTerm(pattern);
+        const bool listed =
+            s_.match == NameSearch::Match::Contains && !column.nameList.empty() && !key_.empty();
+        std::string termValue;
+        const std::string match = listed ? NamesMatch(term, *server, "?2", "?1", termValue) : "";
+        switch (Choose(listed, count, term, *server)) {
+            case Way::Walk:
+                from_ = table_;
+                where_ = like_;
+                break;
+            case Way::Names:
+            case Way::NamesInOrder:
+                if (!termValue.empty()) out.params.emplace_back(termValue);
+                // A loop over the names found, the records of each read by the index of the
+                // column (OFFSET 0 keeps it one).
+                from_ = "(SELECT ad FROM " + Name(column.nameList) + " AS kv_ad WHERE " + match +
+                        ") AS kv_ad CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
+                        Col(s_.column) + " = kv_ad.ad AND " + like_ + " OFFSET 0) AS " + table_;
+                where_.clear();
+                if (way_ == Way::NamesInOrder) firstOrder_ = "kv_ad.ad";
+                break;
+        }
+        out.sql = s_.grouped ? Grouped() : Ordered();
+        return out;
+    }
+
+  private:
+    // The one place where the server chooses its way of reading the search: by the order asked
+    // for and the count of the records of the term's names in the list of names.
+    Way Choose(bool listed, const PgCount& count, const std::optional<std::string>& term,
+               const ServerPattern& server) {
+        if (!listed) return way_ = Way::Walk;
+        if (!s_.grouped && !s_.order.empty() && EqualsNoCase(s_.order[0].column, s_.column))
+            return way_ = Way::NamesInOrder;
+        std::string termValue;
+        const std::string match = NamesMatch(term, server, "?1", "?1", termValue);
+        std::vector<Value> params;
+        if (!term) params.emplace_back(server.text);
+        if (!termValue.empty()) params.emplace_back(termValue);
+        const long records = count("SELECT coalesce(sum(kv_ad.sayi), 0) FROM (SELECT sayi FROM " +
+                                       Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " +
+                                       match + " LIMIT " + std::to_string(kCommon) + ") AS kv_ad",
+                                   params);
+        return way_ = records < kCommon ? Way::Names : Way::Walk;
+    }
+
+    std::string Col(std::string_view column) const { return table_ + "." + Name(column); }
+
+    std::string SelectList() const {
+        std::string out = "SELECT ";
+        for (std::size_t c = 0; c < s_.columns.size(); ++c)
+            out += (c ? ", " : "") + Col(s_.columns[c]);
+        return out;
+    }
+
+    std::string Where() const { return where_.empty() ? "" : " WHERE " + where_; }
+    std::string Limit() const { return s_.limit > 0 ? " LIMIT " + std::to_string(s_.limit) : ""; }
+
+    // ORDER BY the columns asked for (Nulls first ascending, as in SQLite) and the key, in the
+    // direction of the last of them.
+    std::string Ordered() const {
+        std::string order;
+        bool descending = false;
+        bool endsWithKey = false;
+        for (std::size_t i = 0; i < s_.order.size(); ++i) {
+            const NameSearch::Order& o = s_.order[i];
+            order += (i ? ", " : "") +
+                     (i == 0 && !firstOrder_.empty() ? firstOrder_ : Col(o.column)) +
+                     (o.descending ? " DESC NULLS LAST" : " NULLS FIRST");
+            descending = o.descending;
+            endsWithKey = facts_(o.column).rowKey;
+        }
+        if (!endsWithKey && !key_.empty())
+            order +=
+                (order.empty() ? "" : ", ") + table_ + "." + key_ + (descending ? " DESC" : "");
+        return SelectList() + " FROM " + from_ + Where() +
+               (order.empty() ? "" : " ORDER BY " + order) + Limit();
+    }
+
+    // One row per distinct shown columns, shown as the record with the least key of its group
+    // holds them, in the order of those columns. Read as a walk, the groups are taken from the
+    // first n pairs of the first two columns in their order: each pair makes one group at least,
+    // so the first n groups are among them, and only their records are grouped.
+    std::string Grouped() const {
+        std::string groups, order;
+        for (std::size_t c = 0; c < s_.columns.size(); ++c) {
+            groups += (c ? ", " : "") + Col(s_.columns[c]);
+            order += (c ? ", " : "") + Col(s_.columns[c]) + " NULLS FIRST";
+        }
+        std::string from = from_ + Where();
+        if (way_ == Way::Walk && s_.limit > 0) {
+            std::string pairs, on, pairOrder;
+            for (std::size_t c = 0; c < s_.columns.size() && c < 2; ++c) {
+                const std::string g = "kv_g" + std::to_string(c + 1);
+                const std::string col = Col(s_.columns[c]);
+                pairs += (c ? ", " : "") + col + " AS " + g;
+                pairOrder += (c ? ", " : "") + std::to_string(c + 1) + " NULLS FIRST";
+                // The searched column holds no Null in a matching record: its index finds them.
+                on += (c ? " AND " : "") + (EqualsNoCase(s_.columns[c], s_.column)
+                                                ? col + " = kv_p." + g
+                                                : col + " IS NOT DISTINCT FROM kv_p." + g);
+            }
+            from = "(SELECT DISTINCT " + pairs + " FROM " + from_ + Where() + " ORDER BY " +
+                   pairOrder + Limit() + ") AS kv_p CROSS JOIN LATERAL (SELECT * FROM " + table_ +
+                   " WHERE " + on + " AND " + like_ + " OFFSET 0) AS " + table_;
+        }
+        if (key_.empty())
+            return SelectList() + " FROM " + from + " GROUP BY " + groups + " ORDER BY " + order +
+                   Limit();
+        return SelectList() + " FROM " + table_ + " WHERE " + table_ + "." + key_ +
+               " IN (SELECT min(" + table_ + "." + key_ + ") FROM " + from + " GROUP BY " + groups +
+               ") ORDER BY " + order + Limit();
+    }
+
+    const NameSearch& s_;
+    const std::function<ColumnFacts(std::string_view)>& facts_;
+    const std::string table_;
+    const std::string key_;
+    Way way_ = Way::Walk;
+    std::string like_;        // the folded comparison (with its range) and the fixed condition
+    std::string from_;        // what the rows are read from
+    std::string where_;       // the condition on them ("" none)
+    std::string firstOrder_;  // what stands for the first order column ("" itself)
+};
+
+}  // namespace
+
+JetTranslation SearchOnServer(const NameSearch& search,
+                              const std::function<ColumnFacts(std::string_view column)>& facts,
+                              const std::string& key, const PgCount& count) {
+    return Statement(search, facts, key).Write(count);
+}
+
+}  // namespace kavorin::db

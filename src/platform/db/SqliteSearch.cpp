@@ -1,0 +1,256 @@
+#include "platform/db/SqliteSearch.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/db/AsciiText.h"
+#include "platform/db/ContainsSearch.h"
+#include "platform/db/Internal.h"
+#include "platform/db/TurkishText.h"
+
+namespace kavorin::db {
+namespace {
+
+// From this many candidates on (rows the contains index or the range of the column's index
+// finds, or records of the names the list finds), a term counts as common: the order asked for
+// meets its matches soon, and a walk of that order finds the first rows sooner than reading and
+// sorting every candidate.
+constexpr long kCommon = 4000;
+
+// The structure that finds the candidates of the term. ?1 is the search's Jet pattern; ?2 (and
+// ?3) what the structure makes of it.
+enum class Source {
+    None,           // none: every row is compared
+    ContainsIndex,  // the contains index of the column (a term of three characters or more)
+    Names,          // the list of the names of the column
+    Range,          // the range of the column's index that holds every text the pattern matches
+};
+
+enum class Way {
+    Walk,           // the rows in the order asked for
+    Candidates,     // the candidates of the source, sorted
+    KeyOrderIndex,  // the contains index walked in the order of the key
+    NamesInOrder,   // the list of names walked in its order, the records of each name
+};
+
+// Steps a statement until it ends or `bound` is reached; counts its rows, or adds up its first
+// column with `sum`.
+long CountUpTo(sqlite3* db, const std::string& sql, const std::vector<Value>& params, long bound,
+               bool sum) {
+    Stmt st(db, sql);
+    for (std::size_t i = 0; i < params.size(); ++i) {
+        const std::string text = params[i].StoredText();
+        sqlite3_bind_text(st.get(), static_cast<int>(i + 1), text.data(),
+                          static_cast<int>(text.size()), SQLITE_TRANSIENT);
+    }
+    long n = 0;
+    while (n < bound && st.Step()) n += sum ? sqlite3_column_int64(st.get(), 0) : 1;
+    return n;
+}
+
+class Statement {
+  public:
+    Statement(const NameSearch& s, const std::function<ColumnFacts(std::string_view)>& facts)
+        : s_(s), facts_(facts), table_(QuoteName(s.table)) {}
+
+    JetTranslation Write(sqlite3* db) {
+        const std::string pattern = SearchPattern(s_);
+        out_.params = {Value(pattern)};
+        out_.limit = s_.limit;
+        const ColumnFacts column = facts_(s_.column);
+        like_ = Col(s_.column) + " LIKE ?1";
+        if (s_.match == NameSearch::Match::StartsWith) {
+            // The range of the collation that holds every text the pattern matches.
+            const auto range = JetLikePrefixRange(pattern);
+            if (range && column.turkishText) {
+                like_ += " AND " + Col(s_.column) + " >= ?2";
+                out_.params.emplace_back(range->low);
+                if (!range->high.empty()) {
+                    like_ += " AND " + Col(s_.column) + " < ?3";
+                    out_.params.emplace_back(range->high);
+                }
+                if (column.indexed) source_ = Source::Range;
+            }
+        } else {
+            term_ = LiteralContainsTerm(pattern);
+            if (term_ && TrigramsNarrow(*term_) && !column.containsIndex.empty()) {
+                source_ = Source::ContainsIndex;
+                structure_ = QuoteName(column.containsIndex);
+            } else if (!column.nameList.empty()) {
+                source_ = Source::Names;
+                structure_ = QuoteName(column.nameList);
+            }
+        }
+        fixed_ = s_.condition.empty() ? "" : " AND (" + TranslateJet(s_.condition).sql + ")";
+        Read(Choose(db));
+        out_.sql = s_.grouped ? Grouped() : Ordered();
+        return std::move(out_);
+    }
+
+  private:
+    // The one place where the file chooses its way of reading the search: by the order asked for,
+    // and the count of the term's candidates in the structure that finds them.
+    Way Choose(sqlite3* db) {
+        const bool ordered = !s_.grouped;
+        const bool byKey = ordered && (s_.order.empty() ||
+                                       (s_.order.size() == 1 && facts_(s_.order[0].column).rowKey));
+        const bool byName =
+            ordered && !s_.order.empty() && EqualsNoCase(s_.order[0].column, s_.column);
+        if (source_ == Source::ContainsIndex && byKey) return Way::KeyOrderIndex;
+        if (source_ == Source::Names && byName) return Way::NamesInOrder;
+        // A range in the order of its own column is the walk itself.
+        if (source_ == Source::None || (source_ == Source::Range && byName)) return Way::Walk;
+        // Every row is read anyway: the candidates.
+        if (s_.limit <= 0) return Way::Candidates;
+        return CountCandidates(db) < kCommon ? Way::Candidates : Way::Walk;
+    }
+
+    // The candidates of the term in its source, counted up to kCommon.
+    long CountCandidates(sqlite3* db) const {
+        switch (source_) {
+            case Source::ContainsIndex:
+                return CountUpTo(
+                    db, "SELECT rowid FROM " + structure_ + " WHERE " + structure_ + " MATCH ?1",
+                    {ContainsPhrase(*term_)}, kCommon, false);
+            case Source::Names: {
+                const bool literal = term_ && !term_->empty();
+                return CountUpTo(
+                    db,
+                    "SELECT kv_ad.sayi FROM " + structure_ + " AS kv_ad WHERE " + NamesMatch("?1"),
+                    {literal ? Value(*term_) : out_.params[0]}, kCommon, true);
+            }
+            case Source::Range:
+                return CountUpTo(db, "SELECT rowid FROM " + table_ + " WHERE " + like_, out_.params,
+                                 kCommon, false);
+            case Source::None:
+                break;
+        }
+        return 0;
+    }
+
+    // The condition on the list of names (kv_ad) that a name passes when some spelling of it may
+    // match the pattern: the folded term (parameter `term`) within the spellings, or the pattern
+    // (?1) over the spellings run together (a match across two of them only lets a name more
+    // through; the LIKE on the column decides), and a record still holding it.
+    std::string NamesMatch(std::string_view term) const {
+        if (!term_) return "kv_ad.katla LIKE ?1 AND kv_ad.sayi > 0";
+        if (term_->empty()) return "kv_ad.sayi > 0";
+        return "instr(kv_ad.katla, " + std::string(term) + ") > 0 AND kv_ad.sayi > 0";
+    }
+
+    // What the rows are read from, for the way chosen.
+    void Read(Way way) {
+        way_ = way;
+        from_ = table_;
+        where_ = like_;
+        if (way == Way::Walk) return;
+        switch (source_) {
+            case Source::ContainsIndex:
+                from_ = structure_ + " CROSS JOIN " + table_ + " ON " + table_ +
+                        ".rowid = " + structure_ + ".rowid";
+                where_ = structure_ + " MATCH ?2 AND " + like_;
+                out_.params.emplace_back(ContainsPhrase(*term_));
+                // The index gives its rows in the order of the key.
+                if (way == Way::KeyOrderIndex) keyOrder_ = structure_ + ".rowid";
+                break;
+            case Source::Names:
+                from_ = structure_ + " AS kv_ad CROSS JOIN " + table_ + " ON " + Col(s_.column) +
+                        " = kv_ad.ad";
+                where_ = NamesMatch("?2") + " AND " + like_;
+                if (term_ && !term_->empty()) out_.params.emplace_back(*term_);
+                if (way == Way::NamesInOrder) firstOrder_ = "kv_ad.ad";
+                break;
+            case Source::Range:
+                // The keys from the column's index alone, then their rows.
+                from_ = "(SELECT rowid AS kv_k FROM " + table_ + " WHERE " + like_ +
+                        ") AS kv_r CROSS JOIN " + table_ + " ON " + table_ + ".rowid = kv_r.kv_k";
+                break;
+            case Source::None:
+                break;
+        }
+    }
+
+    std::string Col(std::string_view column) const { return table_ + "." + QuoteName(column); }
+
+    std::string SelectList() const {
+        std::string out = "SELECT ";
+        for (std::size_t c = 0; c < s_.columns.size(); ++c)
+            out += (c ? ", " : "") + Col(s_.columns[c]) + " AS " + QuoteName(s_.columns[c]);
+        return out;
+    }
+
+    std::string Limit() const { return s_.limit > 0 ? " LIMIT " + std::to_string(s_.limit) : ""; }
+
+    // ORDER BY the columns asked for and the key, in the direction of the last of them.
+    std::string Ordered() const {
+        std::string order;
+        bool descending = false;
+        bool endsWithKey = false;
+        for (std::size_t i = 0; i < s_.order.size(); ++i) {
+            const NameSearch::Order& o = s_.order[i];
+            order += (i ? ", " : "") +
+                     (i == 0 && !firstOrder_.empty() ? firstOrder_ : Col(o.column)) +
+                     (o.descending ? " DESC" : "");
+            descending = o.descending;
+            endsWithKey = facts_(o.column).rowKey;
+        }
+        const std::string key = keyOrder_.empty() ? table_ + ".rowid" : keyOrder_;
+        if (endsWithKey && !keyOrder_.empty())
+            order = key + (descending ? " DESC" : "");
+        else if (!endsWithKey)
+            order += (order.empty() ? "" : ", ") + key + (descending ? " DESC" : "");
+        return SelectList() + " FROM " + from_ + " WHERE " + where_ + fixed_ + " ORDER BY " +
+               order + Limit();
+    }
+
+    // One row per distinct shown columns, shown as the record with the least key of its group
+    // holds them, in the order of those columns. Read as a walk, the groups are taken from the
+    // first n pairs of the first two columns in their order: each pair makes one group at least,
+    // so the first n groups are among them, and only their records are grouped.
+    std::string Grouped() const {
+        std::string groups;
+        for (std::size_t c = 0; c < s_.columns.size(); ++c)
+            groups += (c ? ", " : "") + Col(s_.columns[c]);
+        std::string from = from_;
+        if (way_ == Way::Walk && s_.limit > 0) {
+            std::string pairs, on, pairOrder;
+            for (std::size_t c = 0; c < s_.columns.size() && c < 2; ++c) {
+                const std::string g = "kv_g" + std::to_string(c + 1);
+                pairs += (c ? ", " : "") + Col(s_.columns[c]) + " AS " + g;
+                on += (c ? " AND " : "") + Col(s_.columns[c]) + " IS kv_p." + g;
+                pairOrder += (c ? ", " : "") + g;
+            }
+            from = "(SELECT DISTINCT " + pairs + " FROM " + from_ + " WHERE " + where_ + fixed_ +
+                   " ORDER BY " + pairOrder + Limit() + ") AS kv_p CROSS JOIN " + table_ + " ON " +
+                   on;
+        }
+        return SelectList() + " FROM " + table_ + " WHERE " + table_ + ".rowid IN (SELECT min(" +
+               table_ + ".rowid) FROM " + from + " WHERE " + where_ + fixed_ + " GROUP BY " +
+               groups + ") ORDER BY " + groups + Limit();
+    }
+
+    const NameSearch& s_;
+    const std::function<ColumnFacts(std::string_view)>& facts_;
+    const std::string table_;
+    JetTranslation out_;
+    Source source_ = Source::None;
+    std::string structure_;            // the contains index or the list of names
+    std::optional<std::string> term_;  // the folded term of a pattern without wildcards
+    Way way_ = Way::Walk;
+    std::string like_;        // the LIKE with its range
+    std::string fixed_;       // " AND (the screen's condition)", or ""
+    std::string from_;        // what the rows are read from
+    std::string where_;       // the way's condition and like_
+    std::string firstOrder_;  // what stands for the first order column ("" itself)
+    std::string keyOrder_;    // what stands for the key ("" the table's rowid)
+};
+
+}  // namespace
+
+JetTranslation SearchOnFile(sqlite3* db, const NameSearch& search,
+                            const std::function<ColumnFacts(std::string_view column)>& facts) {
+    return Statement(search, facts).Write(db);
+}
+
+}  // namespace kavorin::db
