@@ -16,6 +16,7 @@
 
 #include "platform/db/AsciiText.h"
 #include "platform/db/DbError.h"
+#include "platform/db/InTransaction.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
@@ -381,7 +382,7 @@ class PgEngine final : public Engine {
         return Pq().PQntuples(r.get()) ? std::atoi(Pq().PQgetvalue(r.get(), 0, 0)) : 0;
     }
     void RunSchemaStep(std::string_view step, int version, const std::function<void()>&) override {
-        InTransaction([&] {
+        InTransaction(*this, [&] {
             if (SchemaVersion() >= version) return;
             if (!step.empty()) Exec(std::string(step));
             Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
@@ -411,7 +412,7 @@ class PgEngine final : public Engine {
     // (a lock of its own, waited for up to the lock time-out).
     bool RebuildCollation(const std::function<void()>&) override {
         bool rebuilt = false;
-        InTransaction([&] {
+        InTransaction(*this, [&] {
             Exec("SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) +
                  ", hashtext('public.trnocase'))");
             if (CollationCurrent()) return;
@@ -585,22 +586,6 @@ class PgEngine final : public Engine {
     }
 
   private:
-    // Runs `work` in a transaction of the one writer (Begin): committed when it ends, rolled
-    // back when it throws.
-    void InTransaction(const std::function<void()>& work) {
-        Begin();
-        try {
-            work();
-            Commit();
-        } catch (...) {
-            try {
-                Rollback();
-            } catch (const DbError&) {
-            }
-            throw;
-        }
-    }
-
     static constexpr int kLockClass = 0x4B56;  // "KV": the advisory locks of the program
     // Connections of the lists read apart (each holds one list's snapshot while it is read).
     static constexpr std::size_t kMaxListConnections = 2;

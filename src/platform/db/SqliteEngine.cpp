@@ -16,6 +16,7 @@
 
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
+#include "platform/db/InTransaction.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/NameSearch.h"
@@ -431,7 +432,7 @@ class SqliteEngine final : public Engine {
     int SchemaVersion() override { return ReadVersion(db_); }
     void RunSchemaStep(std::string_view step, int version,
                        const std::function<void()>& working) override {
-        InTransaction([&] {
+        InTransaction(*this, [&] {
             if (ReadVersion(db_) >= version) return;
             WhileWorking(working, [&] { Exec(db_, std::string(step).c_str()); });
             Exec(db_, ("PRAGMA user_version = " + std::to_string(version)).c_str());
@@ -449,7 +450,7 @@ class SqliteEngine final : public Engine {
     }
     bool RebuildCollation(const std::function<void()>& working) override {
         bool rebuilt = false;
-        InTransaction([&] {
+        InTransaction(*this, [&] {
             if (CollationCurrent()) return;
             WhileWorking(working, [&] { Exec(db_, "REINDEX TRNOCASE"); });
             Stmt record(db_, std::string("INSERT OR REPLACE INTO ") + kCollationTable +
@@ -490,19 +491,6 @@ class SqliteEngine final : public Engine {
     sqlite3* Handle() const { return db_; }
 
   private:
-    // Runs `work` in a transaction of the one writer: committed when it ends, rolled back when
-    // it throws.
-    void InTransaction(const std::function<void()>& work) {
-        Exec(db_, "BEGIN IMMEDIATE");
-        try {
-            work();
-            Exec(db_, "COMMIT");
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
-    }
-
     // Runs `work` with `working` (when given) called every few thousand steps of the engine. A
     // failure of `working` interrupts the engine and is thrown on in place of the interruption.
     void WhileWorking(const std::function<void()>& working, const std::function<void()>& work) {
