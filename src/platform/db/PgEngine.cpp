@@ -16,6 +16,7 @@
 
 #include "platform/db/AsciiText.h"
 #include "platform/db/DbError.h"
+#include "platform/db/InTransaction.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
@@ -380,21 +381,54 @@ class PgEngine final : public Engine {
         const Result r = Run("SELECT surum FROM kv_surum", {});
         return Pq().PQntuples(r.get()) ? std::atoi(Pq().PQgetvalue(r.get(), 0, 0)) : 0;
     }
-    void RunSchemaStep(std::string_view step, int version) override {
-        Begin();
-        try {
-            if (SchemaVersion() < version) {
-                if (!step.empty()) Exec(std::string(step));
-                Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
-            }
-            Commit();
-        } catch (...) {
-            try {
-                Rollback();
-            } catch (const DbError&) {
-            }
-            throw;
-        }
+    void RunSchemaStep(std::string_view step, int version, const std::function<void()>&) override {
+        InTransaction(*this, [&] {
+            if (SchemaVersion() >= version) return;
+            if (!step.empty()) Exec(std::string(step));
+            Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
+        });
+    }
+    // ANALYZE of each table of the schema (the database's other schemas are left alone).
+    void RefreshStatistics(const std::function<void()>&) override {
+        const Result r =
+            Run("SELECT format('ANALYZE %I.%I;', schemaname, tablename) FROM pg_tables"
+                " WHERE schemaname = current_schema()",
+                {});
+        std::string script;
+        for (int i = 0; i < Pq().PQntuples(r.get()); ++i) script += Pq().PQgetvalue(r.get(), i, 0);
+        if (!script.empty()) Exec(script);
+    }
+    // The collation records the version of ICU's rules its indexes were built with (made by
+    // data/schema/pg/common.sql), and the server gives the running one.
+    bool CollationCurrent() override {
+        const Result r =
+            Run("SELECT collversion IS NOT DISTINCT FROM pg_collation_actual_version(oid)"
+                " FROM pg_collation WHERE oid = to_regcollation('public.trnocase')",
+                {});
+        return Pq().PQntuples(r.get()) == 0 || *Pq().PQgetvalue(r.get(), 0, 0) == 't';
+    }
+    // Every index that depends on the collation, in each schema of the database (the schemas
+    // share it), rebuilt; then the collation records the running version. One program at a time
+    // (a lock of its own, waited for up to the lock time-out).
+    bool RebuildCollation(const std::function<void()>&) override {
+        bool rebuilt = false;
+        InTransaction(*this, [&] {
+            Exec("SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) +
+                 ", hashtext('public.trnocase'))");
+            if (CollationCurrent()) return;
+            const Result r = Run(
+                "SELECT DISTINCT format('REINDEX INDEX %s;', d.objid::regclass) FROM pg_depend d"
+                " JOIN pg_class c ON c.oid = d.objid WHERE d.classid = 'pg_class'::regclass AND"
+                " d.refclassid = 'pg_collation'::regclass AND"
+                " d.refobjid = to_regcollation('public.trnocase') AND c.relkind IN ('i', 'I')",
+                {});
+            std::string script;
+            for (int i = 0; i < Pq().PQntuples(r.get()); ++i)
+                script += Pq().PQgetvalue(r.get(), i, 0);
+            Exec(script + "ALTER COLLATION public.trnocase REFRESH VERSION");
+            rebuilt = true;
+        });
+        return rebuilt;
     }
     void Backup(const std::filesystem::path& target,
                 const std::function<void(double share)>& progress) override {

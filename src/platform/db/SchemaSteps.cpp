@@ -5,11 +5,21 @@
 namespace kavorin::db {
 namespace {
 
+// The version of ICU's Turkish rules that the text indexes of a file (every index of a column
+// compared by TRNOCASE) are ordered by, recorded beside them: a start under another version
+// rebuilds them first (SqliteEngine.cpp). A file made or brought up to date here records the
+// version it runs with; one brought up from before this step was ordered by the rules at hand.
+// Run again, it keeps what is recorded.
+constexpr SchemaStep kCollationStep =
+    "CREATE TABLE IF NOT EXISTS kv_siralama (harmanlama TEXT PRIMARY KEY, surum TEXT NOT NULL);"
+    "INSERT OR IGNORE INTO kv_siralama (harmanlama, surum) VALUES ('TRNOCASE', "
+    "TRNOCASE_VERSION());";
+
 // Data/PRODATA.mdb. Step k brings version k-1 to k: append a new step at the end, never edit or
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 24> kMainFileSteps = {
+constexpr std::array<SchemaStep, 25> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -253,10 +263,16 @@ constexpr std::array<SchemaStep, 24> kMainFileSteps = {
     // 24: nothing. The server adds an index of the customer names with the place of arrival for
     //     its intake's finder (SchemaStepsPg.cpp); the file's finder reads its list of the names.
     "",
+    // 25: the version of ICU's Turkish rules the file's text indexes are ordered by
+    //     (kCollationStep).
+    kCollationStep,
 };
 
-// Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
-constexpr std::array<SchemaStep, 0> kSmsFileSteps = {};
+// Data/SMSDATA.MDB. Version 0 is the set-up's SQL.
+constexpr std::array<SchemaStep, 1> kSmsFileSteps = {
+    // 1: as step 25 of the main file.
+    kCollationStep,
+};
 
 }  // namespace
 

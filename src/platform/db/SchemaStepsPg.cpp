@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 24> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -255,9 +255,15 @@ constexpr std::array<SchemaStep, 24> kMainFileStepsPg = {
     //     reading their records (PgDialect.cpp, WriteGroupedNameSearch).
     "CREATE INDEX IF NOT EXISTS kayit_adsoy_gelyer ON kayit (adsoy NULLS FIRST,"
     " gelyer NULLS FIRST);",
+    // 25: nothing. The collation trnocase records the version of ICU's rules its indexes are
+    //     ordered by itself (pg_collation), where the file keeps a table of it.
+    "",
 };
 
-constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};
+constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
+    // 1: nothing, as step 25 of the main schema.
+    "",
+};
 
 }  // namespace
 

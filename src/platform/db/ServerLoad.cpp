@@ -35,9 +35,11 @@ constexpr std::string_view kKeptByServer = "adlar_";
 constexpr std::string_view kStartingRows = "tblgeneltan";
 // The hidden key of a table that SQLite identifies by its rowid.
 constexpr std::string_view kHiddenKey = "kv_anahtar";
-// The tables of a file that the server has no need of: the engine's own and the search
-// structures (the server searches through its own indexes).
-constexpr std::array<std::string_view, 3> kFilePrefixesNotCopied = {"sqlite_", "ara_", "adlar_"};
+// The tables of a file that the server has no need of: the engine's own, the search structures
+// (the server searches through its own indexes) and the layer's own (kv_siralama: the version of
+// the Turkish rules the file's indexes are ordered by; the server's collation records its own).
+constexpr std::array<std::string_view, 4> kFilePrefixesNotCopied = {"sqlite_", "ara_", "adlar_",
+                                                                    "kv_"};
 // The most values that fail the check listed in its message.
 constexpr std::size_t kBadValuesListed = 20;
 // The bytes of COPY data sent at a time.
