@@ -340,17 +340,25 @@ struct ServerLoad::Impl {
         if (say) say(line);
     }
 
-    [[noreturn]] void Fail(const PGresult* r) const {
-        const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    // The connection broke (`r`: the failed statement's result): told in Turkish, with what
+    // libpq and the server said of it in the log.
+    void ThrowIfLost(const PGresult* r) const {
         const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        const std::string why = message ? message : Trimmed(Pq().PQerrorMessage(conn));
         const std::string_view code = state ? state : "";
-        if (Pq().PQstatus(conn) != CONNECTION_OK || code.starts_with("08") ||
-            code.starts_with("57P")) {
-            LogServerText(kLostText, why);
-            throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
-        }
-        throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu: " + why);
+        if (Pq().PQstatus(conn) == CONNECTION_OK && !code.starts_with("08") &&
+            !code.starts_with("57P"))
+            return;
+        LogServerText(kLostText, Trimmed(Pq().PQerrorMessage(conn)));
+        throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
+    }
+    // The server's primary message of a failed statement.
+    std::string Why(const PGresult* r) const {
+        const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        return message ? message : Trimmed(Pq().PQerrorMessage(conn));
+    }
+    [[noreturn]] void Fail(const PGresult* r) const {
+        ThrowIfLost(r);
+        throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu: " + Why(r));
     }
     Result Run(const std::string& sql, const std::vector<std::string>& params = {}) const {
         std::vector<const char*> values;
@@ -619,17 +627,12 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
     }
     if (!buffer.empty()) send(buffer);
     if (Pq().PQputCopyEnd(conn, nullptr) != 1) Fail(nullptr);
-    Result r(Pq().PQgetResult(conn), Pq().PQclear);
-    const bool ok = Pq().PQresultStatus(r.get()) == PGRES_COMMAND_OK;
-    std::optional<std::string> failure;
-    if (!ok) {
-        const char* message = Pq().PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY);
-        failure = message ? message : Trimmed(Pq().PQerrorMessage(conn));
-    }
+    const Result r(Pq().PQgetResult(conn), Pq().PQclear);
     while (PGresult* more = Pq().PQgetResult(conn)) Pq().PQclear(more);
-    if (failure)
-        throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu " + table.source +
-                                        " tablosunun satırlarını almadı: " + *failure);
+    if (Pq().PQresultStatus(r.get()) == PGRES_COMMAND_OK) return;
+    ThrowIfLost(r.get());
+    throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu " + table.source +
+                                    " tablosunun satırlarını almadı: " + Why(r.get()));
 }
 
 void ServerLoad::Impl::KeepCounters(const Target& t) const {
