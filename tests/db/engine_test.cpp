@@ -560,7 +560,7 @@ TEST(PgDump, ThePasswordStaysOffTheCommandLine) {
         EXPECT_EQ(all.find("s3cr"), std::string::npos) << all;
         for (const char* wanted :
              {"--schema=prodata\n", "--file=/tmp/yedek.pgdump\n", "host='db.local'", "port='5433'",
-              "user='usta'", "dbname='servis'"})
+              "user='usta'", "dbname='servis'", "connect_timeout='10'"})
             EXPECT_NE(all.find(wanted), std::string::npos) << wanted << " in " << all;
     }
     EXPECT_FALSE(PgDumpArguments({"host=/tmp dbname=x", "prodata"}, "/tmp/y").password);

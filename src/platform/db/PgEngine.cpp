@@ -998,15 +998,20 @@ PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::
         return call;
     }
     std::string conninfo;
+    bool timed = false;
     for (const PQconninfoOption* o = options; o->keyword; ++o) {
         if (!o->val) continue;
         if (std::string_view(o->keyword) == "password") {
             call.password = o->val;
             continue;
         }
+        timed = timed || std::string_view(o->keyword) == "connect_timeout";
         AppendConnSetting(conninfo, o->keyword, o->val);
     }
     Pq().PQconninfoFree(options);
+    // pg_dump gives up on a server that does not answer as the program's connections do.
+    if (!timed)
+        AppendConnSetting(conninfo, "connect_timeout", std::to_string(kDefaultConnectTimeout));
     call.args.push_back("--dbname=" + conninfo);
     return call;
 }
