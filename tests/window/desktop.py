@@ -182,11 +182,9 @@ class Desktop:
         self.database = f"kv_w{os.getpid()}"
         self.psql("postgres", f"CREATE DATABASE {self.database} TEMPLATE kavorin_sablon")
         for schema in ("prodata", "smsdata"):
-            steps = subprocess.run(
-                [str(self.build / "kavorin_makedb"), "--server-steps",
-                 str(self.source / "data" / "schema" / f"{schema}.sql")],
-                check=True, capture_output=True, text=True).stdout
-            sql = (self.source / "data" / "schema" / "pg" / f"{schema}.sql").read_text()
+            pg = self.source / "data" / "schema" / "pg"
+            sql = (pg / f"{schema}.sql").read_text()
+            steps = (pg / f"{schema}-steps.sql").read_text()
             self.psql(self.database, f"BEGIN; CREATE SCHEMA {schema}; SET search_path = {schema},"
                       f" public;\n{sql}\n{steps}\nCOMMIT;")
         (self.folder / "Data" / "sunucu.conf").write_text(
