@@ -122,3 +122,8 @@ UPDATE kv_surum SET surum = 23;
 CREATE INDEX IF NOT EXISTS kayit_adsoy_gelyer ON kayit (adsoy NULLS FIRST, gelyer NULLS FIRST);
 ;
 UPDATE kv_surum SET surum = 24;
+
+-- 25
+
+;
+UPDATE kv_surum SET surum = 25;
