@@ -1,10 +1,11 @@
 // Lays out a database file of the program folder: runs a schema script on a new file and then
 // the schema steps of that file, so a new file has the program's current version; an existing
 // file is left as it is (a working installation's data is never replaced; the program brings it
-// up to date when it starts). With --server-steps it prints the server's SQL of the steps
-// instead (scripts/server-setup.sh runs it after data/schema/pg/SCHEMA.sql).
+// up to date when it starts). With --server-steps it writes the server's SQL of the steps of
+// both schemas into FOLDER instead (data/schema/pg/*-steps.sql, which scripts/server-setup.sh
+// runs after data/schema/pg/SCHEMA.sql).
 //   kavorin_makedb SCHEMA.sql TARGET
-//   kavorin_makedb --server-steps SCHEMA.sql
+//   kavorin_makedb --server-steps FOLDER
 #include <sqlite3.h>
 
 #include <filesystem>
@@ -15,24 +16,24 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PgStepsFile.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/files/SafeCopy.h"
 
 namespace {
 
-// The server's SQL of every step of a schema that data/schema/pg/ made (version 0), each step
-// followed by its version, for the server's set-up to run in the same transaction.
-int PrintServerSteps(const std::filesystem::path& schema) {
-    const bool sms = schema.filename() == "smsdata.sql";
-    const auto steps = sms ? kavorin::db::SmsFileSteps() : kavorin::db::MainFileSteps();
-    const auto own = kavorin::db::PostgresSteps(steps);
-    if (own.size() != steps.size()) {
-        std::cerr << "kavorin_makedb: no server steps for " << schema << "\n";
-        return 1;
+// Writes the server's SQL of the steps of both schemas into `folder` (data/schema/pg/).
+int WriteServerSteps(const std::filesystem::path& folder) {
+    for (const kavorin::db::PgStepsFile& f : kavorin::db::PgStepsFiles()) {
+        const std::filesystem::path file = folder / f.name;
+        std::ofstream out(file, std::ios::binary | std::ios::trunc);
+        out << kavorin::db::PgStepsScript(f.steps());
+        out.close();
+        if (!out) {
+            std::cerr << "kavorin_makedb: cannot write " << file << "\n";
+            return 1;
+        }
     }
-    for (std::size_t v = 1; v <= own.size(); ++v)
-        std::cout << "-- " << v << "\n"
-                  << own[v - 1] << "\n;\nUPDATE kv_surum SET surum = " << v << ";\n";
     return 0;
 }
 
@@ -40,10 +41,10 @@ int PrintServerSteps(const std::filesystem::path& schema) {
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::string_view(argv[1]) == "--server-steps")
-        return PrintServerSteps(argv[2]);
+        return WriteServerSteps(argv[2]);
     if (argc != 3) {
         std::cerr << "usage: kavorin_makedb SCHEMA.sql TARGET\n"
-                     "       kavorin_makedb --server-steps SCHEMA.sql\n";
+                     "       kavorin_makedb --server-steps FOLDER\n";
         return 2;
     }
     const std::filesystem::path schema = argv[1];

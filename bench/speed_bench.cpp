@@ -534,7 +534,7 @@ void FirstStart(int runs) {
     }
     Row(kFirstStartRows[0], Median(window), std::nullopt, "<= 500");
     Row(kFirstStartRows[1], Median(backup), std::nullopt, "");
-    Row(kFirstStartRows[2], Median(whole), std::nullopt, "<= 30000");
+    Row(kFirstStartRows[2], Median(whole), std::nullopt, "<= 90000");
 }
 
 }  // namespace

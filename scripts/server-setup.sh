@@ -1,18 +1,19 @@
 #!/usr/bin/env bash
-# Sets up the workshop's database server (Debian 12, as root, on the server computer, in the
-# program's folder): installs PostgreSQL 15, makes the role and the database of the program with
-# the common objects and the schemas prodata and smsdata at the program's version, lets the
-# workshop's network in (scram-sha-256 passwords), and prints what each workstation needs: the
-# lines of its Data/sunucu.conf and of its password file.
+# Sets up the workshop's database server (Debian 12, as root, on the server computer, in a copy
+# of the program's repository): installs PostgreSQL 15, makes the role and the database of the
+# program with the common objects and the schemas prodata and smsdata at the program's version
+# (from the SQL in data/schema/pg/: the server needs PostgreSQL and psql only, no build of the
+# program), lets the workshop's network in (scram-sha-256 passwords), and prints what each
+# workstation needs: the lines of its Data/sunucu.conf and of its password file.
 #   scripts/server-setup.sh NETWORK [--port PORT] [--cluster NAME] [--database NAME] [--user NAME]
 #   e.g. scripts/server-setup.sh 192.168.1.0/24
 # The role's password is asked for (an empty answer, or no terminal, has one made); it is shown
 # once at the end and written into no file. Run again, the script keeps what exists (the role's
-# password, the schemas and their data) and only adds what is missing.
+# password, the schemas and their data) and only adds what is missing: a changed setting is
+# taken by reloading the server's configuration, which keeps the workstations connected; the
+# server is restarted only for a setting that takes effect at its start (listen_addresses).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-root=$(pwd)
-build=${KAVORIN_BUILD:-$root/build}
 
 fail() { echo "server-setup: $*" >&2; exit 1; }
 usage() { fail "kullanım: scripts/server-setup.sh AĞ [--port KAPI] [--cluster AD] [--database AD] [--user AD] (örnek: scripts/server-setup.sh 192.168.1.0/24)"; }
@@ -49,15 +50,10 @@ if ! dpkg-query -W -f='${Status}' "postgresql-$version" 2>/dev/null | grep -q "i
   apt-get install -y -qq --no-install-recommends "postgresql-$version" >/dev/null
 fi
 
-# 2. The program, for the server's SQL of its schema steps (kavorin_makedb).
-if [ ! -x "$build/kavorin_makedb" ]; then
-  if [ -f "$build/build.ninja" ]; then
-    cmake --build "$build" --target kavorin_makedb >/dev/null
-  else
-    echo "Program kuruluyor (scripts/setup.sh)..."
-    ./scripts/setup.sh
-  fi
-fi
+# 2. The SQL of the program's schemas and of their steps, kept in the repository.
+for file in common prodata smsdata prodata-steps smsdata-steps; do
+  [ -f "data/schema/pg/$file.sql" ] || fail "data/schema/pg/$file.sql yok: betiği programın deposunun bir kopyasında çalıştırın"
+done
 
 # 3. The cluster, made when missing, and started (and started with the computer).
 if ! pg_lsclusters -h | awk -v v="$version" -v c="$cluster" '$1 == v && $2 == c { f = 1 } END { exit !f }'; then
@@ -94,11 +90,15 @@ if [ "$(query "SELECT 1 FROM pg_roles WHERE rolname = '$role'")" != 1 ]; then
     KAVORIN_NEW_PASSWORD=$password as_postgres -d postgres
 fi
 
-# 5. The database, owned by the role, with the common objects (run as the role, which owns them).
+# 5. The database, owned by the role, with the common objects (run as the role, which owns them)
+#    when they are missing; those of a database set up before are kept as the schema steps left
+#    them.
 if [ "$(query "SELECT 1 FROM pg_database WHERE datname = '$database'")" != 1 ]; then
   query "CREATE DATABASE $database OWNER $role ENCODING 'UTF8' LOCALE 'C.UTF-8' TEMPLATE template0" >/dev/null
 fi
-{ echo "SET ROLE $role;"; cat data/schema/pg/common.sql; } | as_postgres -d "$database" >/dev/null
+if [ "$(query "SELECT to_regprocedure('public.kv_sira_ileri()') IS NOT NULL" "$database")" != t ]; then
+  { echo "SET ROLE $role;"; cat data/schema/pg/common.sql; } | as_postgres -d "$database" >/dev/null
+fi
 
 # 6. The two schemas at the program's version; an existing one is kept with its data (the
 #    program brings it up to date when it starts, with a backup).
@@ -107,27 +107,58 @@ for schema in prodata smsdata; do
     echo "$schema şeması var: olduğu gibi bırakıldı."
     continue
   fi
-  steps=$("$build/kavorin_makedb" --server-steps "data/schema/$schema.sql")
   { echo "BEGIN; SET ROLE $role; CREATE SCHEMA $schema; SET search_path = $schema, public;"
-    cat "data/schema/pg/$schema.sql"
-    printf '%s\n' "$steps"
+    cat "data/schema/pg/$schema.sql" "data/schema/pg/$schema-steps.sql"
     echo "COMMIT;"; } | as_postgres -d "$database" >/dev/null
+  echo "$schema şeması kuruldu."
 done
 
 # 7. The workshop's network: the server listens on every address, and lets in this role to this
-#    database from the network only, with a password (scram-sha-256).
+#    database from the network only, with a password (scram-sha-256). Only what differs is
+#    changed; the server reloads its configuration for it (the workstations stay connected) and
+#    restarts only for a setting that it reads at its start.
 hba=$conf/pg_hba.conf
 line="host    $database    $role    $network    scram-sha-256"
-grep -qxF "$line" "$hba" || printf '# Kavorin: the workshop network\n%s\n' "$line" >>"$hba"
-query "ALTER SYSTEM SET listen_addresses = '*'" >/dev/null
-query "ALTER SYSTEM SET password_encryption = 'scram-sha-256'" >/dev/null
-pg_ctlcluster "$version" "$cluster" restart
+changed=""
+restart=""
+if ! grep -qxF "$line" "$hba"; then
+  printf '# Kavorin: the workshop network\n%s\n' "$line" >>"$hba"
+  changed="pg_hba.conf"
+fi
+for setting in "listen_addresses=*" "password_encryption=scram-sha-256"; do
+  name=${setting%%=*}
+  value=${setting#*=}
+  [ "$(query "SELECT setting FROM pg_settings WHERE name = '$name'")" != "$value" ] || continue
+  query "ALTER SYSTEM SET $name = '$value'" >/dev/null
+  changed="$changed${changed:+, }$name"
+  [ "$(query "SELECT context FROM pg_settings WHERE name = '$name'")" != postmaster ] || restart="$restart${restart:+, }$name"
+done
+if [ -n "$restart" ]; then
+  echo "Sunucu yeniden başlatılıyor ($restart yalnız açılışta okunur)..."
+  pg_ctlcluster "$version" "$cluster" restart
+elif [ -n "$changed" ]; then
+  query "SELECT pg_reload_conf()" >/dev/null
+  echo "Sunucunun ayarları yeniden okundu ($changed); bağlı bilgisayarlar bağlı kaldı."
+else
+  echo "Sunucunun ayarları zaten doğru: değiştirilmedi."
+fi
 
 # 8. What each workstation needs.
+# Whether an IPv4 address lies in a network given as address/prefix.
+in_network() {
+  local ip4='^[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}\.[0-9]{1,3}$' bits=${2#*/}
+  [[ $1 =~ $ip4 && ${2%/*} =~ $ip4 ]] && [ "$bits" -le 32 ] || return 1
+  local a b a1 a2 a3 a4 b1 b2 b3 b4
+  IFS=. read -r a1 a2 a3 a4 <<<"$1"
+  IFS=. read -r b1 b2 b3 b4 <<<"${2%/*}"
+  a=$(( (a1 << 24) | (a2 << 16) | (a3 << 8) | a4 ))
+  b=$(( (b1 << 24) | (b2 << 16) | (b3 << 8) | b4 ))
+  local mask=$(( bits == 0 ? 0 : (0xFFFFFFFF << (32 - bits)) & 0xFFFFFFFF ))
+  (( (a & mask) == (b & mask) ))
+}
 host=""
 for address in $(hostname -I 2>/dev/null); do
-  if python3 -c 'import ipaddress, sys; sys.exit(ipaddress.ip_address(sys.argv[1]) not in ipaddress.ip_network(sys.argv[2], strict=False))' \
-    "$address" "$network" 2>/dev/null; then host=$address; break; fi
+  if in_network "$address" "$network"; then host=$address; break; fi
 done
 [ -n "$host" ] || host="<bu bilgisayarın adresi>"
 cat <<EOF

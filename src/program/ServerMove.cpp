@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
+#include "platform/db/PgConnect.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/db/ServerLoad.h"
 #include "platform/files/SafeCopy.h"
@@ -66,6 +68,12 @@ Settings ParseSettings(std::span<const std::string> args) {
         settings.emplace_back(a.substr(0, eq), a.substr(eq + 1));
     }
     if (settings.empty()) throw Refusal{std::string(kUsage)};
+    // A workstation gives up on a server that does not answer after this long, rather than
+    // waiting without end.
+    const bool timed = std::any_of(settings.begin(), settings.end(),
+                                   [](const auto& s) { return s.first == "connect_timeout"; });
+    if (!timed)
+        settings.emplace_back("connect_timeout", std::to_string(db::kDefaultConnectTimeout));
     return settings;
 }
 

@@ -50,18 +50,4 @@ inline std::vector<std::string> FoldedRows(const Database& db, const std::string
     return out;
 }
 
-// The planner's statistics rows of a file ("table|index|stat"), in their order.
-inline std::vector<std::string> StatRows(sqlite3* db) {
-    std::vector<std::string> rows;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT tbl || '|' || ifnull(idx, '-') || '|' || stat FROM sqlite_stat1 "
-                       "ORDER BY 1",
-                       -1, &st, nullptr);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        rows.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
-    sqlite3_finalize(st);
-    return rows;
-}
-
 }  // namespace kavorin::db::test

@@ -517,21 +517,19 @@ TEST_F(EngineTest, CountsTheStatementsItSends) {
     db.Traffic().delay = {};
 }
 
-TEST_F(EngineTest, ALostConnectionIsReportedAndOpenedAgain) {
+TEST_F(EngineTest, AConnectionEndedWhileIdleIsOpenedAgainAndOneEndedInASaveIsReported) {
     if (!OnPostgres()) GTEST_SKIP() << "a file has no connection to lose";
     const Database other = Second();
     db.OpenRecordset("SELECT * FROM Kayit");
-    // The server ends every other connection of this database.
+    // The server ends every other connection of this database (their server processes are gone
+    // once it has).
     other.ExecuteScript(
         "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname ="
-        " current_database() AND pid <> pg_backend_pid()");
-    try {
-        db.OpenRecordset("SELECT * FROM Kayit");
-        ADD_FAILURE() << "the lost connection went unnoticed";
-    } catch (const DbError& e) {
-        EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::ConnectionLost));
-        EXPECT_NE(e.Description().find("bağlantı koptu"), std::string::npos) << e.Description();
-    }
+        " current_database() AND pid <> pg_backend_pid();"
+        "DO $$ BEGIN WHILE EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname ="
+        " current_database() AND pid <> pg_backend_pid() AND backend_type = 'client backend')"
+        " LOOP PERFORM pg_sleep(0.01); PERFORM pg_stat_clear_snapshot(); END LOOP; END $$");
+    // Nothing was under way: the statement runs on a connection opened again.
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
 
     // Lost inside a transaction: the commit fails instead of reporting a save.
@@ -561,7 +559,7 @@ TEST(PgDump, ThePasswordStaysOffTheCommandLine) {
         EXPECT_EQ(all.find("s3cr"), std::string::npos) << all;
         for (const char* wanted :
              {"--schema=prodata\n", "--file=/tmp/yedek.pgdump\n", "host='db.local'", "port='5433'",
-              "user='usta'", "dbname='servis'"})
+              "user='usta'", "dbname='servis'", "connect_timeout='10'"})
             EXPECT_NE(all.find(wanted), std::string::npos) << wanted << " in " << all;
     }
     EXPECT_FALSE(PgDumpArguments({"host=/tmp dbname=x", "prodata"}, "/tmp/y").password);

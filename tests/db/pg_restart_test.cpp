@@ -1,18 +1,21 @@
 // The server restarted while a save is in flight, on a throw-away cluster of the test's own (the
 // run's cluster serves every other test at the same time and stays up): the save reports the
 // lost connection, nothing of it is written, and the next action opens the connection again.
+// Restarted while the program stands idle, nothing is told: the next action opens its
+// connections again and runs.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
+#include "db/OwnCluster.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Engine.h"
 #include "platform/db/Internal.h"
+#include "platform/db/PgConnect.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
@@ -23,36 +26,21 @@ namespace kavorin::db {
 namespace {
 
 using testing::OnPostgres;
+using testing::OwnCluster;
 using testing::PortableSql;
-using testing::SourceRoot;
-
-std::string ServerPrograms() {
-    std::string bin;
-    for (const auto& e : std::filesystem::directory_iterator("/usr/lib/postgresql"))
-        if (std::filesystem::exists(e.path() / "bin" / "pg_ctl") &&
-            (bin.empty() || e.path().string() > bin))
-            bin = e.path().string();
-    return bin + "/bin";
-}
 
 // One throw-away cluster for the tests here.
 class PgRestart : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        if (!OnPostgres()) return;
-        Dir() = "/tmp/kv_pgr_" + std::to_string(::getpid());
-        started_ = Shell(Script() + " start " + Dir().string()) == 0;
+        if (OnPostgres()) cluster_ = std::make_unique<OwnCluster>("pgr");
     }
-    static void TearDownTestSuite() {
-        if (started_) Shell(Script() + " stop " + Dir().string());
-        started_ = false;
-    }
+    static void TearDownTestSuite() { cluster_.reset(); }
     void SetUp() override {
         if (!OnPostgres()) GTEST_SKIP() << "a file has no server to restart";
-        ASSERT_TRUE(started_) << "the cluster of these tests did not start";
-        conn_ = Dir() / "veri.conn";
-        WritePgConnectionFile(
-            conn_, {"host=" + Dir().string() + " user=kavorin dbname=postgres", "public"});
+        ASSERT_TRUE(cluster_->Started()) << "the cluster of these tests did not start";
+        conn_ = cluster_->Dir() / "veri.conn";
+        WritePgConnectionFile(conn_, {cluster_->Conninfo(), "public"});
         db = Database(conn_);
         db.ExecuteScript("DROP TABLE IF EXISTS Kayit, Kasa, kv_adlar");
         db.ExecuteScript(PortableSql(
@@ -61,23 +49,7 @@ class PgRestart : public ::testing::Test {
             "CREATE TABLE Kasa (kasaid INTEGER PRIMARY KEY, kasakayno INTEGER, kasatutar REAL);"));
     }
     void TearDown() override { db.Close(); }
-    static std::filesystem::path& Dir() {
-        static std::filesystem::path dir;
-        return dir;
-    }
-    static std::string Script() {
-        return (SourceRoot() / "scripts" / "pg-test-cluster.sh").string();
-    }
-    static int Shell(const std::string& command) {
-        return std::system((command + " >/dev/null 2>&1").c_str());
-    }
-    // A fast restart: the server ends every session, rolling back what is not committed.
-    void Restart() {
-        const std::string owner = ::geteuid() == 0 ? "runuser -u postgres -- " : "";
-        ASSERT_EQ(Shell(owner + ServerPrograms() + "/pg_ctl -D " + Dir().string() + "/data -l " +
-                        Dir().string() + "/server.log -m fast -w -t 60 restart"),
-                  0);
-    }
+    static void Restart() { cluster_->Restart(); }
     // What the tables hold, in one text.
     std::string Rows() const {
         std::string out;
@@ -93,11 +65,12 @@ class PgRestart : public ::testing::Test {
             ADD_FAILURE() << "the lost connection went unnoticed";
         } catch (const DbError& e) {
             EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::ConnectionLost));
-            EXPECT_NE(e.Description().find("bağlantı koptu"), std::string::npos) << e.Description();
+            // In Turkish alone: what the server and libpq said goes to the log.
+            EXPECT_EQ(e.Description(), kLostText);
         }
     }
 
-    static inline bool started_ = false;
+    static inline std::unique_ptr<OwnCluster> cluster_;
     std::filesystem::path conn_;
     Database db;
 };
@@ -157,13 +130,20 @@ TEST_F(PgRestart, TheRestOfASaveNeverRunsOnTheNewConnection) {
     EXPECT_EQ(Rows(), kUntouched);
 }
 
-// Restarted while the program stands idle: the first action reports the loss, and the next
-// works.
-TEST_F(PgRestart, AnIdleConnectionIsOpenedAgainAfterTheLossIsTold) {
+// Restarted while the program stands idle, its connection and its lists' connection with
+// nothing open: the next list (read through the lists' connection) and the next save run as if
+// nothing had happened, each on a connection opened again quietly.
+TEST_F(PgRestart, AfterARestartWhileIdleTheNextListAndSaveRun) {
     EXPECT_EQ(Rows(), kUntouched);
     Restart();
-    ExpectLost([&] { Rows(); });
     EXPECT_EQ(Rows(), kUntouched);
+    Restart();
+    {
+        Transaction tx(db);
+        db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+        tx.Commit();
+    }
+    EXPECT_EQ(Rows(), "1 ALİ 100;2 AYŞE 50; kasa 1");
 }
 
 // A list read through a cursor, its later rows asked for after the restart: the rows it read are

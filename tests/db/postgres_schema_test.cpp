@@ -63,7 +63,7 @@ Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
     s.tables = Column0(db,
                        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
-                       "'sqlite*' AND name NOT LIKE 'ara[_]*'");
+                       "'sqlite*' AND name NOT LIKE 'ara[_]*' AND name NOT LIKE 'kv[_]*'");
     for (const std::string& t : sqliteOnly) EXPECT_EQ(s.tables.erase(t), 1u) << t;
     for (const std::string& t : s.tables)
         for (const std::string& c : Column0(db, "SELECT name FROM pragma_table_info('" + t + "')"))

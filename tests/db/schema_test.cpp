@@ -2,21 +2,29 @@
 // ones refused, new files made at the current version.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "DbTestSupport.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::db {
 namespace {
@@ -59,11 +67,6 @@ void ExpectProgramSettings(const Database& db) {
 
 bool HasIndex(const Database& db, const std::string& name) {
     return Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE type = 'index' AND name = '" +
-                          name + "'") == 1;
-}
-
-bool HasTable(const Database& db, const std::string& name) {
-    return Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE type = 'table' AND name = '" +
                           name + "'") == 1;
 }
 
@@ -160,68 +163,6 @@ TEST_F(SchemaSteps, TellsItsProgressAndLeavesStatisticsOfEveryIndex) {
     EXPECT_TRUE(told.reports.empty());
 }
 
-// The statistics of the tables the steps leave alone are read from the backup while the steps
-// run; a table a step writes (through a trigger, a full-text index or in its own text) and an
-// index a step makes are read from the file: the rows are those ANALYZE writes afterwards.
-TEST_F(SchemaSteps, StatisticsReadAheadAreThoseOfTheFileAfterTheSteps) {
-    db.ExecuteScript(
-        "CREATE TABLE a (x TEXT COLLATE TRNOCASE, y INTEGER);"
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-        "INSERT INTO a SELECT CASE i % 3 WHEN 0 THEN 'IŞIK ' WHEN 1 THEN 'ışık ' ELSE 'Öz ' END"
-        " || (i % 70), i % 900 FROM n;"
-        "CREATE INDEX a_x ON a (x);"
-        "CREATE TABLE b (x TEXT, y INTEGER); INSERT INTO b SELECT x, y FROM a WHERE y < 100;"
-        "CREATE INDEX b_x ON b (x);"
-        "CREATE TABLE c (x TEXT); INSERT INTO c SELECT y % 50 FROM a; CREATE INDEX c_x ON c (x);"
-        "CREATE TABLE kayit (x TEXT);"
-        "CREATE TRIGGER kayit_b AFTER INSERT ON kayit BEGIN"
-        " INSERT INTO b VALUES (new.x, 1), (new.x, 2); END;");
-    const std::array<SchemaStep, 4> steps = {
-        "CREATE INDEX a_y ON a (y);",
-        // Writes b through the trigger: the text names only the table it inserts into.
-        "INSERT INTO kayit SELECT x FROM a WHERE y < 400;",
-        "UPDATE c SET x = x || 'z' WHERE rowid % 3 = 0;"
-        "ALTER TABLE a ADD COLUMN z INTEGER NOT NULL DEFAULT 0;",
-        "CREATE VIRTUAL TABLE ara USING fts5(metin, tokenize='trigram');"
-        "INSERT INTO ara SELECT x FROM a;"};
-
-    UpgradeSchema(db, steps, Backups());
-
-    const std::vector<std::string> counted = test::StatRows(db.Handle());
-    ASSERT_EQ(sqlite3_exec(db.Handle(), "ANALYZE", nullptr, nullptr, nullptr), SQLITE_OK);
-    EXPECT_EQ(counted, test::StatRows(db.Handle()));
-    EXPECT_GE(counted.size(), 9u);
-}
-
-// Every row of a table, each column as text (a blob in hex), in the order of its key.
-std::vector<std::string> TableRows(sqlite3* db, const std::string& table) {
-    std::vector<std::string> rows;
-    sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, ("SELECT * FROM " + table + " ORDER BY 1, 2").c_str(), -1, &st,
-                                 nullptr),
-              SQLITE_OK)
-        << table;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        std::string row;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            if (sqlite3_column_type(st, c) == SQLITE_BLOB) {
-                const auto* b = static_cast<const unsigned char*>(sqlite3_column_blob(st, c));
-                for (int i = 0; i < sqlite3_column_bytes(st, c); ++i) {
-                    static constexpr char kHex[] = "0123456789ABCDEF";
-                    row += kHex[b[i] >> 4];
-                    row += kHex[b[i] & 15];
-                }
-            } else if (const unsigned char* t = sqlite3_column_text(st, c)) {
-                row += reinterpret_cast<const char*>(t);
-            }
-            row += '|';
-        }
-        rows.push_back(std::move(row));
-    }
-    sqlite3_finalize(st);
-    return rows;
-}
-
 // An old main file with names in an order of their own (the name indexes read them out of the
 // order of their keys), some missing, in Turkish letters of either case.
 void FillOldMainFile(const Database& db) {
@@ -239,17 +180,6 @@ void FillOldMainFile(const Database& db) {
         "FROM n;");
 }
 
-// The tables that hold the contains indexes of the main file.
-std::vector<std::string> ContainsIndexTables(const Database& db) {
-    std::vector<std::string> out;
-    for (const char* index : {"ara_Kayit_adsoy", "ara_Parca_parcaadi", "ara_musteri_mstrunvan"})
-        for (const char* shadow : {"_data", "_idx", "_docsize", "_config"}) {
-            out.push_back(std::string(index) + shadow);
-            EXPECT_TRUE(HasTable(db, out.back())) << out.back();
-        }
-    return out;
-}
-
 bool IndexesCheckOut(const Database& db) {
     for (const char* index : {"ara_Kayit_adsoy", "ara_Parca_parcaadi", "ara_musteri_mstrunvan"})
         if (sqlite3_exec(db.Handle(),
@@ -261,42 +191,38 @@ bool IndexesCheckOut(const Database& db) {
     return true;
 }
 
-// The upgrade builds the contains indexes apart while the steps before them run and copies
-// them in: the file holds the very rows the plain step writes, and takes new rows as before.
-TEST_F(SchemaSteps, ContainsIndexesBuiltAheadHoldTheRowsOfThePlainStep) {
+// The contains indexes of an upgraded file hold every record it had, as a search of the plain
+// text finds them, and take the records saved after.
+TEST_F(SchemaSteps, TheContainsIndexesOfAnUpgradedFileHoldItsRecordsAndTakeNewOnes) {
     FillOldMainFile(db);
-    const fs::path plainFile = dir_ / "plain.db";
-    ASSERT_EQ(sqlite3_exec(db.Handle(), ("VACUUM INTO '" + plainFile.string() + "'").c_str(),
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    // Whether the upgrade copied an index built apart (else it only shows the plain step).
-    bool copied = false;
-    sqlite3_trace_v2(
-        db.Handle(), SQLITE_TRACE_STMT,
-        [](unsigned, void* seen, void* st, void*) {
-            const char* sql = sqlite3_sql(static_cast<sqlite3_stmt*>(st));
-            if (sql && std::string_view(sql).find("kv_ara_yapim.\"ara_Kayit_adsoy_data\"") !=
-                           std::string_view::npos)
-                *static_cast<bool*>(seen) = true;
-            return 0;
-        },
-        &copied);
+    struct Search {
+        const char* table;
+        const char* column;
+        const char* term;
+    };
+    const Search searches[] = {{"Kayit", "adsoy", "şık 5"},
+                               {"Kayit", "adsoy", "ÖZTÜRK 10"},
+                               {"Parca", "parcaadi", "ark 7"},
+                               {"musteri", "mstrunvan", "bayi 1"}};
+    // Counted before the indexes exist: every row read and compared.
+    std::vector<long> before;
+    for (const Search& s : searches)
+        before.push_back(Scalar(db, std::string("SELECT Count(*) FROM ") + s.table + " WHERE " +
+                                        s.column + " LIKE '*" + s.term + "*'"));
 
     UpgradeSchema(db, MainFileSteps(), Backups());
-    sqlite3_trace_v2(db.Handle(), 0, nullptr, nullptr);
 
-    EXPECT_TRUE(copied);
-    EXPECT_EQ(BackupFiles().size(), 1u);  // what was built apart is gone
-    const Database plain(plainFile);
-    ApplySchemaSteps(plain, MainFileSteps());
-    for (const std::string& table : ContainsIndexTables(db))
-        EXPECT_EQ(TableRows(db.Handle(), table), TableRows(plain.Handle(), table)) << table;
     EXPECT_TRUE(IndexesCheckOut(db));
-    // A record saved after the upgrade is found beside the old ones.
+    for (std::size_t i = 0; i < std::size(searches); ++i) {
+        const Search& s = searches[i];
+        EXPECT_GT(before[i], 0) << s.term;
+        EXPECT_EQ(Scalar(db, std::string("SELECT Count(*) FROM ") + s.table + " WHERE " + s.column +
+                                 " LIKE '*" + s.term + "*'"),
+                  before[i])
+            << s.term;
+    }
     db.ExecuteScript("INSERT INTO Kayit (adsoy, Durumu) VALUES ('Işıl Yeni', 'TAMAMLANDI')");
     EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE adsoy LIKE '*ışıl*'"), 1);
-    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE adsoy LIKE '*şık 5*'"),
-              Scalar(plain, "SELECT Count(*) FROM Kayit WHERE adsoy LIKE '*şık 5*'"));
     EXPECT_TRUE(IndexesCheckOut(db));
 }
 
@@ -402,6 +328,188 @@ TEST_F(SchemaSteps, AFailingStepLeavesTheFileAtTheVersionBeforeIt) {
     ExpectProgramSettings(db);
     EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE name IN ('a', 'b', 'c')"), 1);
     EXPECT_EQ(BackupFiles().size(), 1u);
+}
+
+// A first start cut off in the middle of a step (the program killed, the power gone) leaves the
+// file at the version before that step with its rows as they were, and the next start goes on
+// from there.
+TEST_F(SchemaSteps, AFirstStartCutOffInAStepLeavesTheFileAtTheVersionBeforeIt) {
+    db.ExecuteScript("CREATE TABLE kayit (x INTEGER); INSERT INTO kayit VALUES (1), (2);");
+    const std::array<SchemaStep, 3> steps = {
+        "CREATE TABLE a (x INTEGER);",
+        "INSERT INTO a WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
+        " SELECT i FROM n LIMIT 50000000; DELETE FROM kayit;",
+        "CREATE TABLE c (x INTEGER);"};
+    const fs::path file = db.Path();
+    db.Close();
+    int inside[2];
+    ASSERT_EQ(::pipe(inside), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The program: tells the test once it is well inside step 2, then waits to be killed.
+        struct Cut : UpgradeProgress {
+            int fd = -1;
+            int told = 0;
+            void Report(std::string_view what, double) override {
+                if (what.find("(adım 2 /") == std::string_view::npos || ++told < 2) return;
+                const char c = 1;
+                if (::write(fd, &c, 1) == 1) ::pause();
+            }
+        } cut;
+        cut.fd = inside[1];
+        try {
+            const Database program(file);
+            UpgradeSchema(program, steps, Backups(), &cut);
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    ::close(inside[1]);
+    char c = 0;
+    const bool cutInside = ::read(inside[0], &c, 1) == 1;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(inside[0]);
+    ASSERT_TRUE(cutInside);
+
+    db = Database(file);
+    EXPECT_EQ(SchemaVersion(db), 1);
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM a"), 0);
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM kayit"), 2);
+    auto check = db.OpenRecordset("PRAGMA integrity_check");
+    EXPECT_EQ(check.Text(0), "ok");
+    ASSERT_EQ(BackupFiles().size(), 1u);
+
+    const std::array<SchemaStep, 3> next = {steps[0], "DELETE FROM kayit WHERE x = 1;", steps[2]};
+    const SchemaUpgrade up = UpgradeSchema(db, next, Backups());
+    EXPECT_EQ(up.from, 1);
+    EXPECT_EQ(SchemaVersion(db), 3);
+    EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM kayit"), 1);
+}
+
+// Reverse byte order: TRNOCASE as other rules would order.
+int ReverseOrder(void*, int na, const void* a, int nb, const void* b) {
+    const int c = std::memcmp(a, b, static_cast<std::size_t>(std::min(na, nb)));
+    return c != 0 ? -c : nb - na;
+}
+
+// A file whose text index was built by other rules than the program's (as a file under an
+// earlier ICU, before an upgrade of the system, was), recording version `recorded` of them.
+void MakeFileOfOtherRules(const fs::path& file, const std::string& recorded) {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &raw), SQLITE_OK);
+    sqlite3_create_collation(raw, "TRNOCASE", SQLITE_UTF8, nullptr, ReverseOrder);
+    const std::string sql =
+        "CREATE TABLE k (no INTEGER PRIMARY KEY, ad TEXT COLLATE TRNOCASE);"
+        "CREATE INDEX k_ad ON k (ad);"
+        "INSERT INTO k (ad) VALUES ('ALİ'), ('ayşe'), ('Can'), ('ÇETİN'), ('ışık'), ('İNCE'),"
+        " ('OĞUZ'), ('Öz'), ('veli'), ('ZEKİ');"
+        "CREATE TABLE kv_siralama (harmanlama TEXT PRIMARY KEY, surum TEXT NOT NULL);"
+        "INSERT INTO kv_siralama VALUES ('TRNOCASE', '" +
+        recorded + "'); PRAGMA user_version = 1;";
+    EXPECT_EQ(sqlite3_exec(raw, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+}
+
+// The names from "ışık" up to "veli", read through the index.
+std::string NamesInRange(const Database& db) {
+    std::string names;
+    for (auto rs =
+             db.OpenRecordset("SELECT ad FROM k WHERE ad >= 'IŞIK' AND ad < 'VELİ' ORDER BY ad");
+         !rs.Eof(); rs.MoveNext())
+        names += (names.empty() ? "" : " ") + rs.Text(0);
+    return names;
+}
+
+std::string Recorded(const Database& db) {
+    auto rs = db.OpenRecordset("SELECT surum FROM kv_siralama WHERE harmanlama = 'TRNOCASE'");
+    return rs.Eof() ? "" : rs.Text(0);
+}
+
+std::string Running(const Database& db) {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db.Handle(), "SELECT TRNOCASE_VERSION()", -1, &st, nullptr);
+    const std::string version = sqlite3_step(st) == SQLITE_ROW
+                                    ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
+                                    : "";
+    sqlite3_finalize(st);
+    return version;
+}
+
+struct Told : UpgradeProgress {
+    std::vector<std::pair<std::string, double>> reports;
+    void Report(std::string_view what, double done) override {
+        reports.emplace_back(std::string(what), done);
+    }
+};
+
+// Text indexes ordered by other rules than the program's (another version of ICU after an
+// upgrade of the system) miss rows in a search of a range; the start rebuilds them before
+// anything reads through them, telling it, and records the running version. Under the version
+// recorded nothing is rebuilt.
+TEST_F(SchemaSteps, TextIndexesOfAnotherCollatorVersionAreRebuiltBeforeAnythingReadsThem) {
+    db.Close();
+    MakeFileOfOtherRules(dir_ / "test.db", "1.0.0.0");
+    db = Database(dir_ / "test.db");
+    // The index does not hold the order the program compares by.
+    ASSERT_NE(NamesInRange(db), "ışık İNCE OĞUZ Öz");
+    const std::array<SchemaStep, 1> steps = {"CREATE TABLE a (x);"};
+    Told told;
+
+    const SchemaUpgrade up = UpgradeSchema(db, steps, Backups(), &told);
+
+    EXPECT_EQ(up.to, 1);
+    EXPECT_TRUE(up.backup.empty());
+    EXPECT_TRUE(BackupFiles().empty());
+    ASSERT_GE(told.reports.size(), 2u);
+    EXPECT_EQ(told.reports.front(),
+              (std::pair<std::string, double>{
+                  "test.db dosyasının dizinleri yeni Türkçe sıralama kurallarıyla yeniden "
+                  "kuruluyor...",
+                  0.0}));
+    EXPECT_EQ(told.reports.back(),
+              (std::pair<std::string, double>{"test.db dizinleri yeniden kuruldu.", 1.0}));
+    EXPECT_EQ(NamesInRange(db), "ışık İNCE OĞUZ Öz");
+    auto check = db.OpenRecordset("PRAGMA integrity_check");
+    EXPECT_EQ(check.Text(0), "ok");
+    EXPECT_EQ(Recorded(db), Running(db));
+    EXPECT_FALSE(Running(db).empty());
+
+    told.reports.clear();
+    UpgradeSchema(db, steps, Backups(), &told);
+    EXPECT_TRUE(told.reports.empty());
+}
+
+// Another copy of the program that rebuilds the indexes now holds the file: this one waits,
+// telling so, and finds them rebuilt (and rebuilds nothing itself).
+TEST_F(SchemaSteps, AnotherProgramRebuildingTheIndexesIsWaitedFor) {
+    db.Close();
+    MakeFileOfOtherRules(dir_ / "test.db", "1.0.0.0");
+    db = Database(dir_ / "test.db");
+    kavorin::testing::SetBusyWait(db, 20);
+    const Database other(dir_ / "test.db");
+    other.ExecuteScript("BEGIN IMMEDIATE; UPDATE kv_siralama SET surum = TRNOCASE_VERSION();");
+    std::thread done([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        other.ExecuteScript("COMMIT");
+    });
+    const std::array<SchemaStep, 1> steps = {"CREATE TABLE a (x);"};
+    Told told;
+
+    UpgradeSchema(db, steps, Backups(), &told);
+    done.join();
+
+    const auto said = [&](const std::string& text) {
+        return std::count_if(told.reports.begin(), told.reports.end(),
+                             [&](const auto& r) { return r.first == text; });
+    };
+    EXPECT_GE(said("test.db dizinleri başka bir programda yeniden kuruluyor; bekleniyor..."), 1);
+    EXPECT_EQ(told.reports.back().first, "test.db dizinleri yeniden kuruldu.");
+    EXPECT_EQ(Recorded(db), Running(db));
+    // The other program only said so: the index was left as it was.
+    EXPECT_NE(NamesInRange(db), "ışık İNCE OĞUZ Öz");
 }
 
 TEST(SchemaOfNewFiles, TheSetUpMakesBothFilesAtTheCurrentVersion) {

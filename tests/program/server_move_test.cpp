@@ -5,12 +5,14 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <clocale>
 #include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/PgConnect.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
@@ -179,6 +181,14 @@ TEST_F(ServerMove, GivesTheSameRowsWithTheirKeysAndNewRowsGoPastThem) {
     // The tables were vacuumed after the commit (index-only reads are quick at once).
     EXPECT_NE(out_.str().find("Tablolar hızlı okumaya hazırlandı"), std::string::npos)
         << out_.str();
+    // Each step of the new schemas, each index build and each table's copy was told as it ended,
+    // with the time it took.
+    const std::string last = std::to_string(db::LastVersion(db::MainFileSteps()));
+    for (const std::string& line :
+         std::vector<std::string>{"  prodata şeması, adım 1/" + last + " (",
+                                  "  prodata şeması, adım " + last + "/" + last,
+                                  "  Dizin kuruldu (1/", "  Taşındı: Kayit (3 satır, "})
+        EXPECT_NE(out_.str().find(line), std::string::npos) << line << "\n" << out_.str();
 
     // The files renamed, the connection file written.
     EXPECT_FALSE(fs::exists(MainDb()));
@@ -189,6 +199,8 @@ TEST_F(ServerMove, GivesTheSameRowsWithTheirKeysAndNewRowsGoPastThem) {
     const auto server = ReadServerConnection(dir_ / "Data");
     ASSERT_TRUE(server);
     EXPECT_NE(server->conninfo.find(dbname), std::string::npos);
+    // A workstation waits for a server that does not answer no longer than this.
+    EXPECT_NE(server->conninfo.find("connect_timeout='10'"), std::string::npos) << server->conninfo;
 
     const db::Database mainFile(MainDb().string() + std::string(kMovedSuffix));
     const db::Database smsFile(SmsDb().string() + std::string(kMovedSuffix));
@@ -303,6 +315,25 @@ TEST_F(ServerMove, AValueTheServerWouldNotTakeRefusesTheMoveAndChangesNothing) {
         EXPECT_FALSE(fs::exists(dir_ / "Data" / "sunucu.conf"));
         EXPECT_EQ(Rows(db::Database(MainDb()), "SELECT Kayitno FROM Kayit").size(), 3u);
     }
+}
+
+// A server out of reach is told in the start-up's Turkish words, whatever the host's language,
+// and nothing is moved.
+TEST_F(ServerMove, AServerOutOfReachIsToldInTurkishAndNothingMoves) {
+    MakeWorkshop();
+    const std::string before = std::setlocale(LC_ALL, nullptr);
+    std::setlocale(LC_ALL, "tr_TR.UTF-8");
+    const std::vector<std::string> settings = {"host=127.0.0.1", "port=1", "user=kavorin",
+                                               "dbname=kavorin"};
+    EXPECT_NE(MoveToServer(dir_, settings, out_, err_), 0);
+    std::setlocale(LC_ALL, before.c_str());
+    EXPECT_NE(err_.str().find("Veri tabanı sunucusuna bağlanılamadı (sunucu 127.0.0.1:1, veri "
+                              "tabanı kavorin, kullanıcı kavorin). " +
+                              db::ConnectFailureReason(db::ConnectFailure::Refused) + "\n"),
+              std::string::npos)
+        << err_.str();
+    EXPECT_TRUE(fs::exists(MainDb()));
+    EXPECT_FALSE(fs::exists(dir_ / "Data" / "sunucu.conf"));
 }
 
 }  // namespace

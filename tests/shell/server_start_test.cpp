@@ -5,13 +5,18 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 
 #include "platform/db/NetworkShare.h"
+#include "platform/db/PgConnect.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
@@ -21,6 +26,7 @@
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
+#include "support/SilentServer.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::shell {
@@ -200,6 +206,76 @@ TEST_F(ServerStart, AFailureToConnectKeepsTheTitleAndSaysTheServersReason) {
         EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
         EXPECT_TRUE(t.kit.app.QuitRequested());
         EXPECT_TRUE(t.kit.app.LoadedForms().empty());
+    }
+}
+
+// The server's computer takes the connection and never answers (it hangs), and sunucu.conf
+// gives no connect_timeout: the start gives up after the time-out every connection has, and
+// says why, instead of waiting with no window.
+TEST_F(ServerStart, AServerThatNeverAnswersIsGivenUpAfterTheTimeOut) {
+    const kavorin::testing::SilentServer silent;
+    WriteConf("host=127.0.0.1\nport=" + std::to_string(silent.Port()) +
+              "\nuser=kavorin\ndbname=kavorin\n");
+    const auto start = std::chrono::steady_clock::now();
+
+    ShowStartScreen(t_->kit.app, t_->folder.Dir());
+
+    const auto took = std::chrono::steady_clock::now() - start;
+    EXPECT_GE(took, std::chrono::seconds(db::kDefaultConnectTimeout));
+    EXPECT_LT(took, std::chrono::seconds(db::kDefaultConnectTimeout + 5));
+    const auto msg = t_->kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_NE(msg->text.find(db::ConnectFailureReason(db::ConnectFailure::TimedOut)),
+              std::string::npos)
+        << msg->text;
+    EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
+    EXPECT_TRUE(t_->kit.app.QuitRequested());
+}
+
+// The copy of an older schema before its step fails: no half-made file is left to pass for a
+// backup, the start says why, and the schema is left at its version.
+TEST_F(ServerStart, AFailedBackupLeavesNoFileAndSaysWhy) {
+    const fs::path bin = t_->folder.Dir() / "bin";
+    fs::create_directories(bin);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    struct Case {
+        const char* pgDump;  // the program of that name, none when empty
+        const char* says;
+    };
+    const Case cases[] = {
+        {"", "Veri tabanının yedeği alınamadı: bu bilgisayarda pg_dump programı yok."},
+        // A pg_dump that writes part of the copy and fails.
+        {"#!/bin/sh\nfor a; do case $a in --file=*) echo yarim >\"${a#--file=}\";; esac; done\n"
+         "echo 'pg_dump: error: kv' >&2\nexit 1\n",
+         "Veri tabanının yedeği alınamadı: pg_dump yedeği alamadı (çıkış kodu 1)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        fs::remove(bin / "pg_dump");
+        if (*c.pgDump) {
+            std::ofstream(bin / "pg_dump") << c.pgDump;
+            ::chmod((bin / "pg_dump").c_str(), 0755);
+        }
+        Main().ExecuteScript("UPDATE kv_surum SET surum = " + Last() + " - 1");
+        ShellFixture t;
+        t.folder.CloseConnections();
+        std::ofstream(t.folder.Dir() / "Data" / "sunucu.conf")
+            << ClusterLines() << "dbname=" << ServerDatabase() << "\n";
+        ::setenv("PATH", bin.c_str(), 1);
+
+        ShowStartScreen(t.kit.app, t.folder.Dir());
+
+        ::setenv("PATH", path.c_str(), 1);
+        const auto msg = t.kit.PopMessage();
+        ASSERT_TRUE(msg);
+        EXPECT_NE(msg->text.find(c.says), std::string::npos) << msg->text;
+        EXPECT_NE(msg->text.find("Yarım kalan yedek dosyası"), std::string::npos) << msg->text;
+        EXPECT_TRUE(t.kit.app.QuitRequested());
+        EXPECT_EQ(db::SchemaVersion(Main()), db::LastVersion(db::MainFileSteps()) - 1);
+        std::vector<fs::path> left;
+        for (const auto& e : fs::directory_iterator(t.folder.Dir() / "Yedekler"))
+            left.push_back(e.path());
+        EXPECT_TRUE(left.empty()) << left.front();
     }
 }
 

@@ -136,6 +136,73 @@ TEST(StartScreen, AnOlderDataFileIsBroughtUpInItsOwnWindowBeforeTheSignIn) {
     EXPECT_TRUE(fs::is_empty(current.folder.Dir() / "Yedekler"));
 }
 
+// Whether the data records the version of ICU's Turkish rules the program runs with.
+bool RecordsTheRunningRules(const db::Database& data) {
+    if (data.OnServer())
+        return kavorin::testing::detail::ServerRows(
+                   data,
+                   "SELECT CASE WHEN collversion = pg_collation_actual_version(oid) THEN 'evet'"
+                   " END FROM pg_collation WHERE oid = 'public.trnocase'::regcollation") ==
+               std::vector<std::string>{"evet"};
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(data.Handle(),
+                       "SELECT surum = TRNOCASE_VERSION() FROM kv_siralama WHERE harmanlama = "
+                       "'TRNOCASE'",
+                       -1, &st, nullptr);
+    const bool same = sqlite3_step(st) == SQLITE_ROW && sqlite3_column_int(st, 0) == 1;
+    sqlite3_finalize(st);
+    return same;
+}
+
+// Data whose text indexes record another version of ICU's rules (the system's ICU was upgraded)
+// has them rebuilt before the sign-in, in the window of the upgrade, and records the running
+// version; the server rebuilds its own indexes of the collation.
+TEST(StartScreen, IndexesOfAnotherCollatorVersionAreRebuiltInTheWindowBeforeTheSignIn) {
+    ShellFixture t;
+    t.AddUser("AHMET", "a1", program::ManagerRights());
+    const auto indexFile = [&] {
+        return kavorin::testing::detail::ServerRows(
+            t.folder.Main(),
+            "SELECT relfilenode::text FROM pg_class WHERE oid = 'kayit_acik_adsoy'::regclass");
+    };
+    std::vector<std::string> before;
+    if (OnPostgres()) {
+        t.folder.Exec(
+            "UPDATE pg_collation SET collversion = '0.0' WHERE oid = "
+            "'public.trnocase'::regcollation");
+        before = indexFile();
+    } else {
+        t.folder.Exec("UPDATE kv_siralama SET surum = '0.0.0.0'");
+    }
+    ASSERT_FALSE(RecordsTheRunningRules(t.folder.Main()));
+    struct Drawn : forms::AppObserver {
+        forms::App* app = nullptr;
+        std::vector<std::string> texts;
+        void DoEvents() override {
+            auto* w = app->IfLoaded<frmguncelleme>();
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->Visible());
+            texts.push_back(w->lblne.Caption());
+        }
+    } drawn;
+    drawn.app = &t.kit.app;
+    t.kit.app.SetObserver(&drawn);
+
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    t.kit.app.SetObserver(nullptr);
+
+    ASSERT_GE(drawn.texts.size(), 2u);
+    EXPECT_EQ(drawn.texts.front(),
+              std::string("PRODATA.mdb ") + (OnPostgres() ? "şemasının" : "dosyasının") +
+                  " dizinleri yeni Türkçe sıralama kurallarıyla yeniden kuruluyor...");
+    EXPECT_EQ(drawn.texts.back(), "PRODATA.mdb dizinleri yeniden kuruldu.");
+    EXPECT_FALSE(t.kit.app.IsLoaded<frmguncelleme>());
+    EXPECT_TRUE(t.kit.app.IfLoaded<Form90>()->Frame1.Visible());
+    EXPECT_TRUE(RecordsTheRunningRules(t.folder.Main()));
+    if (OnPostgres()) EXPECT_NE(indexFile(), before);
+    EXPECT_TRUE(fs::is_empty(t.folder.Dir() / "Yedekler"));
+}
+
 TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {
     ShellFixture t;
     t.AddUser("AHMET", "a1", program::ManagerRights());

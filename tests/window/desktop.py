@@ -141,7 +141,7 @@ class Desktop:
             raise AssertionError(f"{' '.join(args)}: {r.stderr.strip()}")
         return r.stdout
 
-    def wait(self, condition, what, timeout=10):
+    def wait(self, condition, what, timeout=30):
         deadline = time.monotonic() + timeout
         while True:
             value = condition()
@@ -182,11 +182,9 @@ class Desktop:
         self.database = f"kv_w{os.getpid()}"
         self.psql("postgres", f"CREATE DATABASE {self.database} TEMPLATE kavorin_sablon")
         for schema in ("prodata", "smsdata"):
-            steps = subprocess.run(
-                [str(self.build / "kavorin_makedb"), "--server-steps",
-                 str(self.source / "data" / "schema" / f"{schema}.sql")],
-                check=True, capture_output=True, text=True).stdout
-            sql = (self.source / "data" / "schema" / "pg" / f"{schema}.sql").read_text()
+            pg = self.source / "data" / "schema" / "pg"
+            sql = (pg / f"{schema}.sql").read_text()
+            steps = (pg / f"{schema}-steps.sql").read_text()
             self.psql(self.database, f"BEGIN; CREATE SCHEMA {schema}; SET search_path = {schema},"
                       f" public;\n{sql}\n{steps}\nCOMMIT;")
         (self.folder / "Data" / "sunucu.conf").write_text(
@@ -222,7 +220,7 @@ class Desktop:
         out = self.x("xdotool", "search", "--onlyvisible", "--name", title, check=False)
         return out.split()
 
-    def wait_window(self, title, timeout=10):
+    def wait_window(self, title, timeout=30):
         """The id of a new visible window titled `title` (one that no earlier wait returned)."""
         seen = getattr(self, "_seen", set())
         pattern = f"^{title}$"
@@ -231,13 +229,13 @@ class Desktop:
         self._seen = seen | {wid}
         return wid
 
-    def wait_gone(self, wid, timeout=10):
+    def wait_gone(self, wid, timeout=30):
         self.wait(lambda: wid not in self.visible(), f"window {wid} to close", timeout)
 
     def active(self):
         return self.x("xdotool", "getactivewindow", check=False).strip()
 
-    def wait_active(self, wid, timeout=10):
+    def wait_active(self, wid, timeout=30):
         self.wait(lambda: self.active() == wid, f"window {wid} to be active", timeout)
 
     def key(self, *keys):

@@ -52,10 +52,10 @@ Recordset Database::OpenRecordset(std::string_view jetSelect) const {
     return Recordset(*this, jetSelect);
 }
 
-void Database::ExecuteScript(std::string_view sqliteSql) const {
+void Database::ExecuteScript(std::string_view engineSql) const {
     if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     conn_->FinishStreams();
-    conn_->engine->Execute(sqliteSql);
+    conn_->engine->Execute(engineSql);
 }
 
 bool Database::NamesServer(const std::filesystem::path& path) {
@@ -80,7 +80,7 @@ void Engine::Wait(std::chrono::microseconds delay) {
 sqlite3* Database::Handle() const {
     if (!conn_) return nullptr;
     conn_->FinishStreams();
-    return conn_->engine->SqliteHandle();
+    return SqliteHandleOf(*conn_->engine);
 }
 
 }  // namespace kavorin::db

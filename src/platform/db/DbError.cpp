@@ -49,6 +49,10 @@ bool IsDamage(int code) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
+bool IsBusy(int code) {
+    return (code & 0xFF) == SQLITE_BUSY;
+}
+
 std::string EngineErrorText(int code, std::string_view engineText, std::string_view fileName) {
     const int primary = code & 0xFF;
     for (const EngineFailure& f : kEngineFailures) {

@@ -46,5 +46,8 @@ std::string EngineErrorText(int code, std::string_view engineText, std::string_v
 
 // The engine's code says the file is damaged (or is no database at all).
 bool IsDamage(int code);
+// The engine's code says another program held the data longer than the busy time-out (a
+// server's lock time-out gives the same code).
+bool IsBusy(int code);
 
 }  // namespace kavorin::db

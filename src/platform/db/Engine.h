@@ -18,8 +18,6 @@
 #include "platform/db/RowBlocks.h"
 #include "platform/db/Value.h"
 
-struct sqlite3;
-
 namespace kavorin::db {
 
 enum class Dialect { Sqlite, Postgres };
@@ -120,10 +118,16 @@ class Engine {
     virtual void Commit() { Execute("COMMIT"); }
     virtual void Rollback() { Execute("ROLLBACK"); }
 
-    // The schema version of the data, and a step of the schema run with its version number in
-    // one transaction (skipped when another program ran it meanwhile).
+    // The schema version of the data, and a step of the schema (statements of the engine's own
+    // dialect) run with its version number in one transaction (skipped when another program ran
+    // it meanwhile). `working` (when given) is called now and then from within a long step; a
+    // failure it throws stops the step.
     virtual int SchemaVersion() = 0;
-    virtual void RunSchemaStep(std::string_view step, int version) = 0;
+    virtual void RunSchemaStep(std::string_view step, int version,
+                               const std::function<void()>& working) = 0;
+    // The engine's own statistics of the data, which its planner reads, made anew after the
+    // schema steps (`working` as above).
+    virtual void RefreshStatistics(const std::function<void()>& working) = 0;
     // A consistent copy of the data, made before the schema steps run, into `target` (made
     // empty with the mode it is to keep), telling `progress` (when given) the share of it done;
     // and the file name ending such a copy of `data` has.
@@ -133,9 +137,16 @@ class Engine {
         return data.extension().string();
     }
 
-    // The SQLite handle of an SQLite connection (nullptr for another engine): for the tools and
-    // tests that compare with plain SQLite.
-    virtual sqlite3* SqliteHandle() { return nullptr; }
+    // The text indexes in Turkish order (the collation TRNOCASE) hold their keys in the order of
+    // the ICU version they were built with, which the data records. Whether that is the version
+    // the program runs with: true also where the data has no place for the record yet (a file
+    // before the schema step that makes it, which records the running version).
+    virtual bool CollationCurrent() = 0;
+    // Rebuilds those indexes in the running order and records its version, in one transaction,
+    // unless they are current by then (another program rebuilt them meanwhile): whether it
+    // rebuilt them. A busy failure when another program holds the data longer than the busy
+    // time-out. `working` as above.
+    virtual bool RebuildCollation(const std::function<void()>& working) = 0;
 
   private:
     static void Wait(std::chrono::microseconds delay);

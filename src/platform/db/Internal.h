@@ -126,26 +126,4 @@ inline std::string QuoteName(std::string_view name) {
     return out;
 }
 
-// Whether a statement's text begins with `word` (after any blanks).
-inline bool StatementStartsWith(std::string_view sql, std::string_view word) {
-    const auto first = sql.find_first_not_of(" \t\r\n");
-    return first != std::string_view::npos && sql.substr(first, word.size()) == word;
-}
-
-// The word after the first `word` in a statement (a name), empty when there is none.
-inline std::string NameAfter(std::string_view sql, std::string_view word) {
-    const auto at = sql.find(word);
-    if (at == std::string_view::npos) return {};
-    std::size_t i = at + word.size();
-    while (i < sql.size() && sql[i] == ' ') ++i;
-    std::size_t j = i;
-    while (j < sql.size() && (std::isalnum(static_cast<unsigned char>(sql[j])) || sql[j] == '_'))
-        ++j;
-    return std::string(sql.substr(i, j - i));
-}
-
-// The URI that opens a file nobody changes any more read-only, without locks or a log
-// (PlannerStatistics.cpp).
-std::string ImmutableUri(const std::filesystem::path& file);
-
 }  // namespace kavorin::db

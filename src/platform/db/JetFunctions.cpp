@@ -132,11 +132,19 @@ void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_text(ctx, folded.data(), static_cast<int>(folded.size()), SQLITE_TRANSIENT);
 }
 
+// TRNOCASE_VERSION(): the version of ICU's rules TRNOCASE orders by (TurkishCollator::Version),
+// which a data file records beside its indexes.
+void CollationVersionFunction(sqlite3_context* ctx, int, sqlite3_value**) {
+    const auto& version = *static_cast<const std::string*>(sqlite3_user_data(ctx));
+    sqlite3_result_text(ctx, version.data(), static_cast<int>(version.size()), SQLITE_STATIC);
+}
+
 }  // namespace
 
 int RegisterJetFunctions(sqlite3* db) {
     constexpr int kFlags = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
     auto collator = std::make_unique<TurkishCollator>();
+    auto version = std::make_unique<std::string>(collator->Version());
     int rc = sqlite3_create_collation_v2(db, "TRNOCASE", SQLITE_UTF8, collator.get(),
                                          CollateTurkish, Delete<TurkishCollator>);
     if (rc != SQLITE_OK) return rc;  // the collator was not taken
@@ -160,6 +168,10 @@ int RegisterJetFunctions(sqlite3* db) {
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "TRFOLD", 1, kFlags, nullptr, FoldFunction, nullptr,
                                      nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function_v2(db, "TRNOCASE_VERSION", 0, kFlags, version.release(),
+                                        CollationVersionFunction, nullptr, nullptr,
+                                        Delete<std::string>);
     return rc;
 }
 

@@ -13,8 +13,9 @@ struct sqlite3;
 
 namespace kavorin::db {
 
-// Registers TRNOCASE, like() with Jet's wildcards, YEAR(), MONTH(), DAY(), JETMINUS() and
-// TRFOLD() (the text as LIKE compares it, which the contains indexes hold). Each
+// Registers TRNOCASE, like() with Jet's wildcards, YEAR(), MONTH(), DAY(), JETMINUS(), TRFOLD()
+// (the text as LIKE compares it, which the contains indexes hold) and TRNOCASE_VERSION() (the
+// version of ICU's rules TRNOCASE orders by). Each
 // keeps what it needs and frees it with the connection. Returns SQLite's result code.
 int RegisterJetFunctions(sqlite3* db);
 

@@ -19,6 +19,7 @@ namespace kavorin::db {
     F(PQconnectStart)              \
     F(PQconnectdb)                 \
     F(PQconnectionNeedsPassword)   \
+    F(PQconsumeInput)              \
     F(PQconninfo)                  \
     F(PQconninfoFree)              \
     F(PQconninfoParse)             \
@@ -37,6 +38,7 @@ namespace kavorin::db {
     F(PQgetlength)                 \
     F(PQgetvalue)                  \
     F(PQhost)                      \
+    F(PQisBusy)                    \
     F(PQnfields)                   \
     F(PQntuples)                   \
     F(PQport)                      \
@@ -47,6 +49,7 @@ namespace kavorin::db {
     F(PQresultStatus)              \
     F(PQsendQuery)                 \
     F(PQsetErrorVerbosity)         \
+    F(PQsetNoticeReceiver)         \
     F(PQsetNoticeProcessor)        \
     F(PQsocket)                    \
     F(PQstatus)                    \

@@ -2,27 +2,36 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <iostream>
+#include <optional>
 
 #include "platform/db/DbError.h"
 #include "platform/db/LibPq.h"
+#include "platform/db/ServerReach.h"
 
 namespace kavorin::db {
 namespace {
 
-struct Reason {
-    std::string_view mark;  // a SQLSTATE, or words of libpq's text
+using Clock = std::chrono::steady_clock;
+
+struct ServerReason {
+    std::string_view state;  // the server's SQLSTATE
     std::string_view text;
 };
 
 // The server's refusals, by SQLSTATE.
-constexpr std::array<Reason, 7> kServerReasons = {{
+constexpr std::array<ServerReason, 7> kServerReasons = {{
     {"28P01",
-     "Sunucu parolayı kabul etmedi: parola dosyasındaki parola bu kullanıcının parolası değil."},
+     "Sunucu kullanıcı adını ya da parolayı kabul etmedi: parola dosyasındaki parola bu "
+     "kullanıcının parolası değil ya da sunucuda bu adla bir kullanıcı yok."},
     {"28000",
      "Sunucu bu kullanıcıyla ya da bu bilgisayardan bağlanmaya izin vermiyor: kullanıcı adını ve "
      "sunucunun izin verdiği ağı (pg_hba.conf) denetleyin."},
@@ -33,45 +42,36 @@ constexpr std::array<Reason, 7> kServerReasons = {{
     {"08P01", "Sunucuyla konuşulamadı: bu adreste bir veri tabanı sunucusu yok gibi."},
 }};
 
-// libpq's own failures (it has no code for them), by its words.
-constexpr std::array<Reason, 9> kClientReasons = {{
-    {"timeout expired",
-     "Sunucu zamanında yanıt vermedi: sunucu bilgisayarı kapalı ya da ağa bağlı değil."},
-    {"could not translate host name",
+struct FailureReason {
+    ConnectFailure kind;
+    std::string_view text;
+};
+
+// The failures the server gives no code for.
+constexpr std::array<FailureReason, 9> kFailureReasons = {{
+    {ConnectFailure::NoPassword,
+     "Sunucu parola istiyor, ama parola bulunamadı: parola dosyası (~/.pgpass ya da passfile= ile "
+     "verilen dosya) yok, bu sunucu için satır içermiyor ya da başkaları da okuyabildiği için "
+     "kullanılmadı (izni 600 olmalı)."},
+    {ConnectFailure::TimedOut,
+     "Sunucu zamanında yanıt vermedi: sunucu bilgisayarı kapalı ya da ağa bağlı değil, ya da "
+     "sunucu yanıt veremiyor."},
+    {ConnectFailure::UnknownName,
      "Sunucunun adı bulunamadı: sunucu.conf'taki host ayarını denetleyin."},
-    {"Connection refused",
+    {ConnectFailure::Refused,
      "Sunucuya ulaşılamadı: sunucu bilgisayarında veri tabanı sunucusu çalışmıyor ya da bu "
      "adreste bağlantı kabul etmiyor."},
-    {"No such file or directory",
+    {ConnectFailure::NoServerHere,
      "Sunucuya ulaşılamadı: bu bilgisayarda veri tabanı sunucusu çalışmıyor."},
-    {"No route to host", "Sunucuya ağ üzerinden ulaşılamıyor: ağ bağlantısını denetleyin."},
-    {"Network is unreachable", "Sunucuya ağ üzerinden ulaşılamıyor: ağ bağlantısını denetleyin."},
-    {"received invalid response",
+    {ConnectFailure::Unreachable,
+     "Sunucuya ağ üzerinden ulaşılamıyor: ağ bağlantısını denetleyin."},
+    {ConnectFailure::NotAServer,
      "Sunucuyla konuşulamadı: bu adreste bir veri tabanı sunucusu yok gibi."},
-    {"SSL", "Sunucuyla güvenli bağlantı (SSL) kurulamadı: sertifika ayarlarını denetleyin."},
-    {"certificate",
+    {ConnectFailure::Ssl,
      "Sunucuyla güvenli bağlantı (SSL) kurulamadı: sertifika ayarlarını denetleyin."},
+    {ConnectFailure::Other,
+     "Bağlantı kurulamadı; nedeni programın günlüğüne (hata çıktısına) yazıldı."},
 }};
-
-constexpr std::string_view kNoPassword =
-    "Sunucu parola istiyor, ama parola bulunamadı: parola dosyası (~/.pgpass ya da passfile= ile "
-    "verilen dosya) yok, bu sunucu için satır içermiyor ya da başkaları da okuyabildiği için "
-    "kullanılmadı (izni 600 olmalı).";
-
-// The SQLSTATE of a verbose error text ("FATAL:  28P01: password ..."), or nothing.
-std::string_view SqlState(std::string_view text) {
-    for (std::size_t at = text.find(":  "); at != std::string_view::npos;
-         at = text.find(":  ", at + 1)) {
-        const std::string_view code = text.substr(at + 3, 7);
-        if (code.size() < 7 || code.substr(5) != ": ") continue;
-        bool ok = true;
-        for (const char c : code.substr(0, 5))
-            ok = ok && (std::isdigit(static_cast<unsigned char>(c)) ||
-                        std::isupper(static_cast<unsigned char>(c)));
-        if (ok) return code.substr(0, 5);
-    }
-    return {};
-}
 
 // Where the connection tried: the server, its port, the database and the user.
 std::string Where(PGconn* conn) {
@@ -86,53 +86,100 @@ std::string Where(PGconn* conn) {
     return where;
 }
 
-// connect_timeout of the connection in seconds (libpq waits at least 2), 0 for none.
-int ConnectTimeout(PGconn* conn) {
-    int seconds = 0;
+// A setting of the connection as libpq reads it (its default where the text has none).
+std::optional<std::string> Setting(PGconn* conn, std::string_view key) {
+    std::optional<std::string> value;
     PQconninfoOption* options = Pq().PQconninfo(conn);
     for (const PQconninfoOption* o = options; o && o->keyword; ++o)
-        if (std::string_view(o->keyword) == "connect_timeout" && o->val)
-            seconds = std::atoi(o->val);
+        if (key == o->keyword && o->val) value = o->val;
     Pq().PQconninfoFree(options);
+    return value;
+}
+
+// How long the connection waits, in seconds (libpq waits at least 2); 0 for as long as it takes,
+// which only a connect_timeout of 0 asks for.
+int ConnectTimeout(PGconn* conn) {
+    const std::optional<std::string> set = Setting(conn, "connect_timeout");
+    if (!set || set->empty()) return kDefaultConnectTimeout;
+    const int seconds = std::atoi(set->c_str());
     return seconds <= 0 ? 0 : std::max(seconds, 2);
+}
+
+// The settings ask for a secure connection or none at all.
+bool SslRequired(PGconn* conn) {
+    const std::string mode = Setting(conn, "sslmode").value_or("prefer");
+    return mode == "require" || mode == "verify-ca" || mode == "verify-full";
+}
+
+// The stages of a connection before its socket reached the server.
+bool Reached(ConnStatusType stage) {
+    return stage != CONNECTION_BAD && stage != CONNECTION_NEEDED && stage != CONNECTION_STARTED;
+}
+
+void ReceiveNotice(void* arg, const PGresult* notice) {
+    const char* severity = Pq().PQresultErrorField(notice, PG_DIAG_SEVERITY_NONLOCALIZED);
+    const std::string_view s = severity ? severity : "";
+    if (s != "FATAL" && s != "PANIC") return;
+    *static_cast<bool*>(arg) = true;
+    LogServerText("Sunucu bağlantıyı kapattı", Trimmed(Pq().PQresultErrorMessage(notice)));
 }
 
 }  // namespace
 
-std::string ConnectFailureReason(std::string_view libpqText, bool needsPassword, bool timedOut) {
-    if (timedOut) return std::string(kClientReasons[0].text);
-    const std::string_view state = SqlState(libpqText);
-    for (const Reason& r : kServerReasons)
-        if (state == r.mark) return std::string(r.text);
-    if (needsPassword || libpqText.find("no password supplied") != std::string_view::npos)
-        return std::string(kNoPassword);
-    if (state.empty())
-        for (const Reason& r : kClientReasons)
-            if (libpqText.find(r.mark) != std::string_view::npos) return std::string(r.text);
-    // A reason without words of its own is told as libpq tells it.
-    std::string text(libpqText);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back()))) text.pop_back();
-    return "Sunucunun yanıtı: " + text;
+void PgConnClose::operator()(PGconn* conn) const noexcept {
+    Pq().PQfinish(conn);
 }
 
-PGconn* ConnectToServer(const std::string& conninfo) {
-    // Started without waiting, so that the server's refusal comes with its SQLSTATE (verbose
-    // errors), which the words of a server in another language do not hide.
-    PGconn* conn = Pq().PQconnectStart(conninfo.c_str());
+std::string_view SqlStateOf(std::string_view text) {
+    // "SEVERITY:  CODE: message": the severity is in the server's language, the code never is.
+    for (std::size_t at = text.find(":  "); at != std::string_view::npos;
+         at = text.find(":  ", at + 1)) {
+        const std::string_view code = text.substr(at + 3, 7);
+        if (code.size() < 7 || code.substr(5) != ": ") continue;
+        const bool ok = std::all_of(code.begin(), code.begin() + 5, [](char c) {
+            return std::isdigit(static_cast<unsigned char>(c)) ||
+                   std::isupper(static_cast<unsigned char>(c));
+        });
+        if (ok) return code.substr(0, 5);
+    }
+    return {};
+}
+
+std::string ConnectFailureReason(ConnectFailure kind, std::string_view sqlstate) {
+    if (kind == ConnectFailure::Server) {
+        for (const ServerReason& r : kServerReasons)
+            if (r.state == sqlstate) return std::string(r.text);
+        return "Sunucu bağlantıyı kabul etmedi (hata kodu " + std::string(sqlstate) +
+               "); sunucunun iletisi programın günlüğüne (hata çıktısına) yazıldı.";
+    }
+    for (const FailureReason& r : kFailureReasons)
+        if (r.kind == kind) return std::string(r.text);
+    return std::string(kFailureReasons.back().text);
+}
+
+PgConn ConnectToServer(const std::string& conninfo) {
+    // Started without waiting, so that the wait has its time-out whatever the settings say, and
+    // the stage the connection reached is known; verbose, so that a refusal of the server carries
+    // its SQLSTATE.
+    PgConn owned(Pq().PQconnectStart(conninfo.c_str()));
+    PGconn* const conn = owned.get();
     if (!conn) throw DbError(DbErrorCode::ConnectionLost, "Bellek yetmedi");
     Pq().PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
     const int timeout = ConnectTimeout(conn);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
+    const auto deadline = Clock::now() + std::chrono::seconds(timeout);
     bool timedOut = false;
+    // The stage of the attempt that failed (libpq moves on to the next address of the server by
+    // itself): before its socket reached the server, or after.
+    ConnStatusType stage = Pq().PQstatus(conn);
     PostgresPollingStatusType st =
-        Pq().PQstatus(conn) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+        stage == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
     while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
         pollfd p{Pq().PQsocket(conn),
                  static_cast<short>(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
         int wait = -1;
         if (timeout) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             wait = static_cast<int>(std::max<std::int64_t>(left.count(), 0));
         }
         const int ready = ::poll(&p, 1, wait);
@@ -144,17 +191,75 @@ PGconn* ConnectToServer(const std::string& conninfo) {
             if (errno == EINTR) continue;
             break;
         }
+        stage = Pq().PQstatus(conn);
         st = Pq().PQconnectPoll(conn);
     }
     if (!timedOut && Pq().PQstatus(conn) == CONNECTION_OK) {
         Pq().PQsetErrorVerbosity(conn, PQERRORS_DEFAULT);
-        return conn;
+        return owned;
     }
-    const std::string text = "Veri tabanı sunucusuna bağlanılamadı (" + Where(conn) + "). " +
-                             ConnectFailureReason(Trimmed(Pq().PQerrorMessage(conn)),
-                                                  Pq().PQconnectionNeedsPassword(conn), timedOut);
-    Pq().PQfinish(conn);
-    throw DbError(DbErrorCode::ConnectionLost, text);
+    const std::string said = Trimmed(Pq().PQerrorMessage(conn));
+    const std::string state(SqlStateOf(said));
+    ConnectFailure kind = ConnectFailure::NotAServer;
+    if (timedOut) {
+        kind = ConnectFailure::TimedOut;
+    } else if (!state.empty()) {
+        kind = ConnectFailure::Server;
+    } else if (Pq().PQconnectionNeedsPassword(conn)) {
+        kind = ConnectFailure::NoPassword;
+    } else if (!Reached(stage)) {
+        // Why the address did not take the connection, as the system tells it: tried once more.
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const char* host = Pq().PQhost(conn);
+        const char* port = Pq().PQport(conn);
+        kind = ReachFailure(
+            host ? host : "", port && *port ? port : "5432",
+            std::clamp(left, std::chrono::milliseconds(2000), std::chrono::milliseconds(5000)));
+        // Refused then, answering now: a server that has just started, say.
+        if (kind == ConnectFailure::NotAServer) kind = ConnectFailure::Other;
+    } else if (stage == CONNECTION_SSL_STARTUP && SslRequired(conn)) {
+        kind = ConnectFailure::Ssl;
+    }
+    const std::string told = "Veri tabanı sunucusuna bağlanılamadı (" + Where(conn) + "). " +
+                             ConnectFailureReason(kind, state);
+    LogServerText(told, said);
+    throw DbError(DbErrorCode::ConnectionLost, told);
+}
+
+void ReceiveNotices(PGconn* conn, bool* ended) {
+    Pq().PQsetNoticeReceiver(conn, &ReceiveNotice, ended);
+}
+
+bool StillOpen(PGconn* conn, const bool& ended) {
+    if (ended || Pq().PQstatus(conn) != CONNECTION_OK) return false;
+    // Whatever came while nothing was asked is read and parsed: the server's last word arrives as
+    // a notice, the connection's end after it (a few rounds at most: an idle connection gets
+    // nothing else but a notice or a report of a changed setting).
+    for (int round = 0; round < 4; ++round) {
+        pollfd p{Pq().PQsocket(conn), POLLIN, 0};
+        int ready = 0;
+        do {
+            ready = ::poll(&p, 1, 0);
+        } while (ready < 0 && errno == EINTR);
+        if (ready <= 0) return true;
+        if (!Pq().PQconsumeInput(conn)) return false;
+        Pq().PQisBusy(conn);
+        if (ended || Pq().PQstatus(conn) != CONNECTION_OK) return false;
+    }
+    return true;
+}
+
+void LogServerText(std::string_view told, std::string_view serverText) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
+    std::string line = "kavorin " + std::string(stamp) + " " + std::string(told);
+    if (!serverText.empty()) line += " [" + std::string(serverText) + "]";
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::cerr << line << std::endl;
 }
 
 std::string Trimmed(std::string s) {

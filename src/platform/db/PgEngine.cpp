@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -16,6 +17,7 @@
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/DbError.h"
+#include "platform/db/InTransaction.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetRead.h"
@@ -220,9 +222,7 @@ class PgEngine final : public Engine {
         : file_(std::move(file)), owner_(owner) {
         Connect();
     }
-    ~PgEngine() override {
-        if (conn_) Pq().PQfinish(conn_);
-    }
+    ~PgEngine() override = default;
     PgEngine(const PgEngine&) = delete;
     PgEngine& operator=(const PgEngine&) = delete;
 
@@ -327,7 +327,7 @@ class PgEngine final : public Engine {
         if (lostInTransaction_) {
             lostInTransaction_ = false;
             inTransaction_ = false;
-            ThrowLost(nullptr);
+            ThrowLost();
         }
         try {
             Settle();
@@ -368,21 +368,54 @@ class PgEngine final : public Engine {
         const Result r = Run("SELECT surum FROM kv_surum", {});
         return Pq().PQntuples(r.get()) ? std::atoi(Pq().PQgetvalue(r.get(), 0, 0)) : 0;
     }
-    void RunSchemaStep(std::string_view step, int version) override {
-        Begin();
-        try {
-            if (SchemaVersion() < version) {
-                if (!step.empty()) Exec(std::string(step));
-                Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
-            }
-            Commit();
-        } catch (...) {
-            try {
-                Rollback();
-            } catch (const DbError&) {
-            }
-            throw;
-        }
+    void RunSchemaStep(std::string_view step, int version, const std::function<void()>&) override {
+        InTransaction(*this, [&] {
+            if (SchemaVersion() >= version) return;
+            if (!step.empty()) Exec(std::string(step));
+            Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
+        });
+    }
+    // ANALYZE of each table of the schema (the database's other schemas are left alone).
+    void RefreshStatistics(const std::function<void()>&) override {
+        const Result r =
+            Run("SELECT format('ANALYZE %I.%I;', schemaname, tablename) FROM pg_tables"
+                " WHERE schemaname = current_schema()",
+                {});
+        std::string script;
+        for (int i = 0; i < Pq().PQntuples(r.get()); ++i) script += Pq().PQgetvalue(r.get(), i, 0);
+        if (!script.empty()) Exec(script);
+    }
+    // The collation records the version of ICU's rules its indexes were built with (made by
+    // data/schema/pg/common.sql), and the server gives the running one.
+    bool CollationCurrent() override {
+        const Result r =
+            Run("SELECT collversion IS NOT DISTINCT FROM pg_collation_actual_version(oid)"
+                " FROM pg_collation WHERE oid = to_regcollation('public.trnocase')",
+                {});
+        return Pq().PQntuples(r.get()) == 0 || *Pq().PQgetvalue(r.get(), 0, 0) == 't';
+    }
+    // Every index that depends on the collation, in each schema of the database (the schemas
+    // share it), rebuilt; then the collation records the running version. One program at a time
+    // (a lock of its own, waited for up to the lock time-out).
+    bool RebuildCollation(const std::function<void()>&) override {
+        bool rebuilt = false;
+        InTransaction(*this, [&] {
+            Exec("SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) +
+                 ", hashtext('public.trnocase'))");
+            if (CollationCurrent()) return;
+            const Result r = Run(
+                "SELECT DISTINCT format('REINDEX INDEX %s;', d.objid::regclass) FROM pg_depend d"
+                " JOIN pg_class c ON c.oid = d.objid WHERE d.classid = 'pg_class'::regclass AND"
+                " d.refclassid = 'pg_collation'::regclass AND"
+                " d.refobjid = to_regcollation('public.trnocase') AND c.relkind IN ('i', 'I')",
+                {});
+            std::string script;
+            for (int i = 0; i < Pq().PQntuples(r.get()); ++i)
+                script += Pq().PQgetvalue(r.get(), i, 0);
+            Exec(script + "ALTER COLLATION public.trnocase REFRESH VERSION");
+            rebuilt = true;
+        });
+        return rebuilt;
     }
     void Backup(const std::filesystem::path& target,
                 const std::function<void(double share)>& progress) override {
@@ -404,11 +437,22 @@ class PgEngine final : public Engine {
         envp.push_back(nullptr);
         pid_t pid = 0;
         int status = -1;
-        if (posix_spawnp(&pid, "pg_dump", nullptr, nullptr, argv.data(), envp.data()) != 0 ||
-            waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-            throw DbError(DbErrorCode::BackupFailed,
-                          "Veri tabanının yedeği alınamadı (pg_dump): " + target.string());
-        if (progress) progress(1);
+        const int spawned =
+            posix_spawnp(&pid, "pg_dump", nullptr, nullptr, argv.data(), envp.data());
+        if (spawned == 0)
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        if (spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+            if (progress) progress(1);
+            return;
+        }
+        // A copy that is not whole is no backup: its file goes, and the reason is told.
+        std::error_code ec;
+        std::filesystem::remove(target, ec);
+        throw DbError(DbErrorCode::BackupFailed,
+                      "Veri tabanının yedeği alınamadı: " + BackupFailure(spawned, status) +
+                          " Yarım kalan yedek dosyası (" + target.filename().string() +
+                          ") silindi; sunucudaki veriye dokunulmadı.");
     }
     std::string BackupExtension(const std::filesystem::path&) const override { return ".pgdump"; }
 
@@ -496,9 +540,7 @@ class PgEngine final : public Engine {
     // A cursor whose connection is gone is reported as the lost connection, as any other
     // statement of that connection would have been: never sent on the new one, where the server
     // knows no such cursor.
-    [[noreturn]] void CursorLost() {
-        throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
-    }
+    [[noreturn]] static void CursorLost() { ThrowLost(); }
 
     // The table and column a result column reads, by the server's numbers (every column of a
     // table is learnt at once).
@@ -544,6 +586,24 @@ class PgEngine final : public Engine {
     // Connections of the lists read apart (each holds one list's snapshot while it is read).
     static constexpr std::size_t kMaxListConnections = 2;
 
+    // Why pg_dump made no backup: it could not be started (`spawned`, the system's code), or it
+    // ended with `status`. pg_dump wrote its own words on the program's standard error (its log).
+    std::string BackupFailure(int spawned, int status) const {
+        if (spawned == ENOENT)
+            return "bu bilgisayarda pg_dump programı yok. PostgreSQL istemci programlarını kurun "
+                   "(Debian'da postgresql-client paketi).";
+        if (spawned != 0)
+            return "pg_dump başlatılamadı (sistemin hata kodu " + std::to_string(spawned) + ").";
+        if (!WIFEXITED(status)) return "pg_dump yarıda kesildi.";
+        try {
+            ConnectToServer(file_.conninfo);
+        } catch (const DbError& e) {
+            return "pg_dump sunucuya bağlanamadı. " + e.Description();
+        }
+        return "pg_dump yedeği alamadı (çıkış kodu " + std::to_string(WEXITSTATUS(status)) +
+               "); nedenini programın günlüğüne (hata çıktısına) yazdı.";
+    }
+
     // A statement sent on a list connection counts as one of its owner's (and waits its delay).
     void Sending() { (owner_ ? owner_ : this)->Engine::Sending(); }
 
@@ -574,47 +634,60 @@ class PgEngine final : public Engine {
             return nullptr;
         }
     }
-    static constexpr std::string_view kLostText =
-        "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı.";
     static constexpr std::string_view kAbortedText =
         "İşlemin bir adımı başarısız oldu; işlem geri alındı, hiçbir değişiklik kaydedilmedi.";
 
+    // Opens the connection, set up for the schema; a connection that cannot be set up is
+    // closed (the next use opens another).
     void Connect() {
-        if (conn_) Pq().PQfinish(conn_);
-        conn_ = nullptr;
+        Close();
         pending_ = nullptr;  // a FETCH sent ahead went with the connection
-        conn_ = ConnectToServer(file_.conninfo);
+        serverEnded_ = false;
+        owned_ = ConnectToServer(file_.conninfo);
+        conn_ = owned_.get();
         ++opened_;
-        // The server's notices (a table that exists already, ...) are not the program's output.
-        Pq().PQsetNoticeProcessor(
-            conn_, [](void*, const char*) {}, nullptr);
-        const Result r(
-            Pq().PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
-                                ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
-                                "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'")
-                                   .c_str()),
-            Pq().PQclear);
-        Check(r.get());
-        const Result found(
-            Pq().PQexec(
-                conn_,
-                ("SELECT 1 FROM pg_namespace WHERE nspname = " + Quoted(file_.schema)).c_str()),
-            Pq().PQclear);
-        Check(found.get());
-        if (Pq().PQntuples(found.get()) == 0)
-            throw DbError(DbErrorCode::NotOpen,
-                          std::string("Sunucudaki ") + Pq().PQdb(conn_) + " veri tabanında " +
-                              file_.schema +
-                              " şeması yok: sunucu kurulumu yapılmamış ya da veriler sunucuya "
-                              "taşınmamış.");
+        ReceiveNotices(conn_, &serverEnded_);
+        try {
+            const Result r(
+                Pq().PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
+                                    ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
+                                    "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'")
+                                       .c_str()),
+                Pq().PQclear);
+            Check(r.get());
+            const Result found(
+                Pq().PQexec(
+                    conn_,
+                    ("SELECT 1 FROM pg_namespace WHERE nspname = " + Quoted(file_.schema)).c_str()),
+                Pq().PQclear);
+            Check(found.get());
+            if (Pq().PQntuples(found.get()) == 0)
+                throw DbError(DbErrorCode::NotOpen,
+                              std::string("Sunucudaki ") + Pq().PQdb(conn_) + " veri tabanında " +
+                                  file_.schema +
+                                  " şeması yok: sunucu kurulumu yapılmamış ya da veriler "
+                                  "sunucuya taşınmamış.");
+        } catch (...) {
+            Close();
+            throw;
+        }
+    }
+    void Close() {
+        conn_ = nullptr;
+        owned_.reset();
     }
     // A connection lost since the last action is opened again (the action that lost it
     // reported the loss); but while the transaction it took with it is not rolled back, every
     // statement of it fails: on a new connection it would run outside the transaction, written
-    // while the rest of its save is not.
+    // while the rest of its save is not. An idle connection that the server ended meanwhile (a
+    // restart) is opened again quietly: nothing of the statement to come has reached the server.
     void Usable() {
-        if (lostInTransaction_) ThrowLost(nullptr);
-        if (Pq().PQstatus(conn_) == CONNECTION_OK && !broken_) return;
+        if (lostInTransaction_) ThrowLost();
+        PGconn* const conn = conn_;
+        const bool idle = !pending_ && Pq().PQtransactionStatus(conn) == PQTRANS_IDLE;
+        if (!broken_ &&
+            (idle ? StillOpen(conn, serverEnded_) : Pq().PQstatus(conn) == CONNECTION_OK))
+            return;
         keys_.clear();
         origins_.clear();
         broken_ = false;
@@ -623,17 +696,21 @@ class PgEngine final : public Engine {
     // The connection is lost: with the transaction it took (whose statements now fail until it
     // is rolled back) and a FETCH sent ahead on it; the program's other idle connections are
     // opened again on their next use.
-    void MarkLost() {
+    // What libpq or the server said of the loss (`r`: the failed statement's result) goes to
+    // the log; the user is told kLostText.
+    void MarkLost(const PGresult* r = nullptr) {
+        // The connection's message tells all that came of the last statement (the server's
+        // word of its end, then libpq's of the closed connection).
+        std::string why = Trimmed(Pq().PQerrorMessage(conn_));
+        if (why.empty() && r) why = Trimmed(Pq().PQresultErrorMessage(r));
+        LogServerText(kLostText, why);
         broken_ = true;
         pending_ = nullptr;
         if (inTransaction_) lostInTransaction_ = true;
         LostTogether();
     }
-    [[noreturn]] void ThrowLost(const PGresult* r) {
-        std::string why = r ? Trimmed(Pq().PQresultErrorMessage(r)) : std::string();
-        if (why.empty() && conn_) why = Trimmed(Pq().PQerrorMessage(conn_));
-        throw DbError(DbErrorCode::ConnectionLost,
-                      std::string(kLostText) + (why.empty() ? std::string() : " (" + why + ")"));
+    [[noreturn]] static void ThrowLost() {
+        throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
     }
     void Check(const PGresult* r) {
         const ExecStatusType st = r ? Pq().PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -643,8 +720,8 @@ class PgEngine final : public Engine {
         // The server's shut-down notice may come before the connection reads as broken.
         if (Pq().PQstatus(conn_) != CONNECTION_OK ||
             code == static_cast<int>(DbErrorCode::ConnectionLost)) {
-            MarkLost();
-            ThrowLost(r);
+            MarkLost(r);
+            ThrowLost();
         }
         const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
         const std::string text = message ? message : Trimmed(Pq().PQerrorMessage(conn_));
@@ -674,7 +751,9 @@ class PgEngine final : public Engine {
     PgConnectionFile file_;
     PgEngine* owner_ = nullptr;
     std::vector<std::unique_ptr<PgEngine>> lists_;  // ListConnection()
-    PGconn* conn_ = nullptr;
+    PgConn owned_;                                  // the connection, closed with the engine
+    PGconn* conn_ = nullptr;                        // owned_, or none
+    bool serverEnded_ = false;  // the server said it ends the session (ReceiveNotices)
     bool inTransaction_ = false;
     bool lostInTransaction_ = false;
     bool broken_ = false;               // lost, whatever libpq says of the connection yet
@@ -897,15 +976,20 @@ PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::
         return call;
     }
     std::string conninfo;
+    bool timed = false;
     for (const PQconninfoOption* o = options; o->keyword; ++o) {
         if (!o->val) continue;
         if (std::string_view(o->keyword) == "password") {
             call.password = o->val;
             continue;
         }
+        timed = timed || std::string_view(o->keyword) == "connect_timeout";
         AppendConnSetting(conninfo, o->keyword, o->val);
     }
     Pq().PQconninfoFree(options);
+    // pg_dump gives up on a server that does not answer as the program's connections do.
+    if (!timed)
+        AppendConnSetting(conninfo, "connect_timeout", std::to_string(kDefaultConnectTimeout));
     call.args.push_back("--dbname=" + conninfo);
     return call;
 }

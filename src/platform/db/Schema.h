@@ -13,7 +13,9 @@ class Database;
 // the set-up's SQL starts at version 0; step k of the file's table brings version k-1 to k, so
 // the last version is the number of steps. Adding a version means appending one step to the
 // table of that file (SchemaSteps.cpp); nothing else changes.
-using SchemaStep = std::string_view;  // SQLite statements, run on a connection of the program
+// The statements of one step, of one engine's dialect (the file's table of steps is SQLite's;
+// a server runs its own table, step for step), run on a connection of the program.
+using SchemaStep = std::string_view;
 
 // The last version a table of steps brings a file to.
 inline int LastVersion(std::span<const SchemaStep> steps) {
@@ -44,18 +46,21 @@ class UpgradeProgress {
 
 // Brings an existing file to the last version: when it is older, copies it into `backupDir`
 // first (a consistent copy of its pages, named after the file, its old version and the time),
-// then runs each missing step with its version number in its own transaction, so a failing step
-// leaves the file at the version before it, and last refreshes the statistics the engine plans
-// its queries by. A file newer than the steps is left alone and refused with a DbError
-// (DbErrorCode::UnknownFormat) whose description says so in words. Two copies of the program
-// starting together: the second finds the work done. `progress` (when given) hears of the work
-// of an older file; of nothing when the file is up to date.
+// then runs each missing step with its version number in its own transaction, so a failing or
+// interrupted step leaves the file at the version before it, and last has the engine make its
+// statistics anew (ANALYZE). Before anything reads through the text indexes in Turkish order,
+// rebuilds them when the file records another version of ICU's rules than the program runs with
+// (Engine::CollationCurrent), and records the running one. A file newer than the steps is left
+// alone and refused with a DbError (DbErrorCode::UnknownFormat) whose description says so in
+// words. Two copies of the program starting together: the second waits while the first works
+// and finds the work done. `progress` (when given) hears of the work on an older file or a
+// rebuild; of nothing when the file is up to date.
 SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> steps,
                             const std::filesystem::path& backupDir,
                             UpgradeProgress* progress = nullptr);
 
-// Runs every missing step without a backup: for a file just made from the set-up's SQL (set-up
-// and tests).
+// Runs every missing step without a backup or statistics: for a file just made from the set-up's
+// SQL (set-up and tests).
 void ApplySchemaSteps(const Database& db, std::span<const SchemaStep> steps);
 
 }  // namespace kavorin::db

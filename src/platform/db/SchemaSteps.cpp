@@ -5,11 +5,21 @@
 namespace kavorin::db {
 namespace {
 
+// The version of ICU's Turkish rules that the text indexes of a file (every index of a column
+// compared by TRNOCASE) are ordered by, recorded beside them: a start under another version
+// rebuilds them first (SqliteEngine.cpp). A file made or brought up to date here records the
+// version it runs with; one brought up from before this step was ordered by the rules at hand.
+// Run again, it keeps what is recorded.
+constexpr SchemaStep kCollationStep =
+    "CREATE TABLE IF NOT EXISTS kv_siralama (harmanlama TEXT PRIMARY KEY, surum TEXT NOT NULL);"
+    "INSERT OR IGNORE INTO kv_siralama (harmanlama, surum) VALUES ('TRNOCASE', "
+    "TRNOCASE_VERSION());";
+
 // Data/PRODATA.mdb. Step k brings version k-1 to k: append a new step at the end, never edit or
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 25> kMainFileSteps = {
+constexpr std::array<SchemaStep, 26> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -237,7 +247,7 @@ constexpr std::array<SchemaStep, 25> kMainFileSteps = {
     "CREATE INDEX IF NOT EXISTS Kayit_SeriNo_adsoy ON Kayit (SeriNo, adsoy);",
     // 20: the lists of one status (and their counts) read the open records of that status in
     //     arrival order from one small index, whatever else they filter by. A query uses it when
-    //     its condition says Durumu <> 'TAMAMLANDI' as written here (step 25 puts an index of
+    //     its condition says Durumu <> 'TAMAMLANDI' as written here (step 26 puts an index of
     //     every status in its place).
     "CREATE INDEX IF NOT EXISTS Kayit_acik_Durumu_Geltar ON Kayit (Durumu, Geltar)"
     " WHERE Durumu <> 'TAMAMLANDI';",
@@ -254,7 +264,10 @@ constexpr std::array<SchemaStep, 25> kMainFileSteps = {
     // 24: nothing. The server adds an index of the customer names with the place of arrival for
     //     its intake's finder (SchemaStepsPg.cpp); the file's finder reads its list of the names.
     "",
-    // 25: the lists of one status read that status in arrival order from an index of every
+    // 25: the version of ICU's Turkish rules the file's text indexes are ordered by
+    //     (kCollationStep).
+    kCollationStep,
+    // 26: the lists of one status read that status in arrival order from an index of every
     //     status and its arrival date, as their condition `Durumu = 'x'` stands; it takes the
     //     place of step 20's index of the open records, which a query reads only when it says
     //     Durumu <> 'TAMAMLANDI' besides.
@@ -267,8 +280,11 @@ constexpr std::array<SchemaStep, 25> kMainFileSteps = {
     " parbayifiyat, parsatfiyat, paradet, parminuyar, parminstok, parkutu);",
 };
 
-// Data/SMSDATA.MDB: no step yet (version 0 is the set-up's SQL).
-constexpr std::array<SchemaStep, 0> kSmsFileSteps = {};
+// Data/SMSDATA.MDB. Version 0 is the set-up's SQL.
+constexpr std::array<SchemaStep, 1> kSmsFileSteps = {
+    // 1: as step 25 of the main file.
+    kCollationStep,
+};
 
 }  // namespace
 

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 26> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -255,7 +255,10 @@ constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
     //     reading their records (PgSearch.cpp).
     "CREATE INDEX IF NOT EXISTS kayit_adsoy_gelyer ON kayit (adsoy NULLS FIRST,"
     " gelyer NULLS FIRST);",
-    // 25
+    // 25: nothing. The collation trnocase records the version of ICU's rules its indexes are
+    //     ordered by itself (pg_collation), where the file keeps a table of it.
+    "",
+    // 26
     "CREATE INDEX IF NOT EXISTS kayit_durumu_geltar ON kayit (durumu NULLS FIRST,"
     " geltar NULLS FIRST);"
     "DROP INDEX IF EXISTS kayit_acik_durumu_geltar;"
@@ -266,7 +269,10 @@ constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
     " parminstok NULLS FIRST, parkutu NULLS FIRST);",
 };
 
-constexpr std::array<SchemaStep, 0> kSmsFileStepsPg = {};
+constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
+    // 1: nothing, as step 25 of the main schema.
+    "",
+};
 
 }  // namespace
 

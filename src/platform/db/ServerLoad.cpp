@@ -14,6 +14,7 @@
 #include "platform/db/Internal.h"
 #include "platform/db/JetRead.h"
 #include "platform/db/LibPq.h"
+#include "platform/db/PgConnect.h"
 
 namespace kavorin::db {
 namespace {
@@ -35,20 +36,17 @@ constexpr std::string_view kKeptByServer = "adlar_";
 constexpr std::string_view kStartingRows = "tblgeneltan";
 // The hidden key of a table that SQLite identifies by its rowid.
 constexpr std::string_view kHiddenKey = "kv_anahtar";
-// The tables of a file that the server has no need of: the engine's own and the search
-// structures (the server searches through its own indexes).
-constexpr std::array<std::string_view, 3> kFilePrefixesNotCopied = {"sqlite_", "ara_", "adlar_"};
+// The tables of a file that the server has no need of: the engine's own, the search structures
+// (the server searches through its own indexes) and the layer's own (kv_siralama: the version of
+// the Turkish rules the file's indexes are ordered by; the server's collation records its own).
+constexpr std::array<std::string_view, 4> kFilePrefixesNotCopied = {"sqlite_", "ara_", "adlar_",
+                                                                    "kv_"};
 // The most values that fail the check listed in its message.
 constexpr std::size_t kBadValuesListed = 20;
 // The bytes of COPY data sent at a time.
 constexpr std::size_t kCopyChunk = std::size_t{1} << 20;
 
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
-
-std::string Trimmed(std::string s) {
-    while (!s.empty() && (s.back() == '\n' || s.back() == ' ')) s.pop_back();
-    return s;
-}
 
 // What a server column takes.
 enum class Kind { Integer, Real, Text, DateText };
@@ -329,6 +327,7 @@ void EndWriteAheadLog(const Database& file) {
 }
 
 struct ServerLoad::Impl {
+    PgConn owned;
     PGconn* conn = nullptr;
     std::vector<Target> targets;
     LoadSay say;
@@ -336,23 +335,32 @@ struct ServerLoad::Impl {
     bool checked = false;
 
     ~Impl() {
-        if (!conn) return;
-        if (open) Pq().PQclear(Pq().PQexec(conn, "ROLLBACK"));
-        Pq().PQfinish(conn);
+        if (conn && open) Pq().PQclear(Pq().PQexec(conn, "ROLLBACK"));
     }
 
     void Tell(const std::string& line) const {
         if (say) say(line);
     }
 
-    [[noreturn]] void Fail(const PGresult* r) const {
-        const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+    // The connection broke (`r`: the failed statement's result): told in Turkish, with what
+    // libpq and the server said of it in the log.
+    void ThrowIfLost(const PGresult* r) const {
         const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        const std::string why = message ? message : Trimmed(Pq().PQerrorMessage(conn));
-        const bool lost = Pq().PQstatus(conn) != CONNECTION_OK ||
-                          (state && std::string_view(state).substr(0, 2) == "08");
-        throw DbError(lost ? static_cast<int>(DbErrorCode::ConnectionLost) : SQLITE_ERROR,
-                      "Veri tabanı sunucusu: " + why);
+        const std::string_view code = state ? state : "";
+        if (Pq().PQstatus(conn) == CONNECTION_OK && !code.starts_with("08") &&
+            !code.starts_with("57P"))
+            return;
+        LogServerText(kLostText, Trimmed(Pq().PQerrorMessage(conn)));
+        throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
+    }
+    // The server's primary message of a failed statement.
+    std::string Why(const PGresult* r) const {
+        const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+        return message ? message : Trimmed(Pq().PQerrorMessage(conn));
+    }
+    [[noreturn]] void Fail(const PGresult* r) const {
+        ThrowIfLost(r);
+        throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu: " + Why(r));
     }
     Result Run(const std::string& sql, const std::vector<std::string>& params = {}) const {
         std::vector<const char*> values;
@@ -395,11 +403,16 @@ void ServerLoad::Impl::Prepare(Target& t) {
     const int last = LastVersion(t.file.steps);
     if (Value("SELECT count(*) FROM pg_namespace WHERE nspname = $1", {schema}) == "0") {
         Tell("Sunucuda " + schema + " şeması kuruluyor.");
+        auto start = std::chrono::steady_clock::now();
         Exec("CREATE SCHEMA " + q + "; SET LOCAL search_path = " + q + ", public");
         Exec(std::string(t.file.setUp));
+        Tell(schema + " şemasının tabloları kuruldu (" + SecondsText(Seconds(start)) + ")");
         for (int v = 1; v <= last; ++v) {
+            start = std::chrono::steady_clock::now();
             const SchemaStep step = t.file.steps[static_cast<std::size_t>(v - 1)];
             if (!step.empty()) Exec(std::string(step));
+            Tell(schema + " şeması, adım " + std::to_string(v) + "/" + std::to_string(last) + " (" +
+                 SecondsText(Seconds(start)) + ")");
         }
         Exec("UPDATE kv_surum SET surum = " + std::to_string(last));
         ClearStartingRows(q);
@@ -616,17 +629,12 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
     }
     if (!buffer.empty()) send(buffer);
     if (Pq().PQputCopyEnd(conn, nullptr) != 1) Fail(nullptr);
-    Result r(Pq().PQgetResult(conn), Pq().PQclear);
-    const bool ok = Pq().PQresultStatus(r.get()) == PGRES_COMMAND_OK;
-    std::optional<std::string> failure;
-    if (!ok) {
-        const char* message = Pq().PQresultErrorField(r.get(), PG_DIAG_MESSAGE_PRIMARY);
-        failure = message ? message : Trimmed(Pq().PQerrorMessage(conn));
-    }
+    const Result r(Pq().PQgetResult(conn), Pq().PQclear);
     while (PGresult* more = Pq().PQgetResult(conn)) Pq().PQclear(more);
-    if (failure)
-        throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu " + table.source +
-                                        " tablosunun satırlarını almadı: " + *failure);
+    if (Pq().PQresultStatus(r.get()) == PGRES_COMMAND_OK) return;
+    ThrowIfLost(r.get());
+    throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu " + table.source +
+                                    " tablosunun satırlarını almadı: " + Why(r.get()));
 }
 
 void ServerLoad::Impl::KeepCounters(const Target& t) const {
@@ -710,12 +718,10 @@ ServerLoad::ServerLoad(const std::string& conninfo, std::string_view commonSetUp
     : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.say = std::move(say);
-    m.conn = Pq().PQconnectdb(conninfo.c_str());
+    m.owned = ConnectToServer(conninfo);
+    m.conn = m.owned.get();
     Pq().PQsetNoticeProcessor(
         m.conn, [](void*, const char*) {}, nullptr);
-    if (Pq().PQstatus(m.conn) != CONNECTION_OK)
-        throw DbError(DbErrorCode::ConnectionLost, "Veri tabanı sunucusuna bağlanılamadı: " +
-                                                       Trimmed(Pq().PQerrorMessage(m.conn)));
     m.Exec("SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; SET lock_timeout = '" +
            std::string(kLockTimeout) + "'; SET maintenance_work_mem = '256MB'");
     m.Exec("BEGIN");
@@ -767,7 +773,7 @@ void ServerLoad::Copy() {
         const std::string q = QuoteName(t.file.schema);
         const Result indexes = m.Run(
             "SELECT quote_ident(n.nspname) || '.' || quote_ident(x.relname),"
-            " pg_get_indexdef(i.indexrelid) FROM pg_index i JOIN pg_class x ON x.oid ="
+            " pg_get_indexdef(i.indexrelid), x.relname FROM pg_index i JOIN pg_class x ON x.oid ="
             " i.indexrelid JOIN pg_namespace n ON n.oid = x.relnamespace WHERE n.nspname = $1"
             " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid)",
             {t.file.schema});
@@ -780,13 +786,20 @@ void ServerLoad::Copy() {
                    SecondsText(Seconds(start)) + ")");
         }
         const auto start = std::chrono::steady_clock::now();
-        for (int i = 0; i < Pq().PQntuples(indexes.get()); ++i)
+        const int count = Pq().PQntuples(indexes.get());
+        for (int i = 0; i < count; ++i) {
+            const auto one = std::chrono::steady_clock::now();
             m.Exec(Pq().PQgetvalue(indexes.get(), i, 1));
+            m.Tell("Dizin kuruldu (" + std::to_string(i + 1) + "/" + std::to_string(count) + "): " +
+                   Pq().PQgetvalue(indexes.get(), i, 2) + " (" + SecondsText(Seconds(one)) + ")");
+        }
+        m.Tell(t.file.schema + " şemasının dizinleri kuruldu (" + std::to_string(count) +
+               " dizin, " + SecondsText(Seconds(start)) + ")");
         // The statistics the server plans the program's queries by.
+        const auto analyzed = std::chrono::steady_clock::now();
         for (const Table& table : t.tables) m.Exec("ANALYZE " + q + "." + QuoteName(table.target));
-        m.Tell(t.file.schema + " şemasının dizinleri kuruldu (" +
-               std::to_string(Pq().PQntuples(indexes.get())) + " dizin, " +
-               SecondsText(Seconds(start)) + ")");
+        m.Tell(t.file.schema + " şemasının sorgu istatistikleri hazırlandı (" +
+               SecondsText(Seconds(analyzed)) + ")");
         // Every identity sequence past the highest key its table holds, and past the highest
         // key the file ever gave (a counter key is never given again, even when its row was
         // deleted).

@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
+#include "platform/db/InTransaction.h"
 #include "platform/db/Internal.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/NameSearch.h"
@@ -65,6 +67,9 @@ bool CopyBytes(const std::filesystem::path& from, const std::filesystem::path& t
 }
 
 constexpr int kBusyTimeoutMs = 5000;
+// The table of a data file that records the version of the Turkish rules its indexes were built
+// with (made by a schema step, SchemaSteps.cpp).
+constexpr const char* kCollationTable = "kv_siralama";
 // The page cache of a connection, in KiB (it grows only as pages are read): enough to keep the
 // indexes of a large Kayit in memory between the main screen's counts; the default 2 MiB has
 // every count read its index from the file again.
@@ -322,18 +327,35 @@ class SqliteEngine final : public Engine {
     }
 
     int SchemaVersion() override { return ReadVersion(db_); }
-    void RunSchemaStep(std::string_view step, int version) override {
-        Exec(db_, "BEGIN IMMEDIATE");
-        try {
-            if (ReadVersion(db_) < version) {
-                Exec(db_, std::string(step).c_str());
-                Exec(db_, ("PRAGMA user_version = " + std::to_string(version)).c_str());
-            }
-            Exec(db_, "COMMIT");
-        } catch (...) {
-            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-            throw;
-        }
+    void RunSchemaStep(std::string_view step, int version,
+                       const std::function<void()>& working) override {
+        InTransaction(*this, [&] {
+            if (ReadVersion(db_) >= version) return;
+            WhileWorking(working, [&] { Exec(db_, std::string(step).c_str()); });
+            Exec(db_, ("PRAGMA user_version = " + std::to_string(version)).c_str());
+        });
+    }
+    // ANALYZE of every table and index as the rows stand; then the log the steps grew is copied
+    // into the file and emptied.
+    void RefreshStatistics(const std::function<void()>& working) override {
+        WhileWorking(working, [&] { Exec(db_, "ANALYZE"); });
+        Exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)");
+    }
+    bool CollationCurrent() override {
+        const std::optional<std::string> recorded = RecordedCollation();
+        return !recorded || *recorded == RunningCollation();
+    }
+    bool RebuildCollation(const std::function<void()>& working) override {
+        bool rebuilt = false;
+        InTransaction(*this, [&] {
+            if (CollationCurrent()) return;
+            WhileWorking(working, [&] { Exec(db_, "REINDEX TRNOCASE"); });
+            Stmt record(db_, std::string("INSERT OR REPLACE INTO ") + kCollationTable +
+                                 " (harmanlama, surum) VALUES ('TRNOCASE', TRNOCASE_VERSION())");
+            record.Step();
+            rebuilt = true;
+        });
+        return rebuilt;
     }
     // The file copied as it lies on the disk when the write-ahead log holds nothing (copied into
     // the file first) and no one can write meanwhile, this connection holding the write lock;
@@ -363,7 +385,7 @@ class SqliteEngine final : public Engine {
         CopyPages(target, progress);
     }
 
-    sqlite3* SqliteHandle() override { return db_; }
+    sqlite3* Handle() const { return db_; }
 
   private:
     // What the schema says of the columns, as the connection keeps it while the schema of the
@@ -383,6 +405,54 @@ class SqliteEngine final : public Engine {
                 known = conn.facts.emplace(std::move(key), LookUpColumn(db_, table, column)).first;
             return known->second;
         };
+    }
+
+    // Runs `work` with `working` (when given) called every few thousand steps of the engine. A
+    // failure of `working` interrupts the engine and is thrown on in place of the interruption.
+    void WhileWorking(const std::function<void()>& working, const std::function<void()>& work) {
+        if (!working) return work();
+        struct Watch {
+            const std::function<void()>& working;
+            std::exception_ptr failure;
+            static int Step(void* self) {
+                auto& w = *static_cast<Watch*>(self);
+                try {
+                    w.working();
+                    return 0;
+                } catch (...) {
+                    w.failure = std::current_exception();
+                    return 1;
+                }
+            }
+        } watch{working, nullptr};
+        constexpr int kStepsBetween = 20000;
+        sqlite3_progress_handler(db_, kStepsBetween, &Watch::Step, &watch);
+        try {
+            work();
+        } catch (...) {
+            sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+            if (watch.failure) std::rethrow_exception(watch.failure);
+            throw;
+        }
+        sqlite3_progress_handler(db_, 0, nullptr, nullptr);
+    }
+
+    // The version of the Turkish rules the file's indexes were built with (kCollationTable);
+    // nothing when the file has no such table yet, "" when the table holds no version.
+    std::optional<std::string> RecordedCollation() {
+        Stmt table(db_, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+        sqlite3_bind_text(table.get(), 1, kCollationTable, -1, SQLITE_STATIC);
+        if (!table.Step()) return std::nullopt;
+        Stmt st(db_, std::string("SELECT surum FROM ") + kCollationTable +
+                         " WHERE harmanlama = 'TRNOCASE'");
+        const auto* text = st.Step() ? sqlite3_column_text(st.get(), 0) : nullptr;
+        return text ? std::string(reinterpret_cast<const char*>(text)) : std::string();
+    }
+    // The version of the rules the connection's TRNOCASE orders by.
+    std::string RunningCollation() {
+        Stmt st(db_, "SELECT TRNOCASE_VERSION()");
+        st.Step();
+        return reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
     }
 
     // A consistent copy of the whole file, page by page (with what its write-ahead log holds).
@@ -450,6 +520,11 @@ class SqliteEngine final : public Engine {
 };
 
 }  // namespace
+
+sqlite3* SqliteHandleOf(Engine& engine) {
+    auto* sqlite = dynamic_cast<SqliteEngine*>(&engine);
+    return sqlite ? sqlite->Handle() : nullptr;
+}
 
 std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool create) {
     std::error_code ec;

@@ -8,11 +8,18 @@
 
 #include "platform/db/Engine.h"
 
+struct sqlite3;
+
 namespace kavorin::db {
 
 // Opens a data file (creates it when `create` is set), with the Turkish text rules of the
 // program registered. Throws DbError when it is missing or cannot be opened.
 std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool create);
+
+// The connection of an SQLite engine (nullptr for another engine): for what reads a data file as
+// SQLite itself (moving a file onto a server) and for the tests and the benchmark that compare
+// the layer with plain SQLite. Nothing else of the program goes past the engine's interface.
+sqlite3* SqliteHandleOf(Engine& engine);
 
 // What the schema of a file says of one column, for the translator.
 ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column);

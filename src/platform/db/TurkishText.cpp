@@ -3,6 +3,7 @@
 #include <unicode/uchar.h>
 #include <unicode/ucol.h>
 #include <unicode/utf8.h>
+#include <unicode/uversion.h>
 
 #include <algorithm>
 #include <array>
@@ -57,6 +58,14 @@ TurkishCollator::TurkishCollator() : impl_(std::make_unique<Impl>()) {
 }
 
 TurkishCollator::~TurkishCollator() = default;
+
+std::string TurkishCollator::Version() const {
+    UVersionInfo version{};
+    ucol_getVersion(impl_->coll, version);
+    char text[U_MAX_VERSION_STRING_LENGTH] = {};
+    u_versionToString(version, text);
+    return text;
+}
 
 int TurkishCollator::Compare(std::string_view a, std::string_view b) const {
     // Equal bytes are equal texts: the usual case when an index walks a run of equal keys.

@@ -19,6 +19,9 @@ class TurkishCollator {
 
     // <0, 0, >0 as a sorts before, equal to or after b (UTF-8 texts).
     int Compare(std::string_view a, std::string_view b) const;
+    // The version of ICU's rules this collator orders by ("153.112.32.70"): an index built with
+    // one version is out of order under another.
+    std::string Version() const;
 
   private:
     struct Impl;

@@ -1,0 +1,67 @@
+#pragma once
+// A throw-away PostgreSQL cluster of a test suite's own, for what the run's cluster (which serves
+// every other test at the same time) must not suffer: a restart, a changed pg_hba.conf. Made by
+// scripts/pg-test-cluster.sh in a folder of its own, listening on a unix socket there; stopped
+// and removed with its owner.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "support/TestEngine.h"
+
+namespace kavorin::testing {
+
+class OwnCluster {
+  public:
+    explicit OwnCluster(const std::string& tag)
+        : dir_("/tmp/kv_" + tag + "_" + std::to_string(::getpid())) {
+        started_ = Shell(Script() + " start " + dir_.string()) == 0;
+    }
+    ~OwnCluster() {
+        if (started_) Shell(Script() + " stop " + dir_.string());
+    }
+    OwnCluster(const OwnCluster&) = delete;
+    OwnCluster& operator=(const OwnCluster&) = delete;
+
+    bool Started() const { return started_; }
+    const std::filesystem::path& Dir() const { return dir_; }
+    // libpq's connection text to a database of the cluster, as its superuser.
+    std::string Conninfo(const std::string& dbname = "postgres") const {
+        return "host=" + dir_.string() + " user=kavorin dbname=" + dbname;
+    }
+    // A fast restart: the server ends every session, rolling back what is not committed.
+    void Restart() const { ASSERT_EQ(Shell(Control() + " -m fast -w -t 60 restart"), 0); }
+    // The server reads its configuration files again (pg_hba.conf).
+    void Reload() const { ASSERT_EQ(Shell(Control() + " reload"), 0); }
+
+    static int Shell(const std::string& command) {
+        return std::system((command + " >/dev/null 2>&1").c_str());
+    }
+
+  private:
+    static std::string Script() {
+        return (SourceRoot() / "scripts" / "pg-test-cluster.sh").string();
+    }
+    static std::string ServerPrograms() {
+        std::string bin;
+        for (const auto& e : std::filesystem::directory_iterator("/usr/lib/postgresql"))
+            if (std::filesystem::exists(e.path() / "bin" / "pg_ctl") &&
+                (bin.empty() || e.path().string() > bin))
+                bin = e.path().string();
+        return bin + "/bin";
+    }
+    std::string Control() const {
+        const std::string owner = ::geteuid() == 0 ? "runuser -u postgres -- " : "";
+        return owner + ServerPrograms() + "/pg_ctl -D " + dir_.string() + "/data -l " +
+               dir_.string() + "/server.log";
+    }
+
+    std::filesystem::path dir_;
+    bool started_ = false;
+};
+
+}  // namespace kavorin::testing
