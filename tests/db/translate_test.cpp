@@ -114,7 +114,11 @@ TEST(JetTranslate, EveryListHasATotalOrder) {
          "SELECT a FROM Kayit ORDER BY b DESC NULLS LAST, c NULLS FIRST, \"kayitno\""},
         {"SELECT a FROM Kayit ORDER BY b, Kayitno DESC",
          "SELECT a FROM Kayit ORDER BY b, Kayitno DESC",
-         "SELECT a FROM Kayit ORDER BY b NULLS FIRST, Kayitno DESC NULLS LAST"},
+         "SELECT a FROM Kayit ORDER BY b NULLS FIRST, Kayitno DESC"},
+        // The key is never Null: ordered as its index orders it.
+        {"SELECT TOP 5 a FROM Kayit ORDER BY Kayit.Kayitno",
+         "SELECT a FROM Kayit ORDER BY Kayit.Kayitno LIMIT 5",
+         "SELECT a FROM Kayit ORDER BY Kayit.Kayitno LIMIT 5"},
         {"SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d",
          "SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d, rowid",
          "SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d NULLS FIRST, \"kayitno\""},

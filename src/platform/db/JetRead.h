@@ -389,11 +389,12 @@ inline std::vector<std::pair<std::size_t, std::size_t>> ListItems(const Tokens& 
     return items;
 }
 
-// The column an item of a list names when it is a column alone (also written "(col)"), else
-// nullptr.
+// The column an item of a list names when it is a column alone (also written "(col)" or
+// "table.col"), else nullptr.
 inline const Token* ItemColumn(const Tokens& t, std::pair<std::size_t, std::size_t> item) {
     auto [from, to] = item;
     if (to - from == 3 && t.Sym(from, "(") && t.Sym(to - 1, ")")) ++from, --to;
+    if (to - from == 3 && t.Sym(from + 1, ".")) from += 2;
     const Token* col = t.At(from);
     return to - from == 1 && col && IsColumnWord(*col) ? col : nullptr;
 }

@@ -123,6 +123,9 @@ namespace {
 struct Level {
     bool orderBy = false;   // inside ORDER BY
     bool lastDesc = false;  // the order item so far ends with DESC
+    // The significant tokens of the order item so far (ASC and DESC left out), and its last.
+    int itemTokens = 0;
+    std::size_t itemLast = 0;
 };
 
 class Writer {
@@ -318,8 +321,19 @@ class Writer {
         if (!level.orderBy) return;
         while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
             out_.pop_back();
-        out_ += level.lastDesc ? " NULLS LAST" : " NULLS FIRST";
+        // The key is never Null: it is written as the index of the key orders it.
+        if (!KeyItem(level)) out_ += level.lastDesc ? " NULLS LAST" : " NULLS FIRST";
         level.lastDesc = false;
+        level.itemTokens = 0;
+    }
+    // The order item is the table's key alone (`key` or `table.key`).
+    bool KeyItem(const Level& level) const {
+        const std::size_t k = level.itemLast;
+        const bool alone =
+            level.itemTokens == 1 || (level.itemTokens == 3 && k >= 2 && t_.Sym(k - 1, "."));
+        const Token* col = t_.At(k);
+        return alone && facts_ && col && col->kind == Tok::Word && IsColumnWord(*col) &&
+               facts_(col->text).rowKey;
     }
 
     // What the token at kk ends or starts, before it is written.
@@ -333,6 +347,11 @@ class Writer {
         }
         if (word && (t_.Word(kk, "limit") || t_.Word(kk, "union") || t_.Word(kk, "having")))
             EndClauses(level);
+        Level& current = levels_.back();
+        if (current.orderBy && !t_.Sym(kk, ",") && !t_.Word(kk, "asc") && !t_.Word(kk, "desc")) {
+            ++current.itemTokens;
+            current.itemLast = kk;
+        }
         if (t_.Sym(kk, "(")) levels_.emplace_back();
     }
 

@@ -131,9 +131,14 @@ class Statement {
         std::vector<Value> params;
         if (!term) params.emplace_back(server.text);
         if (!termValue.empty()) params.emplace_back(termValue);
-        const long records = count("SELECT coalesce(sum(kv_ad.sayi), 0) FROM (SELECT sayi FROM " +
-                                       Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " +
-                                       match + " LIMIT " + std::to_string(kCommon) + ") AS kv_ad",
+        // The records of the names, added up name by name until they reach kCommon: a row
+        // when they do.
+        const std::string list = Name(facts_(s_.column).nameList);
+        const std::string sums =
+            "SELECT sum(kv_ad.sayi) OVER (ROWS UNBOUNDED PRECEDING) AS n FROM " + list +
+            " AS kv_ad WHERE " + match;
+        const long records = count("SELECT kv_n.n FROM (" + sums + ") AS kv_n WHERE kv_n.n >= " +
+                                       std::to_string(kCommon) + " LIMIT 1",
                                    params);
         return way_ = records < kCommon ? Way::Names : Way::Walk;
     }
@@ -158,11 +163,15 @@ class Statement {
         bool endsWithKey = false;
         for (std::size_t i = 0; i < s_.order.size(); ++i) {
             const NameSearch::Order& o = s_.order[i];
-            order += (i ? ", " : "") +
-                     (i == 0 && !firstOrder_.empty() ? firstOrder_ : Col(o.column)) +
-                     (o.descending ? " DESC NULLS LAST" : " NULLS FIRST");
-            descending = o.descending;
             endsWithKey = facts_(o.column).rowKey;
+            const bool listKey = i == 0 && !firstOrder_.empty();
+            // A key (the table's, the list's) is never Null: it is written as its index orders it.
+            const char* nulls = endsWithKey || listKey ? ""
+                                : o.descending         ? " NULLS LAST"
+                                                       : " NULLS FIRST";
+            order += (i ? ", " : "") + (listKey ? firstOrder_ : Col(o.column)) +
+                     (o.descending ? " DESC" : "") + nulls;
+            descending = o.descending;
         }
         if (!endsWithKey && !key_.empty())
             order +=
@@ -189,10 +198,12 @@ class Statement {
                 const std::string col = Col(s_.columns[c]);
                 pairs += (c ? ", " : "") + col + " AS " + g;
                 pairOrder += (c ? ", " : "") + std::to_string(c + 1) + " NULLS FIRST";
-                // The searched column holds no Null in a matching record: its index finds them.
+                // The searched column holds no Null in a matching record; another may: written
+                // so that an index of the pair finds the records either way.
                 on += (c ? " AND " : "") + (EqualsNoCase(s_.columns[c], s_.column)
                                                 ? col + " = kv_p." + g
-                                                : col + " IS NOT DISTINCT FROM kv_p." + g);
+                                                : "(" + col + " = kv_p." + g + " OR (" + col +
+                                                      " IS NULL AND kv_p." + g + " IS NULL))");
             }
             from = "(SELECT DISTINCT " + pairs + " FROM " + from_ + Where() + " ORDER BY " +
                    pairOrder + Limit() + ") AS kv_p CROSS JOIN LATERAL (SELECT * FROM " + table_ +
