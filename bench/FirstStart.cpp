@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "Performance.h"
+#include "Timing.h"
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
@@ -15,19 +16,8 @@
 namespace kavorin::bench {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr const char* kLines[] = {"first start on a version-0 file: the window",
                                   "  its backup (a copy of the pages)", "  the whole upgrade"};
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 struct Times {
     double window = 0, backup = 0, whole = 0;

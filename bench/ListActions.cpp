@@ -38,19 +38,11 @@ constexpr ListEntry kDeviceLists[] = {
 constexpr Aim kFirstScreenful{20};
 constexpr Aim kWholeList{100, 1.3};
 
-// The screen of that name, loaded (as an opening left it).
-template <class F>
-F& Loaded(WorkshopProgram& program, const char* name) {
-    auto* f = dynamic_cast<F*>(program.App().FindForm(name));
-    if (!f) throw std::runtime_error(std::string(name) + " did not open");
-    return *f;
-}
-
 // A list opened, with its first query run: its grid.
 template <class F>
 const forms::FlexGrid& OpenList(WorkshopProgram& program, const char* route, const char* screen) {
     program.OpenRoute(route);
-    F& f = Loaded<F>(program, screen);
+    F& f = program.Loaded<F>(screen);
     program.Fire(f.Timer1);
     return f.Grid1;
 }

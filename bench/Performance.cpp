@@ -45,8 +45,8 @@ the raw engine, ms; *ratio* layer / raw; *stmts* the statements the action sent 
 is a round trip); *aim* and *verdict* (over the aim in time, in ratio or both). A search box's
 short terms (one and two letters of every letter of the Turkish alphabet, the pair the data's
 texts hold most often after each; or the first characters of a box of codes and numbers) make one
-line: the worst term's times, with the median of all terms and the worst term named; its rare and
-its absent term have a line each. An action's move is what the user does and waits for: the term
+line: the worst term's times, with the median of all terms and the worst term named (each term
+timed three times, or `--runs` times when fewer); its rare and its absent term have a line each. An action's move is what the user does and waits for: the term
 typed and the screen's pause, then the first screenful (a list's *whole* reads the rest as the
 program does while it waits, and every cell's text).
 

@@ -23,12 +23,6 @@ void OpenRecord(WorkshopProgram& program, long long no) {
     program.Pass(5);
 }
 
-record::Form7& RecordScreen(WorkshopProgram& program) {
-    auto* f = program.App().IfLoaded<record::Form7>();
-    if (!f) throw std::runtime_error("the record screen did not open");
-    return *f;
-}
-
 // An action that must end without a message (a refused save would be timed as done).
 std::function<void()> Quietly(WorkshopProgram& program, std::function<void()> move) {
     return [&program, move = std::move(move)] {
@@ -56,13 +50,13 @@ std::vector<Action> RecordActions(WorkshopProgram& program, const Facts& facts) 
 
     auto edit = std::make_shared<int>(0);
     Action save = One("record screen: save", {100}, Quietly(program, [&program] {
-                          Click(RecordScreen(program).Command1);
+                          Click(program.Loaded<record::Form7>().Command1);
                           program.App().ProcessPending();
                       }));
     save.before = [&program, edit, no = facts.newestOpen] {
         program.CloseScreens();
         OpenRecord(program, no);
-        record::Form7& f = RecordScreen(program);
+        record::Form7& f = program.Loaded<record::Form7>();
         f.Text17.SetText("K" + std::to_string(++*edit));
         program.Messages();
     };

@@ -17,13 +17,6 @@ namespace {
 
 using forms::DateTime;
 
-template <class F>
-F& Loaded(WorkshopProgram& program) {
-    F* f = program.App().IfLoaded<F>();
-    if (!f) throw std::runtime_error("a screen did not open");
-    return *f;
-}
-
 void Pick(forms::DatePicker& picker, const DateTime& day) {
     if (!picker.UserSetValue(day)) throw std::runtime_error(picker.Name() + " took no date");
 }
@@ -51,7 +44,7 @@ std::vector<Period> Periods(const DateTime& today) {
 
 void GeneralReport(std::vector<Action>& into, WorkshopProgram& program) {
     using reports::Form151;
-    const auto f = [&program]() -> Form151& { return Loaded<Form151>(program); };
+    const auto f = [&program]() -> Form151& { return program.Loaded<Form151>(); };
     for (const Period& p : Periods(program.App().Now())) {
         // The range chosen (a change of the dates starts the screen's reset step).
         const auto choose = [&program, f, p] {
@@ -98,7 +91,7 @@ void GeneralReport(std::vector<Action>& into, WorkshopProgram& program) {
 
 void Statistics(std::vector<Action>& into, WorkshopProgram& program, const Facts& facts) {
     using reports::Form62;
-    const auto f = [&program]() -> Form62& { return Loaded<Form62>(program); };
+    const auto f = [&program]() -> Form62& { return program.Loaded<Form62>(); };
     struct Measure {
         const char* label;
         forms::OptionButton Form62::*option;
@@ -145,7 +138,7 @@ void Statistics(std::vector<Action>& into, WorkshopProgram& program, const Facts
 
 void DetailedQuery(std::vector<Action>& into, WorkshopProgram& program, const Facts& facts) {
     using lists::Form145;
-    const auto f = [&program]() -> Form145& { return Loaded<Form145>(program); };
+    const auto f = [&program]() -> Form145& { return program.Loaded<Form145>(); };
     const DateTime today = program.App().Now();
     const std::string lastYear = std::to_string(today.year - 1);
     const DateTime quarterStart = DateTime::Date(today.year, today.month, 1).AddDays(-90);
@@ -228,7 +221,7 @@ void DetailedQuery(std::vector<Action>& into, WorkshopProgram& program, const Fa
 
 void CashReport(std::vector<Action>& into, WorkshopProgram& program) {
     using cash::Form39;
-    const auto f = [&program]() -> Form39& { return Loaded<Form39>(program); };
+    const auto f = [&program]() -> Form39& { return program.Loaded<Form39>(); };
     const auto open = [&program] {
         program.OpenRoute("kasrap");
         program.Pass(200);

@@ -7,22 +7,12 @@
 
 #include "ServerReplay.h"
 #include "SqliteTrace.h"
+#include "Timing.h"
 #include "WorkshopProgram.h"
 #include "platform/db/Engine.h"
 
 namespace kavorin::bench {
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-    return std::chrono::duration<double, std::milli>(d).count();
-}
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
 
 class SqliteRaw final : public RawEngine {
   public:
@@ -96,9 +86,13 @@ struct TermTime {
     int runs = 0;
 };
 
-// One move: warmed, captured, then timed by turns with its raw replay.
+// A search box's terms are many, and its line gives the worst: each term is timed at most this
+// many times.
+constexpr int kTermRuns = 3;
+
+// One move: warmed (when `warm`), captured, then timed `runs` times by turns with its raw replay.
 TermTime Time(const Action& a, const std::string& term, const std::function<void()>& move,
-              RawEngine& raw, const RunSettings& s) {
+              RawEngine& raw, const RunSettings& s, bool warm, int runs) {
     const auto run = [&](const std::function<void()>& timed) {
         if (a.before) a.before();
         const auto start = Clock::now();
@@ -107,12 +101,12 @@ TermTime Time(const Action& a, const std::string& term, const std::function<void
         if (a.after) a.after();
         return ms;
     };
-    run(move);  // warm
-    run([&] { raw.Capture(move); });
+    if (warm) run(move);
+    run([&] { raw.Capture(move); });  // warms the next term of a search box
     if (s.dump) raw.Dump();
     raw.Replay();
     raw.Reset();
-    TermTime t{term, 0, 0, raw.Statements(), s.runs};
+    TermTime t{term, 0, 0, raw.Statements(), runs};
     std::vector<double> layer, replayed;
     for (int i = 0; i < t.runs; ++i) {
         layer.push_back(run(move));
@@ -134,7 +128,9 @@ Measured Measure(const Action& a, RawEngine& raw, const RunSettings& s) {
     std::vector<TermTime> times;
     try {
         if (a.setUp) a.setUp();
-        for (const auto& [term, move] : a.runs) times.push_back(Time(a, term, move, raw, s));
+        const int runs = a.runs.size() > 1 ? std::min(s.runs, kTermRuns) : s.runs;
+        for (const auto& [term, move] : a.runs)
+            times.push_back(Time(a, term, move, raw, s, times.empty(), runs));
         if (a.tearDown) a.tearDown();
     } catch (const std::exception& e) {
         m.verdict = std::string("FAILED: ") + e.what();

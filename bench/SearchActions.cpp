@@ -19,13 +19,6 @@ namespace {
 
 constexpr Aim kKeystroke{50};
 
-template <class F>
-F& Loaded(WorkshopProgram& program) {
-    F* f = program.App().IfLoaded<F>();
-    if (!f) throw std::runtime_error("a screen did not open");
-    return *f;
-}
-
 // A search box of a screen: the box emptied before each term (untimed), the term typed and the
 // screen's pause let pass.
 template <class F>
@@ -35,9 +28,9 @@ struct SearchBox {
     forms::Timer F::*timer;  // nullptr: the box searches at every change
     const forms::FlexGrid F::*grid;
 
-    void Empty() const { (Loaded<F>(program).*box).SetText(""); }
+    void Empty() const { (program.Loaded<F>().*box).SetText(""); }
     void Search(const std::string& term) const {
-        F& f = Loaded<F>(program);
+        F& f = program.Loaded<F>();
         Type(f.*box, term);
         if (timer) program.Fire(f.*timer);
         Screenful(f.*grid);
@@ -72,11 +65,11 @@ void DeviceSearch(std::vector<Action>& into, WorkshopProgram& program, const Fac
     using lists::Form9;
     const auto open = [&program] {
         program.OpenRoute("Command2");
-        program.Fire(Loaded<Form9>(program).Timer6);
+        program.Fire(program.Loaded<Form9>().Timer6);
     };
     Action opening = One("device search (Form9), opening", kKeystroke, [&program, open] {
         open();
-        Screenful(Loaded<Form9>(program).Grid1);
+        Screenful(program.Loaded<Form9>().Grid1);
     });
     opening.after = [&program] { program.CloseScreens(); };
     into.push_back(std::move(opening));
@@ -89,7 +82,7 @@ void DeviceSearch(std::vector<Action>& into, WorkshopProgram& program, const Fac
         AddBox(into, std::string("device search, customer name, ") + o.label, names,
                box(&Form9::Text4), [&program, open, o] {
                    open();
-                   Form9& f = Loaded<Form9>(program);
+                   Form9& f = program.Loaded<Form9>();
                    Choose(f.Combo2, o.entry);
                    Click(o.ascending ? f.Option3 : f.Option4);
                    if (o.openOnly) Click(f.Check1);
@@ -99,8 +92,8 @@ void DeviceSearch(std::vector<Action>& into, WorkshopProgram& program, const Fac
            LetterTerms(facts.dealers, Match::StartsWith, "XQZW"), box(&Form9::Text4),
            [&program, open] {
                open();
-               Click(Loaded<Form9>(program).Option2);
-               program.Fire(Loaded<Form9>(program).Timer6);
+               Click(program.Loaded<Form9>().Option2);
+               program.Fire(program.Loaded<Form9>().Timer6);
            });
     const struct {
         const char* label;
@@ -155,12 +148,12 @@ void Finders(std::vector<Action>& into, WorkshopProgram& program, const Facts& f
            SearchBox<Form146>{program, &Form146::Text1, &Form146::Timer2, &Form146::Grid1},
            [&program] {
                program.OpenRoute("Command10");
-               program.Fire(Loaded<Form146>(program).Timer1);
+               program.Fire(program.Loaded<Form146>().Timer1);
            });
     using stock::Form20;
     const auto openParts = [&program] {
         program.OpenRoute("parislem");
-        program.Fire(Loaded<Form20>(program).Timer1);
+        program.Fire(program.Loaded<Form20>().Timer1);
     };
     const auto parts = [&program](forms::TextBox Form20::*b) {
         return SearchBox<Form20>{program, b, &Form20::Timer1, &Form20::Grid1};

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,16 @@ class WorkshopProgram {
     // Runs the work the program does while it waits for input (the rest of a long list) to its
     // end.
     void Idle();
+    // The screen of type F, or the one named `name` (of type F), as it is loaded; throws
+    // std::runtime_error when it is not (an action whose screen did not open).
+    template <class F>
+    F& Loaded() {
+        return Found<F>(app_.IfLoaded<F>());
+    }
+    template <class F>
+    F& Loaded(std::string_view name) {
+        return Found<F>(dynamic_cast<F*>(app_.FindForm(name)));
+    }
     // Opens a screen as the main screen's menu entry or button `route` does.
     void OpenRoute(std::string_view route);
     // Unloads every screen but the main screen, untimed between actions.
@@ -65,6 +76,11 @@ class WorkshopProgram {
 
   private:
     WorkshopProgram(std::unique_ptr<forms::ManualClock> clock, const ProgramData& data);
+    template <class F>
+    static F& Found(F* f) {
+        if (!f) throw std::runtime_error("a screen did not open");
+        return *f;
+    }
 
     forms::ManualClock& clock_;
     forms::App app_;
