@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
         const auto raw = SqliteRawEngine();
         tables.push_back({"SQLite file", RunActions(AllActions(program, facts), *raw, settings)});
     }
-    if (o.firstStart && o.pg.empty() && (o.only.empty() || NamesFirstStart(o.only))) {
+    if (o.firstStart && (o.only.empty() || NamesFirstStart(o.only))) {
         first.oldFile = OldFile(o);
         first.runs = 1;
         for (const Measured& m : FirstStart(first)) {
