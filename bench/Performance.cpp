@@ -53,7 +53,9 @@ program does while it waits, and every cell's text).
 ## Aims
 
 At a million records, on either engine; at three million within twice the aim, but where the aim
-holds at three million too ("3M too").
+holds at three million too ("3M too"). An aim in times raw holds where raw takes 10 ms or more
+(below that the fixed cost of opening a screen outweighs its rows, and no user tells the
+difference).
 
 | action | aim | from |
 |---|---|---|

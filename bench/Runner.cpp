@@ -187,13 +187,17 @@ std::string AimText(const Aim& aim, bool onServer) {
     return text;
 }
 
+// A ratio to raw is held to its aim where raw takes this long: below it the fixed cost of a
+// screen (its opening, its grid) outweighs the rows, and no user tells the difference.
+constexpr double kRatioFromMs = 10;
+
 std::string Verdict(const Aim& aim, const Measured& m, const RunSettings& s) {
     double limit = aim.ms;
     if (s.rows > 1'500'000 && !aim.sameAt3M) limit *= 2;  // twice the aim at three million
     if (aim.perStatement && s.onServer) limit += static_cast<double>(m.statements);
     std::string over;
     if (aim.ms > 0 && m.layer > limit) over = "time";
-    if (aim.rawRatio > 0 && m.raw > 0 && m.layer / m.raw > aim.rawRatio)
+    if (aim.rawRatio > 0 && m.raw >= kRatioFromMs && m.layer / m.raw > aim.rawRatio)
         over += over.empty() ? "ratio" : " and ratio";
     return over.empty() ? "ok" : "OVER (" + over + ")";
 }
