@@ -34,10 +34,11 @@ cd build-bench && ./bench/bench_speed --rows=1000000 --data=/path/to/data \
 
 Options: `--rows=N` (100000, 1000000, 3000000), `--runs=N` (medians of N runs, 5 by default),
 `--data=DIR` (where the generated files are made once and kept), `--pg=CONNINFO` (the server's
-table too, its data copied once into the schema `prodata_<rows>`), `--only=TEXT` (the actions whose
-line holds it; `--only="first start"` times the first start on the file an older program left),
-`--dump` (the statements of each action), `--markdown[=FILE]` (this file: the section of the run's
-number of records is replaced, the others kept). The saves write into the data (each run edits
+table too, its data copied once into the schema `prodata_<rows>`), `--only=TEXT` (the actions
+whose line holds it, or one of several texts between `|`; `--only="first start"` times the first
+start on the file an older program left), `--dump` (the statements of each action),
+`--markdown[=FILE]` (this file: the section of the run's number of records is replaced, the others
+kept; a run with `--only` writes no section). The saves write into the data (each run edits
 one record and adds one at intake, through the layer and again raw).
 
 Columns: *layer* the action through the screens and the layer, ms; *raw* the same statements on
@@ -143,6 +144,24 @@ std::map<long, std::string> Sections(const std::filesystem::path& file) {
     return sections;
 }
 
+std::string Section(const RunFacts& run, const std::vector<EngineTable>& tables) {
+    std::ostringstream s;
+    const std::time_t now = std::time(nullptr);
+    char day[32];
+    std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
+    s << "## " << Grouped(run.rows) << " records\n\n"
+      << Grouped(run.rows) << " records, " << Grouped(run.open) << " of them open; medians of "
+      << run.runs << " runs by turns, ms. Run on " << day << " on " << MachineText()
+      << " (shared with other work); load average " << run.loadBefore << " before, "
+      << run.loadAfter << " after.";
+    const std::string commit =
+        Run("git -C " KAVORIN_SOURCE_DIR " rev-parse --short HEAD 2>/dev/null");
+    if (!commit.empty()) s << " The program at " << commit << ".";
+    s << "\n\n";
+    for (const EngineTable& t : tables) s << Table(t) << "\n";
+    return s.str();
+}
+
 }  // namespace
 
 std::string MachineText() {
@@ -172,22 +191,7 @@ std::string LoadText() {
 void WritePerformance(const std::filesystem::path& file, const RunFacts& run,
                       const std::vector<EngineTable>& tables) {
     std::map<long, std::string> sections = Sections(file);
-    std::ostringstream s;
-    const std::time_t now = std::time(nullptr);
-    char day[32];
-    std::strftime(day, sizeof day, "%Y-%m-%d", std::localtime(&now));
-    s << "## " << Grouped(run.rows) << " records\n\n"
-      << Grouped(run.rows) << " records, " << Grouped(run.open) << " of them open; medians of "
-      << run.runs << " runs by turns, ms. Run on " << day << " on " << MachineText()
-      << " (shared with other work); load average " << run.loadBefore << " before, "
-      << run.loadAfter << " after.";
-    const std::string commit =
-        Run("git -C " KAVORIN_SOURCE_DIR " rev-parse --short HEAD 2>/dev/null");
-    if (!commit.empty()) s << " The program at " << commit << ".";
-    s << "\n\n";
-    for (const EngineTable& t : tables) s << Table(t) << "\n";
-    sections[run.rows] = s.str();
-
+    if (!tables.empty()) sections[run.rows] = Section(run, tables);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
     out << kHead;

@@ -21,8 +21,8 @@ class SqliteRaw final : public RawEngine {
     std::size_t Statements() const override { return ran_.size(); }
     void Dump() const override {
         for (const Ran& r : ran_)
-            std::printf("    %ld rows, %lld steps: %.200s\n", r.rows,
-                        static_cast<long long>(r.steps), r.sql.c_str());
+            std::printf("    %ld rows, %lld steps: %s\n", r.rows, static_cast<long long>(r.steps),
+                        r.sql.c_str());
     }
 
   private:
@@ -61,7 +61,7 @@ class ServerRaw final : public RawEngine {
     void Dump() const override {
         for (const auto* log : {&mainLog_, &smsLog_})
             for (const db::SentStatement& s : *log) {
-                std::printf("    %.250s", s.sql.c_str());
+                std::printf("    %s", s.sql.c_str());
                 for (const auto& p : s.params) std::printf(" [%s]", p ? p->c_str() : "NULL");
                 std::printf("\n");
             }
@@ -161,6 +161,17 @@ Measured Measure(const Action& a, RawEngine& raw, const RunSettings& s) {
 
 }  // namespace
 
+bool Named(std::string_view only, std::string_view what) {
+    if (only.empty()) return true;
+    for (std::size_t start = 0; start <= only.size();) {
+        const std::size_t end = std::min(only.find('|', start), only.size());
+        if (end > start && what.find(only.substr(start, end - start)) != std::string_view::npos)
+            return true;
+        start = end + 1;
+    }
+    return false;
+}
+
 std::unique_ptr<RawEngine> SqliteRawEngine() {
     return std::make_unique<SqliteRaw>();
 }
@@ -228,7 +239,7 @@ std::vector<Measured> RunActions(const std::vector<Action>& actions, RawEngine& 
                                  const RunSettings& settings) {
     std::vector<Measured> table;
     for (const Action& a : actions) {
-        if (!settings.only.empty() && a.what.find(settings.only) == std::string::npos) continue;
+        if (!Named(settings.only, a.what)) continue;
         table.push_back(Measure(a, raw, settings));
         PrintLine(table.back());
     }

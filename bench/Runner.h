@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Actions.h"
@@ -52,12 +53,15 @@ struct RunSettings {
     long rows = 0;          // records of the data (the aims double at three million)
     bool onServer = false;  // the aims allow a millisecond a statement there
     bool dump = false;
-    std::string only;  // the actions whose line holds it (all when empty)
+    std::string only;  // the actions whose line holds one of its texts between "|" (all: "")
 };
 
 // The table's head, and one line of it.
 void PrintTableHead(const char* engine);
 void PrintLine(const Measured& m);
+
+// Whether `only` (texts between "|") names the action `what`: it holds one of them, or is empty.
+bool Named(std::string_view only, std::string_view what);
 
 // Runs the actions (those `only` names) on the raw engine's engine; each line printed as it ends.
 // An action that fails is told on its line and the next one runs.

@@ -160,7 +160,7 @@ int main(int argc, char** argv) {
         const auto raw = SqliteRawEngine();
         tables.push_back({"SQLite file", RunActions(AllActions(program, facts), *raw, settings)});
     }
-    if (o.firstStart && (o.only.empty() || NamesFirstStart(o.only))) {
+    if (o.firstStart && (o.only.empty() || Named(o.only, "first start"))) {
         first.oldFile = OldFile(o);
         first.runs = 1;
         for (const Measured& m : FirstStart(first)) {
@@ -181,7 +181,8 @@ int main(int argc, char** argv) {
     run.loadAfter = LoadText();
     std::printf("\nLoad average after: %s\n", run.loadAfter.c_str());
     if (!o.markdown.empty()) {
-        WritePerformance(o.markdown, run, tables);
+        // A section holds every action: a run of a few leaves the sections as they are.
+        WritePerformance(o.markdown, run, o.only.empty() ? tables : std::vector<EngineTable>{});
         std::printf("Written: %s\n", o.markdown.c_str());
     }
     std::printf("Start-up (process start to the sign-in window) is timed by bench_start.\n");
