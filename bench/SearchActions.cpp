@@ -1,16 +1,20 @@
 // Every search box and finder: the device search opening and each of its boxes (the customer's
 // name in each order of the screen and without completed records), the intake's customer and
-// dealer finders, the on-site list's name search, the parts list's three boxes and the stock part
-// picker's two. A move is the term typed, the screen's pause and the first screenful it shows.
+// dealer finders, the dealer list's search, the invoice's record finder, the on-site list's name
+// search, the parts list's three boxes, the record screen's part picker and the stock part
+// picker. A move is the term typed, the screen's pause and the first screenful it shows.
 
 #include <stdexcept>
 
 #include "Actions.h"
 #include "WorkshopProgram.h"
+#include "dealers/Form26.h"
 #include "dealers/Form54.h"
 #include "dealers/Form55.h"
+#include "invoice_print/faturafrm4.h"
 #include "lists/Form146.h"
 #include "lists/Form9.h"
+#include "record_ledgers/Form37.h"
 #include "stock/Form20.h"
 #include "stock/Form209.h"
 
@@ -142,6 +146,27 @@ void Finders(std::vector<Action>& into, WorkshopProgram& program, const Facts& f
                f.Show();
                program.Fire(f.Timer1);
            });
+    using dealers::Form26;
+    AddBox(into, "dealer list (Form26), name", LetterTerms(facts.dealers, Match::Contains, "XQZW"),
+           SearchBox<Form26>{program, &Form26::Text10, &Form26::Timer1, &Form26::Grid1},
+           [&program] {
+               program.OpenRoute("sabmusayar");
+               program.Fire(program.Loaded<Form26>().Timer2);
+           });
+    using invoice_print::faturafrm4;
+    const auto openRecordFinder = [&program] {
+        faturafrm4& f = program.App().Screen<faturafrm4>();
+        f.Show();
+        program.Fire(f.Timer1);
+    };
+    const auto recordFinder = [&program](forms::TextBox faturafrm4::*b) {
+        return SearchBox<faturafrm4>{program, b, &faturafrm4::Timer1, &faturafrm4::Grid1};
+    };
+    AddBox(into, "invoice's record finder (faturafrm4), customer name",
+           LetterTerms(facts.names, Match::Contains, "XQZW"), recordFinder(&faturafrm4::Text12),
+           openRecordFinder);
+    AddBox(into, "invoice's record finder, serial number", CodeTerms(facts.serials, "QQQQ"),
+           recordFinder(&faturafrm4::Text11), openRecordFinder);
     using lists::Form146;
     AddBox(into, "on-site services (Form146), customer name",
            LetterTerms(facts.names, Match::StartsWith, "XQZW"),
@@ -163,6 +188,20 @@ void Finders(std::vector<Action>& into, WorkshopProgram& program, const Facts& f
     AddBox(into, "parts, name", LetterTerms(facts.partNames, Match::Contains, "XQZW"),
            parts(&Form20::Text21), openParts);
     AddBox(into, "parts, drawer", CodeTerms(facts.drawers, "Q"), parts(&Form20::Text22), openParts);
+    using record_ledgers::Form37;
+    const auto openPartPicker = [&program] {
+        program.App().Screen<Form37>().Show();
+        program.App().ProcessPending();
+    };
+    const auto partPicker = [&program](forms::TextBox Form37::*b) {
+        return SearchBox<Form37>{program, b, &Form37::Timer1, &Form37::Grid1};
+    };
+    AddBox(into, "record's part picker (Form37), code",
+           PrefixTerms(facts.partCodes, {1, 2, 4}, "Q"), partPicker(&Form37::Text20),
+           openPartPicker);
+    AddBox(into, "record's part picker, name",
+           LetterTerms(facts.partNames, Match::Contains, "XQZW"), partPicker(&Form37::Text21),
+           openPartPicker);
     using stock::Form209;
     const auto openPicker = [&program] {
         program.App().Screen<Form209>().Show();
