@@ -108,6 +108,27 @@ constexpr std::array<std::string_view, 12> kStreets = {
     "LALE SK.",      "ÇAMLIK CAD.",     "YENİ MAH.",    "FATİH MAH.",
     "ŞEHİTLER CAD.", "BARIŞ MAH.",      "İNÖNÜ CAD.",   "ÖĞRETMENLER CAD."};
 
+constexpr std::array<std::string_view, 10> kComplaints = {
+    "ÇALIŞMIYOR", "SU AKITIYOR",         "SOĞUTMUYOR", "GÖRÜNTÜ YOK",     "SES YOK",
+    "AÇILMIYOR",  "GÜRÜLTÜLÜ ÇALIŞIYOR", "ISITMIYOR",  "KAPI KAPANMIYOR", "HATA KODU VERİYOR"};
+constexpr std::array<std::string_view, 4> kRepairResults = {"ONARILDI", "PARÇA DEĞİŞTİ",
+                                                            "ONARILAMADI", "İADE EDİLDİ"};
+constexpr std::array<std::string_view, 5> kOutsideServices = {
+    "MERKEZ SERVİS", "YETKİLİ SERVİS", "KART TAMİR ATÖLYESİ", "MOTOR SARIM", "İTHALATÇI FİRMA"};
+constexpr std::array<std::string_view, 4> kHandOvers = {"ELDEN", "KARGO", "KURYE", "ADRESE"};
+constexpr std::array<std::string_view, 4> kCargoFirms = {"YURTİÇİ", "ARAS", "MNG", "SÜRAT"};
+constexpr std::array<std::string_view, 4> kSellers = {"TEKNOSA", "MEDİAMARKT", "VATAN", "BİMEKS"};
+constexpr std::array<std::string_view, 4> kIncomeTypes = {"HURDA SATIŞI", "PARÇA SATIŞI",
+                                                          "KİRA GELİRİ", "DİĞER GELİR"};
+constexpr std::array<std::string_view, 6> kExpenseTypes = {"KİRA",     "ELEKTRİK",     "YAKIT",
+                                                           "PERSONEL", "KARGO GİDERİ", "YEMEK"};
+// The words of part names (a part is named by one, a brand and a maker's number).
+constexpr std::array<std::string_view, 24> kPartWords = {
+    "KOMPRESÖR",  "TERMOSTAT",      "POMPA MOTORU", "ANAKART", "KAPI CONTASI", "REZİSTANS",
+    "FAN MOTORU", "SENSÖR",         "KAPI KİLİDİ",  "RULMAN",  "KAYIŞ",        "AMORTİSÖR",
+    "ISITICI",    "PANEL KARTI",    "GÜÇ KARTI",    "LED BAR", "HOPARLÖR",     "KUMANDA",
+    "GAZ VALFİ",  "ATEŞLEME KARTI", "EŞANJÖR",      "VANA",    "FİLTRE",       "ÇEKMECE"};
+
 // The open statuses, with the share of each among the open records of the last weeks, and among
 // the older ones left open (mostly devices that were never collected).
 struct OpenStatus {
@@ -308,9 +329,12 @@ void MakeWorkshopFile(const std::filesystem::path& path, long rows) {
                    "INSERT INTO Kayit (Kayitno, Durumu, Geltar, Gelsaat, Teslimtar, Onarbittar, "
                    "Gelyer, adsoy, Adres, Ceptel, Evtel, istel, email, mustcno, kategori, Marka, "
                    "Model, SeriNo, Teknisyen, garantibilgi, onaybilgi, Sergontar, toplam, odenen, "
-                   "kalan, gseveservis, webdurum, Teslimalan) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, "
-                   "?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?23, "
-                   "?24, ?25, ?26, ?27, ?28)");
+                   "kalan, gseveservis, webdurum, Teslimalan, Sikayet, takipno, gskargo, "
+                   "yedekalan1, kargoirsaliye, Gonyer, Sergeltar, onarbilgi, teslimsekli, partop, "
+                   "iscilik, dsrvtarih, dsrvsaat, dsrvbolge, servisislem, satan, gelsay) VALUES "
+                   "(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?12, ?13, ?14, ?15, ?16, ?17, "
+                   "?18, ?19, ?20, ?21, ?22, ?23, ?24, ?25, ?26, ?27, ?28, ?29, ?30, ?31, ?32, "
+                   "?33, ?34, ?35, ?36, ?37, ?38, ?39, ?40, ?41, ?42, ?43, ?44, ?45)");
         const Skewed brand(kBrands.size(), 0.9), type(kDeviceTypes.size(), 0.8),
             technician(kTechnicians.size(), 0.4);
         const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
@@ -387,7 +411,10 @@ void MakeWorkshopFile(const std::filesystem::path& path, long rows) {
                 rec.Text(21, std::to_string(1 + d.Below(6)));
             else
                 rec.Text(21, "0");
-            if (status == "SERVİSİNE GÖNDERİLDİ")
+            // Sent to an outside service centre: those there now, and some of the done ones,
+            // which came back.
+            const bool sent = status == "SERVİSİNE GÖNDERİLDİ" || (repaired && d.Chance(0.05));
+            if (sent)
                 rec.Text(22, Iso(arrival + std::chrono::days(1)));
             else
                 rec.Null(22);
@@ -395,9 +422,59 @@ void MakeWorkshopFile(const std::filesystem::path& path, long rows) {
             rec.Number(23, total);
             rec.Number(24, done ? total : 0);
             rec.Number(25, done ? 0 : total);
-            rec.Integer(26, d.Chance(0.08) ? 1 : 0);
+            const bool onSite = status == "DIŞ SERVİS YAPILACAK" || d.Chance(0.05);
+            rec.Integer(26, onSite ? 1 : 0);
             rec.Text(27, age < 2 ? "E" : "H");
             rec.Text(28, "KABUL");
+            rec.Text(29, kComplaints[d.Below(kComplaints.size())]);
+            // A dealer's device mostly carries the dealer's tracking code; some come by cargo.
+            if (c.dealer != "MÜŞTERİ" && d.Chance(0.6))
+                rec.Text(30, "TK" + Digits(d, 7));
+            else
+                rec.Null(30);
+            const bool cargo = d.Chance(0.07);
+            rec.Integer(31, cargo ? 1 : 0);
+            if (cargo) {
+                rec.Text(32, kCargoFirms[d.Below(kCargoFirms.size())]);
+                rec.Text(33, std::to_string(1 + d.Below(9)) + Digits(d, 9));
+            } else {
+                rec.Null(32);
+                rec.Null(33);
+            }
+            if (sent) {
+                rec.Text(34, kOutsideServices[d.Below(kOutsideServices.size())]);
+                if (repaired)
+                    rec.Text(35, Iso(arrival + std::chrono::days(2)));
+                else
+                    rec.Null(35);
+            } else {
+                rec.Text(34, "");
+                rec.Null(35);
+            }
+            if (repaired)
+                rec.Text(36, kRepairResults[d.Below(kRepairResults.size())]);
+            else
+                rec.Null(36);
+            if (done)
+                rec.Text(37, kHandOvers[d.Below(kHandOvers.size())]);
+            else
+                rec.Null(37);
+            const double parts = total > 0 ? static_cast<double>(d.Below(5)) * total / 10 : 0;
+            rec.Number(38, parts);
+            rec.Number(39, total - parts);
+            if (onSite) {
+                rec.Text(40, Iso(arrival + std::chrono::days(static_cast<long>(d.Below(4)))));
+                rec.Text(41, std::to_string(9 + d.Below(9)) + ":00");
+                rec.Text(42, kDistricts[d.Below(kDistricts.size())]);
+                rec.Text(43, std::to_string(d.Below(3)));
+            } else {
+                for (int k = 40; k <= 43; ++k) rec.Null(k);
+            }
+            if (d.Chance(0.3))
+                rec.Text(44, kSellers[d.Below(kSellers.size())]);
+            else
+                rec.Null(44);
+            rec.Integer(45, number + 1 == nextCustomer ? 1 : 2);
             rec.Run();
         }
         // The tables that grow with the records: a payment in the cash book for every paid
@@ -419,11 +496,82 @@ INSERT INTO parcahar (phartarih, pharuser, phartipi, pharparkod, pharparad, phar
                       pharcihazno, pharkodu)
 SELECT Geltar, 'KABUL', 'CIKIS', 'P' || (1 + Kayitno % 20000), 'PARÇA ' || (1 + Kayitno % 20000),
        1, Kayitno, 'CIHAZ' FROM Kayit WHERE Kayitno % 5 < 2;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000)
-INSERT INTO Parca (parcakodu, parcaadi, paradet) SELECT 'P' || i, 'PARÇA ' || i, i % 5 FROM n;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300)
-INSERT INTO tblgeneltan (genkod, gentan) SELECT (i % 13) + 1, 'SEÇENEK ' || i FROM n;
+INSERT INTO oprhar (opharkayno, ophartarih, opharsaat, opharuser, opharack, opharkod)
+SELECT Kayitno, Geltar, '18:00:00', 'KABUL', 'KAYIT SİLİNDİ', 'CKS' FROM Kayit
+ WHERE Kayitno % 997 = 0;
+INSERT INTO Model (Marka, Model) SELECT DISTINCT Marka, Model FROM Kayit;
 COMMIT;)");
+        // The parts master (20,000 parts: a part word, a brand, a maker's number), the pick-lists
+        // and settings of the main screen, and the cash book's own income and expense entries
+        // (one of each most days).
+        d.ExecuteScript("BEGIN");
+        {
+            Insert part(
+                h,
+                "INSERT INTO Parca (parcaid, parcakodu, parcaadi, paralfiyat, parbayifiyat, "
+                "parsatfiyat, paradet, parminuyar, parminstok, parkutu) VALUES (?1, ?2, ?3, "
+                "?4, ?5, ?6, ?7, ?8, ?9, ?10)");
+            for (long i = 1; i <= 20000; ++i) {
+                Draw dp(static_cast<std::uint64_t>(i) + 5'000'000);
+                const std::string_view b = kBrands[brand.Pick(dp)];
+                part.Integer(1, i);
+                part.Text(2, "P" + std::to_string(i));
+                part.Text(3, std::string(kPartWords[dp.Below(kPartWords.size())]) + " " +
+                                 std::string(b) + " " + Digits(dp, 5));
+                const double price = static_cast<double>(5 + dp.Below(400));
+                part.Number(4, price);
+                part.Number(5, price * 1.2);
+                part.Number(6, price * 1.5);
+                part.Integer(7, static_cast<long>(dp.Below(6)));
+                part.Integer(8, dp.Chance(0.2) ? 1 : 0);
+                part.Integer(9, 2);
+                part.Text(
+                    10, std::string(1, "ABCDEFGH"[dp.Below(8)]) + std::to_string(1 + dp.Below(40)));
+                part.Run();
+            }
+            Insert pick(h, "INSERT INTO tblgeneltan (genkod, gentan) VALUES (?1, ?2)");
+            const auto list = [&](std::string_view code, auto&& entries) {
+                for (const auto& e : entries) {
+                    pick.Text(1, code);
+                    pick.Text(2, e);
+                    pick.Run();
+                }
+            };
+            list("2", kTechnicians);
+            list("3", kBrands);
+            list("4", kOutsideServices);
+            list("5", kRepairResults);
+            list("6", kDeviceTypes);
+            list("7", kSellers);
+            list("8", kIncomeTypes);
+            list("9", kExpenseTypes);
+            list("13", kDistricts);
+            list("17", kComplaints);
+            list("92", std::array<std::string_view, 1>{"1000000000"});
+            list("93", std::array<std::string_view, 1>{";"});
+            list("94", std::array<std::string_view, 1>{"15"});
+            list("95", std::array<std::string_view, 1>{"TELEVİZYON"});
+            list("96", std::array<std::string_view, 1>{"20"});
+            Insert cash(h,
+                        "INSERT INTO Kasa (kasatarih, kasauser, kasatutar, kasaodeme, kasaislem, "
+                        "kasaturu, kasabilgi) VALUES (?1, 'KABUL', ?2, ?3, ?4, ?5, ?6)");
+            for (long age = kDays - 1; age >= 0; --age) {
+                Draw dc(static_cast<std::uint64_t>(age) + 9'000'000);
+                const std::string day = Iso(today - std::chrono::days(age));
+                for (const bool income : {true, false}) {
+                    if (!dc.Chance(0.8)) continue;
+                    cash.Text(1, day);
+                    cash.Number(2, static_cast<double>(10 + dc.Below(2000)));
+                    cash.Text(3, dc.Chance(0.7) ? "P" : "K");
+                    cash.Text(4, income ? "GELIR" : "GIDER");
+                    cash.Text(5, income ? kIncomeTypes[dc.Below(kIncomeTypes.size())]
+                                        : kExpenseTypes[dc.Below(kExpenseTypes.size())]);
+                    cash.Text(6, "GÜNLÜK");
+                    cash.Run();
+                }
+            }
+        }
+        d.ExecuteScript("COMMIT");
         std::printf("  rows in %.1f s\n", Seconds(start));
         std::fflush(stdout);
         for (const std::string& index : indexes) d.ExecuteScript(index);

@@ -9,7 +9,11 @@
 // comes through one of a few hundred dealers. Open records are mostly recent: most of the last
 // weeks' arrivals, a share of the last months', and a thin trail of older ones left in a status
 // (a device never collected). Brands, device types, technicians and warranties are skewed as a
-// workshop's are.
+// workshop's are. Each record carries a complaint; dealers' devices mostly a tracking code, a few
+// devices an incoming cargo number, an outside service centre, an on-site visit; repaired ones a
+// repair result, delivered ones a hand-over. Beside them: the payments, notes and used parts of
+// the records, the brand and model pairs, a parts master of 20,000 parts, the main screen's
+// pick-lists and settings, and the cash book's own income and expense entries.
 
 #include <filesystem>
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -515,6 +516,40 @@ TEST_F(EngineTest, CountsTheStatementsItSends) {
     db.OpenRecordset("SELECT * FROM Kayit");
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5));
     db.Traffic().delay = {};
+}
+
+// The speed benchmark sends again what a server connection sent: each statement is kept as it
+// went, with its parameters and the connection it went over (a list read apart goes over one of
+// its own); without a log nothing is kept.
+TEST_F(EngineTest, KeepsWhatItSendsInTheLogOfItsTraffic) {
+    if (!OnPostgres()) GTEST_SKIP() << "the benchmark reads a file's statements from its trace";
+    std::vector<SentStatement> log;
+    db.Traffic().log = &log;
+    {
+        auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+        rs.AddNew();
+        rs.Set("adsoy", Value("ŞULE"));
+        rs.Update();
+    }
+    const ResultModel list = ResultModel::Open(db, "SELECT adsoy FROM Kayit ORDER BY adsoy");
+    db.Traffic().log = nullptr;
+    const std::size_t kept = log.size();
+    db.OpenRecordset("SELECT * FROM Kayit");
+    EXPECT_EQ(log.size(), kept);
+
+    const auto holds = [&log](std::string_view text) {
+        return std::ranges::find_if(
+            log, [text](const SentStatement& s) { return s.sql.find(text) != std::string::npos; });
+    };
+    const auto insert = holds("INSERT INTO");
+    ASSERT_NE(insert, log.end());
+    EXPECT_TRUE(insert->withParams);
+    EXPECT_NE(std::ranges::find(insert->params, std::optional<std::string>("ŞULE")),
+              insert->params.end());
+    const auto cursor = holds("DECLARE");
+    ASSERT_NE(cursor, log.end());
+    EXPECT_FALSE(cursor->withParams);
+    EXPECT_NE(cursor->connection, insert->connection);
 }
 
 TEST_F(EngineTest, AConnectionEndedWhileIdleIsOpenedAgainAndOneEndedInASaveIsReported) {

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,12 +53,24 @@ class EngineQuery {
     virtual std::unique_ptr<EngineQuery> Beside(std::string_view sql) = 0;
 };
 
+// A statement as a connection sent it: its text as the engine runs it and its parameters as
+// text (Null as none), for the speed benchmark, which runs the same on the raw engine.
+struct SentStatement {
+    const void* connection = nullptr;  // the connection it went over (a list has its own)
+    std::string sql;
+    std::vector<std::optional<std::string>> params;
+    bool withParams = false;  // one statement with its parameters; else a text of statements
+};
+
 // What a connection sent its database, for the speed benchmark: the statements it ran (on a
 // server, each one a round trip over the network), and a wait before each one that stands for a
-// slower network (none unless the benchmark sets it). Counting costs an addition.
+// slower network (none unless the benchmark sets it). Counting costs an addition. With `log`
+// set, the server's engine adds every statement it sends to it (SQLite's own trace tells the
+// benchmark the same of a file).
 struct EngineTraffic {
     std::int64_t statements = 0;
     std::chrono::microseconds delay{0};
+    std::vector<SentStatement>* log = nullptr;
 };
 
 // One connection to a database, of either engine.
@@ -71,6 +84,16 @@ class Engine {
     void Sending() {
         ++traffic_.statements;
         if (traffic_.delay.count() > 0) Wait(traffic_.delay);
+    }
+    // The same for a statement that the log, when one is set, keeps with its parameters (none
+    // for a text of statements).
+    void Sending(const void* connection, std::string_view sql,
+                 const std::vector<std::optional<std::string>>* params) {
+        if (traffic_.log)
+            traffic_.log->push_back({connection, std::string(sql),
+                                     params ? *params : std::vector<std::optional<std::string>>{},
+                                     params != nullptr});
+        Sending();
     }
 
     virtual Dialect Kind() const = 0;

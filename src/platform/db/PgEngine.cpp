@@ -460,7 +460,7 @@ class PgEngine final : public Engine {
     Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params) {
         Settle();
         Usable();
-        Sending();
+        Sending(sql, &params);
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
         Result r(Pq().PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
@@ -473,7 +473,7 @@ class PgEngine final : public Engine {
     Result RunScript(const std::string& sql) {
         Settle();
         Usable();
-        Sending();
+        Sending(sql, nullptr);
         Result r(Pq().PQexec(conn_, sql.c_str()), Pq().PQclear);
         Check(r.get());
         return r;
@@ -486,7 +486,7 @@ class PgEngine final : public Engine {
     bool SendAhead(const PgQuery& query, const std::string& sql) {
         Settle();
         if (Opened() == 0) return false;
-        Sending();
+        Sending(sql, nullptr);
         if (!Pq().PQsendQuery(conn_, sql.c_str())) {
             if (Pq().PQstatus(conn_) != CONNECTION_OK) MarkLost();
             return false;
@@ -605,7 +605,9 @@ class PgEngine final : public Engine {
     }
 
     // A statement sent on a list connection counts as one of its owner's (and waits its delay).
-    void Sending() { (owner_ ? owner_ : this)->Engine::Sending(); }
+    void Sending(std::string_view sql, const std::vector<std::optional<std::string>>* params) {
+        (owner_ ? owner_ : this)->Engine::Sending(this, sql, params);
+    }
 
     // A loss found on one connection of the program (a server restarted) is told once: its
     // other connections that hold nothing open are opened again quietly on their next use.

@@ -1,0 +1,35 @@
+#pragma once
+// What the benchmark types into a search box: the short terms a user types first (one and two
+// letters of every letter of the Turkish alphabet, or the first characters of a box of codes and
+// numbers), a rare term and one found nowhere; taken from a sample of the data's own values.
+
+#include <string>
+#include <vector>
+
+namespace kavorin::bench {
+
+struct Terms {
+    std::vector<std::string> first;  // one and two characters (or a number's first digits)
+    std::string rare;
+    std::string absent;
+};
+
+enum class Match { Contains, StartsWith };
+
+// Every letter of the Turkish alphabet (upper case, as the name boxes write it) and, after each,
+// the pair the sample's texts hold most often that begins with it (anywhere in a text for a
+// contains search, at its start for a starts-with search; the letter and "A" where none does).
+// The rare term is the sample's least frequent word (a contains search) or text (a starts-with
+// search) of four letters or more.
+Terms LetterTerms(const std::vector<std::string>& sample, Match match, std::string absent);
+
+// For a box of codes: each first character the sample's texts begin with and, after each, the
+// pair of them most often found at their start; the rare term is a text the sample holds once.
+Terms CodeTerms(const std::vector<std::string>& sample, std::string absent);
+
+// For a box of numbers and codes that all begin alike: the first `lengths` characters of a few
+// of the sample's texts (spread over it), each once; the rare term is a whole text of the sample.
+Terms PrefixTerms(const std::vector<std::string>& sample, const std::vector<int>& lengths,
+                  std::string absent);
+
+}  // namespace kavorin::bench
