@@ -18,6 +18,7 @@ namespace kavorin::db {
     F(PQconnectPoll)               \
     F(PQconnectStart)              \
     F(PQconnectdb)                 \
+    F(PQconsumeInput)              \
     F(PQconnectionNeedsPassword)   \
     F(PQconninfo)                  \
     F(PQconninfoFree)              \
