@@ -18,6 +18,29 @@ namespace kavorin::settings::testing {
 using forms::testing::ScreenTestKit;
 using kavorin::testing::ProgramFolder;
 
+// Another workstation on the same program folder: its own program, connections and main screen,
+// a manager signed in.
+struct OtherWorkstation {
+    explicit OtherWorkstation(const ProgramFolder& folder, const std::string& user) {
+        folder.Install(kit.app);
+        ProgramFolder::SignIn(kit.app, user);
+        shell::RegisterScreens(kit.app);
+        main = &kit.app.Screen<shell::Form8>();
+        main->Show();
+        kit.Advance(1000);
+    }
+    template <class F>
+    F& Open(forms::Menu& entry) {
+        EXPECT_TRUE(kit.Choose(entry)) << entry.Name();
+        F* screen = kit.app.IfLoaded<F>();
+        if (screen == nullptr) throw std::runtime_error("screen not opened: " + entry.Name());
+        return *screen;
+    }
+
+    ScreenTestKit kit;
+    shell::Form8* main = nullptr;
+};
+
 class SettingsScreens : public ::testing::Test {
   protected:
     SettingsScreens() {
