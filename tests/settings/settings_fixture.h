@@ -18,6 +18,15 @@ namespace kavorin::settings::testing {
 using forms::testing::ScreenTestKit;
 using kavorin::testing::ProgramFolder;
 
+// Chooses a menu entry of a main screen and returns the screen it opened.
+template <class F>
+F& OpenFromMenu(ScreenTestKit& kit, forms::Menu& entry) {
+    EXPECT_TRUE(kit.Choose(entry)) << entry.Name();
+    F* screen = kit.app.IfLoaded<F>();
+    if (screen == nullptr) throw std::runtime_error("screen not opened: " + entry.Name());
+    return *screen;
+}
+
 // Another workstation on the same program folder: its own program, connections and main screen,
 // a manager signed in.
 struct OtherWorkstation {
@@ -31,10 +40,7 @@ struct OtherWorkstation {
     }
     template <class F>
     F& Open(forms::Menu& entry) {
-        EXPECT_TRUE(kit.Choose(entry)) << entry.Name();
-        F* screen = kit.app.IfLoaded<F>();
-        if (screen == nullptr) throw std::runtime_error("screen not opened: " + entry.Name());
-        return *screen;
+        return OpenFromMenu<F>(kit, entry);
     }
 
     ScreenTestKit kit;
@@ -55,10 +61,7 @@ class SettingsScreens : public ::testing::Test {
     // Chooses a menu entry of the main screen and returns the screen it opened.
     template <class F>
     F& Open(forms::Menu& entry) {
-        EXPECT_TRUE(kit.Choose(entry)) << entry.Name();
-        F* screen = kit.app.IfLoaded<F>();
-        if (screen == nullptr) throw std::runtime_error("screen not opened: " + entry.Name());
-        return *screen;
+        return OpenFromMenu<F>(kit, entry);
     }
 
     // The next message: its text and " !" for the exclamation icon, " i" for the information icon.
