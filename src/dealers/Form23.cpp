@@ -216,37 +216,41 @@ void Form23::M2_KeyPress(int& keyAscii) {
 void Form23::DealerRefresh(forms::ListQuery when) {
     M2.SetText("");
     remaining_ = 0.0;
-    const std::string dealer = Combo1.Text();
-    if (!dealer.empty()) {
-        Grid1.SetRedraw(false);
-        Grid2.SetRedraw(false);
-        const std::string year = common::Trimmed(Text3.Text());
-        Data5.SetRecordSource(
-            "SELECT chkn,chgelyer,chtarih,chuser,chodenen,chodesek,chack FROM carihesap WHERE "
-            "YEAR(chtarih)=" +
-            std::to_string(common::AllDigits(year) ? std::stoi(year) : 0) + " AND chgelyer='" +
-            db::SqlText(dealer) + "' ORDER BY chtarih Desc;");
-        // The three reads fail together when the database cannot be reached: one message tells.
-        std::optional<db::DbError> failure = forms::TryGridQuery(Grid1, Data5);
-        Decorate(Grid1, kPaymentColumns);
-        Data3.SetRecordSource(
-            "SELECT Gelyer,Kayitno,adsoy,SeriNo,Marka,Model,Geltar,toplam,odenen,kalan,Onarbittar,"
-            "Teslimtar FROM Kayit WHERE kalan > 0 AND Gelyer='" +
-            db::SqlText(dealer) + "' ORDER BY Kayitno;");
-        if (auto e = forms::TryGridQuery(Grid2, Data3); e && !failure) failure = std::move(e);
-        Decorate(Grid2, kRecordColumns);
-        if (auto e = ReadRemaining(); e && !failure) failure = std::move(e);
-        Frame3.SetCaption(dealer + " - " + year + " Yılı Yapılan Ödemeleri");
-        Frame4.SetCaption(dealer + " - Cari Hesaptaki Cihazları");
-        Grid1.SetRedraw(true);
-        Grid2.SetRedraw(true);
-        if (failure)
+    if (!Combo1.Text().empty()) {
+        if (const auto failure = ReadDealer())
             MsgBox(when == forms::ListQuery::AfterSave
                        ? forms::SavedButNotListedText(failure->Number(), failure->Description())
                        : forms::ErrorText(failure->Number(), failure->Description()),
                    forms::vbExclamation);
     }
     common::PressKey(app(), common::kVkTab);
+}
+
+std::optional<db::DbError> Form23::ReadDealer() {
+    const std::string dealer = Combo1.Text();
+    Grid1.SetRedraw(false);
+    Grid2.SetRedraw(false);
+    const std::string year = common::Trimmed(Text3.Text());
+    Data5.SetRecordSource(
+        "SELECT chkn,chgelyer,chtarih,chuser,chodenen,chodesek,chack FROM carihesap WHERE "
+        "YEAR(chtarih)=" +
+        std::to_string(common::AllDigits(year) ? std::stoi(year) : 0) + " AND chgelyer='" +
+        db::SqlText(dealer) + "' ORDER BY chtarih Desc;");
+    // The three reads fail together when the database cannot be reached: one message tells.
+    std::optional<db::DbError> failure = forms::TryGridQuery(Grid1, Data5);
+    Decorate(Grid1, kPaymentColumns);
+    Data3.SetRecordSource(
+        "SELECT Gelyer,Kayitno,adsoy,SeriNo,Marka,Model,Geltar,toplam,odenen,kalan,Onarbittar,"
+        "Teslimtar FROM Kayit WHERE kalan > 0 AND Gelyer='" +
+        db::SqlText(dealer) + "' ORDER BY Kayitno;");
+    if (auto e = forms::TryGridQuery(Grid2, Data3); e && !failure) failure = std::move(e);
+    Decorate(Grid2, kRecordColumns);
+    if (auto e = ReadRemaining(); e && !failure) failure = std::move(e);
+    Frame3.SetCaption(dealer + " - " + year + " Yılı Yapılan Ödemeleri");
+    Frame4.SetCaption(dealer + " - Cari Hesaptaki Cihazları");
+    Grid1.SetRedraw(true);
+    Grid2.SetRedraw(true);
+    return failure;
 }
 
 std::optional<db::DbError> Form23::ReadRemaining() {
@@ -278,9 +282,11 @@ void Form23::Command1_Click() {
         return;
     }
     // Whether the payment is spread hangs on the dealer's remaining total: while it could not be
-    // read nothing is saved. It is read again now, the amount kept, for the user to see first.
+    // read nothing is saved. The dealer is read again now, the amount kept, for the user to see
+    // the total, the open records and the box first.
     if (!remaining_) {
-        if (const auto failure = ReadRemaining()) {
+        const auto failure = ReadDealer();
+        if (!remaining_) {
             MsgBox("Bayinin Kalan Toplamı Okunamadı; Ödeme Kaydedilmedi.\n" +
                        forms::ErrorText(failure->Number(), failure->Description()),
                    forms::vbExclamation);

@@ -64,6 +64,9 @@ class Form23 : public forms::Form {
 
   private:
     void SetYear();
+    // Lists the chosen dealer's payments and open records and reads its remaining total (see
+    // ReadRemaining); the first failure among them.
+    std::optional<db::DbError> ReadDealer();
     // Reads the dealer's remaining total and shows it with the state of the check box; the
     // failure when it cannot be read (the total then stands unknown).
     std::optional<db::DbError> ReadRemaining();
