@@ -12,6 +12,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -238,13 +239,15 @@ void RecipientList::Command3_Click() {
         }
     } catch (const db::DbError& e) {
         MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        rows = std::make_shared<RecipientRows>();
+        rows.reset();
     }
     // The grid shows the accepted rows; each row's texts are made when it is first read.
-    Grid1.BindTo(rows);
+    Grid1.BindTo(rows ? rows : std::make_shared<RecipientRows>());
     Grid1.Unbind();
+    if (!rows) Grid1.SetQueryFailed();
     forms::SetColumnHeaders(Grid1, kColumns);
-    Label66.SetCaption(CountText(rows->rows.size()));
+    forms::ShowListCount(Label66, Grid1,
+                         [](int count) { return CountText(static_cast<std::size_t>(count)); });
     Grid1.SetRedraw(true);
     Command1.SetEnabled(Grid1.Rows() > 1);
     SetEnabled(true);

@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 25> kMainFileSteps = {
+constexpr std::array<SchemaStep, 26> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -266,6 +266,13 @@ constexpr std::array<SchemaStep, 25> kMainFileSteps = {
     // 25: the version of ICU's Turkish rules the file's text indexes are ordered by
     //     (kCollationStep).
     kCollationStep,
+    // 26: the change counter of step 14 on each user, raised with every write of the name, the
+    //     rights or the active flag, so that the rights screen saving a user it loaded never
+    //     gives back a right that another manager took away meanwhile (or takes back one given).
+    //     A password alone leaves it: the user's own change of it stays the user's.
+    "ALTER TABLE tbluser ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER tbluser_degsay AFTER UPDATE OF usradsoy, usryetki, usraktif ON tbluser"
+    " BEGIN UPDATE tbluser SET degsay = degsay + 1 WHERE rowid = NEW.rowid; END;",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

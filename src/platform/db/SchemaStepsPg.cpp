@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 26> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -258,6 +258,10 @@ constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
     // 25: nothing. The collation trnocase records the version of ICU's rules its indexes are
     //     ordered by itself (pg_collation), where the file keeps a table of it.
     "",
+    // 26: the change counter of each user, raised before the row is written.
+    "ALTER TABLE tbluser ADD COLUMN IF NOT EXISTS degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE OR REPLACE TRIGGER tbluser_degsay BEFORE UPDATE OF usradsoy, usryetki, usraktif"
+    " ON tbluser FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
