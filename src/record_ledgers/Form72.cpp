@@ -82,7 +82,7 @@ void Form72::LayOut() {
         {Frame3, "Ödenen Tutar", 6080, 120, 1780, 780},
         {M2, "", 120, 330, 1540, 330, &Frame3},
         {Command21, "ÖDEMEYİ KAYDET", 7980, 120, 1980, 360},
-        {Command11, "CARİ HESABA KAYDET", 7980, 540, 1980, 360},
+        {Command11, "CARİ HESABA KAYDET", 7980, 540, 1980, 600},  // two lines of caption
         {Frame4, "", 120, 1000, 7740, 720},
         {lblLabel1, "TOPLAM ÜCRET", 120, 180, 2400, 240, &Frame4},
         {Label1, "", 120, 420, 2400, 255, &Frame4},

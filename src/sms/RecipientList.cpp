@@ -107,13 +107,15 @@ void RecipientList::LayOutShared(int filterRows, int firstColumn) {
         {Label3, " MARKA BİLGİSİ", FilterLeft(firstColumn + 3), FilterTop(0), kFilterWidth, 240,
          &Frame2},
         {Combo3, "", FilterLeft(firstColumn + 3), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
-        {Command3, "RAPORU GÖSTER", 13440, 120, 960, bandHeight - 240, &Frame2},
-        {Command1, "TOPLU SMS GÖNDER", 14460, 120, 960, bandHeight - 240, &Frame2},
-        {Command2, "EKRANI KAPAT", 15480, 120, 960, bandHeight - 240, &Frame2},
+        {Command3, "RAPORU GÖSTER", 13620, 120, 900, bandHeight - 240, &Frame2},
+        {Command1, "TOPLU SMS GÖNDER", 14580, 120, 900, bandHeight - 240, &Frame2},
+        {Command2, "EKRANI KAPAT", 15540, 120, 900, bandHeight - 240, &Frame2},
         {Grid1, "", 90, 90 + frameHeight + 90, 16770, 9885 - frameHeight - 270},
     });
     common::StyleReportBand(Frame1, Label55, Label66, Frame2);
     for (forms::Label* l : {&Label5, &Label4, &Label9, &Label7, &Label3}) l->SetFontBold(true);
+    // The narrow face holds the longest entries ("SERVİSİNE GÖNDERİLDİ") in a filter's width.
+    for (forms::ComboBox* l : {&Combo5, &Combo4, &Combo9, &Combo7, &Combo3}) SetFilterFont(*l);
     Command3.SetCaption("RAPORU\nGÖSTER");
     Command1.SetCaption("TOPLU\nSMS\nGÖNDER");
     Command2.SetCaption("EKRANI\nKAPAT");
