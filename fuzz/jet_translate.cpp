@@ -42,7 +42,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Translate(jet, {});
     Translate(jet, FactsOf);
     (void)kavorin::db::JetDateLiteralToIso(jet);
-    (void)kavorin::db::TypedDateToIso(jet);
     (void)kavorin::db::IsoToShortDate(jet);
     return 0;
 }

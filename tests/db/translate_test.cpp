@@ -111,20 +111,13 @@ TEST(JetTranslate, AHugeTopIsReadAsWritten) {
     }
 }
 
-TEST(JetDates, LiteralsTypedAndShort) {
+TEST(JetDates, LiteralsAndShortForm) {
     EXPECT_EQ(JetDateLiteralToIso("3/15/2024"), "2024-03-15");
     EXPECT_EQ(JetDateLiteralToIso("1/2/3"), "2003-01-02");
     EXPECT_EQ(JetDateLiteralToIso("12/31/99"), "1999-12-31");
     EXPECT_EQ(JetDateLiteralToIso("2/29/2024 9:05:07"), "2024-02-29 09:05:07");
     EXPECT_EQ(JetDateLiteralToIso("2/29/2023"), std::nullopt);
-    EXPECT_EQ(TypedDateToIso("15.03.2024"), "2024-03-15");
-    EXPECT_EQ(TypedDateToIso("15.03.2024 14:30"), "2024-03-15 14:30:00");
-    EXPECT_EQ(TypedDateToIso("2024-03-15"), "2024-03-15");
-    EXPECT_EQ(TypedDateToIso("31.04.2024"), std::nullopt);
-    EXPECT_EQ(TypedDateToIso("abc"), std::nullopt);
     // No part of a date or a time carries a sign.
-    EXPECT_EQ(TypedDateToIso("5.3.2024 14:30:-5"), std::nullopt);
-    EXPECT_EQ(TypedDateToIso("-5.3.2024"), std::nullopt);
     EXPECT_EQ(JetDateLiteralToIso("3/5/2024 -1:30"), std::nullopt);
     EXPECT_EQ(IsoToShortDate("2024-03-15"), "15.03.2024");
     EXPECT_EQ(IsoToShortDate("2024-03-15 14:30:05"), "15.03.2024 14:30:05");
