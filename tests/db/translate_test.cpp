@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/PgDialect.h"
 #include "platform/db/SqlText.h"
 
 namespace kavorin::db {
@@ -66,15 +71,43 @@ TEST(JetTranslate, UpdatableShape) {
     }
 }
 
-TEST(JetTranslate, BadTextsThrow) {
-    for (const char* bad : {"SELECT * FROM T WHERE a='x", "SELECT * FROM T WHERE d=#1/2/2024",
-                            "SELECT * FROM T WHERE d=#13/45/2024#"}) {
-        try {
-            TranslateJet(bad);
-            ADD_FAILURE() << bad;
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::SyntaxError));
-            EXPECT_FALSE(e.Description().empty());
+// A text that cannot be a whole statement is refused by both dialects' writers alike, with the
+// layer's syntax error, before either writes a clause of it.
+TEST(JetTranslate, MalformedTextsAreSyntaxErrorsOnBothWriters) {
+    const auto noKey = [](std::string_view) { return std::string("\"kayitno\""); };
+    const std::function<JetTranslation(std::string_view)> writers[] = {
+        [](std::string_view jet) { return TranslateJet(jet); },
+        [&](std::string_view jet) { return TranslateJetPg(jet, {}, noKey); },
+    };
+    for (const char* bad : {
+             "SELECT * FROM T WHERE a='x",
+             "SELECT * FROM T WHERE d=#1/2/2024",
+             "SELECT * FROM T WHERE d=#13/45/2024#",
+             "SELECT [a FROM T",
+             "SELECT a FROM t GROUP BY",
+             "SELECT a FROM t GROUP BY;",
+             "SELECT (SELECT a FROM t GROUP BY) FROM u",
+             "SELECT a FROM t ORDER BY",
+             "SELECT a FROM t WHERE",
+             "SELECT a FROM t WHERE a = 1 AND",
+             "SELECT a FROM t WHERE a =",
+             "SELECT Count(a, ) FROM t",
+             "SELECT Count(* FROM t",
+             "SELECT a) FROM t",
+             "SELECT a FROM t WHERE b = \"x\"'y'",
+             "SELECT a FROM t WHERE b = 'x' #1/2/2024#",
+             "SELECT TOP 5 PERCENT a FROM t",
+             "",
+             " ; ",
+         }) {
+        for (const auto& write : writers) {
+            try {
+                write(bad);
+                ADD_FAILURE() << bad;
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::SyntaxError)) << bad;
+                EXPECT_FALSE(e.Description().empty());
+            }
         }
     }
 }
