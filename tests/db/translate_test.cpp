@@ -112,6 +112,22 @@ TEST(JetTranslate, MalformedTextsAreSyntaxErrorsOnBothWriters) {
     }
 }
 
+// The server writer orders the groups by their columns whole: a comma in a quoted name ends no
+// column, and the columns start right after GROUP BY, with a blank or without.
+TEST(PgTranslate, GroupsAreOrderedByTheirWholeColumns) {
+    const auto key = [](std::string_view) { return std::string("\"kayitno\""); };
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT Marka, Model FROM Model GROUP BY Marka, Model",
+         " ORDER BY Marka NULLS FIRST, Model NULLS FIRST"},
+        {"SELECT [a,b], Count(*) FROM t GROUP BY [a,b]", " ORDER BY \"a,b\" NULLS FIRST"},
+        {"SELECT Marka, Count(*) FROM Model GROUP BY[Marka]", " ORDER BY \"marka\" NULLS FIRST"},
+    };
+    for (const auto& [jet, order] : cases) {
+        const std::string sql = TranslateJetPg(jet, {}, key).sql;
+        EXPECT_TRUE(sql.ends_with(order)) << sql;
+    }
+}
+
 // A TOP beyond any count of rows, with a contains condition that an ordered index could serve,
 // translates as the plain TOP does.
 TEST(JetTranslate, AHugeTopIsReadAsWritten) {
