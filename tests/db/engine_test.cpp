@@ -198,6 +198,23 @@ TEST_F(EngineTest, FailuresReadAlikeOnBothEngines) {
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
 }
 
+// A malformed statement is a failure of the layer on either engine: refused by the writer when
+// it cannot be whole, by the engine when its clauses make no sense; the connection works on.
+TEST_F(EngineTest, AMalformedStatementIsADbError) {
+    for (const char* bad : {"SELECT adsoy FROM Kayit GROUP BY", "SELECT adsoy, FROM Kayit",
+                            "SELECT adsoy FROM Kayit WHERE adsoy = 'A' 'B'",
+                            "SELECT adsoy FROM Kayit GROUP BY , adsoy"}) {
+        EXPECT_THROW(db.OpenRecordset(bad), DbError) << bad;
+    }
+    try {
+        db.OpenRecordset("SELECT adsoy FROM Kayit ORDER BY");
+        ADD_FAILURE() << "an ORDER BY without its columns was run";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::SyntaxError));
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
+}
+
 TEST_F(EngineTest, AListKeepsTheRowsOfItsMomentWhileAnotherProgramWrites) {
     db.ExecuteScript(
         PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"

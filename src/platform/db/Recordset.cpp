@@ -16,6 +16,7 @@
 #include "platform/db/JetSql.h"
 #include "platform/db/OrderedScan.h"
 #include "platform/db/Transaction.h"
+#include "platform/regional/TypedDate.h"
 
 namespace kavorin::db {
 namespace {
@@ -496,12 +497,12 @@ void Recordset::SetDate(std::string_view field, std::string_view dateText) {
         Set(field, db::Value());
         return;
     }
-    const auto iso = TypedDateToIso(dateText);
-    if (!iso)
+    const auto typed = regional::ReadTypedDate(dateText);
+    if (!typed)
         throw DbError(
             DbErrorCode::ConversionError,
             "Veri türü dönüştürme hatası: " + std::string(field) + " = " + std::string(dateText));
-    Set(field, db::Value(*iso));
+    Set(field, db::Value(regional::StoredDateText(typed->value)));
 }
 
 void Recordset::Update() {
