@@ -89,6 +89,7 @@ TEST(StartScreen, AnOlderDataFileIsBroughtUpInItsOwnWindowBeforeTheSignIn) {
     ShellFixture t;
     t.AddUser("AHMET", "a1", program::ManagerRights());
     const std::string last = std::to_string(db::LastVersion(db::MainFileSteps()));
+    // The file as the step before the last left it: without the index of the statuses.
     t.folder.Exec("DROP INDEX Kayit_Durumu_Geltar;");
     kavorin::testing::SetSchemaVersion(t.folder.Main(), db::LastVersion(db::MainFileSteps()) - 1);
     // What the window shows each time it is drawn during the work.
