@@ -1,6 +1,7 @@
 #include "cash/CashEntryScreen.h"
 
 #include <array>
+#include <utility>
 
 #include "cash/CashBook.h"
 #include "cash/CashKeys.h"
@@ -116,7 +117,9 @@ void CashEntryScreen::Timer1_Timer() {
     Grid1.SetRedraw(false);
     const forms::DateTime day = DT1.Value();
     Data2.SetRecordSource(MonthListQuery(design_.kind, day.month, day.year));
-    forms::RunGridQuery(Grid1, Data2);
+    forms::RunGridQuery(
+        Grid1, Data2,
+        std::exchange(saved_, false) ? forms::ListQuery::AfterSave : forms::ListQuery::Plain);
     const auto columns = Columns(design_.typeHeader);
     forms::SetColumnHeaders(Grid1, columns);
     double total = 0;
@@ -163,6 +166,7 @@ void CashEntryScreen::Command1_Click() {
     }
     Text3.SetText("");
     M1.SetText("");
+    saved_ = true;
     Timer1.SetEnabled(true);
 }
 

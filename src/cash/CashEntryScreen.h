@@ -68,6 +68,8 @@ class CashEntryScreen : public forms::Form, public CashEntryEditOpener {
   private:
     const CashEntryDesign& design_;
     std::shared_ptr<forms::GridSource> source_;
+    // The month list is read again after a save: its failure says that the entry was saved.
+    bool saved_ = false;
 };
 
 }  // namespace kavorin::cash

@@ -12,6 +12,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -175,7 +176,9 @@ void firmacarifrm1::Timer1_Timer() {
     Label5.SetCaption(money(sales));
     Label6.SetCaption(money(sales - purchases));
     Label55.SetCaption("FİRMA CARİ HESAP - " + Combo1.Text());
-    Label66.SetCaption("Toplam " + std::to_string(Grid1.Rows() - 1) + " Kayıt Bulundu");
+    forms::ShowListCount(Label66, Grid1, [](int rows) {
+        return "Toplam " + std::to_string(rows) + " Kayıt Bulundu";
+    });
     Grid1.SetRedraw(true);
 }
 

@@ -7,69 +7,17 @@
 
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "platform/regional/TypedDate.h"
 
 namespace kavorin::common {
 namespace {
 
 using namespace std::chrono;
 
-int ToInt(std::string_view s) {
-    int v = 0;
-    for (const char c : s) v = v * 10 + (c - '0');
-    return v;
-}
-
-std::optional<seconds> ReadTime(std::string_view t) {
-    std::vector<std::string_view> parts;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i <= t.size(); ++i) {
-        if (i == t.size() || t[i] == ':') {
-            parts.push_back(t.substr(start, i - start));
-            start = i + 1;
-        }
-    }
-    if (parts.size() < 2 || parts.size() > 3) return std::nullopt;
-    for (const auto p : parts) {
-        if (!AllDigits(p) || p.size() > 2) return std::nullopt;
-    }
-    const int h = ToInt(parts[0]);
-    const int m = ToInt(parts[1]);
-    const int s = parts.size() == 3 ? ToInt(parts[2]) : 0;
-    if (h > 23 || m > 59 || s > 59) return std::nullopt;
-    return hours(h) + minutes(m) + seconds(s);
-}
-
-std::optional<year_month_day> ReadDay(std::string_view t) {
-    std::size_t sep1 = t.find_first_of("./-");
-    if (sep1 == std::string_view::npos) return std::nullopt;
-    const char sep = t[sep1];
-    const std::size_t sep2 = t.find(sep, sep1 + 1);
-    if (sep2 == std::string_view::npos || t.find(sep, sep2 + 1) != std::string_view::npos)
-        return std::nullopt;
-    const auto a = t.substr(0, sep1);
-    const auto b = t.substr(sep1 + 1, sep2 - sep1 - 1);
-    const auto c = t.substr(sep2 + 1);
-    if (!AllDigits(a) || !AllDigits(b) || !AllDigits(c)) return std::nullopt;
-    int y = 0;
-    int m = 0;
-    int d = 0;
-    if (a.size() == 4) {  // year first
-        if (b.size() > 2 || c.size() > 2) return std::nullopt;
-        y = ToInt(a);
-        m = ToInt(b);
-        d = ToInt(c);
-    } else {
-        if (a.size() > 2 || b.size() > 2) return std::nullopt;
-        if (c.size() != 1 && c.size() != 2 && c.size() != 4) return std::nullopt;
-        d = ToInt(a);
-        m = ToInt(b);
-        y = ToInt(c);
-        if (c.size() <= 2) y += y < 30 ? 2000 : 1900;
-    }
-    const year_month_day ymd{year(y), month(static_cast<unsigned>(m)),
-                             day(static_cast<unsigned>(d))};
-    if (!ymd.ok() || y < 100) return std::nullopt;
-    return ymd;
+DateTime FromRegional(const regional::DateTime& v) {
+    return DateTime{year_month_day{year(v.date.year), month(static_cast<unsigned>(v.date.month)),
+                                   day(static_cast<unsigned>(v.date.day))},
+                    hours(v.time.hour) + minutes(v.time.minute) + seconds(v.time.second)};
 }
 
 std::string Two(unsigned v) {
@@ -96,23 +44,14 @@ bool IsWorkingDay(sys_days day, bool saturday) {
 }  // namespace
 
 std::optional<DateTime> ReadDate(std::string_view text) {
-    const std::string_view t = TrimBlanks(text);
-    if (t.empty()) return std::nullopt;
-    const std::size_t blank = t.find(' ');
-    if (blank == std::string_view::npos) {
-        if (t.find(':') != std::string_view::npos) {
-            const auto time = ReadTime(t);
-            if (!time) return std::nullopt;
-            return DateTime{year_month_day{year(1899), December, day(30)}, *time};
-        }
-        const auto d = ReadDay(t);
-        if (!d) return std::nullopt;
-        return DateTime{*d};
-    }
-    const auto d = ReadDay(t.substr(0, blank));
-    const auto time = ReadTime(TrimBlanks(t.substr(blank)));
-    if (!d || !time) return std::nullopt;
-    return DateTime{*d, *time};
+    const auto typed = regional::ReadTypedDate(text);
+    if (!typed) return std::nullopt;
+    return FromRegional(typed->value);
+}
+
+bool IsFullDate(std::string_view text) {
+    const auto typed = regional::ReadTypedDate(text);
+    return typed && typed->hasDate && !typed->shortYear;
 }
 
 std::string DateText(year_month_day date) {
@@ -228,22 +167,17 @@ std::string ExpandShortDate(std::string_view text) {
 std::optional<std::string> CompleteDate(std::string_view text) {
     const std::string_view t = TrimBlanks(text);
     if (t.empty()) return std::string();
-    if (!IsDate(t)) {
+    const auto typed = regional::ReadTypedDate(t);
+    if (!typed) {
         std::string completed = ExpandShortDate(t);
         if (completed.empty()) return std::nullopt;
         return completed;
     }
+    if (!typed->shortYear || typed->hasTime) return std::string(text);
     // Day, month and a short year, without a time: the year is read as 2000 and up.
-    const std::size_t sep1 = t.find_first_of("./-");
-    const std::size_t sep2 = sep1 == std::string_view::npos ? sep1 : t.find(t[sep1], sep1 + 1);
-    if (sep2 == std::string_view::npos || sep1 > 2 || t.find(' ') != std::string_view::npos)
-        return std::string(text);
-    const std::string_view y = t.substr(sep2 + 1);
-    if (y.size() > 2) return std::string(text);
-    const year_month_day full{
-        year(2000 + ToInt(y)),
-        month(static_cast<unsigned>(ToInt(t.substr(sep1 + 1, sep2 - sep1 - 1)))),
-        day(static_cast<unsigned>(ToInt(t.substr(0, sep1))))};
+    const regional::Date& d = typed->value.date;
+    const year_month_day full{year(2000 + d.year % 100), month(static_cast<unsigned>(d.month)),
+                              day(static_cast<unsigned>(d.day))};
     if (!full.ok()) return std::nullopt;
     return DateText(full);
 }

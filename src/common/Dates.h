@@ -18,14 +18,17 @@ struct DateTime {
     friend bool operator==(const DateTime&, const DateTime&) = default;
 };
 
-// Reads a text as a date the way the Turkish locale does: day, month and year separated by ".",
-// "/" or "-" (a one- or two-digit year is 2000 to 2029 or 1930 to 1999), or a four-digit year
-// first (2024-03-05); optionally followed by a time H:MM or H:MM:SS. A time alone reads as that
-// time on 30.12.1899. nullopt when the text is no date.
+// Reads a text as a date the way the Turkish locale does (regional::ReadTypedDate, the one
+// grammar of typed dates): day, month and year separated by ".", "/" or "-" (a one- or two-digit
+// year is 2000 to 2029 or 1930 to 1999), or a four-digit year first (2024-03-05); optionally
+// followed by a time H:MM or H:MM:SS. A time alone reads as that time on 30.12.1899. nullopt when
+// the text is no date.
 std::optional<DateTime> ReadDate(std::string_view text);
 inline bool IsDate(std::string_view text) {
     return ReadDate(text).has_value();
 }
+// A date typed to its end: a day, month and four-digit year (or the year first), not a time alone.
+bool IsFullDate(std::string_view text);
 
 // The short date text dd.MM.yyyy.
 std::string DateText(std::chrono::year_month_day date);

@@ -19,7 +19,7 @@ std::string FillSmsTemplate(std::string_view tmpl, std::string_view recordNo,
 // Title and text of the message shown when the SMS service refuses the account.
 inline constexpr std::string_view kSmsRefusedTitle = "SMS GÖNDERİLEMEDİ";
 inline constexpr std::string_view kSmsRefusedText =
-    "Hata No : 401\n\nAçıklama : Üyelik Bilgileri Hatalı";
+    "Hata No : 401\r\n\r\nAçıklama : Üyelik Bilgileri Hatalı";
 
 }  // namespace PelmoraSMS
 }  // namespace kavorin::common

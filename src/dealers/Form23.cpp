@@ -21,6 +21,7 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "record_ledgers/LedgerSupport.h"
@@ -34,6 +35,8 @@ constexpr int kClientHeight = 9600;
 constexpr int kTitleHeight = 450;
 constexpr forms::Color kWindowBack = 0x00E3DFE0;
 constexpr forms::Color kEntryBack = 0x00C0FFFF;
+// The remaining total's label while the total could not be read.
+constexpr std::string_view kRemainingUnknown = "Okunamadı";
 
 constexpr forms::GridColumn kPaymentColumns[] = {
     {"C.H.K.N", 0},
@@ -210,42 +213,61 @@ void Form23::M2_KeyPress(int& keyAscii) {
                                                          app().Globals().gDecimalSep));
 }
 
-void Form23::DealerRefresh() {
+void Form23::DealerRefresh(forms::ListQuery when) {
     M2.SetText("");
-    remaining_ = 0;
-    const std::string dealer = Combo1.Text();
-    if (!dealer.empty()) {
-        Grid1.SetRedraw(false);
-        Grid2.SetRedraw(false);
-        const std::string year = common::Trimmed(Text3.Text());
-        Data5.SetRecordSource(
-            "SELECT chkn,chgelyer,chtarih,chuser,chodenen,chodesek,chack FROM carihesap WHERE "
-            "YEAR(chtarih)=" +
-            std::to_string(common::AllDigits(year) ? std::stoi(year) : 0) + " AND chgelyer='" +
-            db::SqlText(dealer) + "' ORDER BY chtarih Desc;");
-        forms::RunGridQuery(Grid1, Data5);
-        Decorate(Grid1, kPaymentColumns);
-        Data3.SetRecordSource(
-            "SELECT Gelyer,Kayitno,adsoy,SeriNo,Marka,Model,Geltar,toplam,odenen,kalan,Onarbittar,"
-            "Teslimtar FROM Kayit WHERE kalan > 0 AND Gelyer='" +
-            db::SqlText(dealer) + "' ORDER BY Kayitno;");
-        forms::RunGridQuery(Grid2, Data3);
-        Decorate(Grid2, kRecordColumns);
-        try {
-            remaining_ = DealerRemaining(Data2, dealer);
-        } catch (const db::DbError&) {
-            remaining_ = 0;
-        }
-        C1.SetEnabled(remaining_ > 0);
-        C1.SetValue(remaining_ > 0 ? forms::vbChecked : forms::vbUnchecked);
-        Label3.SetCaption("Kalan Toplam : " + InvariantNumber(remaining_) + " TL");
-        Label3.SetVisible(true);
-        Frame3.SetCaption(dealer + " - " + year + " Yılı Yapılan Ödemeleri");
-        Frame4.SetCaption(dealer + " - Cari Hesaptaki Cihazları");
-        Grid1.SetRedraw(true);
-        Grid2.SetRedraw(true);
+    remaining_ = 0.0;
+    if (!Combo1.Text().empty()) {
+        if (const auto failure = ReadDealer())
+            MsgBox(when == forms::ListQuery::AfterSave
+                       ? forms::SavedButNotListedText(failure->Number(), failure->Description())
+                       : forms::ErrorText(failure->Number(), failure->Description()),
+                   forms::vbExclamation);
     }
     common::PressKey(app(), common::kVkTab);
+}
+
+std::optional<db::DbError> Form23::ReadDealer() {
+    const std::string dealer = Combo1.Text();
+    Grid1.SetRedraw(false);
+    Grid2.SetRedraw(false);
+    const std::string year = common::Trimmed(Text3.Text());
+    Data5.SetRecordSource(
+        "SELECT chkn,chgelyer,chtarih,chuser,chodenen,chodesek,chack FROM carihesap WHERE "
+        "YEAR(chtarih)=" +
+        std::to_string(common::AllDigits(year) ? std::stoi(year) : 0) + " AND chgelyer='" +
+        db::SqlText(dealer) + "' ORDER BY chtarih Desc;");
+    // The three reads fail together when the database cannot be reached: one message tells.
+    std::optional<db::DbError> failure = forms::TryGridQuery(Grid1, Data5);
+    Decorate(Grid1, kPaymentColumns);
+    Data3.SetRecordSource(
+        "SELECT Gelyer,Kayitno,adsoy,SeriNo,Marka,Model,Geltar,toplam,odenen,kalan,Onarbittar,"
+        "Teslimtar FROM Kayit WHERE kalan > 0 AND Gelyer='" +
+        db::SqlText(dealer) + "' ORDER BY Kayitno;");
+    if (auto e = forms::TryGridQuery(Grid2, Data3); e && !failure) failure = std::move(e);
+    Decorate(Grid2, kRecordColumns);
+    if (auto e = ReadRemaining(); e && !failure) failure = std::move(e);
+    Frame3.SetCaption(dealer + " - " + year + " Yılı Yapılan Ödemeleri");
+    Frame4.SetCaption(dealer + " - Cari Hesaptaki Cihazları");
+    Grid1.SetRedraw(true);
+    Grid2.SetRedraw(true);
+    return failure;
+}
+
+std::optional<db::DbError> Form23::ReadRemaining() {
+    std::optional<db::DbError> failure;
+    try {
+        remaining_ = DealerRemaining(Data2, Combo1.Text());
+    } catch (const db::DbError& e) {
+        remaining_.reset();
+        failure = e;
+    }
+    const bool open = remaining_ && *remaining_ > 0;
+    C1.SetEnabled(open);
+    C1.SetValue(open ? forms::vbChecked : forms::vbUnchecked);
+    Label3.SetCaption("Kalan Toplam : " + (remaining_ ? InvariantNumber(*remaining_) + " TL"
+                                                      : std::string(kRemainingUnknown)));
+    Label3.SetVisible(true);
+    return failure;
 }
 
 void Form23::Command1_Click() {
@@ -257,6 +279,21 @@ void Form23::Command1_Click() {
     const auto amount = common::ReadAmount(M2.Text());
     if (!amount || *amount <= 0) {
         MsgBox("Ödenen Tutarı Kontrol Edin", forms::vbExclamation);
+        return;
+    }
+    // Whether the payment is spread hangs on the dealer's remaining total: while it could not be
+    // read nothing is saved. The dealer is read again now, the amount kept, for the user to see
+    // the total, the open records and the box first.
+    if (!remaining_) {
+        const auto failure = ReadDealer();
+        if (!remaining_) {
+            MsgBox("Bayinin Kalan Toplamı Okunamadı; Ödeme Kaydedilmedi.\n" +
+                       forms::ErrorText(failure->Number(), failure->Description()),
+                   forms::vbExclamation);
+        } else {
+            MsgBox("Bayinin Kalan Toplamı Okundu. Ödemeyi Kontrol Edip Yeniden Kaydedin",
+                   forms::vbExclamation);
+        }
         return;
     }
     const auto day = common::FromForms(DT1.Value());
@@ -271,11 +308,12 @@ void Form23::Command1_Click() {
     try {
         RecordDealerPayment(Data2, payment);
     } catch (const db::DbError& e) {
-        // Nothing was written: the amount stays for another try.
+        // Nothing was written (or, when the server's answer was lost, the message says that it
+        // is not known): the amount stays.
         record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
         return;
     }
-    DealerRefresh();
+    DealerRefresh(forms::ListQuery::AfterSave);
 }
 
 void Form23::Command2_Click() {

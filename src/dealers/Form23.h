@@ -5,10 +5,13 @@
 // the dealer's open records and its payments of the payment date's year.
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/DataGridSource.h"
 #include "platform/forms/Forms.h"
 
 namespace kavorin::dealers {
@@ -31,8 +34,9 @@ class Form23 : public forms::Form {
     void Command2_Click();  // "KAPAT"
 
     // Lists the chosen dealer's payments and open records, its remaining total and the state of
-    // the check box; empties the amount.
-    void DealerRefresh();
+    // the check box; empties the amount. After a save, a failure to read them says that the
+    // payment was saved.
+    void DealerRefresh(forms::ListQuery when = forms::ListQuery::Plain);
 
     forms::Frame Frame1{*this, "Frame1"};
     forms::Label Label1{*this, "Label1"};
@@ -60,8 +64,16 @@ class Form23 : public forms::Form {
 
   private:
     void SetYear();
+    // Lists the chosen dealer's payments and open records and reads its remaining total (see
+    // ReadRemaining); the first failure among them.
+    std::optional<db::DbError> ReadDealer();
+    // Reads the dealer's remaining total and shows it with the state of the check box; the
+    // failure when it cannot be read (the total then stands unknown).
+    std::optional<db::DbError> ReadRemaining();
 
-    double remaining_ = 0;
+    // The dealer's remaining total; unknown while it could not be read, and a payment is then
+    // not saved: its spreading depends on it.
+    std::optional<double> remaining_ = 0.0;
     bool loading_ = false;
     std::shared_ptr<forms::GridSource> paymentsSource_;
     std::shared_ptr<forms::GridSource> recordsSource_;

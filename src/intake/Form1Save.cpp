@@ -4,6 +4,7 @@
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "common/StoredNumbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "intake/Form1.h"
@@ -200,6 +201,8 @@ void Form1::WriteIntakeRecord() {
     program::RecordNumber record;
     bool spareRefused = false;
     try {
+        // A save that does not go through leaves the numbers as the user typed them.
+        common::StoredNumbers numbers{&Text32, &Text33, &Text34};
         PrepareEntriesForSaving();
         const db::Database& db = MainDb();
         // Everything the save writes to the database stands or falls together.
@@ -208,6 +211,7 @@ void Form1::WriteIntakeRecord() {
         AddNewListEntries(db);
         record = WriteNewRecord(db, spareRefused);
         tx.Commit();
+        numbers.Keep();
     } catch (const db::DbError& e) {
         ShowSaveFailure(e.Number(), e.Description());
         Command1.SetEnabled(true);
@@ -226,8 +230,6 @@ void Form1::WriteIntakeRecord() {
 }
 
 void Form1::PrepareEntriesForSaving() {
-    for (forms::TextBox* box : {&Text32, &Text33, &Text34})
-        box->SetText(common::CleanNumber(box->Text()));
     if (Check1.Checked()) Text1.SetText(kNoSerialPrefix);
 }
 

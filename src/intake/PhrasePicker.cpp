@@ -3,6 +3,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "intake/SearchSymbol.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
 
@@ -66,6 +67,7 @@ PhrasePicker::PhrasePicker(forms::App& app, std::string name, const Member& memb
     Frame6.SetContainer(Frame2);
     Grid1.SetContainer(Frame2);
     Image1.SetStretch(true);
+    Image1.SetPicture(SearchSymbolPicture());
     Image1.SetAllowOverlap(true);  // the search symbol lies behind the label and the box
 
     PanelGeometry g;

@@ -12,9 +12,10 @@
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/ListCount.h"
+#include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "program/Settings.h"
@@ -270,7 +271,7 @@ void DeviceList::Timer1_Timer() {
     WriteColumns();
     AfterFill();
     RewriteTitle();
-    Label66.SetCaption(CountText(Grid1.Rows() - 1));
+    forms::ShowListCount(Label66, Grid1, [](int rows) { return CountText(rows); });
     Grid1.SetRedraw(true);
     frmkont.SetText("");
     Timer1.SetEnabled(false);

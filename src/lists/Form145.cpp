@@ -15,6 +15,7 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -340,12 +341,12 @@ void Form145::Command3_Click() {
     try {
         Data5.Refresh();
     } catch (const db::DbError& e) {
-        Grid1.SetRows(1);
+        Grid1.SetQueryFailed();
         failure = e;
     }
     forms::SetColumnHeaders(Grid1, kColumns);
-    Label66.SetCaption(failure ? std::string()
-                               : std::to_string(Grid1.Rows() - 1) + std::string(kFound));
+    forms::ShowListCount(Label66, Grid1,
+                         [](int rows) { return std::to_string(rows) + std::string(kFound); });
     Grid1.SetRedraw(true);
     // A failed report is told as such, not shown as an empty result.
     if (failure)

@@ -15,6 +15,7 @@
 #include "platform/excel/ExcelService.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/ListCount.h"
 #include "program/ProgramValues.h"
 
 namespace kavorin::lists {
@@ -194,7 +195,7 @@ void Form146::Text1_Change() {
 void Form146::Timer2_Timer() {
     forms::RunGridQuery(Grid1, Data5);
     WriteColumns();
-    Label66.SetCaption(CountText(Grid1.Rows() - 1));
+    forms::ShowListCount(Label66, Grid1, [](int rows) { return CountText(rows); });
     RewriteTitle();
     frmkont.SetText("");
     Timer2.SetEnabled(false);

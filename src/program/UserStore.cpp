@@ -11,6 +11,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
 #include "platform/forms/TextUtil.h"
+#include "program/RowChanges.h"
 
 namespace kavorin::program {
 
@@ -168,7 +169,8 @@ std::optional<UserAccount> ReadUser(const db::Database& db, std::string_view nam
     try {
         db::Recordset rs = db.OpenRecordset(UserQuery(name));
         if (rs.Eof()) return std::nullopt;
-        return UserAccount{rs.Text("usradsoy"), rs.Text("usryetki"), rs.Bool("usraktif")};
+        return UserAccount{rs.Text("usradsoy"), rs.Text("usryetki"), rs.Bool("usraktif"),
+                           ChangeCountOf(rs)};
     } catch (const db::DbError&) {
         return std::nullopt;
     }
@@ -179,24 +181,34 @@ UserSaveResult SaveUser(const db::Database& db, std::string_view originalName,
     const bool adding = originalName.empty();
     if (adding && newPassword.empty()) return UserSaveResult::PasswordNeeded;
     const std::string hash = newPassword.empty() ? std::string() : HashPassword(newPassword);
+    const auto write = [&](db::Recordset& rs) {
+        rs.Set("usradsoy", account.name);
+        rs.Set("usryetki", account.rights);
+        rs.Set("usraktif", account.active);
+        if (!hash.empty()) rs.Set("usrsifre", hash);
+    };
     db::Transaction tx(db);
     db::Recordset rs = db.OpenRecordset(UserQuery(adding ? account.name : originalName));
     if (adding) {
         if (!rs.Eof()) return UserSaveResult::NameTaken;
         rs.AddNew();
+        write(rs);
+        rs.Update();
     } else {
         if (rs.Eof()) return UserSaveResult::NotFound;
         // Names are unique: the new name may belong to this user only.
         const db::Recordset same = db.OpenRecordset(UserQuery(account.name));
         if (!same.Eof() && same.Text("usradsoy") != rs.Text("usradsoy"))
             return UserSaveResult::NameTaken;
-        rs.Edit();
+        switch (SaveLoadedRow(db, rs, account.changeCount, write).result) {
+            case RowSaveResult::ChangedElsewhere:
+                return UserSaveResult::ChangedElsewhere;
+            case RowSaveResult::Missing:
+                return UserSaveResult::NotFound;
+            case RowSaveResult::Saved:
+                break;
+        }
     }
-    rs.Set("usradsoy", account.name);
-    rs.Set("usryetki", account.rights);
-    rs.Set("usraktif", account.active);
-    if (!hash.empty()) rs.Set("usrsifre", hash);
-    rs.Update();
     if (!UserManagerRemains(db)) return UserSaveResult::NoUserManager;  // rolled back
     tx.Commit();
     return UserSaveResult::Saved;

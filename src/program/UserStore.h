@@ -2,6 +2,7 @@
 // The users of table `tbluser`: names, password hashes (Argon2id), rights strings and the active
 // flag. No password is kept, shown or logged in the clear.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -72,6 +73,8 @@ struct UserAccount {
     std::string name;
     std::string rights;  // kRightsLength characters
     bool active = false;
+    // The user's change counter as it was read (RowChanges.h): a save of the user compares it.
+    std::int64_t changeCount = 0;
 };
 
 // The user of that name; nullopt when there is none (or the table cannot be read).
@@ -79,17 +82,19 @@ std::optional<UserAccount> ReadUser(const db::Database& db, std::string_view nam
 
 enum class UserSaveResult {
     Saved,
-    NameTaken,       // another user has the new name
-    NotFound,        // the user to change is gone
-    PasswordNeeded,  // a new user without a password
-    NoUserManager,   // no active user with the right of the user settings would remain
+    NameTaken,         // another user has the new name
+    NotFound,          // the user to change is gone
+    PasswordNeeded,    // a new user without a password
+    NoUserManager,     // no active user with the right of the user settings would remain
+    ChangedElsewhere,  // the user was changed since it was read: nothing written
 };
 
 // The right that opens the user settings: the program always keeps an active user holding it.
 inline constexpr int kUserSettingsRight = 21;
 
 // Saves a user in one transaction: `originalName` empty adds a new user (a password is then
-// needed), else the user of that name gets the account's name, rights and active flag. A
+// needed), else the user of that name gets the account's name, rights and active flag, while its
+// change counter is still the account's (another save of the user since refuses this one). A
 // non-empty `newPassword` replaces the password by its hash. The save is undone when no active
 // user with the right of the user settings would remain. Throws db::DbError when the database
 // refuses a write (nothing is written then).

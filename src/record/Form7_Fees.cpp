@@ -62,16 +62,6 @@ void Form7::ComputeFees() {
 
 void Form7::ComputePayments() {
     Timer6.SetEnabled(false);
-    // The sum and its write in one transaction, so that a payment booked at another workstation
-    // in between is never written over with an older sum.
-    std::optional<db::Transaction> tx;
-    if (recordLoaded_) {
-        try {
-            tx.emplace(mainDb);
-        } catch (const db::DbError&) {
-            // Without it the amounts are written as before; the save sums them again.
-        }
-    }
     fees.toplam = fees.odenen = fees.kalan = 0;
     fees.toplam = Amount(M6.Text());
     fees.odenen = record_ledgers::PaidInCashBook(mainDb, RecordNumber()).value_or(0);
@@ -81,9 +71,14 @@ void Form7::ComputePayments() {
     M7.SetText(record_ledgers::AmountText(paid));
     M8.SetText(record_ledgers::AmountText(remaining));
     if (!recordLoaded_) return;
+    // The stored row gets the amounts against its stored total, the sum and its write in one
+    // transaction: a payment booked at another workstation in between is never written over
+    // with an older sum, and a total changed there since this screen loaded counts. The screen
+    // shows them against its own total, which its save writes.
     try {
-        record_ledgers::WritePayments(mainDb, RecordNumber(), paid, remaining);
-        if (tx) tx->Commit();
+        db::Transaction tx(mainDb);
+        record_ledgers::SettleRecordPayments(mainDb, RecordNumber());
+        tx.Commit();
     } catch (const db::DbError&) {
         // The amounts are written with the record's save.
     }

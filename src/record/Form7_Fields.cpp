@@ -22,26 +22,6 @@ constexpr forms::Color kScreenBack = forms::Rgb(224, 223, 227);
 
 }  // namespace
 
-// A date typed to its end: day, month and a four-digit year (or a four-digit year first).
-bool IsCompleteDate(std::string_view text) {
-    const std::string t = common::Trimmed(text);
-    if (!common::IsDate(t)) return false;
-    const std::string datePart = t.substr(0, t.find(' '));
-    int groups = 1;
-    int digits = 0;
-    int firstDigits = -1;
-    for (char c : datePart) {
-        if (c == '.' || c == '/' || c == '-') {
-            if (firstDigits < 0) firstDigits = digits;
-            ++groups;
-            digits = 0;
-        } else {
-            ++digits;
-        }
-    }
-    return groups == 3 && (digits == 4 || firstDigits == 4);
-}
-
 void Form7::WireEvents() {
     // Free texts: Turkish upper case, Enter moves on.
     auto upper = [this](int& k) {
@@ -192,7 +172,7 @@ void Form7::Text35_Change() {
     Combo8.SetText(kCompleted);
     // The delivery date becomes the repair-end date only once it is typed to its end, so a
     // half-typed date is never left behind in the repair-end box.
-    if (!common::IsDate(Text36.Text()) && IsCompleteDate(Text35.Text()))
+    if (!common::IsDate(Text36.Text()) && common::IsFullDate(Text35.Text()))
         Text36.SetText(Text35.Text());
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
+#include "common/StoredNumbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "intake/ServiceRecord.h"
@@ -216,12 +217,15 @@ bool Form7::PaymentBooked() {
 }
 
 void Form7::WriteRecord() {
-    for (forms::TextBox* t : {&Text32, &Text34, &Text37})
-        t->SetText(common::CleanNumber(t->Text()));
-
     const bool returnSpare = common::Val(txtyedek.Text()) > 0 && Combo8.Text() == kCompleted;
     try {
-        const program::RowSave saved = WriteRecordRow(returnSpare);
+        const program::RowSave saved = [&] {
+            // A save that does not go through leaves the numbers as the user typed them.
+            common::StoredNumbers numbers{&Text32, &Text34, &Text37};
+            program::RowSave row = WriteRecordRow(returnSpare);
+            if (row.Saved()) numbers.Keep();
+            return row;
+        }();
         if (saved.result == program::RowSaveResult::ChangedElsewhere) {
             // The screen keeps what the user typed; opening the record again shows it as it is.
             MsgBox(program::kChangedElsewhere, forms::vbExclamation);

@@ -12,7 +12,4 @@ inline constexpr std::string_view kAwaitingApproval = "ONAY BEKLİYOR";
 inline constexpr std::string_view kToDeliver = "TESLİM EDİLECEK";
 inline constexpr std::string_view kCompleted = "TAMAMLANDI";
 
-// A date typed to its end: day, month and a four-digit year (or a four-digit year first).
-bool IsCompleteDate(std::string_view text);
-
 }  // namespace kavorin::record

@@ -82,7 +82,7 @@ void Form72::LayOut() {
         {Frame3, "Ödenen Tutar", 6080, 120, 1780, 780},
         {M2, "", 120, 330, 1540, 330, &Frame3},
         {Command21, "ÖDEMEYİ KAYDET", 7980, 120, 1980, 360},
-        {Command11, "CARİ HESABA KAYDET", 7980, 540, 1980, 360},
+        {Command11, "CARİ HESABA KAYDET", 7980, 540, 1980, 600},  // two lines of caption
         {Frame4, "", 120, 1000, 7740, 720},
         {lblLabel1, "TOPLAM ÜCRET", 120, 180, 2400, 240, &Frame4},
         {Label1, "", 120, 420, 2400, 255, &Frame4},
@@ -200,11 +200,6 @@ void Form72::Command21_Click() {
     const char* code = Option2.Value() ? "K" : Option3.Value() ? "B" : "P";
     const auto day = common::FromForms(DT1.Value());
     const std::string recordText = handOver_.number.Text();
-    const auto total = common::ReadAmount(record->Payments().total);
-    if (!total) {
-        MsgBox(common::AmountTooLargeText("Toplam Ücret"), forms::vbExclamation);
-        return;
-    }
     try {
         // The payment and the record's paid and remaining amounts go in together.
         const db::Database& db = Data1.database();
@@ -220,7 +215,9 @@ void Form72::Command21_Click() {
         rows.Set("kasabilgi", std::string(kind.note) + recordText);
         rows.Set("kasaodeme", code);
         rows.Update();
-        SettleRecordPayments(db, handOver_.number, *total);
+        // The remaining amount is the stored total's less the cash book's: a total changed at
+        // another workstation since the record screen loaded counts.
+        SettleRecordPayments(db, handOver_.number);
         tx.Commit();
     } catch (const db::DbError& e) {
         // Nothing was booked: the amount stays in the box for another try.
@@ -245,7 +242,6 @@ void Form72::Grid1_DblClick() {
     if (MsgBox("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
         return;
     const std::string key = common::Trimmed(Grid1.TextMatrix(Grid1.Row(), 0));
-    const RecordSide* record = handOver_.record.get();
     if (common::AllDigits(key)) {
         try {
             // The deletion and the record's paid and remaining amounts go in together.
@@ -254,10 +250,7 @@ void Form72::Grid1_DblClick() {
             db::Recordset row = db.OpenRecordset("SELECT * FROM Kasa WHERE kasaid =" + key + ";");
             if (!row.Eof()) {
                 row.Delete();
-                // A total the program cannot keep is left to the record screen's recompute.
-                const auto total =
-                    record ? common::ReadAmount(record->Payments().total) : std::nullopt;
-                if (total) SettleRecordPayments(db, handOver_.number, *total);
+                SettleRecordPayments(db, handOver_.number);
             }
             tx.Commit();
         } catch (const db::DbError&) {

@@ -36,10 +36,16 @@ void WritePayments(const db::Database& db, program::RecordNumber record, double 
     rs.Update();
 }
 
-RecordPaid SettleRecordPayments(const db::Database& db, program::RecordNumber record,
-                                double total) {
-    const RecordPaid amounts = PaidAndRemaining(total, CashBookSum(db, record));
-    WritePayments(db, record, amounts.paid, amounts.remaining);
+std::optional<RecordPaid> SettleRecordPayments(const db::Database& db,
+                                               program::RecordNumber record) {
+    db::Recordset rs = db.OpenRecordset(
+        "SELECT Kayitno,toplam,odenen,kalan FROM Kayit WHERE Kayitno=" + record.Text() + ";");
+    if (rs.Eof()) return std::nullopt;
+    const RecordPaid amounts = PaidAndRemaining(rs.Number("toplam"), CashBookSum(db, record));
+    rs.Edit();
+    rs.Set("odenen", amounts.paid);
+    rs.Set("kalan", amounts.remaining);
+    rs.Update();
     return amounts;
 }
 

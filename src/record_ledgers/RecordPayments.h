@@ -6,7 +6,7 @@
 //
 //   db::Transaction tx(db);
 //   ... add or delete the record's Kasa row ...
-//   SettleRecordPayments(db, record, total);
+//   SettleRecordPayments(db, record);
 //   tx.Commit();
 
 #include <optional>
@@ -35,8 +35,11 @@ RecordPaid PaidAndRemaining(double total, double booked);
 void WritePayments(const db::Database& db, program::RecordNumber record, double paid,
                    double remaining);
 
-// Sums the record's cash book and writes the amounts for a record of total `total`; gives them.
-// Throws db::DbError when the database refuses (in the caller's transaction: nothing stays).
-RecordPaid SettleRecordPayments(const db::Database& db, program::RecordNumber record, double total);
+// Sums the record's cash book and writes the amounts against the record's total as it is stored
+// then (never a total a screen shows, which another workstation may have changed since); gives
+// them, or nothing when the record is gone. Throws db::DbError when the database refuses (in the
+// caller's transaction: nothing stays).
+std::optional<RecordPaid> SettleRecordPayments(const db::Database& db,
+                                               program::RecordNumber record);
 
 }  // namespace kavorin::record_ledgers

@@ -5,6 +5,7 @@
 #include "common/ReportBand.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "record/OpenRecordScreen.h"
@@ -147,7 +148,9 @@ void Form144::Timer1_Timer() {
         if (const auto value = common::ReadRegional(M1.FormattedText())) feeTotal_ += *value;
     }
     Label8.SetCaption(common::NumberText(feeTotal_));
-    Label66.SetCaption("Toplam " + std::to_string(Grid1.Rows() - 1) + " Kayıt Bulundu");
+    forms::ShowListCount(Label66, Grid1, [](int rows) {
+        return "Toplam " + std::to_string(rows) + " Kayıt Bulundu";
+    });
 
     Grid1.SetRedraw(true);
     frmkont.SetText("");

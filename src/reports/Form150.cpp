@@ -3,6 +3,7 @@
 #include "common/ReportBand.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/ProgramValues.h"
 
 namespace kavorin::reports {
@@ -93,7 +94,9 @@ void Form150::Timer1_Timer() {
         for (const Deletion& d : kDeletions)
             if (Grid1.TextMatrix(row, kCodeCol) == d.code)
                 Grid1.SetTextMatrix(row, kCodeCol, d.words);
-    Label66.SetCaption("Toplam " + std::to_string(Grid1.Rows() - 1) + " Kayıt Bulundu");
+    forms::ShowListCount(Label66, Grid1, [](int rows) {
+        return "Toplam " + std::to_string(rows) + " Kayıt Bulundu";
+    });
     Grid1.SetRedraw(true);
     SetMousePointer(forms::MousePointer::Default);
     Timer1.SetEnabled(false);

@@ -159,6 +159,8 @@ void Form62::bosgrafik() {
     Chart2.SetData(ChartRows(YearlyData), "");
     txtsene.SetText("");
     txtay.SetText("");
+    Chart1.SetTitle("");
+    Chart2.SetTitle("");
 }
 
 void Form62::Timer9_Timer() {
@@ -221,6 +223,7 @@ void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
         }
         Chart1.SetData(ChartRows(MonthlyData), "");
         txtay.SetText(std::string(s.monthTitle) + yearText);
+        Chart1.SetTitle(txtay.Text());
 
         for (int k = 0; k < 5; ++k) {
             app().DoEvents();
@@ -231,6 +234,7 @@ void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
         }
         Chart2.SetData(ChartRows(YearlyData), "");
         txtsene.SetText(std::string(s.yearTitle));
+        Chart2.SetTitle(txtsene.Text());
     } catch (const db::DbError& e) {
         SetMousePointer(forms::MousePointer::Default);
         SetEnabled(true);

@@ -41,7 +41,7 @@ class Form62 : public ReportScreen {
     bool Form_Unload() override;
 
     // The clearing step without hiding the monthly chart: both charts with every value 0 and
-    // both titles empty.
+    // both titles empty. A run titles each chart with the title of its figures.
     void bosgrafik();
     void Timer9_Timer();     // the clearing step
     void FilterPicked();     // a pick in a list

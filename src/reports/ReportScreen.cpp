@@ -8,9 +8,9 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
+#include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 
@@ -55,7 +55,7 @@ bool ReportScreen::RunBoundQuery(forms::FlexGrid& grid, db::DataControl& data, s
     try {
         data.Refresh();
     } catch (const db::DbError& e) {
-        grid.SetRows(1);
+        grid.SetQueryFailed();
         grid.SetRedraw(true);
         MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
         ok = false;

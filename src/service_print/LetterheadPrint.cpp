@@ -94,14 +94,18 @@ PrintOutcome PrintLetterheadPage(print::Printer& printer, std::string_view print
     const PrinterTexts texts = Texts(noPrinter);
     if (PrintOutcome refused = ChoosePrinter(printer, printerName, texts)) return refused;
     // Composing may fail (a negative line width), which the document's failure path reports.
-    bool empty = false;
+    std::optional<std::string_view> nothingPrinted;
     PrintOutcome outcome = RunDocument(printer, texts, [&] {
         const LetterheadPage page = compose();
-        empty = std::none_of(page.items.begin(), page.items.end(),
-                             [](const LetterheadItem& item) { return item.printed; });
-        if (!empty) Draw(printer, page);
+        if (std::none_of(page.items.begin(), page.items.end(),
+                         [](const LetterheadItem& item) { return item.printed; }))
+            nothingPrinted = kEmptyLetterhead;
+        else if (page.fontSize <= 0)
+            nothingPrinted = kNoLetterheadFontSize;  // text of no size leaves the form blank
+        else
+            Draw(printer, page);
     });
-    if (!outcome && empty) return PrintMessage{std::string(kEmptyLetterhead), {}};
+    if (!outcome && nothingPrinted) return PrintMessage{std::string(*nothingPrinted), {}};
     return outcome;
 }
 

@@ -62,7 +62,8 @@ LetterheadPage RecordLetterheadPage(const program::LetterheadLayout& layout,
 // One page on the printer of exactly that name: "<noPrinter>" when the name is blank,
 // "<name> ADLI YAZICI BULUNAMADI" when no printer has it; a failure while composing or drawing
 // drops the document and shows "Hata No : <number>" titled "YAZDIRMA HATASI" (482 and 32755
-// quietly). A page with no element placed prints nothing and says so (kEmptyLetterhead).
+// quietly). A page with no element placed, or with a font size of 0 or less, prints nothing
+// and says so (kEmptyLetterhead, kNoLetterheadFontSize).
 PrintOutcome PrintLetterheadPage(print::Printer& printer, std::string_view printerName,
                                  std::string_view noPrinter,
                                  const std::function<LetterheadPage()>& compose);
@@ -76,6 +77,9 @@ inline constexpr std::string_view kNoLetterheadPrinter =
     "ANTETLİ SERVİS FORMU YAZICISINI BELİRTMEDİNİZ";
 inline constexpr std::string_view kEmptyLetterhead =
     "BU ANTETLİ SERVİS FORMUNDA YERİ BELİRTİLMİŞ BİR ALAN YOK, FORM YAZDIRILMADI..\n\n"
+    "Ayarlar > Yazdırma Ayarları > Antetli Servis Formları";
+inline constexpr std::string_view kNoLetterheadFontSize =
+    "ANTETLİ SERVİS FORMUNUN YAZI BÜYÜKLÜĞÜ BELİRTİLMEMİŞ, FORM YAZDIRILMADI..\n\n"
     "Ayarlar > Yazdırma Ayarları > Antetli Servis Formları";
 
 }  // namespace kavorin::service_print

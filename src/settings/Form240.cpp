@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/Transaction.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
@@ -310,7 +311,12 @@ void Form240::Timer5_Timer() {
 template <class Write>
 bool Form240::Written(Write&& write) {
     try {
-        write(Data1.database());
+        // The check for an entry that exists and the write are one transaction: a second
+        // workstation saving the same entry meanwhile waits for this one and then finds it.
+        const db::Database& db = Data1.database();
+        db::Transaction tx(db);
+        write(db);
+        tx.Commit();
         return true;
     } catch (const db::DbError& e) {
         Grid1.SetRedraw(true);

@@ -56,6 +56,33 @@ std::string LeadingNumber(std::string_view text) {
     return out;
 }
 
+// How the save writes each value, from the box (or a stored value it keeps): the VAT rate and
+// the period as numbers, with their defaults for 0; the device type "GENEL" when blank.
+std::string SavedRate(std::string_view text) {
+    const std::string n = LeadingNumber(text);
+    return common::Val(n) == 0 ? "18" : n;
+}
+std::string SavedPeriod(std::string_view text) {
+    const std::string n = LeadingNumber(text);
+    return common::Val(n) == 0 ? "10" : n;
+}
+std::string SavedDeviceType(const std::string& text) {
+    return common::TrimBlanks(text).empty() ? std::string("GENEL") : text;
+}
+std::string SavedVatMode(bool included) {
+    return included ? "DHL" : "HRC";
+}
+
+// The ten flag characters to store: those the user changed on the screen (`shown` against
+// `loaded`), and for the others the stored string's, "1" kept and anything else "0".
+std::string MergedFlags(const std::string& shown, const std::string& loaded,
+                        std::string_view stored) {
+    std::string out = shown;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (shown[i] == loaded[i]) out[i] = i < stored.size() && stored[i] == '1' ? '1' : '0';
+    return out;
+}
+
 }  // namespace
 
 Form241::Form241(forms::App& app) : forms::Form(app, "Form241") {
@@ -168,6 +195,7 @@ void Form241::Timer1_Timer() {
         if (!rate.Exists()) AddKey(rate, Key::VatRate, "18");
         txtkdv.SetText(rate.Value());
         tx.Commit();
+        loadedValues_ = Showing();
         loaded_ = true;
     } catch (const db::DbError& e) {
         MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
@@ -176,34 +204,58 @@ void Form241::Timer1_Timer() {
     Timer1.SetEnabled(false);
 }
 
-bool Form241::Save() {
-    txtkontrol.SetText("");
-    txtkdv.SetText(LeadingNumber(txtkdv.Text()));
-    txtisgunu.SetText(LeadingNumber(txtisgunu.Text()));
-    if (common::Val(txtkdv.Text()) == 0) txtkdv.SetText("18");
-    if (common::Val(txtisgunu.Text()) == 0) txtisgunu.SetText("10");
-    if (common::TrimBlanks(txtvarkateg.Text()).empty()) txtvarkateg.SetText("GENEL");
-    std::string flags;
+Form241::Shown Form241::Showing() const {
+    Shown v;
+    v.vatIncluded = Op1.Value();
     for (const forms::CheckBox* box : {&C1, &C2, &C3, &C4, &C5, &C6, &C7, &C8})
-        flags += box->Checked() ? '1' : '0';
-    flags += Op5.Value() ? '1' : '0';
-    flags += Op3.Value() ? '1' : '0';
-    txtkontrol.SetText(flags);
+        v.flags += box->Checked() ? '1' : '0';
+    v.flags += Op5.Value() ? '1' : '0';
+    v.flags += Op3.Value() ? '1' : '0';
+    v.separator = txtayrac.Text();
+    v.period = txtisgunu.Text();
+    v.deviceType = txtvarkateg.Text();
+    v.rate = txtkdv.Text();
+    return v;
+}
+
+bool Form241::Save() {
+    const Shown shown = Showing();
+    const Shown& loaded = loadedValues_;
+    txtkontrol.SetText("");
+    txtkdv.SetText(SavedRate(shown.rate));
+    txtisgunu.SetText(SavedPeriod(shown.period));
+    txtvarkateg.SetText(SavedDeviceType(shown.deviceType));
     try {
         const db::Database db = program::OpenMainDb(app());
         db::Transaction tx(db);
+        // Each value the user left as it was loaded is written as it is stored now.
         if (KeyRow row = ReadKey(db, Key::VatMode); row.Exists())
-            WriteKey(row, Op1.Value() ? "DHL" : "HRC");
-        if (KeyRow row = ReadKey(db, Key::OptionFlags); row.Exists()) WriteKey(row, flags);
+            WriteKey(row, shown.vatIncluded != loaded.vatIncluded
+                              ? SavedVatMode(shown.vatIncluded)
+                              : SavedVatMode(row.Value() == "DHL"));
+        if (KeyRow row = ReadKey(db, Key::OptionFlags); row.Exists()) {
+            txtkontrol.SetText(MergedFlags(shown.flags, loaded.flags, row.Value()));
+            WriteKey(row, txtkontrol.Text());
+        }
         if (KeyRow row = ReadKey(db, Key::CsvSeparator); row.Exists())
-            WriteKey(row, txtayrac.Text());
-        for (const auto& [key, box] : {std::pair{Key::WarningDays, &txtisgunu},
-                                       std::pair{Key::DefaultDeviceType, &txtvarkateg}}) {
-            KeyRow row = ReadKey(db, key);
-            row.Exists() ? WriteKey(row, box->Text()) : AddKey(row, key, box->Text());
+            WriteKey(row, shown.separator != loaded.separator ? shown.separator : row.Value());
+        {
+            KeyRow row = ReadKey(db, Key::WarningDays);
+            const std::string value = SavedPeriod(
+                shown.period != loaded.period || !row.Exists() ? shown.period : row.Value());
+            row.Exists() ? WriteKey(row, value) : AddKey(row, Key::WarningDays, value);
+        }
+        {
+            KeyRow row = ReadKey(db, Key::DefaultDeviceType);
+            const std::string value = SavedDeviceType(
+                shown.deviceType != loaded.deviceType || !row.Exists() ? shown.deviceType
+                                                                       : row.Value());
+            row.Exists() ? WriteKey(row, value) : AddKey(row, Key::DefaultDeviceType, value);
         }
         KeyRow rate = ReadKey(db, Key::VatRate);
-        rate.Exists() ? WriteKey(rate, txtkdv.Text()) : AddKey(rate, Key::VatRate, "18");
+        rate.Exists()
+            ? WriteKey(rate, SavedRate(shown.rate != loaded.rate ? shown.rate : rate.Value()))
+            : AddKey(rate, Key::VatRate, "18");
         tx.Commit();
         return true;
     } catch (const db::DbError& e) {

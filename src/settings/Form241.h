@@ -2,7 +2,11 @@
 // The general options ("Genel Ayarlar - Seçenekler"): the VAT mode, the option flags, the CSV
 // separator, the warning period, the default device type and the VAT rate (settings "91" to
 // "96"). The values are loaded shortly after the screen opens, adding the rows of missing keys
-// with their defaults, and saved when it closes; the main screen then reloads its cache.
+// with their defaults, and saved when it closes; the main screen then reloads its cache. The
+// save writes what the user changed on this screen over the values stored then: a setting (an
+// option of the flag string) changed at another workstation meanwhile is kept.
+
+#include <string>
 
 #include "platform/forms/Forms.h"
 
@@ -53,8 +57,18 @@ class Form241 : public forms::Form {
     forms::Timer Timer1{*this, "Timer1", 100, false};
 
   private:
+    // What the screen shows of the six settings: the VAT mode, the ten flag characters, the
+    // separator, the period, the device type and the VAT rate, as the boxes hold them.
+    struct Shown {
+        bool vatIncluded = true;
+        std::string flags, separator, period, deviceType, rate;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown Showing() const;
     // Writes the six settings in one transaction; false (with the message shown) on a failure.
     bool Save();
+
+    Shown loadedValues_;  // as the load showed them
 
     bool loaded_ = false;      // the values were loaded: closing may save
     bool saveFailed_ = false;  // a save failed once: the next close closes without saving

@@ -11,6 +11,7 @@
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "program/Rights.h"
+#include "program/RowChanges.h"
 #include "settings/SettingsLook.h"
 
 namespace kavorin::settings {
@@ -168,6 +169,7 @@ void Form92::Combo1_Click() {
 
 void Form92::ShowUser(const std::optional<program::UserAccount>& user) {
     shownName_ = user ? user->name : std::string();
+    shownChangeCount_ = user ? user->changeCount : 0;
     shownRights_ = user ? user->rights : std::string(program::kRightsLength, '0');
     if (shownRights_.size() < program::kRightsLength)
         shownRights_.resize(program::kRightsLength, '0');
@@ -214,7 +216,7 @@ void Form92::Command2_Click() {
             rights[static_cast<std::size_t>(r.number - 1)] = C[r.number].Checked() ? '1' : '0';
     const char role = Op1.Value() ? '1' : Op3.Value() ? '3' : Op2.Value() ? '2' : '0';
     rights[program::kRoleCharacter - 1] = role;
-    const program::UserAccount account{name, rights, Check1.Checked()};
+    const program::UserAccount account{name, rights, Check1.Checked(), shownChangeCount_};
     program::UserSaveResult result;
     try {
         result = program::SaveUser(program::OpenMainDb(app()), shownName_, account, Text2.Text());
@@ -239,6 +241,10 @@ void Form92::Command2_Click() {
         case program::UserSaveResult::PasswordNeeded:
             MsgBox("Giriş Şifresini Belirtmelisiniz...", forms::vbExclamation);
             Text2.SetFocus();
+            return;
+        case program::UserSaveResult::ChangedElsewhere:
+            // The input stays: the user can look at the stored one and choose again.
+            MsgBox(program::kChangedElsewhere, forms::vbExclamation);
             return;
         case program::UserSaveResult::NoUserManager:
             MsgBox("Kullanıcı Ayarları Yetkisi Olan En Az Bir Aktif Kullanıcı Kalmalıdır...",

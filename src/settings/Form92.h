@@ -4,6 +4,7 @@
 // role and the 59 rights. "KAYDET" stores the user; the rights take effect at the user's next
 // sign-in. No save may leave the program without an active user who can open this screen.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -49,6 +50,7 @@ class Form92 : public forms::Form {
 
     std::string shownName_;  // the stored name of the user shown; "" for a new user
     std::string shownRights_;
+    std::int64_t shownChangeCount_ = 0;  // the change counter of the user shown
 };
 
 }  // namespace kavorin::settings

@@ -1,7 +1,9 @@
 // The signed-in user's rights on the main screen's menus and the intake button.
 
+#include <algorithm>
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "shell/Form8.h"
 
@@ -26,6 +28,26 @@ constexpr std::array<MenuRight, 28> kMenuRights = {{
 }};
 
 constexpr int kIntakeRight = 1;
+
+bool HasEntries(const std::vector<forms::Menu*>& menus, const forms::Menu& menu) {
+    return std::any_of(menus.begin(), menus.end(),
+                       [&menu](const forms::Menu* m) { return m->Parent() == &menu; });
+}
+
+// An entry the user may choose: shown, not a separator, and either enabled on its own or a
+// submenu holding such an entry.
+bool Usable(const std::vector<forms::Menu*>& menus, const forms::Menu& menu);
+
+bool HasUsableEntry(const std::vector<forms::Menu*>& menus, const forms::Menu& menu) {
+    return std::any_of(menus.begin(), menus.end(), [&](const forms::Menu* m) {
+        return m->Parent() == &menu && Usable(menus, *m);
+    });
+}
+
+bool Usable(const std::vector<forms::Menu*>& menus, const forms::Menu& menu) {
+    if (!menu.Visible() || menu.IsSeparator()) return false;
+    return HasEntries(menus, menu) ? HasUsableEntry(menus, menu) : menu.Enabled();
+}
 
 }  // namespace
 
@@ -59,6 +81,10 @@ void Form8::ApplyRights() {
     for (const MenuRight& row : kMenuRights)
         if (forms::Control* entry = FindControl(row.entry))
             entry->SetVisible(g.HasRight(row.right));
+    // A menu none of whose entries the user may use would drop down empty: it is greyed.
+    const std::vector<forms::Menu*> menus = Menus();
+    for (forms::Menu* menu : menus)
+        if (HasEntries(menus, *menu)) menu->SetEnabled(HasUsableEntry(menus, *menu));
 }
 
 }  // namespace kavorin::shell

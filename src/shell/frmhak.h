@@ -24,6 +24,14 @@ void DrawFadedText(forms::PictureBox& box, const std::string& text, int x, int y
                    forms::Color bottomEdgeColour, forms::Color middleColour,
                    forms::Color topEdgeColour, double band);
 
+// The scroller: a drawing surface that answers clicks but takes no focus, so no focus frame
+// stands around the moving text.
+class ScrollerBox : public forms::PictureBox {
+  public:
+    using forms::PictureBox::PictureBox;
+    bool IsFocusableKind() const override { return false; }
+};
+
 class frmhak : public forms::Form {
   public:
     explicit frmhak(forms::App& app);
@@ -38,7 +46,7 @@ class frmhak : public forms::Form {
     void Timer1_Timer();
 
     // The scroller of the feature list.
-    forms::PictureBox PicShow{*this, "PicShow"};
+    ScrollerBox PicShow{*this, "PicShow"};
     forms::Timer Timer1{*this, "Timer1", 30};
     // Click areas over the picture's web and mail lines.
     forms::Label WebLabel{*this, "WebLabel"};

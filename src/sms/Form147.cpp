@@ -29,6 +29,7 @@ Form147::Form147(forms::App& app)
         {Combo6, "", FilterLeft(1), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
     });
     Label6.SetFontBold(true);
+    SetFilterFont(Combo6);
     const std::vector<forms::Control*> order = {&Combo5, &Combo6,   &Combo4,   &Combo9,   &Combo7,
                                                 &Combo3, &Command3, &Command1, &Command2, &Grid1};
     for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));

@@ -43,6 +43,7 @@ Form148::Form148(forms::App& app)
         {DT2, "", FilterLeft(2), FilterTop(1) + 240, kFilterWidth, 360, &Frame2},
     });
     for (forms::Label* l : {&Label10, &Label11}) l->SetFontBold(true);
+    SetFilterFont(Combo10);
     const std::vector<forms::Control*> order = {&Combo5,   &Combo4,   &Combo9,   &Combo7,
                                                 &Combo3,   &Combo10,  &DT1,      &DT2,
                                                 &Command3, &Command1, &Command2, &Grid1};

@@ -12,6 +12,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -106,13 +107,15 @@ void RecipientList::LayOutShared(int filterRows, int firstColumn) {
         {Label3, " MARKA BİLGİSİ", FilterLeft(firstColumn + 3), FilterTop(0), kFilterWidth, 240,
          &Frame2},
         {Combo3, "", FilterLeft(firstColumn + 3), FilterTop(0) + 240, kFilterWidth, 360, &Frame2},
-        {Command3, "RAPORU GÖSTER", 13440, 120, 960, bandHeight - 240, &Frame2},
-        {Command1, "TOPLU SMS GÖNDER", 14460, 120, 960, bandHeight - 240, &Frame2},
-        {Command2, "EKRANI KAPAT", 15480, 120, 960, bandHeight - 240, &Frame2},
+        {Command3, "RAPORU GÖSTER", 13620, 120, 900, bandHeight - 240, &Frame2},
+        {Command1, "TOPLU SMS GÖNDER", 14580, 120, 900, bandHeight - 240, &Frame2},
+        {Command2, "EKRANI KAPAT", 15540, 120, 900, bandHeight - 240, &Frame2},
         {Grid1, "", 90, 90 + frameHeight + 90, 16770, 9885 - frameHeight - 270},
     });
     common::StyleReportBand(Frame1, Label55, Label66, Frame2);
     for (forms::Label* l : {&Label5, &Label4, &Label9, &Label7, &Label3}) l->SetFontBold(true);
+    // The narrow face holds the longest entries ("SERVİSİNE GÖNDERİLDİ") in a filter's width.
+    for (forms::ComboBox* l : {&Combo5, &Combo4, &Combo9, &Combo7, &Combo3}) SetFilterFont(*l);
     Command3.SetCaption("RAPORU\nGÖSTER");
     Command1.SetCaption("TOPLU\nSMS\nGÖNDER");
     Command2.SetCaption("EKRANI\nKAPAT");
@@ -238,13 +241,15 @@ void RecipientList::Command3_Click() {
         }
     } catch (const db::DbError& e) {
         MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        rows = std::make_shared<RecipientRows>();
+        rows.reset();
     }
     // The grid shows the accepted rows; each row's texts are made when it is first read.
-    Grid1.BindTo(rows);
+    Grid1.BindTo(rows ? rows : std::make_shared<RecipientRows>());
     Grid1.Unbind();
+    if (!rows) Grid1.SetQueryFailed();
     forms::SetColumnHeaders(Grid1, kColumns);
-    Label66.SetCaption(CountText(rows->rows.size()));
+    forms::ShowListCount(Label66, Grid1,
+                         [](int count) { return CountText(static_cast<std::size_t>(count)); });
     Grid1.SetRedraw(true);
     Command1.SetEnabled(Grid1.Rows() > 1);
     SetEnabled(true);

@@ -83,11 +83,13 @@ class RecipientList : public forms::Form {
     // Lays out the shared controls with the filter band of one or two rows; the shared lists
     // stand in row 1 from the column given (a filter column is kFilterStep wide).
     void LayOutShared(int filterRows, int firstColumn);
-    static constexpr int kFilterStep = 2220;
-    static constexpr int kFilterWidth = 2100;
+    static constexpr int kFilterStep = 2250;
+    static constexpr int kFilterWidth = 2190;
     // The place of filter column `col` in row `row` (from 0), for the lists of each screen.
     static int FilterLeft(int col) { return 120 + col * kFilterStep; }
     static int FilterTop(int row) { return 120 + row * 720; }
+    // The face of a filter list.
+    static void SetFilterFont(forms::ComboBox& list) { list.SetFont({"Tahoma", 8.25, false}); }
 
     db::Database mainDb;
     std::string callerCode_;

@@ -13,6 +13,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -159,7 +160,7 @@ void frmsmsrapor::Command3_Click() {
         try {
             Data1.Refresh();
         } catch (const db::DbError& e) {
-            Grid1.SetRows(1);
+            Grid1.SetQueryFailed();
             MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
         }
     } else {
@@ -177,7 +178,9 @@ void frmsmsrapor::Command3_Click() {
     Label5.SetCaption(std::to_string(parts));
     Label55.SetCaption("SMS RAPORU - " + DayText(DT1.Value()) + " - " + DayText(DT2.Value()));
     SetEnabled(true);
-    Label66.SetCaption("Toplam " + std::to_string(Grid1.Rows() - 1) + " Kayıt Bulundu");
+    forms::ShowListCount(Label66, Grid1, [](int rows) {
+        return "Toplam " + std::to_string(rows) + " Kayıt Bulundu";
+    });
 }
 
 void frmsmsrapor::Command20_Click() {

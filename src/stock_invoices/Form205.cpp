@@ -34,11 +34,13 @@ constexpr forms::GridColumn kInvoiceColumns[] = {
     {"KAYDI YAPAN", 2000, L},
     {"TOPLAM", 1200, C},
 };
+// The part name gives up the room that the grid's border and scroll bar take, so that every
+// column shows beside them in the screen's width.
 constexpr forms::GridColumn kLineColumns[] = {
     {"", 0},
     {"FATURA NO", 0},
     {"PARÇA KODU", 2500, L},
-    {"PARÇA ADI", 6700, L},
+    {"PARÇA ADI", 5400, L},
     {"PARÇA SERİ NO", 2800, C},
     {"ADET", 1200, C},
     {"BİRİM FİYAT", 1500, C},

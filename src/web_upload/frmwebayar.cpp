@@ -191,7 +191,7 @@ void frmwebayar::Command2_Click() {
     txtwebsonuc.SetText(answer);
     if (WebStored(answer)) {
         Text10.SetText(std::string(kTestMark));
-        MsgBox("SUNUCUYLA BAĞLANTI KURULDU\n\nTEST KAYDI BAŞARILI ŞEKİLDE GÖNDERİLDİ",
+        MsgBox("SUNUCUYLA BAĞLANTI KURULDU\r\n\r\nTEST KAYDI BAŞARILI ŞEKİLDE GÖNDERİLDİ",
                forms::vbInformation);
         Command2.SetEnabled(false);
     } else {

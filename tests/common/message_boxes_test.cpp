@@ -34,7 +34,7 @@ TEST(SmsClient, RefusesSendingAndCreditWithItsBoxButNotTheDeliveryQuery) {
         const auto box = dialogs.PopMessage();
         ASSERT_TRUE(box);
         EXPECT_EQ(box->title, kSmsRefusedTitle);
-        EXPECT_EQ(box->text, kSmsRefusedText);
+        EXPECT_EQ(box->text, "Hata No : 401\r\n\r\nAçıklama : Üyelik Bilgileri Hatalı");
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/db/Database.h"
@@ -193,6 +195,23 @@ TEST_F(EngineTest, FailuresReadAlikeOnBothEngines) {
     Transaction tx(db);
     EXPECT_THROW(db.ExecuteScript("INSERT INTO Yok (a) VALUES (1)"), DbError);
     tx.Rollback();
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
+}
+
+// A malformed statement is a failure of the layer on either engine: refused by the writer when
+// it cannot be whole, by the engine when its clauses make no sense; the connection works on.
+TEST_F(EngineTest, AMalformedStatementIsADbError) {
+    for (const char* bad : {"SELECT adsoy FROM Kayit GROUP BY", "SELECT adsoy, FROM Kayit",
+                            "SELECT adsoy FROM Kayit WHERE adsoy = 'A' 'B'",
+                            "SELECT adsoy FROM Kayit GROUP BY , adsoy"}) {
+        EXPECT_THROW(db.OpenRecordset(bad), DbError) << bad;
+    }
+    try {
+        db.OpenRecordset("SELECT adsoy FROM Kayit ORDER BY");
+        ADD_FAILURE() << "an ORDER BY without its columns was run";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::SyntaxError));
+    }
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
 }
 
@@ -551,6 +570,140 @@ TEST_F(EngineTest, KeepsWhatItSendsInTheLogOfItsTraffic) {
     ASSERT_NE(cursor, log.end());
     EXPECT_FALSE(cursor->withParams);
     EXPECT_NE(cursor->connection, insert->connection);
+}
+
+// A table that another connection holds locked: the first load of a recordset opened to write is
+// told as the busy table it meets, in the program's words without the statement, never as a
+// query whose rows cannot be changed; a write to such a query (a count) is refused without the
+// statement either.
+TEST_F(EngineTest, ATableHeldByAnotherConnectionIsToldBusyAndNoMessageShowsTheStatement) {
+    sqlite3* holder = nullptr;
+    Database other;
+    if (OnPostgres()) {
+        other = Second();
+        other.ExecuteScript("BEGIN; LOCK TABLE kayit IN ACCESS EXCLUSIVE MODE");
+    } else {
+        // A file without its write-ahead log (a disk that cannot hold one): a writer's lock
+        // holds readers off.
+        db.ExecuteScript("PRAGMA journal_mode=DELETE");
+        ASSERT_EQ(
+            sqlite3_open_v2((dir_ / "test.db").c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    testing::SetBusyWait(db, 50);
+    try {
+        db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+        ADD_FAILURE() << "the busy table went unnoticed";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number() & 0xFF, SQLITE_BUSY) << e.Number() << " " << e.Description();
+        EXPECT_EQ(e.Description(), EngineErrorText(SQLITE_BUSY, "", ""));
+    }
+    if (holder) {
+        sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(holder);
+    } else {
+        other.ExecuteScript("ROLLBACK");
+    }
+    auto sum = db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit");
+    EXPECT_EQ(sum.Integer(0), 3);
+    try {
+        sum.AddNew();
+        ADD_FAILURE() << "a count took a row";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::NotUpdatable));
+        EXPECT_EQ(e.Description().find("SELECT"), std::string::npos) << e.Description();
+    }
+}
+
+// A new row, an edit and a deletion made outside any transaction, under a fault before each of
+// the statements they send: on the server the connection ended by the server, on a file the
+// statement failing. Each write is done whole and told as done, or told as not done with nothing
+// of it written; only a connection lost while its COMMIT was on its way is told as not known.
+TEST_F(EngineTest, AWriteIsToldNotDoneOnlyWhenNothingOfItWasWritten) {
+    const Database other = Second();
+    const auto state = [&] {
+        std::string out;
+        for (auto rs =
+                 other.OpenRecordset("SELECT Kayitno, adsoy, adet FROM Kayit ORDER BY Kayitno");
+             !rs.Eof(); rs.MoveNext())
+            out += rs.Text(0) + " " + rs.Text(1) + " " + rs.Text(2) + ";";
+        return out;
+    };
+    struct Write {
+        const char* name;
+        std::function<void(int round)> run;
+    };
+    const Write writes[] = {
+        {"a new row",
+         [&](int round) {
+             auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+             rs.AddNew();
+             rs.Set("adsoy", "YENİ " + std::to_string(round));
+             rs.Update();
+             EXPECT_EQ(rs.Text("adsoy"), "YENİ " + std::to_string(round));
+             EXPECT_EQ(rs.Integer("Kayitno"), rs.LastKey());
+         }},
+        {"an edit",
+         [&](int round) {
+             auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 1");
+             rs.Edit();
+             rs.Set("adet", 100 + round);
+             rs.Update();
+             EXPECT_EQ(rs.Integer("adet"), 100 + round);
+         }},
+        {"a deletion",
+         [&](int) {
+             auto rs = db.OpenRecordset("SELECT * FROM Kayit ORDER BY Kayitno DESC");
+             rs.Delete();
+         }},
+    };
+    int unknown = 0;
+    for (const Write& w : writes) {
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE(std::string(w.name) + ", fault before statement " + std::to_string(at));
+            const std::string before = state();
+            std::string pid;
+            if (OnPostgres()) {
+                const auto q = db.connection()->engine->Prepare("SELECT pg_backend_pid()");
+                ASSERT_TRUE(q->Next());
+                pid = std::to_string(q->Integer(0));
+            }
+            bool met = false;
+            const std::int64_t first = db.Traffic().statements;
+            db.Traffic().beforeStatement = [&](std::int64_t n, std::string_view) {
+                if (n - first != at) return;
+                met = true;
+                if (!OnPostgres()) throw DbError(SQLITE_IOERR, "disk I/O error");
+                other.ExecuteScript("SELECT pg_terminate_backend(" + pid + ")");
+                const auto gone = [&] {
+                    const auto q = other.connection()->engine->Prepare(
+                        "SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid);
+                    return q->Next() && q->Integer(0) == 0;
+                };
+                for (int i = 0; i < 500 && !gone(); ++i)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            };
+            std::optional<DbError> failure;
+            try {
+                w.run(at);
+            } catch (const DbError& e) {
+                failure = e;
+            }
+            db.Traffic().beforeStatement = nullptr;
+            if (!met) break;  // every statement of the write was met
+            const std::string after = state();
+            if (failure && failure->Number() == static_cast<int>(DbErrorCode::OutcomeUnknown)) {
+                ++unknown;
+                EXPECT_EQ(failure->Description(), kOutcomeUnknownText);
+            } else if (failure) {
+                EXPECT_EQ(after, before) << failure->Description();
+            } else {
+                EXPECT_NE(after, before);
+            }
+        }
+    }
+    EXPECT_EQ(unknown, OnPostgres() ? 3 : 0);
 }
 
 TEST_F(EngineTest, AConnectionEndedWhileIdleIsOpenedAgainAndOneEndedInASaveIsReported) {

@@ -90,6 +90,7 @@ TEST(NameList, HoldsEachNameOnceWithItsSpellingsAndCountWhateverIsWritten) {
         "DROP TRIGGER adlar_Kayit_adsoy_sil; DROP TRIGGER adlar_Kayit_adsoy_degis;"
         "DROP INDEX Kayit_acik_adsoy; DROP INDEX "
         "Kayit_Marka_Teslimtar; DROP INDEX Kayit_Geltar_adsoy; DROP INDEX Kayit_SeriNo_adsoy;"
+        "DROP TRIGGER tbluser_degsay; ALTER TABLE tbluser DROP COLUMN degsay;"
         "PRAGMA user_version = 15;");
     AddNames(old);
     ApplySchemaSteps(old.Main(), MainFileSteps());

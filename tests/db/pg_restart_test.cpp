@@ -163,6 +163,12 @@ TEST_F(PgRestart, AListsLaterRowsAreTheLostConnectionAndItsEndSendsNothing) {
         Restart();
         EXPECT_EQ(list.Cell(1500, 1), "");  // past the rows read before the restart
         EXPECT_EQ(list.Cell(50, 1), "K51");
+        // The list knows it was cut short, why, and how many rows it holds.
+        ASSERT_NE(list.CutShort(), nullptr);
+        EXPECT_EQ(list.CutShort()->Number(), static_cast<int>(DbErrorCode::ConnectionLost));
+        EXPECT_GT(list.RowsHeld(), 50);
+        EXPECT_LT(list.RowsHeld(), 1500);
+        EXPECT_EQ(list.RowCount(), 2600);
     }
     EXPECT_EQ(Rows().substr(0, kept.size()), kept);
 

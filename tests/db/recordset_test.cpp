@@ -168,6 +168,35 @@ TEST_F(RecordsetTest, AddEditDeleteThroughRecordsets) {
     EXPECT_THROW(agg.Edit(), DbError);
 }
 
+// A date field takes every text that a date box calls a date, as that date (a date box checks
+// its text by the same grammar before the save), and one stored form per value.
+TEST_F(RecordsetTest, ADateFieldStoresWhatADateBoxAccepts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"15/03/2024", "2024-03-15"},    {"15-03-2024 14:30", "2024-03-15 14:30:00"},
+        {"2024.3.5", "2024-03-05"},      {"15.03.2024 00:00", "2024-03-15"},
+        {"9:05", "1899-12-30 09:05:00"}, {"  ", nullptr},
+    };
+    auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 1");
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        rs.Edit();
+        rs.SetDate("Onarbittar", typed);
+        rs.Update();
+        auto check = db.OpenRecordset("SELECT Onarbittar FROM Kayit WHERE Kayitno = 1");
+        EXPECT_EQ(check.Value(0), stored ? Value(stored) : Value());
+    }
+    rs.Edit();
+    for (const char* refused : {"31.02.2024", "15.03.2024 2:30 PM", "15.03.202", "\t15.03.2024"}) {
+        try {
+            rs.SetDate("Onarbittar", refused);
+            ADD_FAILURE() << refused;
+        } catch (const DbError& e) {
+            EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::ConversionError)) << refused;
+        }
+    }
+    rs.CancelUpdate();
+}
+
 // The program runs with the workshop's Turkish locale, whose C library numbers take a decimal
 // comma: the layer reads and writes its numbers with a point all the same.
 TEST_F(RecordsetTest, NumbersDoNotFollowTheCLibrarysLocale) {

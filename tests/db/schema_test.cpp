@@ -256,7 +256,8 @@ TEST_F(SchemaSteps, PrintingSettingsNeverSetUpGetTheirDefaults) {
     db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
     db.ExecuteScript(
         "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('SBE_5', '9'), ('SBE_21', ''),"
-        " ('126', ''), ('127', NULL), ('PBE_3', '  '), ('2', 'AHMET');");
+        " ('126', ''), ('127', NULL), ('PBE_3', '  '), ('2', 'AHMET'), ('ASF2_YAN_1', '500'),"
+        " ('ASF3_GEN_11', '');");
     UpgradeSchema(db, MainFileSteps(), Backups());
     const auto value = [&](const std::string& key) {
         auto rs = db.OpenRecordset("SELECT gentan FROM tblgeneltan WHERE genkod='" + key + "';");
@@ -273,12 +274,17 @@ TEST_F(SchemaSteps, PrintingSettingsNeverSetUpGetTheirDefaults) {
          {Case{"126", "1"}, Case{"127", "1"}, Case{"128", "10"}, Case{"101", ""}, Case{"135", "35"},
           Case{"SBE_5", "9"}, Case{"SBE_21", ""}, Case{"SBE_3", "<none>"}, Case{"PBE_3", "5"},
           Case{"PBE_21", "3"}, Case{"PBE_20", "1"}, Case{"FAT_GEN_14", "20"},
-          Case{"FAT_YAN_10", "0"}, Case{"2", "AHMET"}})
+          Case{"FAT_YAN_10", "0"}, Case{"2", "AHMET"}, Case{"ASF1_GEN_11", "8"},
+          Case{"ASF1_GEN_12", "40"}, Case{"ASF1_GEN_1", "0"}, Case{"ASF1_GEN_15", ""},
+          Case{"ASF3_GEN_11", "8"}, Case{"ASF3_UST_18", "0"}, Case{"ASF2_YAN_1", "500"},
+          Case{"ASF2_GEN_11", "<none>"}})
         EXPECT_EQ(value(c.key), c.value) << c.key;
     EXPECT_EQ(count("1##"), 40);  // the service form's "101" to "140"
     EXPECT_EQ(count("PBE_"), 60);
     EXPECT_EQ(count("FAT_"), 75);
     EXPECT_EQ(count("SBE_"), 2);  // the workshop's own rows only
+    EXPECT_EQ(count("ASF1_"), 75);
+    EXPECT_EQ(count("ASF2_"), 1);
 }
 
 TEST_F(SchemaSteps, DataFilesTheirLogsAndBackupsAreReadableByOwnerAndGroupOnly) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <string_view>
+
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/PgDialect.h"
 #include "platform/db/SqlText.h"
 
 namespace kavorin::db {
@@ -66,16 +71,60 @@ TEST(JetTranslate, UpdatableShape) {
     }
 }
 
-TEST(JetTranslate, BadTextsThrow) {
-    for (const char* bad : {"SELECT * FROM T WHERE a='x", "SELECT * FROM T WHERE d=#1/2/2024",
-                            "SELECT * FROM T WHERE d=#13/45/2024#"}) {
-        try {
-            TranslateJet(bad);
-            ADD_FAILURE() << bad;
-        } catch (const DbError& e) {
-            EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::SyntaxError));
-            EXPECT_FALSE(e.Description().empty());
+// A text that cannot be a whole statement is refused by both dialects' writers alike, with the
+// layer's syntax error, before either writes a clause of it.
+TEST(JetTranslate, MalformedTextsAreSyntaxErrorsOnBothWriters) {
+    const auto noKey = [](std::string_view) { return std::string("\"kayitno\""); };
+    const std::function<JetTranslation(std::string_view)> writers[] = {
+        [](std::string_view jet) { return TranslateJet(jet); },
+        [&](std::string_view jet) { return TranslateJetPg(jet, {}, noKey); },
+    };
+    for (const char* bad : {
+             "SELECT * FROM T WHERE a='x",
+             "SELECT * FROM T WHERE d=#1/2/2024",
+             "SELECT * FROM T WHERE d=#13/45/2024#",
+             "SELECT [a FROM T",
+             "SELECT a FROM t GROUP BY",
+             "SELECT a FROM t GROUP BY;",
+             "SELECT (SELECT a FROM t GROUP BY) FROM u",
+             "SELECT a FROM t ORDER BY",
+             "SELECT a FROM t WHERE",
+             "SELECT a FROM t WHERE a = 1 AND",
+             "SELECT a FROM t WHERE a =",
+             "SELECT Count(a, ) FROM t",
+             "SELECT Count(* FROM t",
+             "SELECT a) FROM t",
+             "SELECT a FROM t WHERE b = \"x\"'y'",
+             "SELECT a FROM t WHERE b = 'x' #1/2/2024#",
+             "SELECT TOP 5 PERCENT a FROM t",
+             "",
+             " ; ",
+         }) {
+        for (const auto& write : writers) {
+            try {
+                write(bad);
+                ADD_FAILURE() << bad;
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::SyntaxError)) << bad;
+                EXPECT_FALSE(e.Description().empty());
+            }
         }
+    }
+}
+
+// The server writer orders the groups by their columns whole: a comma in a quoted name ends no
+// column, and the columns start right after GROUP BY, with a blank or without.
+TEST(PgTranslate, GroupsAreOrderedByTheirWholeColumns) {
+    const auto key = [](std::string_view) { return std::string("\"kayitno\""); };
+    const std::pair<const char*, const char*> cases[] = {
+        {"SELECT Marka, Model FROM Model GROUP BY Marka, Model",
+         " ORDER BY Marka NULLS FIRST, Model NULLS FIRST"},
+        {"SELECT [a,b], Count(*) FROM t GROUP BY [a,b]", " ORDER BY \"a,b\" NULLS FIRST"},
+        {"SELECT Marka, Count(*) FROM Model GROUP BY[Marka]", " ORDER BY \"marka\" NULLS FIRST"},
+    };
+    for (const auto& [jet, order] : cases) {
+        const std::string sql = TranslateJetPg(jet, {}, key).sql;
+        EXPECT_TRUE(sql.ends_with(order)) << sql;
     }
 }
 
@@ -111,20 +160,13 @@ TEST(JetTranslate, AHugeTopIsReadAsWritten) {
     }
 }
 
-TEST(JetDates, LiteralsTypedAndShort) {
+TEST(JetDates, LiteralsAndShortForm) {
     EXPECT_EQ(JetDateLiteralToIso("3/15/2024"), "2024-03-15");
     EXPECT_EQ(JetDateLiteralToIso("1/2/3"), "2003-01-02");
     EXPECT_EQ(JetDateLiteralToIso("12/31/99"), "1999-12-31");
     EXPECT_EQ(JetDateLiteralToIso("2/29/2024 9:05:07"), "2024-02-29 09:05:07");
     EXPECT_EQ(JetDateLiteralToIso("2/29/2023"), std::nullopt);
-    EXPECT_EQ(TypedDateToIso("15.03.2024"), "2024-03-15");
-    EXPECT_EQ(TypedDateToIso("15.03.2024 14:30"), "2024-03-15 14:30:00");
-    EXPECT_EQ(TypedDateToIso("2024-03-15"), "2024-03-15");
-    EXPECT_EQ(TypedDateToIso("31.04.2024"), std::nullopt);
-    EXPECT_EQ(TypedDateToIso("abc"), std::nullopt);
     // No part of a date or a time carries a sign.
-    EXPECT_EQ(TypedDateToIso("5.3.2024 14:30:-5"), std::nullopt);
-    EXPECT_EQ(TypedDateToIso("-5.3.2024"), std::nullopt);
     EXPECT_EQ(JetDateLiteralToIso("3/5/2024 -1:30"), std::nullopt);
     EXPECT_EQ(IsoToShortDate("2024-03-15"), "15.03.2024");
     EXPECT_EQ(IsoToShortDate("2024-03-15 14:30:05"), "15.03.2024 14:30:05");

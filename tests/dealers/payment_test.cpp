@@ -1,10 +1,13 @@
 // The dealer payment entry: the spread over the dealer's open records, the cash book rows, the
 // note, the refusals and a failing save.
+#include <cctype>
 #include <string>
 #include <vector>
 
 #include "dealers/Form23.h"
 #include "dealers_support.h"
+#include "platform/db/DbError.h"
+#include "platform/forms/Dialogs.h"
 #include "shell/MainRoutes.h"
 
 namespace kavorin::dealers::testing {
@@ -187,6 +190,70 @@ TEST_F(PaymentTest, FailingSaveWritesNothingAndKeepsTheAmount) {
     EXPECT_EQ(Field(1, "kalan"), "40");
     EXPECT_EQ(Field(2, "kalan"), "60");
     EXPECT_EQ(Integer("SELECT COUNT(*) FROM Kasa"), 0);
+}
+
+// The dealer's remaining total that could not be read when the dealer was chosen (the records
+// held by another session, or the connection lost) keeps the payment from being saved until it
+// is read: the save reads it first, keeping the amount, and spreads only once the user saw the
+// total and the box. A list that cannot be read after a save says the payment was saved.
+TEST_F(PaymentTest, APaymentWaitsForTheDealersTotalAndIsToldSavedWhenItsListFails) {
+    Open(1, "ARI", "40");
+    Open(2, "ARI", "60");
+    Form23& f = OpenEntry();
+    const std::string busy = db::EngineErrorText(5, "", "");  // the engine's busy failure
+    bool held = true;
+    bool committed = false;
+    f.Data2.Traffic().beforeStatement = [&](std::int64_t, std::string_view sql) {
+        std::string lower(sql);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (held && lower.find("sum(kalan)") != std::string::npos) throw db::DbError(5, busy);
+        if (committed) throw db::DbError(db::DbErrorCode::ConnectionLost, "bağlantı koptu");
+    };
+    kit.Select(f.Combo1, "ARI");
+    auto m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, forms::ErrorText(5, busy));
+    EXPECT_EQ(f.Label3.Caption(), "Kalan Toplam : Okunamadı");
+    EXPECT_FALSE(f.C1.Enabled());
+    kit.Type(f.M2, "50");
+    kit.Click(f.Command1);
+    m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text,
+              "Bayinin Kalan Toplamı Okunamadı; Ödeme Kaydedilmedi.\n" + forms::ErrorText(5, busy));
+    EXPECT_EQ(Integer("SELECT COUNT(*) FROM carihesap"), 0);
+
+    held = false;  // the lock ends
+    kit.Click(f.Command1);
+    m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text, "Bayinin Kalan Toplamı Okundu. Ödemeyi Kontrol Edip Yeniden Kaydedin");
+    EXPECT_EQ(f.Label3.Caption(), "Kalan Toplam : 100 TL");
+    EXPECT_TRUE(f.C1.Checked());
+    EXPECT_EQ(f.M2.Text(), "50");
+    EXPECT_EQ(Integer("SELECT COUNT(*) FROM carihesap"), 0);
+    kit.Click(f.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_EQ(Field(1, "kalan"), "");
+    EXPECT_EQ(Field(2, "kalan"), "50");
+    EXPECT_EQ(Rows("SELECT chack FROM carihesap").Text(0),
+              "ÖDEMESİ DÜŞÜLEN CİHAZLAR : 1 ( 40 ) - 2 ( 10 ) - ");
+
+    // Saved, then the connection lost as the lists are read again.
+    f.Data2.Traffic().beforeStatement = [&, inner = f.Data2.Traffic().beforeStatement](
+                                            std::int64_t n, std::string_view sql) {
+        inner(n, sql);
+        if (sql == "COMMIT") committed = true;
+    };
+    kit.Type(f.M2, "5");
+    kit.Click(f.Command1);
+    m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->text.rfind("Kayıt yapıldı; ancak liste yenilenemedi.\n", 0), 0u) << m->text;
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    EXPECT_EQ(Integer("SELECT COUNT(*) FROM carihesap"), 2);
+    EXPECT_EQ(Field(2, "kalan"), "45");
+    f.Data2.Traffic().beforeStatement = nullptr;
 }
 
 TEST_F(PaymentTest, PaymentOfAnEarlierYearListsThatYear) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -9,6 +10,7 @@
 #include "SampleScreens.h"
 #include "platform/db/DataControl.h"
 #include "platform/forms/DataGridSource.h"
+#include "platform/forms/ListCount.h"
 #include "support/ScreenTestKit.h"
 #include "support/TestEngine.h"
 
@@ -82,6 +84,85 @@ TEST(BoundGrid, KeepsItsRowsWhenTheDataIsLetGo) {
         EXPECT_EQ(f.Grid1.TextMatrix(2, 1), "");
     }
     std::filesystem::remove_all(dir);
+}
+
+// Rows read in pieces whose rest fails after `holds` rows: the source of a long list whose
+// connection broke while it was read.
+class BrokenSource : public GridSource, public std::enable_shared_from_this<BrokenSource> {
+  public:
+    BrokenSource(int rows, int holds) : rows_(rows), holds_(holds) {}
+    int ColumnCount() const override { return 2; }
+    std::string ColumnName(int col) const override { return col ? "adsoy" : "Kayitno"; }
+    int RowCount() const override { return rows_; }
+    std::string CellText(int row, int col) const override {
+        if (row >= read_) ReadAhead(row - read_ + 1);
+        if (row >= read_) return "";
+        return col ? "AD" + std::to_string(row + 1) : std::to_string(row + 1);
+    }
+    std::shared_ptr<const GridSource> Snapshot() const override { return shared_from_this(); }
+    bool ReadAhead(int rows) const override {
+        read_ = std::min({read_ + rows, holds_, rows_});
+        if (read_ == holds_ && holds_ < rows_) broken_ = true;
+        return !broken_ && read_ < rows_;
+    }
+    std::optional<GridCut> Cut() const override {
+        if (!broken_) return std::nullopt;
+        return GridCut{holds_, 3151, "Veri tabanı sunucusuyla bağlantı koptu."};
+    }
+
+  private:
+    int rows_, holds_;
+    mutable int read_ = 0;
+    mutable bool broken_ = false;
+};
+
+// A list whose rest cannot be read is cut down to the rows it holds: no empty row stays to be
+// chosen, its count label says so (also when the cut comes on idle time, after the label was
+// written), and the screen tells why; a list whose query failed says so instead of a count.
+TEST(BoundGrid, AListCutShortHoldsItsRowsAndSaysSoAndAFailedQueryIsNoEmptyList) {
+    const auto found = [](int rows) { return "Toplam " + std::to_string(rows) + " Kayıt Bulundu"; };
+    for (const bool walked : {false, true}) {
+        SCOPED_TRACE(walked ? "the screen walks the rows" : "read on idle time");
+        ScreenTestKit kit;
+        auto& f = kit.app.Screen<SampleForm>();
+        auto source = std::make_shared<BrokenSource>(5000, 1200);
+        f.Grid1.BindTo(source);
+        ShowListCount(f.Label1, f.Grid1, found);
+        EXPECT_EQ(f.Label1.Caption(), "Toplam 5000 Kayıt Bulundu");
+        if (walked) f.Grid1.AddItem("SON\tSATIR");  // every row is made before the rows move
+        while (kit.app.RunIdleWork()) {
+        }
+        EXPECT_EQ(f.Grid1.ListState(), ListRead::CutShort);
+        EXPECT_EQ(f.Grid1.Rows(), 1201);
+        EXPECT_EQ(f.Grid1.TextMatrix(1200, 1), "AD1200");
+        EXPECT_EQ(f.Label1.Caption(), "Liste Yarıda Kesildi - 1200 Kayıt Okunabildi");
+        const auto m = kit.PopMessage();
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->text,
+                  "Hata No  :3151\nAçıklama : Veri tabanı sunucusuyla bağlantı koptu.\nListe "
+                  "okunurken yarıda kesildi: yalnızca okunabilen 1200 kayıt gösteriliyor. "
+                  "Listenin tamamı için sorguyu yeniden yapın.");
+        EXPECT_EQ(kit.PendingMessages(), 0u);
+    }
+
+    // A list let go of before its rest is read (a new filter cuts it back) tells nothing.
+    ScreenTestKit kit;
+    auto& f = kit.app.Screen<SampleForm>();
+    auto source = std::make_shared<BrokenSource>(5000, 1200);
+    f.Grid1.BindTo(source);
+    f.Grid1.SetRows(1);
+    while (kit.app.RunIdleWork()) {
+    }
+    EXPECT_EQ(f.Grid1.ListState(), ListRead::Whole);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+
+    f.Grid1.SetQueryFailed();
+    ShowListCount(f.Label1, f.Grid1, found);
+    EXPECT_EQ(f.Label1.Caption(), "Sorgu Yapılamadı - Kayıtlar Okunamadı");
+    f.Grid1.BindTo(std::make_shared<TableSource>(std::vector<std::string>{"Kayitno"},
+                                                 std::vector<std::vector<std::string>>{{"1"}}));
+    ShowListCount(f.Label1, f.Grid1, found);
+    EXPECT_EQ(f.Label1.Caption(), "Toplam 1 Kayıt Bulundu");
 }
 
 // A long query bound to a grid: the row count is exact at once, the rows come in order when they

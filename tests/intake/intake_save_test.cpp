@@ -253,6 +253,7 @@ TEST_F(IntakeFixture, FailedWriteLeavesNothingWritten) {
     EXPECT_EQ(f.Label14.Caption(), "000000");
     EXPECT_FALSE(f.Frame2.Visible());
     EXPECT_EQ(f.Text2.Text(), "AYŞE KAYA");
+    EXPECT_EQ(f.Text33.Text(), "0532 111 22 33");  // as typed, not as it would be stored
 }
 
 TEST_F(IntakeFixture, FailureAfterTheRecordTakesTheRecordBack) {

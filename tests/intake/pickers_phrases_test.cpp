@@ -59,6 +59,7 @@ TEST(PickersPhrases, QueriesListAndLayoutOfEachPicker) {
         EXPECT_EQ(d.Grid1.ColWidth(0), 0);
         EXPECT_EQ(d.Grid1.ColWidth(1), p.entryWidth);
         ScreenTestKit::ExpectCleanLayout(d);
+        EXPECT_FALSE(d.Image1.Picture().Empty());  // the search symbol of the top band
 
         // The search matches anywhere in the phrase.
         fx.kit.Type(d.Text10, "kap");

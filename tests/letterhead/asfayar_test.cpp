@@ -111,7 +111,13 @@ TEST_F(LetterheadScreens, TheTestPrintPrintsTheScreensLayoutWithTheSamples) {
     s->txtgen[15].SetText(" KOD ");
     s->txtyan[6].SetText("10");
     s->txtust[6].SetText("20");
-    s->txtgen[11].SetText("");  // size 0: no default here
+    s->txtgen[11].SetText("");  // size 0: no default here, and no blank form either
+    kit.Click(s->Command1);
+    EXPECT_EQ(NextMessage(),
+              "ANTETLİ SERVİS FORMUNUN YAZI BÜYÜKLÜĞÜ BELİRTİLMEMİŞ, FORM YAZDIRILMADI..\n\n"
+              "Ayarlar > Yazdırma Ayarları > Antetli Servis Formları | Kavorin | !");
+    EXPECT_TRUE(printer->Items().empty());
+    s->txtgen[11].SetText("9");
     kit.Click(s->Command1);
     EXPECT_EQ(kit.PendingMessages(), 0u) << NextMessage();
     const auto items = printer->Items();
@@ -123,6 +129,7 @@ TEST_F(LetterheadScreens, TheTestPrintPrintsTheScreensLayoutWithTheSamples) {
     EXPECT_EQ(items[2].text, "X");
     EXPECT_EQ(items[2].y1, 400.5);
     EXPECT_FALSE(items[0].font.bold);
+    EXPECT_EQ(items[0].font.size, 9);
     // Nothing is stored.
     EXPECT_EQ(Count("SELECT * FROM tblgeneltan WHERE genkod LIKE 'ASF*';"), 0);
     EXPECT_EQ(values.Letterhead[2].X[8], "");

@@ -293,7 +293,7 @@ TEST_F(DetailReportTest, AFailedRunIsToldAndLeavesTheGridEmpty) {
     folder.Exec("ALTER TABLE Kayit RENAME TO KayitEski;");
     kit.Click(f.Command3);
     EXPECT_EQ(f.Grid1.Rows(), 1);
-    EXPECT_EQ(f.Label66.Caption(), "");
+    EXPECT_EQ(f.Label66.Caption(), "Sorgu Yapılamadı - Kayıtlar Okunamadı");
     EXPECT_TRUE(f.Grid1.Redraw());
     const auto m = kit.PopMessage();
     ASSERT_TRUE(m);

@@ -219,7 +219,7 @@ TEST_F(FrameTest, AFailedQueryEndsIdleAtTheHeaderRowAndIsNotRetried) {
     EXPECT_EQ(f.Grid1.TextMatrix(0, 1), "KAYIT NO");
     EXPECT_EQ(f.frmkont.Text(), "");
     EXPECT_FALSE(f.Timer1.Enabled());
-    EXPECT_EQ(f.Label66.Caption(), "Toplam 0 Kayıt Bulundu");
+    EXPECT_EQ(f.Label66.Caption(), "Sorgu Yapılamadı - Kayıtlar Okunamadı");
     folder.Exec("ALTER TABLE Kayit_eski RENAME TO Kayit;");
 }
 

@@ -76,6 +76,37 @@ TEST_F(StatusListsTest, ARecordMovedToAnotherStatusLeavesTheList) {
     EXPECT_EQ(Numbers(f.Grid1), std::vector<std::string>{std::to_string(stays)});
 }
 
+// On the server, a long list whose connection is ended while its rest is read holds the rows it
+// read, no empty row after them, and says in its count and a message that it was cut short.
+TEST_F(StatusListsTest, ALongListCutShortHoldsTheRowsItReadAndSaysSo) {
+    if (!kavorin::testing::OnPostgres()) GTEST_SKIP() << "a file's list has no connection to lose";
+    AddRecord("Durumu='PARÇA BEKLİYOR'");
+    folder.Exec(
+        "INSERT INTO kayit (durumu, gseveservis, geltar, gelyer, adsoy, marka) SELECT 'PARÇA "
+        "BEKLİYOR', 0, '2024-03-02', 'MÜŞTERİ', 'MÜŞTERİ ' || g, 'ARÇELİK' FROM "
+        "generate_series(1, 3000) g;");
+    Form14& f = OpenFrom<Form14>("Command17");
+    kit.Advance(250);
+    EXPECT_EQ(f.Label66.Caption(), "Toplam 3001 Kayıt Bulundu");
+    // The list reads its rest on a connection of its own, in a read that stands open.
+    folder.Exec(
+        "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = "
+        "current_database() AND state = 'idle in transaction' AND pid <> pg_backend_pid();");
+    while (kit.app.RunIdleWork()) {
+    }
+    const int held = f.Grid1.Rows() - 1;
+    EXPECT_GT(held, 100);
+    EXPECT_LT(held, 3001);
+    EXPECT_NE(f.Grid1.TextMatrix(held, 1), "");
+    EXPECT_EQ(f.Label66.Caption(),
+              "Liste Yarıda Kesildi - " + std::to_string(held) + " Kayıt Okunabildi");
+    const auto cut = kit.PopMessage();
+    ASSERT_TRUE(cut);
+    EXPECT_NE(cut->text.find("yalnızca okunabilen " + std::to_string(held) + " kayıt"),
+              std::string::npos)
+        << cut->text;
+}
+
 TEST_F(StatusListsTest, TheApprovalListsDecodeAndFilterTheKind) {
     const int fee = AddRecord("Durumu='ONAY BEKLİYOR', onaybilgi='2', Evtel='2123456789'");
     const int none = AddRecord("Durumu='ONAY BEKLİYOR', onaybilgi='0', Geltar='2024-03-02'");

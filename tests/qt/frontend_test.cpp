@@ -102,7 +102,7 @@ class AllKinds : public Form {
         File1.Move(120, 4920, 2400, 1200);
         Chart1.Move(2640, 4920, 2520, 1200);
         Command1.Move(8400, 2900, 1080, 600);
-        Command1.SetCaption("CİHAZI\nKAYDET");
+        Command1.SetCaption("CİHAZI\rKAYDET");  // a carriage return alone breaks the line too
         Status1.Move(0, 6300, 9600, 300);
 
         Text1.KeyPress = [this](int& k) {
@@ -114,7 +114,7 @@ class AllKinds : public Form {
         };
         Command1.Click = [this] {
             ++clicks;
-            answer = MsgBox("KAYDEDİLSİNMİ ?", vbYesNo + vbQuestion, "KAYIT");
+            answer = MsgBox("YENİ KAYIT\r\n\r\nKAYDEDİLSİNMİ ?", vbYesNo + vbQuestion, "KAYIT");
         };
         Grid1.DblClick = [this] { dblRow = Grid1.Row(); };
         // As a date box of the record screen: a click into it when empty fills a date.
@@ -550,6 +550,32 @@ TEST_F(Fixture, AGridDrawsItsFixedRowsAsTitlesAndAMergedTitleRowAsOneCell) {
     EXPECT_FALSE(std::all_of(lower.begin(), lower.end(), [&](QRgb c) { return c == lower[0]; }));
 }
 
+// A line drawn into a rectangle of a picture box stands with its top at the rectangle's top
+// (the About box's scroller gives each line the rest of the box below it).
+TEST_F(Fixture, ALineDrawnInARectangleStandsAtItsTop) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        f.Picture1.Cls();
+        f.Picture1.SetForeColor(vbBlack);
+        f.Picture1.DrawTextIn(0, 300, f.Picture1.ScaleWidth(), f.Picture1.ScaleHeight(), "ÇİZGİ",
+                              Align::Left);
+    });
+    const QImage img = WidgetOf<QWidget>(f, f.Picture1)->grab().toImage();
+    int top = img.height();
+    int bottom = -1;
+    // Inside the box's border.
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() / 2; ++x)
+            if (qGray(img.pixel(x, y)) < 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const int lineTop = TwipsToPx(300);
+    const int lineHeight = QFontMetrics(ToQFont(f.Picture1.Font())).height();
+    EXPECT_GE(top, lineTop);
+    EXPECT_LE(bottom, lineTop + lineHeight);
+}
+
 TEST_F(Fixture, ADatePickerThatMayStayEmptyShowsItsCheckBoxAndTakesItsClicks) {
     AllKinds& f = Open();
     auto* picker = WidgetOf<QDateTimeEdit>(f, f.Date1);
@@ -584,10 +610,12 @@ TEST_F(Fixture, AMessageBoxShowsTurkishButtonsAndReturnsTheAnswer) {
     AllKinds& f = Open();
     QStringList captions;
     QString title;
+    QString text;
     QTimer::singleShot(0, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
         title = box->windowTitle();
+        text = box->text();
         for (QAbstractButton* b : box->buttons()) captions << b->text();
         for (QAbstractButton* b : box->buttons())
             if (b->text() == QStringLiteral("Hayır")) b->click();
@@ -596,6 +624,9 @@ TEST_F(Fixture, AMessageBoxShowsTurkishButtonsAndReturnsTheAnswer) {
     EXPECT_EQ(f.clicks, 1);
     EXPECT_EQ(f.answer, vbNo);
     EXPECT_EQ(title, QStringLiteral("KAYIT"));
+    // A line break written as a carriage return and a line feed is one break, not two.
+    EXPECT_EQ(text, QStringLiteral("YENİ KAYIT\n\nKAYDEDİLSİNMİ ?"));
+    EXPECT_EQ(WidgetOf<QPushButton>(f, f.Command1)->text(), QStringLiteral("CİHAZI\nKAYDET"));
     EXPECT_THAT(captions,
                 ::testing::UnorderedElementsAre(QStringLiteral("Evet"), QStringLiteral("Hayır")));
 }

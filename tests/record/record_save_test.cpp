@@ -298,6 +298,7 @@ TEST_F(RecordTest, ARecordChangedElsewhereSinceItWasOpenedIsNotOverwritten) {
     // input; the record opened again shows the other change.
     Form7& g = Open(no);
     g.Text2.SetText("İKİNCİ");
+    g.Text34.SetText("0532 444 55 66");
     kit.Select(g.Combo9, "MEHMET");
     folder.Exec("UPDATE Kayit SET Teknisyen='AHMET', Yapislem='BAŞKA YERDE'" + where);
     kit.Click(g.Command1);
@@ -313,6 +314,7 @@ TEST_F(RecordTest, ARecordChangedElsewhereSinceItWasOpenedIsNotOverwritten) {
     ASSERT_TRUE(kit.app.IsLoaded<Form7>());
     EXPECT_EQ(g.Text2.Text(), "İKİNCİ");
     EXPECT_EQ(g.Combo9.Text(), "MEHMET");
+    EXPECT_EQ(g.Text34.Text(), "0532 444 55 66");  // as typed, not as it would be stored
     g.Unload();
     kit.app.ProcessPending();
     EXPECT_EQ(Open(no).Text10.Text(), "BAŞKA YERDE");

@@ -180,6 +180,25 @@ TEST_F(PaymentsTest, APaymentAndTheRecordsAmountsAreWrittenTogether) {
     EXPECT_DOUBLE_EQ(Row(no).Number("kalan"), 100);
 }
 
+// A record whose total another workstation changed after this record screen loaded it (its
+// save is then refused): a payment, and the record screen's sum of the payments after it, keep
+// the remaining amount against the stored total, not against the total the screen shows.
+TEST_F(PaymentsTest, APaymentTakesTheRemainingAmountFromTheStoredTotal) {
+    const int no = AddRecord("toplam=900, odenen=0, kalan=900");
+    Form7& f = Open(no);
+    folder.Exec("UPDATE Kayit SET toplam=300, kalan=300 WHERE Kayitno=" + std::to_string(no));
+    Form72& d = OpenDialog(f);
+    EXPECT_EQ(d.M2.Text(), "900");  // proposed from the screen's figures
+    d.M2.SetText("1");
+    kit.Click(d.Command21);
+    EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 1);
+    EXPECT_DOUBLE_EQ(Row(no).Number("kalan"), 299);
+    kit.Advance(250);  // the record screen sums the payments
+    EXPECT_EQ(f.M7.Text(), "1");
+    EXPECT_EQ(f.M8.Text(), "899");  // for the total it shows, which its own save would write
+    EXPECT_DOUBLE_EQ(Row(no).Number("kalan"), 299);
+}
+
 TEST_F(PaymentsTest, DeletingAPayment) {
     const int no = AddRecord("toplam=150, odenen=100, kalan=50");
     folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar, kasaodeme, kasaislem) VALUES (" +

@@ -100,7 +100,10 @@ TEST_F(FeesTest, PaymentsIntoPaidAndRemaining) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.total);
-        const int no = AddRecord("kalan=5");
+        // The total as the record's save stored it: the row's remaining amount is computed
+        // against it (PaymentsTest.APaymentTakesTheRemainingAmountFromTheStoredTotal).
+        const int no =
+            AddRecord("kalan=5" + (*c.total ? std::string(", toplam=") + c.total : std::string()));
         for (double p : c.payments) AddPayment(no, p);
         Form7& f = Open(no);
         EXPECT_EQ(f.Command21.BackColor(), forms::Rgb(255, 0, 0));  // loaded with 5 remaining

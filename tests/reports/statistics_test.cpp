@@ -111,6 +111,9 @@ TEST_F(Statistics, IncomingAndDeliveredCounts) {
     EXPECT_EQ(f.Chart2.Rows()[4].value, 4);
     EXPECT_EQ(f.txtay.Text(), "Aylık Bazda Gelen Cihaz Adetleri - 2024");
     EXPECT_EQ(f.txtsene.Text(), "Yıllık Bazda Gelen Cihaz Toplamları");
+    // Each chart shows the title of its figures.
+    EXPECT_EQ(f.Chart1.Title(), "Aylık Bazda Gelen Cihaz Adetleri - 2024");
+    EXPECT_EQ(f.Chart2.Title(), "Yıllık Bazda Gelen Cihaz Toplamları");
 
     kit.Select(f.Combo3, "VESTEL");
     Show();
@@ -131,6 +134,8 @@ TEST_F(Statistics, IncomingAndDeliveredCounts) {
     EXPECT_EQ(YearLabels(), (std::vector<std::string>{"2015 - 0", "2016 - 0", "2017 - 0",
                                                       "2018 - 0", "2019 - 0"}));
     EXPECT_EQ(f.txtsene.Text(), "");
+    EXPECT_EQ(f.Chart1.Title(), "");
+    EXPECT_EQ(f.Chart2.Title(), "");
 }
 
 TEST_F(Statistics, AverageRepairTime) {

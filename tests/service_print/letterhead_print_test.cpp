@@ -139,6 +139,15 @@ TEST(LetterheadPrint, RefusalsAndFailures) {
     EXPECT_EQ(
         message(PrintRecordLetterhead(printer, "Antet", program::LetterheadLayout{}, Record())),
         std::string(kEmptyLetterhead) + " | ");
+    // Nor at a font size of no height: every element would come out blank.
+    for (const char* size : {"", "0", "-3"}) {
+        layout.General[11] = size;
+        EXPECT_EQ(message(PrintRecordLetterhead(printer, "Antet", layout, Record())),
+                  "ANTETLİ SERVİS FORMUNUN YAZI BÜYÜKLÜĞÜ BELİRTİLMEMİŞ, FORM YAZDIRILMADI..\n\n"
+                  "Ayarlar > Yazdırma Ayarları > Antetli Servis Formları | ")
+            << size;
+    }
+    layout.General[11] = "10";
     EXPECT_TRUE(printer.Documents().empty());
 
     // A negative line width cannot cut: nothing half printed stays, the failure is shown.

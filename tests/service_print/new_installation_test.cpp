@@ -10,6 +10,7 @@
 
 #include "invoice_print/faturafrm1.h"
 #include "invoice_print/faturafrm2.h"
+#include "letterhead/asfayar.h"
 #include "platform/print/RecordingPrinter.h"
 #include "program/ProgramValues.h"
 #include "record/Form7.h"
@@ -66,7 +67,8 @@ class NewInstallationFile : public ::testing::Test {
 // already holds: the file starts with the screens' own defaults.
 TEST_F(NewInstallationFile, EachPrintingSettingsScreenSavedUntouchedChangesNothing) {
     const auto before = Settings();
-    for (const char* key : {"126", "127", "128", "SBE_5", "SBE_21", "PBE_5", "FAT_GEN_14"})
+    for (const char* key : {"126", "127", "128", "SBE_5", "SBE_21", "PBE_5", "FAT_GEN_14",
+                            "ASF1_GEN_11", "ASF2_YAN_18", "ASF3_GEN_15"})
         EXPECT_NE(before.count(key), 0u) << key;
     struct Screen {
         forms::Menu* menu;
@@ -79,6 +81,9 @@ TEST_F(NewInstallationFile, EachPrintingSettingsScreenSavedUntouchedChangesNothi
          [&] { kit.Click(kit.app.Screen<invoice_print::faturafrm1>().Command2); }},
         {&main->paretktayar,
          [&] { kit.Click(kit.app.Screen<stock::frm_par_bar_ayar>().Command1); }},
+        {&main->antserform1, [&] { kit.Click(kit.app.Screen<letterhead::asfayar1>().Command2); }},
+        {&main->antserform2, [&] { kit.Click(kit.app.Screen<letterhead::asfayar2>().Command2); }},
+        {&main->antserform3, [&] { kit.Click(kit.app.Screen<letterhead::asfayar3>().Command2); }},
     };
     for (const Screen& screen : screens) {
         ASSERT_TRUE(kit.Choose(*screen.menu)) << screen.menu->Name();
@@ -150,6 +155,19 @@ TEST_F(NewInstallationFile, TheFirstFormLabelInvoiceLineAndPartLabelPrint) {
         if (item.kind == PrintItem::Kind::Text && !item.text.empty())
             partTexts.push_back(item.text);
     EXPECT_EQ(partTexts, (std::vector<std::string>{"FİRMA - SERVİS ADI", "P-1", "ADAPTÖR", "P-1"}));
+
+    // A letterhead element placed on the new file's layout comes out in the layout's size.
+    ASSERT_TRUE(kit.Choose(main->antserform2));
+    auto& letterhead = kit.app.Screen<letterhead::asfayar2>();
+    letterhead.Combo1.SetText("KavorinPDF");
+    letterhead.txtyan[8].SetText("1000");
+    letterhead.txtust[8].SetText("2000");
+    kit.Click(letterhead.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    ASSERT_EQ(documents.size(), 4u);
+    const auto& brand = documents[3].sheets.at(0).items.at(0);
+    EXPECT_EQ(brand.text, "NORVEL");
+    EXPECT_EQ(brand.font.size, 8);
 }
 
 }  // namespace

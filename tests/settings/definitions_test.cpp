@@ -4,6 +4,7 @@
 #include "settings/Form240.h"
 #include "settings/SettingsLook.h"
 #include "settings_fixture.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::settings::testing {
 namespace {
@@ -193,6 +194,35 @@ TEST_F(Definitions, EveryChangeReachesTheListsOfTheOpenScreens) {
     EXPECT_EQ(intake.Combo9.Text(), "AYŞE");
     EXPECT_EQ(intake.Combo3.Text(), "VESTAL");
     EXPECT_GE(intake.Combo3.FindItem("BEKO"), 0);
+}
+
+// The same entry saved at two workstations at once: the second waits for the first one's save
+// (here until its short wait ends, and says so) and finds the entry when it saves again; the
+// list holds it once.
+TEST_F(Definitions, AnEntrySavedAtTwoWorkstationsAtOnceIsStoredOnce) {
+    OtherWorkstation other(folder, "MEHMET");
+    auto& a = OpenEditor();
+    auto& b = other.Open<Form240>(other.main->genayartan);
+    other.kit.Advance(100);
+    kavorin::testing::SetBusyWait(b.Data1.database(), 100);
+    b.Text1.SetText("ARÇELİK");
+    bool met = false;
+    a.Data1.database().Traffic().beforeStatement = [&](std::int64_t, std::string_view sql) {
+        // The other saves just as this one adds the entry it found missing.
+        if (met || sql.substr(0, 6) != "INSERT") return;
+        met = true;
+        other.kit.Click(b.Command1);
+    };
+    Save(a.Text1, "ARÇELİK", a.Command1);
+    a.Data1.database().Traffic().beforeStatement = nullptr;
+    ASSERT_TRUE(met);
+    const auto busy = other.kit.PopMessage();
+    ASSERT_TRUE(busy);
+    EXPECT_NE(busy->text.find("başka bir işlem tarafından kullanılıyor"), std::string::npos);
+    EXPECT_EQ(b.Text1.Text(), "ARÇELİK");
+    other.kit.Click(b.Command1);
+    EXPECT_EQ(other.kit.PendingMessages(), 0u);
+    EXPECT_EQ(Count("SELECT * FROM tblgeneltan WHERE genkod='3' AND gentan='ARÇELİK';"), 1);
 }
 
 TEST_F(Definitions, DeletingNeedsTheBoxAndRemovesOneRowOnly) {

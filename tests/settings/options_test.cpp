@@ -104,6 +104,30 @@ TEST_F(Options, NumbersSeparatorAndDeviceTypeAreSavedByTheirRules) {
     EXPECT_EQ(Count("SELECT * FROM tblgeneltan;"), 6);
 }
 
+// Two workstations with the options open: each one's close writes what it changed over what
+// the other saved meanwhile, an option of the flag string as much as a whole setting.
+TEST_F(Options, ASaveWritesOnlyWhatThisScreenChanged) {
+    SetKey("91", "DHL");
+    SetKey("92", "1100111111");
+    SetKey("93", ";");
+    SetKey("96", "18");
+    OtherWorkstation other(folder, "MEHMET");
+    auto& a = OpenOptions();
+    auto& b = other.Open<Form241>(other.main->genayarsec);
+    other.kit.Advance(100);
+    other.kit.Click(b.C2);  // option 2 off
+    b.txtayrac.SetText(",");
+    other.kit.Close(b);
+    EXPECT_EQ(Setting("92"), "1000111111");
+    kit.Click(a.C3);  // option 3 on
+    kit.Click(a.Op2);
+    kit.Close(a);
+    EXPECT_EQ(Setting("92"), "1010111111");
+    EXPECT_EQ(Setting("93"), ",");
+    EXPECT_EQ(Setting("91"), "HRC");
+    EXPECT_EQ(Setting("96"), "18");
+}
+
 TEST_F(Options, FlagsAreLoadedAndSavedAsTenCharacters) {
     struct Case {
         const char* stored;

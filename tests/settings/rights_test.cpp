@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "program/HandOver.h"
+#include "program/RowChanges.h"
 #include "program/UserStore.h"
 #include "settings/Form92.h"
 #include "settings_fixture.h"
@@ -125,6 +126,33 @@ TEST_F(UserRights, TheLastActiveUserManagerCannotBeTakenAway) {
     EXPECT_EQ(NextMessage(), "Kullanıcı Bilgileri Kaydedildi i");
     EXPECT_EQ(Count("SELECT * FROM tbluser;"), 2);
     EXPECT_TRUE(program::CheckSignIn(folder.Main(), "AHMET BEY", "yeni").has_value());
+}
+
+// Two managers on one user: a save from the screen that read the user before the other's save
+// is refused with the cards' message and keeps what was typed; the other's change stays, and
+// the user chosen again shows it.
+TEST_F(UserRights, ASaveFromAStaleScreenIsRefusedAndGivesNoRightBack) {
+    OtherWorkstation other(folder, "MEHMET");
+    auto& a = Open<Form92>(main->mnkulayar);
+    auto& b = other.Open<Form92>(other.main->mnkulayar);
+    kit.Select(a.Combo1, "VELİ");
+    other.kit.Select(b.Combo1, "VELİ");
+    other.kit.Click(b.C[2]);  // right 2 taken away
+    other.kit.Click(b.Command2);
+    ASSERT_TRUE(other.kit.PopMessage());
+    kit.Click(a.C[30]);  // right 30 given, on the screen that still shows right 2
+    kit.Click(a.Command2);
+    EXPECT_EQ(NextMessage(), std::string(program::kChangedElsewhere) + " !");
+    EXPECT_TRUE(a.C[30].Checked());
+    EXPECT_EQ(Rights("VELİ").substr(0, 30), std::string(30, '0'));
+
+    kit.Select(a.Combo1, "AHMET");
+    kit.Select(a.Combo1, "VELİ");
+    EXPECT_FALSE(a.C[2].Checked());
+    kit.Click(a.C[30]);
+    kit.Click(a.Command2);
+    EXPECT_EQ(NextMessage(), "Kullanıcı Bilgileri Kaydedildi i");
+    EXPECT_EQ(Rights("VELİ").substr(0, 30), std::string(29, '0') + "1");
 }
 
 TEST_F(UserRights, WithoutTheRightTheScreenDoesNotOpen) {

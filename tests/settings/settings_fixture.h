@@ -18,6 +18,35 @@ namespace kavorin::settings::testing {
 using forms::testing::ScreenTestKit;
 using kavorin::testing::ProgramFolder;
 
+// Chooses a menu entry of a main screen and returns the screen it opened.
+template <class F>
+F& OpenFromMenu(ScreenTestKit& kit, forms::Menu& entry) {
+    EXPECT_TRUE(kit.Choose(entry)) << entry.Name();
+    F* screen = kit.app.IfLoaded<F>();
+    if (screen == nullptr) throw std::runtime_error("screen not opened: " + entry.Name());
+    return *screen;
+}
+
+// Another workstation on the same program folder: its own program, connections and main screen,
+// a manager signed in.
+struct OtherWorkstation {
+    explicit OtherWorkstation(const ProgramFolder& folder, const std::string& user) {
+        folder.Install(kit.app);
+        ProgramFolder::SignIn(kit.app, user);
+        shell::RegisterScreens(kit.app);
+        main = &kit.app.Screen<shell::Form8>();
+        main->Show();
+        kit.Advance(1000);
+    }
+    template <class F>
+    F& Open(forms::Menu& entry) {
+        return OpenFromMenu<F>(kit, entry);
+    }
+
+    ScreenTestKit kit;
+    shell::Form8* main = nullptr;
+};
+
 class SettingsScreens : public ::testing::Test {
   protected:
     SettingsScreens() {
@@ -32,10 +61,7 @@ class SettingsScreens : public ::testing::Test {
     // Chooses a menu entry of the main screen and returns the screen it opened.
     template <class F>
     F& Open(forms::Menu& entry) {
-        EXPECT_TRUE(kit.Choose(entry)) << entry.Name();
-        F* screen = kit.app.IfLoaded<F>();
-        if (screen == nullptr) throw std::runtime_error("screen not opened: " + entry.Name());
-        return *screen;
+        return OpenFromMenu<F>(kit, entry);
     }
 
     // The next message: its text and " !" for the exclamation icon, " i" for the information icon.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -245,6 +246,7 @@ TEST(MainScreen, RightsShowAndEnableTheirEntries) {
         std::vector<std::string> visible;
         std::vector<std::string> hidden;
         bool intake;
+        std::vector<std::string> greyed = {};  // menus with no entry the user may use
     };
     std::string some(80, '0');
     for (int r : {1, 14, 33}) some[r - 1] = '1';
@@ -267,8 +269,9 @@ TEST(MainScreen, RightsShowAndEnableTheirEntries) {
           "parislem",   "fatpargir",  "stokparsat", "pargirrapor",  "grnttakip",      "parhareket",
           "sabmusayar", "yedcihayar", "webdbol",    "birsmsgonder", "toplusmsgonder", "mnlogosec",
           "mnkulayar",  "genayar",    "sersozayar", "smsayar"},
-         false},
-        {some, {"gsonrap", "sersozayar"}, {"sergelcih", "genayar", "kasrap"}, true},
+         false,
+         {"stok", "prgayar"}},
+        {some, {"gsonrap", "sersozayar"}, {"sergelcih", "genayar", "kasrap"}, true, {"stok"}},
         {std::string(21, '1'),
          {"mnkulayar", "sabmusayar"},
          {"genayar", "sergelcih", "gsonrap"},
@@ -288,6 +291,11 @@ TEST(MainScreen, RightsShowAndEnableTheirEntries) {
         for (const auto& n : c.visible) EXPECT_TRUE(menu(n)->EffectiveMenuVisible()) << n;
         for (const auto& n : free) EXPECT_TRUE(menu(n)->EffectiveMenuVisible()) << n;
         for (const auto& n : c.hidden) EXPECT_FALSE(menu(n)->EffectiveMenuVisible()) << n;
+        for (const char* n : {"srvrapor", "ksch", "stok", "prgislem", "prgayar", "sersozayar",
+                              "antserform", "mndestek", "hakk"}) {
+            const bool greyed = std::find(c.greyed.begin(), c.greyed.end(), n) != c.greyed.end();
+            EXPECT_EQ(menu(n)->Enabled(), !greyed) << n << " " << c.rights;
+        }
         EXPECT_TRUE(f.cihkay.Visible());
         EXPECT_EQ(f.cihkay.Enabled(), c.intake) << c.rights;
         EXPECT_EQ(f.Command1.Enabled(), c.intake);

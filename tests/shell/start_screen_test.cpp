@@ -89,7 +89,10 @@ TEST(StartScreen, AnOlderDataFileIsBroughtUpInItsOwnWindowBeforeTheSignIn) {
     ShellFixture t;
     t.AddUser("AHMET", "a1", program::ManagerRights());
     const std::string last = std::to_string(db::LastVersion(db::MainFileSteps()));
-    t.folder.Exec("DROP INDEX Kayit_acik_Durumu_Geltar;");
+    // The file as the step before the last left it: without the users' change counter.
+    t.folder.Exec(std::string(OnPostgres() ? "DROP TRIGGER tbluser_degsay ON tbluser;"
+                                           : "DROP TRIGGER tbluser_degsay;") +
+                  "ALTER TABLE tbluser DROP COLUMN degsay;");
     kavorin::testing::SetSchemaVersion(t.folder.Main(), db::LastVersion(db::MainFileSteps()) - 1);
     // What the window shows each time it is drawn during the work.
     struct Drawn : forms::AppObserver {

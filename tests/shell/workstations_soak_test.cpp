@@ -1,12 +1,15 @@
 // Two workstations as two program processes, each with its own connections to one program folder,
 // working for a minute on the same rows through the screens: record saves with payments, parts
 // purchases and sales (stock moves), part card saves, new cash entries and edits of one cash
-// entry. No save may be lost, every refusal is the screen's told one, and the stock count and the
-// cash book hold exactly what the accepted actions of the two add up to.
+// entry, a user's rights, the general options and the brands list. No save may be lost, every
+// refusal is the screen's told one, the stock count and the cash book hold exactly what the
+// accepted actions of the two add up to, no option one workstation set is set back by the other
+// and no brand is listed twice.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -22,8 +25,12 @@
 #include "common/Numbers.h"
 #include "platform/forms/ControlOf.h"
 #include "program/RowChanges.h"
+#include "program/UserStore.h"
 #include "record/record_support.h"
 #include "record_ledgers/Form72.h"
+#include "settings/Form240.h"
+#include "settings/Form241.h"
+#include "settings/Form92.h"
 #include "stock/StockHandOvers.h"
 #include "stock_invoices/Form206.h"
 #include "stock_invoices/Form207.h"
@@ -42,6 +49,18 @@ constexpr long long kStock = 100000;
 constexpr const char* kFirst = "İLK";
 constexpr const char* kPart = "K1";
 constexpr const char* kIncome = "KİRA GELİRİ";
+constexpr const char* kManager = "YÖNETİCİ";
+constexpr const char* kUser = "USTA";  // the user whose rights the workstations change
+// The rights of the shared user that the workstations set (right n is box C(n)).
+constexpr std::array<int, 16> kUserRights{1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+
+// The options and the setting that each workstation alone changes (its own, so that it knows
+// what they must hold at the end): the characters of the flag string and the settings key.
+struct OwnOptions {
+    std::array<int, 2> options;
+    const char* key;
+};
+constexpr std::array<OwnOptions, 2> kOwnOptions{{{{2, 3}, "93"}, {{6, 7}, "95"}}};
 
 void AddRows(const ProgramFolder& folder) {
     record::testing::AddSharedRecords(folder, kRecords, static_cast<long long>(kTotal));
@@ -51,6 +70,13 @@ void AddRows(const ProgramFolder& folder) {
     folder.Exec(
         "INSERT INTO Kasa (kasatarih,kasauser,kasatutar,kasaodeme,kasaislem,kasaturu,kasabilgi) "
         "VALUES ('2024-03-15','AHMET',7,'P','GELIR','KİRA GELİRİ','NOT');");
+    program::CreateUser(folder.Main(), kManager, "yonetici1", program::ManagerRights());
+    std::string technician(program::kRightsLength, '0');
+    technician[program::kRoleCharacter - 1] = '2';
+    program::CreateUser(folder.Main(), kUser, "usta1", technician);
+    folder.Exec(
+        "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('91','DHL'),('92','1111111111'),"
+        "('93',';'),('94','10'),('95','GENEL'),('96','18');");
 }
 
 // What a round did, as its workstation notes it in its log, one line each:
@@ -60,10 +86,15 @@ void AddRows(const ProgramFolder& folder) {
 //   "P <record> <amount>"        a payment booked on a record
 //   "A <quantity>" / "S <quantity>"  a parts purchase / sale of the shared part saved
 //   "C <amount>"                 a new income entry saved
+//   "U S|R <before> <after>"     a save of the shared user's rights saved or refused (the
+//                                rights as a number, kUserRights)
+//   "O <station> <flags> <value>"  the options closed: the workstation's own option characters
+//                                and its own setting as it left them
 //   "W <what>"                   a round that went wrong (fails the workstation)
 class Workstation {
   public:
-    Workstation(const std::filesystem::path& dir, std::ostream& log) : log_(log) {
+    Workstation(const std::filesystem::path& dir, int station, std::ostream& log)
+        : station_(station), log_(log) {
         record::testing::PrepareWorkstation(kit_, dir);
         program::Values(kit_.app).incomeTypes.Add(kIncome);
     }
@@ -71,7 +102,7 @@ class Workstation {
     // One round of a randomly chosen action; false when it went wrong.
     bool Round(std::mt19937& r, const std::string& token) {
         think_ = std::chrono::microseconds(r() % 3000);
-        switch (r() % 6) {
+        switch (r() % 9) {
             case 0:
             case 1:
                 return SaveRecord(static_cast<int>(r() % kRecords) + 1, token, r() % 2 == 0);
@@ -84,8 +115,14 @@ class Workstation {
                 return r() % 2 ? NewIncome(static_cast<int>(r() % 50) + 1)
                                : Invoice<stock_invoices::Form207>(
                                      r() % 2 == 0, static_cast<int>(r() % 5) + 1, token);
-            default:
+            case 5:
                 return EditCashEntry(token);
+            case 6:
+                return SaveUser(token);
+            case 7:
+                return CloseOptions(r, token);
+            default:
+                return EditBrands(r);
         }
     }
 
@@ -248,7 +285,90 @@ class Workstation {
         return true;
     }
 
+    // The settings screens start the main screen's cache reload when they close: the lists this
+    // workstation was given stay as they are.
+    void Closed(forms::Form& f) {
+        Unload(f);
+        kit_.app.Screen<shell::Form8>().Timer2.SetEnabled(false);
+    }
+
+    // The rights screen on the shared user: sixteen of its rights set to the round's own
+    // number (its bits), so that each save writes rights no other save writes. Saved with its
+    // message, or refused as changed elsewhere with the boxes kept.
+    bool SaveUser(const std::string& token) {
+        auto& f = kit_.Open<settings::Form92>();
+        kit_.Select(f.Combo1, kUser);
+        if (f.Text1.Text() != kUser || kit_.PendingMessages() != 0)
+            return Wrong("U: the user did not show");
+        const auto shown = [&] {
+            int value = 0;
+            for (std::size_t bit = 0; bit < kUserRights.size(); ++bit)
+                if (f.C[kUserRights[bit]].Checked()) value |= 1 << bit;
+            return value;
+        };
+        const int before = shown();
+        // The round's number ("P<station><100000 + round>") with the station in the top bit.
+        const int after =
+            (std::stoi(token.substr(2)) - 100000) % 0x8000 | (token[1] == '2' ? 0x8000 : 0);
+        Think();
+        for (std::size_t bit = 0; bit < kUserRights.size(); ++bit)
+            f.C[kUserRights[bit]].SetValue((after >> bit) & 1 ? forms::vbChecked
+                                                              : forms::vbUnchecked);
+        kit_.Click(f.Command2);
+        const auto m = kit_.PopMessage();
+        const bool saved = m && m->text == "Kullanıcı Bilgileri Kaydedildi";
+        const bool refused = m && m->text == program::kChangedElsewhere && shown() == after;
+        if (kit_.PendingMessages() != 0 || (!saved && !refused))
+            return Wrong("U: " + (m ? m->text : std::string("no message")));
+        log_ << "U " << (saved ? "S " : "R ") << before << " " << after << std::endl;
+        Closed(f);
+        return true;
+    }
+
+    // The options screen: one of this workstation's own options turned over and its own setting
+    // set to the token, then closed (the save). Nothing may be told.
+    bool CloseOptions(std::mt19937& r, const std::string& token) {
+        auto& f = kit_.Open<settings::Form241>();
+        kit_.Advance(100);  // the load
+        const OwnOptions& own = kOwnOptions[static_cast<std::size_t>(station_ - 1)];
+        const std::array<forms::CheckBox*, 8> boxes = {&f.C1, &f.C2, &f.C3, &f.C4,
+                                                       &f.C5, &f.C6, &f.C7, &f.C8};
+        Think();
+        kit_.Click(*boxes[static_cast<std::size_t>(own.options[r() % 2] - 1)]);
+        (station_ == 1 ? f.txtayrac : f.txtvarkateg).SetText(token);
+        std::string flags;
+        for (const int option : own.options)
+            flags += boxes[static_cast<std::size_t>(option - 1)]->Checked() ? '1' : '0';
+        kit_.Close(f);
+        if (const auto m = kit_.PopMessage()) return Wrong("O: " + m->title + ": " + m->text);
+        if (kit_.app.IfLoaded<settings::Form241>()) return Wrong("O: the options stayed open");
+        kit_.app.Screen<shell::Form8>().Timer2.SetEnabled(false);
+        log_ << "O " << station_ << " " << flags << " " << token << std::endl;
+        return true;
+    }
+
+    // The brands list: one of a few brands added (at the two workstations at once, now and
+    // then), or a brand deleted. Nothing may be told.
+    bool EditBrands(std::mt19937& r) {
+        auto& f = kit_.Open<settings::Form240>();
+        kit_.Advance(100);  // the brands are read
+        if (r() % 3 == 0 && f.Grid1.Rows() > 1) {
+            kit_.Click(f.Check1);
+            Think();
+            kit_.DblClickCell(f.Grid1, 1 + static_cast<int>(r() % (f.Grid1.Rows() - 1)), 2);
+        } else {
+            f.Text1.SetText("MARKA " + std::to_string(r() % 4));
+            Think();
+            kit_.Click(f.Command1);
+        }
+        kit_.Advance(100);
+        if (const auto m = kit_.PopMessage()) return Wrong("B: " + m->title + ": " + m->text);
+        Closed(f);
+        return true;
+    }
+
     ScreenTestKit kit_;
+    int station_;
     std::ostream& log_;
     std::chrono::microseconds think_{0};
 };
@@ -333,6 +453,7 @@ TEST(WorkstationsSoak, TwoProcessesForAMinuteLoseNothingAndKeepTheTotals) {
     std::map<std::string, Chain> chains;
     std::map<std::string, int> refused;
     std::map<int, double> paid;
+    std::map<int, std::pair<std::string, std::string>> ownOptions;  // station -> flags, value
     long long stock = kStock, invoices = 0;
     double cash = 0;
     for (const auto& log : logs) {
@@ -347,6 +468,8 @@ TEST(WorkstationsSoak, TwoProcessesForAMinuteLoseNothingAndKeepTheTotals) {
                 ++invoices;
             } else if (n.kind == "C") {
                 cash += std::stod(n.what);
+            } else if (n.kind == "O") {
+                ownOptions[std::stoi(n.what)] = {n.before, n.after};  // the last one counts
             } else if (n.what == "R") {
                 ++refused[n.kind];
             } else {
@@ -358,7 +481,7 @@ TEST(WorkstationsSoak, TwoProcessesForAMinuteLoseNothingAndKeepTheTotals) {
         }
     }
     // The workstations did meet on each kind of shared row.
-    for (const char* kind : {"R1", "K", "E"}) EXPECT_GT(refused[kind], 0) << kind;
+    for (const char* kind : {"R1", "K", "E", "U"}) EXPECT_GT(refused[kind], 0) << kind;
 
     const db::Database& db = folder.Main();
     for (int no = 1; no <= kRecords; ++no) {
@@ -393,12 +516,42 @@ TEST(WorkstationsSoak, TwoProcessesForAMinuteLoseNothingAndKeepTheTotals) {
     EXPECT_EQ(Scalar(db, "SELECT kasatutar FROM Kasa WHERE kasaid=1"),
               entry == "<broken chain>" ? -1 : std::stod(entry));
     EXPECT_DOUBLE_EQ(Scalar(db, "SELECT SUM(kasatutar) FROM Kasa WHERE kasaid<>1"), cash);
+    // The shared user holds the last accepted save: no save gave back a right that one before
+    // it took away, or took back one given.
+    const auto user = db.OpenRecordset("SELECT usryetki, degsay FROM tbluser WHERE usradsoy='" +
+                                       std::string(kUser) + "'");
+    int rights = 0;
+    for (std::size_t bit = 0; bit < kUserRights.size(); ++bit)
+        if (user.Text(0)[static_cast<std::size_t>(kUserRights[bit] - 1)] == '1') rights |= 1 << bit;
+    EXPECT_EQ(std::to_string(rights), chains["U"].Last("0"));
+    EXPECT_EQ(user.Integer(1), chains["U"].saves);
+    // Each workstation's own options and setting hold what it left them: the other's closes
+    // never wrote its older values back.
+    const std::string flags =
+        db.OpenRecordset("SELECT gentan FROM tblgeneltan WHERE genkod='92'").Text(0);
+    for (const auto& [station, left] : ownOptions) {
+        SCOPED_TRACE("station " + std::to_string(station));
+        const OwnOptions& own = kOwnOptions[static_cast<std::size_t>(station - 1)];
+        for (std::size_t i = 0; i < own.options.size(); ++i)
+            EXPECT_EQ(flags[static_cast<std::size_t>(own.options[i] - 1)], left.first[i]);
+        EXPECT_EQ(db.OpenRecordset("SELECT gentan FROM tblgeneltan WHERE genkod='" +
+                                   std::string(own.key) + "'")
+                      .Text(0),
+                  left.second);
+    }
+    EXPECT_EQ(ownOptions.size(), 2u);
+    // No brand is listed twice, however the two added it at once.
+    EXPECT_EQ(Scalar(db,
+                     "SELECT COUNT(*) FROM tblgeneltan WHERE genkod='3' AND gentan IN (SELECT "
+                     "gentan FROM tblgeneltan WHERE genkod='3' GROUP BY gentan HAVING "
+                     "COUNT(*) > 1)"),
+              0);
     std::printf(
         "soak: %d record saves, %d part card saves, %d cash entry saves; refused %d, %d, "
-        "%d; %lld invoices\n",
+        "%d; %lld invoices; user saves %d, refused %d\n",
         chains["R1"].saves + chains["R2"].saves + chains["R3"].saves, chains["K"].saves,
         chains["E"].saves, refused["R1"] + refused["R2"] + refused["R3"], refused["K"],
-        refused["E"], invoices);
+        refused["E"], invoices, chains["U"].saves, refused["U"]);
 }
 
 // One workstation's rounds, in a process of its own (StartStation): "<folder> <seed> <station>
@@ -412,7 +565,7 @@ TEST(WorkstationsSoak, Station) {
     int station = 0;
     args >> dir >> seed >> station >> log;
     std::ofstream out(log);
-    Workstation ws(dir, out);
+    Workstation ws(dir, station, out);
     std::mt19937 r(seed + static_cast<unsigned>(station));
     const auto end = std::chrono::steady_clock::now() + SoakTime();
     for (int i = 1; std::chrono::steady_clock::now() < end; ++i)

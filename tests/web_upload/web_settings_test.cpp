@@ -122,7 +122,7 @@ TEST_F(WebSettingsScreen, TestUploadReportsTheServersAnswer) {
     f.Text7.SetText(server.Address());
     kit.Click(f.Command2);
     EXPECT_EQ(NextMessage(),
-              "SUNUCUYLA BAĞLANTI KURULDU\n\nTEST KAYDI BAŞARILI ŞEKİLDE GÖNDERİLDİ i");
+              "SUNUCUYLA BAĞLANTI KURULDU\r\n\r\nTEST KAYDI BAŞARILI ŞEKİLDE GÖNDERİLDİ i");
     EXPECT_EQ(f.Text10.Text(), "OWM_EN");
     EXPECT_FALSE(f.Command2.Enabled());
     ASSERT_EQ(server.Lines().size(), 1u);

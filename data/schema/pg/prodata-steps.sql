@@ -127,3 +127,8 @@ UPDATE kv_surum SET surum = 24;
 
 ;
 UPDATE kv_surum SET surum = 25;
+
+-- 26
+ALTER TABLE tbluser ADD COLUMN IF NOT EXISTS degsay bigint NOT NULL DEFAULT 0;CREATE OR REPLACE TRIGGER tbluser_degsay BEFORE UPDATE OF usradsoy, usryetki, usraktif ON tbluser FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();
+;
+UPDATE kv_surum SET surum = 26;

@@ -18,6 +18,7 @@ enum class DbErrorCode : int {
     SyntaxError = 3075,        // the SQL text cannot be translated
     UnknownFormat = 3343,      // a data file made by a newer version of the program
     ConnectionLost = 3151,     // the database server cannot be reached (or the connection broke)
+    OutcomeUnknown = 3152,     // the connection broke while a COMMIT was answered: saved or not
     BackupFailed = 3051,       // the copy of the data before a schema step could not be made
 };
 
@@ -37,6 +38,14 @@ class DbError : public std::runtime_error {
     int number_;
     std::string description_;
 };
+
+// What a save is told when the connection to the server broke while its COMMIT was being
+// answered: the server may have written it or not, and the words keep the user from entering it
+// again before looking.
+inline constexpr std::string_view kOutcomeUnknownText =
+    "Veri tabanı sunucusuyla bağlantı kayıt sırasında koptu; kaydın yapılıp yapılmadığı "
+    "bilinmiyor. Aynı bilgileri yeniden kaydetmeden önce kaydın yapılıp yapılmadığını listeden "
+    "ya da kaydı yeniden açarak denetleyin.";
 
 // The description of an engine failure (`code`, the engine's extended result code): for those a
 // user can meet (busy or locked, a full disk, a read-only file, a disk error, a damaged file)

@@ -66,10 +66,15 @@ struct SentStatement {
 // slower network (none unless the benchmark sets it). Counting costs an addition. With `log`
 // set, the server's engine adds every statement it sends to it (SQLite's own trace tells the
 // benchmark the same of a file).
+//
+// A test that puts a save under a fault sets `beforeStatement`: it is called with the statement's
+// number (counted from 1) and text before each one is sent, and may end the connection, take a
+// lock or throw the DbError the statement would meet there.
 struct EngineTraffic {
     std::int64_t statements = 0;
     std::chrono::microseconds delay{0};
     std::vector<SentStatement>* log = nullptr;
+    std::function<void(std::int64_t statement, std::string_view sql)> beforeStatement;
 };
 
 // One connection to a database, of either engine.
@@ -80,9 +85,10 @@ class Engine {
     EngineTraffic& Traffic() { return traffic_; }
     // Called by the engine as it sends a statement: counts it, and waits the delay when one is
     // set.
-    void Sending() {
+    void Sending(std::string_view sql) {
         ++traffic_.statements;
         if (traffic_.delay.count() > 0) Wait(traffic_.delay);
+        if (traffic_.beforeStatement) traffic_.beforeStatement(traffic_.statements, sql);
     }
     // The same for a statement that the log, when one is set, keeps with its parameters (none
     // for a text of statements).
@@ -92,7 +98,7 @@ class Engine {
             traffic_.log->push_back({connection, std::string(sql),
                                      params ? *params : std::vector<std::optional<std::string>>{},
                                      params != nullptr});
-        Sending();
+        Sending(sql);
     }
 
     virtual Dialect Kind() const = 0;
@@ -115,9 +121,6 @@ class Engine {
     }
     // Runs statements as they stand.
     virtual void Execute(std::string_view script) = 0;
-    // Runs one INSERT (with its parameters) and gives the key of the new row.
-    virtual std::int64_t Insert(std::string_view table, const std::string& sql,
-                                const std::vector<Value>& params) = 0;
     // What names a row of a table in an UPDATE or DELETE: "rowid", or the key column.
     virtual std::string RowKey(std::string_view table) = 0;
     // A table or column name quoted as the engine finds it.

@@ -344,9 +344,44 @@ inline bool IsOneTableSelect(const Tokens& t, const Shape& shape, const JetTrans
     return true;
 }
 
+// The words after which a statement or a part of it in parentheses cannot end.
+inline constexpr std::array kWordsNeedingMore = {
+    "select", "from",    "where", "and",   "or",     "not",  "like",     "is",
+    "in",     "by",      "group", "order", "having", "as",   "on",       "join",
+    "union",  "between", "case",  "when",  "then",   "else", "distinct", "top"};
+
+// Refuses a statement that cannot be whole, before a writer reads its clauses: nothing but
+// blanks, parentheses that do not pair, a word or sign that needs something after it (GROUP BY,
+// WHERE, AND, =, a comma) at the end of the statement or before a closing parenthesis, or two
+// quoted values in a row (written as SQL, 'a'#1/2/2024# would read as one text). The writers may
+// then rely on every clause having its parts, every level its end and every value its bounds.
+inline void RequireWhole(const Tokens& t) {
+    if (t.Count() == 0) Fail("boş komut");
+    const auto needsMore = [&t](std::size_t k) {
+        const Token& tok = *t.At(k);
+        return (tok.kind == Tok::Word && IsOneOf(tok.text, kWordsNeedingMore)) ||
+               (tok.kind == Tok::Symbol && tok.text != ")" && tok.text != "(" && tok.text != "*");
+    };
+    const auto quoted = [&t](std::size_t k) {
+        const Tok kind = t.At(k)->kind;
+        return kind == Tok::Text || kind == Tok::DoubleText || kind == Tok::Date;
+    };
+    int depth = 0;
+    for (std::size_t k = 0; k < t.Count(); ++k) {
+        if (t.Sym(k, "(")) ++depth;
+        if (t.Sym(k, ")") && --depth < 0) Fail("eşi olmayan )");
+        if (needsMore(k) && (k + 1 == t.Count() || t.Sym(k + 1, ")")))
+            Fail(std::string(t.At(k)->text) + " sonrası eksik");
+        if (k > 0 && quoted(k - 1) && quoted(k))
+            Fail("art arda iki değer: " + std::string(t.At(k)->text));
+    }
+    if (depth != 0) Fail("kapanmamış (");
+}
+
 // Reads what stands before the statement's conditions: SELECT [DISTINCT] [TOP n], the top-level
 // FROM and its one table.
 inline void ReadStatement(const Tokens& t, Shape& shape, JetTranslation& result) {
+    RequireWhole(t);
     ReadSelectHead(t, shape);
     ReadFromClause(t, shape, result);
     shape.oneTable = IsOneTableSelect(t, shape, result);

@@ -132,21 +132,6 @@ std::optional<std::string> JetDateLiteralToIso(std::string_view inner) {
     return iso;
 }
 
-std::optional<std::string> TypedDateToIso(std::string_view text) {
-    const auto [datePart, timePart] = DateAndTime(text);
-    if (auto iso = IsoFromParts(datePart, timePart)) return iso;
-    const auto parts = Split(datePart, '.');
-    if (parts.size() != 3) return std::nullopt;
-    bool ok = true;
-    const int d = ParseInt(parts[0], ok);
-    const int m = ParseInt(parts[1], ok);
-    const int y = TwoDigitYear(ParseInt(parts[2], ok), parts[2].size());
-    if (!ok || !ValidDate(y, m, d)) return std::nullopt;
-    std::string iso = FormatIso(y, m, d);
-    if (!timePart.empty() && !AppendTime(timePart, iso)) return std::nullopt;
-    return iso;
-}
-
 std::size_t WriteShortDate(std::string_view iso, char* out) {
     const std::size_t n = iso.size();
     // "YYYY-MM-DD", with " HH:MM" or " HH:MM:SS".

@@ -114,10 +114,6 @@ JetTranslation TranslateJet(std::string_view jet, const ColumnLookup& columns = 
 // "2024-03-15", "1/2/3" -> "2003-01-02", "3/15/2024 14:30" -> "2024-03-15 14:30:00").
 std::optional<std::string> JetDateLiteralToIso(std::string_view inner);
 
-// A typed date ("15.03.2024", optionally with a time, or ISO) to ISO text; nullopt when it is
-// not a valid date.
-std::optional<std::string> TypedDateToIso(std::string_view text);
-
 // An ISO date text to the short date form ("2024-03-15" -> "15.03.2024",
 // "2024-03-15 14:30:00" -> "15.03.2024 14:30:00"); nullopt when it is not an ISO date.
 std::optional<std::string> IsoToShortDate(std::string_view iso);

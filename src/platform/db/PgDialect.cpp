@@ -949,20 +949,25 @@ class Writer {
         return best;
     }
 
-    // "a, b" -> "a NULLS FIRST, b NULLS FIRST" (the group columns have no parentheses).
+    // "a, b" -> "a NULLS FIRST, b NULLS FIRST" (the group columns have no parentheses; a comma
+    // in a quoted name or text ends no column).
     static std::string OrderOf(const std::string& columns) {
         std::string out;
         std::size_t from = 0;
-        for (;;) {
-            const auto comma = columns.find(',', from);
-            std::string item = columns.substr(from, comma - from);
-            while (!item.empty() && std::isspace(static_cast<unsigned char>(item.back())))
-                item.pop_back();
-            out += item + " NULLS FIRST";
-            if (comma == std::string::npos) break;
+        const auto item = [&](std::size_t to) {
+            std::string column = columns.substr(from, to - from);
+            while (!column.empty() && std::isspace(static_cast<unsigned char>(column.back())))
+                column.pop_back();
+            out += column + " NULLS FIRST";
+        };
+        for (const Token& tok : Tokenize(columns)) {
+            if (tok.kind != Tok::Symbol || tok.text != ",") continue;
+            const auto at = static_cast<std::size_t>(tok.text.data() - columns.data());
+            item(at);
             out += ',';
-            from = comma + 1;
+            from = at + 1;
         }
+        item(columns.size());
         return out;
     }
 
@@ -982,7 +987,8 @@ class Writer {
     void EndGroup(Level& level) {
         if (!level.groupBy) return;
         level.groupBy = false;
-        level.groupColumns = out_.substr(level.groupFrom);
+        const std::size_t first = out_.find_first_not_of(" \t\r\n", level.groupFrom);
+        level.groupColumns = first == std::string::npos ? std::string() : out_.substr(first);
         if (level.groupColumns.find('(') != std::string::npos) level.groupColumns.clear();
     }
 
@@ -1017,7 +1023,7 @@ class Writer {
         if (t_.Word(kk, "by") && t_.Word(kk - 1, "group")) {
             out_ += tok.text;
             level.groupBy = true;
-            level.groupFrom = out_.size() + 1;
+            level.groupFrom = out_.size();
             return;
         }
         if (level.orderBy && (t_.Word(kk, "desc") || t_.Word(kk, "asc"))) {

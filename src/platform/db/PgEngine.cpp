@@ -1,5 +1,6 @@
 #include "platform/db/PgEngine.h"
 
+#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -247,12 +248,6 @@ class PgEngine final : public Engine {
         return lists ? lists->PrepareList(sql) : nullptr;
     }
     void Execute(std::string_view script) override { Exec(std::string(script)); }
-    std::int64_t Insert(std::string_view table, const std::string& sql,
-                        const std::vector<Value>& params) override {
-        PgQuery q(*this, sql + " RETURNING " + RowKey(table) + " AS kv_yeni", false);
-        for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i + 1), params[i]);
-        return q.Next() ? q.Integer(0) : 0;
-    }
     std::string RowKey(std::string_view table) override {
         const std::string t = AsciiLower(table);
         auto known = keys_.find(t);
@@ -347,7 +342,21 @@ class PgEngine final : public Engine {
             // would roll it back and answer as if it had saved.
             if (Pq().PQtransactionStatus(conn_) == PQTRANS_INERROR)
                 throw DbError(1, std::string(kAbortedText));
-            Exec("COMMIT");
+            // A session the server ended while the transaction stood open (a restart, a killed
+            // connection) took the transaction with it: nothing was written, and that is known.
+            if (!SessionStands()) {
+                MarkLost();
+                ThrowLost();
+            }
+            try {
+                Exec("COMMIT");
+            } catch (const DbError& e) {
+                // Lost while the COMMIT was on its way or its answer was: the server may have
+                // written the transaction or not.
+                if (e.Number() == static_cast<int>(DbErrorCode::ConnectionLost))
+                    throw DbError(DbErrorCode::OutcomeUnknown, std::string(kOutcomeUnknownText));
+                throw;
+            }
         } catch (const DbError&) {
             // A commit that fails ends the transaction too (the server rolls it back), and no
             // rollback follows it.
@@ -620,6 +629,7 @@ class PgEngine final : public Engine {
     void Sending(std::string_view sql, const std::vector<std::optional<std::string>>* params) {
         (owner_ ? owner_ : this)->Engine::Sending(this, sql, params);
     }
+    void Sending(std::string_view sql) { Sending(sql, nullptr); }
 
     // A loss found on one connection of the program (a server restarted) is told once: its
     // other connections that hold nothing open are opened again quietly on their next use.
@@ -707,6 +717,16 @@ class PgEngine final : public Engine {
         origins_.clear();
         broken_ = false;
         Connect();
+    }
+    // Whether the server still holds the session: what it sent meanwhile (the notice of a
+    // session it ended, then the end of the connection) is read without waiting for more.
+    bool SessionStands() {
+        for (int i = 0; i < 4 && Pq().PQstatus(conn_) == CONNECTION_OK; ++i) {
+            pollfd p{Pq().PQsocket(conn_), POLLIN, 0};
+            if (p.fd < 0 || ::poll(&p, 1, 0) <= 0) break;
+            if (!Pq().PQconsumeInput(conn_)) break;
+        }
+        return Pq().PQstatus(conn_) == CONNECTION_OK && !broken_;
     }
     // The connection is lost: with the transaction it took (whose statements now fail until it
     // is rolled back) and a FETCH sent ahead on it; the program's other idle connections are

@@ -15,6 +15,8 @@
 #include "platform/db/Internal.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/OrderedScan.h"
+#include "platform/db/Transaction.h"
+#include "platform/regional/TypedDate.h"
 
 namespace kavorin::db {
 namespace {
@@ -46,6 +48,22 @@ std::optional<double> RegionalNumber(std::string_view s) {
     if (error != std::errc() || end != buf.data() + buf.size()) return std::nullopt;
     return d;
 }
+
+// A write outside any transaction runs in one of its own, so that its outcome is known: the
+// write and the reading back of the row are committed together, or (any failure before the
+// commit) nothing is written. Inside the caller's transaction it is part of that one.
+class OwnTransaction {
+  public:
+    explicit OwnTransaction(const std::shared_ptr<Connection>& conn) {
+        if (conn->transactionDepth == 0) tx_.emplace(conn);
+    }
+    void Commit() {
+        if (tx_) tx_->Commit();
+    }
+
+  private:
+    std::optional<Transaction> tx_;
+};
 
 }  // namespace
 
@@ -87,9 +105,12 @@ struct RecordsetData {
         if (!OnRow()) throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
     }
     void RequireUpdatable() const {
+        // The statement stays out of the text: a message box never shows SQL.
         if (!updatable)
             throw DbError(DbErrorCode::NotUpdatable,
-                          "Bu sorgunun kayıtları değiştirilemez: " + tr.sql);
+                          tr.table.empty()
+                              ? std::string("Bu sorgunun kayıtları değiştirilemez.")
+                              : "Bu sorgunun kayıtları değiştirilemez (" + tr.table + ").");
     }
     const std::vector<std::pair<std::string, std::string>>& Columns() {
         if (!tableColumns) tableColumns = engine().TableColumns(tr.table);
@@ -184,23 +205,89 @@ struct RecordsetData {
         return q->Next();
     }
 
-    // Reads the stored fields of one row back after a write.
-    void Reread(long row) {
-        std::string sql = "SELECT ";
+    // The fields of the recordset that are columns of its table, and their list for a
+    // statement ("a","b"); empty when there is none.
+    std::vector<std::size_t> StoredFields(std::string& names) {
         std::vector<std::size_t> cols;
         for (std::size_t c = 0; c < ncols; ++c) {
             if (origins[c].empty()) continue;
-            if (!cols.empty()) sql += ',';
-            sql += engine().Name(origins[c]);
+            if (!cols.empty()) names += ',';
+            names += engine().Name(origins[c]);
             cols.push_back(c);
         }
-        if (cols.empty()) return;
-        sql += " FROM " + engine().Name(tr.table) + " WHERE " + engine().RowKey(tr.table) + "=?1";
-        const auto q = engine().Prepare(sql);
+        return cols;
+    }
+
+    // The stored fields of a row as a write left them, read inside the write's transaction and
+    // kept apart until it commits (Apply).
+    struct ReadBack {
+        explicit ReadBack(BlockPool& pool) : store(pool) {}
+        RowStore store;
+        std::vector<std::size_t> cols;  // the recordset's field of each cell
+    };
+    // Reads the stored fields of one row back after a write; nothing when the row is gone.
+    std::unique_ptr<ReadBack> Reread(long row) {
+        auto back = std::make_unique<ReadBack>(conn->blocks);
+        std::string names;
+        back->cols = StoredFields(names);
+        if (back->cols.empty()) return back;
+        const auto q = engine().Prepare("SELECT " + names + " FROM " + engine().Name(tr.table) +
+                                        " WHERE " + engine().RowKey(tr.table) + "=?1");
         q->Bind(1, Value(Rowid(row)));
-        if (!q->Next()) return;
-        for (std::size_t i = 0; i < cols.size(); ++i)
-            q->StoreColumn(static_cast<int>(i), At(row, cols[i]), store);
+        if (!q->Next()) {
+            back->cols.clear();
+            return back;
+        }
+        for (std::size_t i = 0; i < back->cols.size(); ++i)
+            q->StoreColumn(static_cast<int>(i), back->store.NextCell(), back->store);
+        return back;
+    }
+    // Writes what was read back into the row's cells.
+    void Apply(const ReadBack& back, long row) {
+        for (std::size_t i = 0; i < back.cols.size(); ++i) {
+            const Cell& from = back.store.CellAt(i);
+            Cell& to = At(row, back.cols[i]);
+            if (from.kind == db::Value::Kind::Text) {
+                const std::string_view text = back.store.TextOf(from);
+                store.PutText(to, text.data(), text.size());
+            } else {
+                to = from;
+            }
+        }
+    }
+
+    // Adds the pending fields as a new row of the table and reads the row back as stored, in
+    // one statement: the key, then the stored fields.
+    std::unique_ptr<ReadBack> Insert(std::int64_t& key) {
+        Engine& e = engine();
+        std::string sql = "INSERT INTO " + e.Name(tr.table);
+        if (pending.empty()) {
+            sql += " DEFAULT VALUES";
+        } else {
+            std::string columns, params;
+            for (std::size_t i = 0; i < pending.size(); ++i) {
+                if (i) {
+                    columns += ',';
+                    params += ',';
+                }
+                columns += e.Name(pending[i].first);
+                params += '?' + std::to_string(i + 1);
+            }
+            sql += " (" + columns + ") VALUES (" + params + ")";
+        }
+        auto back = std::make_unique<ReadBack>(conn->blocks);
+        std::string names;
+        back->cols = StoredFields(names);
+        sql += " RETURNING " + e.RowKey(tr.table) + " AS kv_yeni" +
+               (names.empty() ? std::string() : "," + names);
+        const auto q = e.Prepare(sql);
+        for (std::size_t i = 0; i < pending.size(); ++i)
+            q->Bind(static_cast<int>(i + 1), pending[i].second);
+        if (!q->Next()) throw DbError(DbErrorCode::NoCurrentRecord, "Eklenen kayıt okunamadı.");
+        key = q->Integer(0);
+        for (std::size_t i = 0; i < back->cols.size(); ++i)
+            q->StoreColumn(static_cast<int>(i + 1), back->store.NextCell(), back->store);
+        return back;
     }
 
     // The table column a field name stands for: a field of the recordset, else a column of the
@@ -234,8 +321,10 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect) {
             d_->Load(sql, true);
             return;
         } catch (const DbError& e) {
-            if (e.Number() == static_cast<int>(DbErrorCode::ConnectionLost)) throw;
-            // A view or a table without rowid: read-only.
+            // A view or a table without a row key refuses the key column as a plain error of the
+            // statement; any other failure (a busy table, a lost connection, a disk error) is the
+            // reading's own and is told as it is.
+            if (e.Number() != SQLITE_ERROR) throw;
             auto fresh = std::make_unique<RecordsetData>(d_->conn);
             fresh->tr = d_->tr;
             d_ = std::move(fresh);
@@ -408,12 +497,12 @@ void Recordset::SetDate(std::string_view field, std::string_view dateText) {
         Set(field, db::Value());
         return;
     }
-    const auto iso = TypedDateToIso(dateText);
-    if (!iso)
+    const auto typed = regional::ReadTypedDate(dateText);
+    if (!typed)
         throw DbError(
             DbErrorCode::ConversionError,
             "Veri türü dönüştürme hatası: " + std::string(field) + " = " + std::string(dateText));
-    Set(field, db::Value(*iso));
+    Set(field, db::Value(regional::StoredDateText(typed->value)));
 }
 
 void Recordset::Update() {
@@ -421,43 +510,32 @@ void Recordset::Update() {
     d.conn->FinishStreams();
     if (d.mode == RecordsetData::Mode::None)
         throw DbError(DbErrorCode::UpdateWithoutEdit, "AddNew veya Edit olmadan güncelleme.");
-    const std::string table = d.engine().Name(d.tr.table);
     if (d.mode == RecordsetData::Mode::Add) {
-        std::string sql = "INSERT INTO " + table;
-        if (d.pending.empty()) {
-            sql += " DEFAULT VALUES";
-        } else {
-            std::string cols, params;
-            for (std::size_t i = 0; i < d.pending.size(); ++i) {
-                if (i) {
-                    cols += ',';
-                    params += ',';
-                }
-                cols += d.engine().Name(d.pending[i].first);
-                params += '?' + std::to_string(i + 1);
-            }
-            sql += " (" + cols + ") VALUES (" + params + ")";
-        }
-        std::vector<db::Value> params;
-        for (const auto& [column, value] : d.pending) params.push_back(value);
-        d.lastKey = d.engine().Insert(d.tr.table, sql, params);
+        OwnTransaction tx(d.conn);
+        std::int64_t key = 0;
+        const auto back = d.Insert(key);
+        tx.Commit();
+        d.lastKey = key;
         d.deleted.push_back(0);
         d.AddRow();
         d.pos = d.rows++;
-        Cell& key = d.At(d.pos, d.ncols);
-        key.kind = db::Value::Kind::Integer;
-        key.i = d.lastKey;
+        Cell& keyCell = d.At(d.pos, d.ncols);
+        keyCell.kind = db::Value::Kind::Integer;
+        keyCell.i = key;
         ++d.live;
         d.mode = RecordsetData::Mode::None;
         d.pending.clear();
-        d.Reread(d.pos);
+        d.Apply(*back, d.pos);
         return;
     }
     d.RequireRow();
+    OwnTransaction tx(d.conn);
     if (!d.pending.empty()) d.WriteEdit(nullptr, nullptr);
+    const auto back = d.Reread(d.pos);
+    tx.Commit();
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();
-    d.Reread(d.pos);
+    d.Apply(*back, d.pos);
 }
 
 Recordset::GuardedUpdate Recordset::UpdateWhile(std::string_view field, const db::Value& expected) {
@@ -467,16 +545,17 @@ Recordset::GuardedUpdate Recordset::UpdateWhile(std::string_view field, const db
         throw DbError(DbErrorCode::UpdateWithoutEdit, "Edit olmadan koşullu güncelleme.");
     d.RequireRow();
     const std::string column = d.ResolveColumn(field);
-    const bool written = d.WriteEdit(&column, &expected);
+    OwnTransaction tx(d.conn);
+    GuardedUpdate result = GuardedUpdate::Written;
+    if (!d.WriteEdit(&column, &expected))
+        result = d.Exists(d.pos) ? GuardedUpdate::Changed : GuardedUpdate::Gone;
+    std::unique_ptr<RecordsetData::ReadBack> back;
+    if (result != GuardedUpdate::Gone) back = d.Reread(d.pos);
+    tx.Commit();
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();
-    if (written) {
-        d.Reread(d.pos);
-        return GuardedUpdate::Written;
-    }
-    if (!d.Exists(d.pos)) return GuardedUpdate::Gone;
-    d.Reread(d.pos);
-    return GuardedUpdate::Changed;
+    if (back) d.Apply(*back, d.pos);
+    return result;
 }
 
 void Recordset::CancelUpdate() {
@@ -491,10 +570,14 @@ void Recordset::Delete() {
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();
     d.RequireRow();
-    const auto q = d.engine().Prepare("DELETE FROM " + d.engine().Name(d.tr.table) + " WHERE " +
-                                      d.engine().RowKey(d.tr.table) + "=?1");
-    q->Bind(1, db::Value(d.Rowid(d.pos)));
-    q->Next();
+    OwnTransaction tx(d.conn);
+    {
+        const auto q = d.engine().Prepare("DELETE FROM " + d.engine().Name(d.tr.table) + " WHERE " +
+                                          d.engine().RowKey(d.tr.table) + "=?1");
+        q->Bind(1, db::Value(d.Rowid(d.pos)));
+        q->Next();
+    }
+    tx.Commit();
     d.deleted[static_cast<std::size_t>(d.pos)] = 1;
     --d.live;
 }

@@ -80,9 +80,9 @@ class Recordset {
     // Sets a field of the row being added or edited. Texts are stored as given, numbers as
     // numbers, bool as 1/0, a default Value (or nullptr) as Null.
     void Set(std::string_view field, db::Value value);
-    // Sets a date field from a typed date: "15.03.2024" (short date form, optionally with
-    // " HH:MM" or " HH:MM:SS") or ISO "2024-03-15"; stored as ISO text. An empty text stores
-    // Null; a text that is no date throws DbError (ConversionError).
+    // Sets a date field from a typed date ("15.03.2024", "2024-03-15", with or without a time:
+    // regional::ReadTypedDate), stored as ISO text (regional::StoredDateText). An empty text
+    // stores Null; a text that is no date throws DbError (ConversionError).
     void SetDate(std::string_view field, std::string_view dateText);
     void Update();
     // Writes the edited row only while `field` still holds `expected` in the table: the

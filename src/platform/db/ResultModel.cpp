@@ -49,6 +49,14 @@ bool ResultModel::ReadAhead(long rows) const {
     return rows_ && rows_->ReadMore(rows);
 }
 
+const DbError* ResultModel::CutShort() const {
+    return rows_ && rows_->Failure() ? &*rows_->Failure() : nullptr;
+}
+
+int ResultModel::RowsHeld() const {
+    return rows_ ? static_cast<int>(rows_->RowsRead()) : RowCount();
+}
+
 void ResultModel::Clear() {
     columns_.clear();
     cells_.clear();

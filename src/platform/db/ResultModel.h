@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/DbError.h"
+
 namespace kavorin::db {
 
 class Database;
@@ -39,6 +41,11 @@ class ResultModel {
     std::string Cell(int row, int col) const;
     // Reads up to `rows` more rows of the query; returns whether rows remain to be read.
     bool ReadAhead(long rows) const;
+    // The failure that cut the rows short while the rest of the query was read (a lost
+    // connection), and the rows held then (the first RowsHeld() rows; the others read as "").
+    // Nothing while the rows are whole or still being read.
+    const DbError* CutShort() const;
+    int RowsHeld() const;
     void Clear();
 
   private:

@@ -128,9 +128,10 @@ bool RowStream::StepRow() {
     bool row = false;
     try {
         row = stmt_->Next();
-    } catch (const DbError&) {
+    } catch (const DbError& e) {
         if (!shown_) throw;  // the list fails as a whole
-        // The rows after it stay empty; the list keeps the count it showed.
+        // The list is cut short: it holds the rows read so far, and says why.
+        failure_ = e;
     }
     if (!row) {
         Close();

@@ -5,9 +5,11 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/RowBlocks.h"
 
@@ -44,12 +46,16 @@ class RowStream {
     long RowCount() const { return count_; }
     long RowsRead() const { return rows_; }
     bool Done() const { return !stmt_; }
+    // The failure that cut the list short: reading its rest failed after its first rows and
+    // count were given out (a lost connection). It then holds RowsRead() rows; the others read
+    // as "". Nothing while the list is whole or still being read.
+    const std::optional<DbError>& Failure() const { return failure_; }
 
     // Reads up to `rows` more rows; returns whether rows remain to be read.
     bool ReadMore(long rows);
     void ReadAll();
     // A cell as the grid shows it (see Recordset::Text), reading up to its row first. A row the
-    // engine failed to give (an error while reading the rest) reads as "". Throws DbError for a
+    // engine failed to give (the list cut short, Failure()) reads as "". Throws DbError for a
     // row or column out of range.
     std::string Text(long row, int col);
 
@@ -68,6 +74,7 @@ class RowStream {
     long rows_ = 0;
     long count_ = 0;
     bool shown_ = false;  // the first rows and the count are given out
+    std::optional<DbError> failure_;
 };
 
 // The text that counts the rows of a translated SELECT: the plain one-table form keeps

@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 25> kMainFileSteps = {
+constexpr std::array<SchemaStep, 27> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -266,6 +266,31 @@ constexpr std::array<SchemaStep, 25> kMainFileSteps = {
     // 25: the version of ICU's Turkish rules the file's text indexes are ordered by
     //     (kCollationStep).
     kCollationStep,
+    // 26: the change counter of step 14 on each user, raised with every write of the name, the
+    //     rights or the active flag, so that the rights screen saving a user it loaded never
+    //     gives back a right that another manager took away meanwhile (or takes back one given).
+    //     A password alone leaves it: the user's own change of it stays the user's.
+    "ALTER TABLE tbluser ADD COLUMN degsay INTEGER NOT NULL DEFAULT 0;"
+    "CREATE TRIGGER tbluser_degsay AFTER UPDATE OF usradsoy, usryetki, usraktif ON tbluser"
+    " BEGIN UPDATE tbluser SET degsay = degsay + 1 WHERE rowid = NEW.rowid; END;",
+    // 27: the letterhead layouts of the three brands (ASF1_, ASF2_, ASF3_) start, as the other
+    //     printing settings do since step 15, with what their settings screen writes when it is
+    //     saved untouched: every place 0, regular print, font size 8, 40 characters a line. A
+    //     brand any of whose rows holds a value has been set up by the workshop and stays as it
+    //     is; one with no value at all gets its defaults.
+    "CREATE TEMP TABLE kv_varsayilan (aile TEXT, genkod TEXT, gentan TEXT);"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 25), b(p) AS (VALUES ('ASF1_'), ('ASF2_'), ('ASF3_'))"
+    " SELECT p, p || 'YAN_' || i, '0' FROM b, n UNION ALL SELECT p, p || 'UST_' || i, '0'"
+    " FROM b, n UNION ALL SELECT p, p || 'GEN_' || i, CASE WHEN i <= 4 THEN '0' WHEN i = 10"
+    " THEN '1' WHEN i = 11 THEN '8' WHEN i = 12 THEN '40' ELSE '' END FROM b, n;"
+    "DELETE FROM kv_varsayilan WHERE aile IN (SELECT v.aile FROM kv_varsayilan v"
+    " JOIN tblgeneltan t ON t.genkod = v.genkod WHERE trim(ifnull(t.gentan, '')) <> '');"
+    "UPDATE tblgeneltan SET gentan = (SELECT v.gentan FROM kv_varsayilan v"
+    " WHERE v.genkod = tblgeneltan.genkod) WHERE genkod IN (SELECT genkod FROM kv_varsayilan);"
+    "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
+    " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
+    "DROP TABLE kv_varsayilan;",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

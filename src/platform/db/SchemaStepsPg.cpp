@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 27> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -258,6 +258,24 @@ constexpr std::array<SchemaStep, 25> kMainFileStepsPg = {
     // 25: nothing. The collation trnocase records the version of ICU's rules its indexes are
     //     ordered by itself (pg_collation), where the file keeps a table of it.
     "",
+    // 26: the change counter of each user, raised before the row is written.
+    "ALTER TABLE tbluser ADD COLUMN IF NOT EXISTS degsay bigint NOT NULL DEFAULT 0;"
+    "CREATE OR REPLACE TRIGGER tbluser_degsay BEFORE UPDATE OF usradsoy, usryetki, usraktif"
+    " ON tbluser FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();",
+    // 27: the letterhead layouts a new data file starts with, as the file's step.
+    "CREATE TEMP TABLE kv_varsayilan (aile text, genkod text COLLATE trnocase, gentan text);"
+    "INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+    " WHERE i < 25), b(p) AS (VALUES ('ASF1_'), ('ASF2_'), ('ASF3_'))"
+    " SELECT p, p || 'YAN_' || i, '0' FROM b, n UNION ALL SELECT p, p || 'UST_' || i, '0'"
+    " FROM b, n UNION ALL SELECT p, p || 'GEN_' || i, CASE WHEN i <= 4 THEN '0' WHEN i = 10"
+    " THEN '1' WHEN i = 11 THEN '8' WHEN i = 12 THEN '40' ELSE '' END FROM b, n;"
+    "DELETE FROM kv_varsayilan WHERE aile IN (SELECT v.aile FROM kv_varsayilan v"
+    " JOIN tblgeneltan t ON t.genkod = v.genkod WHERE trim(coalesce(t.gentan, '')) <> '');"
+    "UPDATE tblgeneltan SET gentan = (SELECT v.gentan FROM kv_varsayilan v"
+    " WHERE v.genkod = tblgeneltan.genkod) WHERE genkod IN (SELECT genkod FROM kv_varsayilan);"
+    "INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v"
+    " WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);"
+    "DROP TABLE kv_varsayilan;",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {

@@ -362,27 +362,19 @@ class SqliteEngine final : public Engine {
 
     Dialect Kind() const override { return Dialect::Sqlite; }
     std::unique_ptr<EngineQuery> Prepare(std::string_view sql) override {
-        Sending();
+        Sending(sql);
         return std::make_unique<SqliteQuery>(db_, sql);
     }
     std::unique_ptr<EngineQuery> PrepareListApart(std::string_view sql, bool) override {
         if (!sqlite3_get_autocommit(db_)) return nullptr;
         Reader* reader = FreeReader();
         if (!reader) return nullptr;
-        Sending();
+        Sending(sql);
         return std::make_unique<SqliteQuery>(*reader, sql);
     }
     void Execute(std::string_view script) override {
-        Sending();
+        Sending(script);
         Exec(db_, std::string(script).c_str());
-    }
-    std::int64_t Insert(std::string_view, const std::string& sql,
-                        const std::vector<Value>& params) override {
-        Sending();
-        SqliteQuery q(db_, sql);
-        for (std::size_t i = 0; i < params.size(); ++i) q.Bind(static_cast<int>(i + 1), params[i]);
-        q.Next();
-        return sqlite3_last_insert_rowid(db_);
     }
     std::string RowKey(std::string_view) override { return "rowid"; }
     std::string Name(std::string_view name) const override { return QuoteName(name); }
@@ -425,8 +417,19 @@ class SqliteEngine final : public Engine {
     }
 
     void Begin() override {
-        Sending();
+        Sending("BEGIN IMMEDIATE");
         Exec(db_, "BEGIN IMMEDIATE");
+    }
+    // A COMMIT that fails writes nothing: a transaction it left open is rolled back, so that
+    // the connection never stays inside it holding the write lock.
+    void Commit() override {
+        try {
+            Execute("COMMIT");
+        } catch (const DbError&) {
+            if (!sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
     }
 
     int SchemaVersion() override { return ReadVersion(db_); }

@@ -5,8 +5,11 @@
 
 namespace kavorin::db {
 
-Transaction::Transaction(const Database& db) : conn_(db.connection()) {
+Transaction::Transaction(const Database& db) : Transaction(db.connection()) {}
+
+Transaction::Transaction(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {
     if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    conn_->FinishStreams();
     level_ = conn_->transactionDepth;
     if (level_ == 0)
         conn_->engine->Begin();

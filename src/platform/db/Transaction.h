@@ -11,12 +11,17 @@ struct Connection;
 // permanent, and leaving the scope without Commit() (a failure, an exception) rolls every write
 // back. Nested scopes on one database use save points.
 //
+// Commit() throws DbError when the engine refuses it: nothing is written then, unless the
+// number is DbErrorCode::OutcomeUnknown (the server's answer to the COMMIT was lost).
+//
 //     Transaction tx(db);
 //     ... recordset writes ...
 //     tx.Commit();
 class Transaction {
   public:
     explicit Transaction(const Database& db);
+    // On a connection of the layer (a recordset's write that runs in a transaction of its own).
+    explicit Transaction(std::shared_ptr<Connection> conn);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;

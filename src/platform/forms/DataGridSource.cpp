@@ -6,6 +6,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ListCount.h"
 
 namespace kavorin::forms {
 
@@ -20,12 +21,23 @@ class ResultSource : public GridSource {
     int RowCount() const override { return rows_.RowCount(); }
     std::string CellText(int row, int col) const override { return rows_.Cell(row, col); }
     bool ReadAhead(int rows) const override { return rows_.ReadAhead(rows); }
+    std::optional<GridCut> Cut() const override { return CutOf(rows_); }
 
   private:
     db::ResultModel rows_;
 };
 
 }  // namespace
+
+std::optional<GridCut> CutOf(const db::ResultModel& rows) {
+    const db::DbError* failure = rows.CutShort();
+    if (!failure) return std::nullopt;
+    return GridCut{rows.RowsHeld(), failure->Number(), failure->Description()};
+}
+
+std::optional<GridCut> DataGridSource::Cut() const {
+    return CutOf(data_.Result());
+}
 
 std::shared_ptr<const GridSource> DataGridSource::Snapshot() const {
     return std::make_shared<ResultSource>(data_.Result());
@@ -38,14 +50,25 @@ std::shared_ptr<GridSource> BindToData(FlexGrid& grid, db::DataControl& data) {
     return source;
 }
 
-void RunGridQuery(FlexGrid& grid, db::DataControl& data) {
+std::optional<db::DbError> TryGridQuery(FlexGrid& grid, db::DataControl& data) {
     try {
         data.Refresh();
+        return std::nullopt;
     } catch (const db::DbError& e) {
-        grid.SetRows(1);
-        // A failed search is told, not shown as a list without rows.
-        grid.Owner().MsgBox(ErrorText(e.Number(), e.Description()), vbExclamation);
+        grid.SetQueryFailed();
+        return e;
     }
+}
+
+bool RunGridQuery(FlexGrid& grid, db::DataControl& data, ListQuery when) {
+    const auto failure = TryGridQuery(grid, data);
+    if (!failure) return true;
+    // A failed search is told, not shown as a list without rows.
+    grid.Owner().MsgBox(when == ListQuery::AfterSave
+                            ? SavedButNotListedText(failure->Number(), failure->Description())
+                            : ErrorText(failure->Number(), failure->Description()),
+                        vbExclamation);
+    return false;
 }
 
 void QueueGridQuery(FlexGrid& grid, Timer& timer, db::DataControl& data, std::string query) {

@@ -3,6 +3,7 @@
 // fills itself again after every Refresh().
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/db/DataControl.h"
@@ -21,6 +22,7 @@ class DataGridSource : public GridSource {
     int RowCount() const override { return data_.Result().RowCount(); }
     std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
     bool ReadAhead(int rows) const override { return data_.Result().ReadAhead(rows); }
+    std::optional<GridCut> Cut() const override;
     // The rows of the last result, kept (they share the read rows; no text is made yet).
     std::shared_ptr<const GridSource> Snapshot() const override;
 
@@ -32,10 +34,20 @@ class DataGridSource : public GridSource {
 // Returns the source the grid now shows.
 std::shared_ptr<GridSource> BindToData(FlexGrid& grid, db::DataControl& data);
 
+// The cut of a result whose rest could not be read (ResultModel::CutShort).
+std::optional<GridCut> CutOf(const db::ResultModel& rows);
+
+// When a list's query runs: after a save, a failure of the list is told as a save that was done
+// and a list that was not read again.
+enum class ListQuery { Plain, AfterSave };
+
 // Runs the control's record source (the bound grid fills); a query that fails leaves the grid its
-// header row only and shows the failure ("Hata No", "Açıklama", exclamation icon) on the grid's
-// screen.
-void RunGridQuery(FlexGrid& grid, db::DataControl& data);
+// header row only, marked as failed (FlexGrid::SetQueryFailed), and shows the failure ("Hata No",
+// "Açıklama", exclamation icon) on the grid's screen. Returns whether the query ran.
+bool RunGridQuery(FlexGrid& grid, db::DataControl& data, ListQuery when = ListQuery::Plain);
+// The same without the message: the failure, for a screen that tells several queries' failures
+// as one.
+std::optional<db::DbError> TryGridQuery(FlexGrid& grid, db::DataControl& data);
 
 // A search text changed: the grid keeps its header row only, the control takes the new query and
 // the one-shot timer starts its wait again (its tick runs the query).

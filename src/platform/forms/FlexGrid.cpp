@@ -5,6 +5,7 @@
 
 #include "platform/forms/App.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/ListCount.h"
 
 namespace kavorin::forms {
 
@@ -75,9 +76,39 @@ void FlexGrid::FillRow(int row) const {
 }
 
 void FlexGrid::FillPending(int rows) {
+    const bool whole = rows >= static_cast<int>(pendingRows_.size());
     rows = std::min(rows, static_cast<int>(pendingRows_.size()));
     for (int r = 0; r < rows; ++r) FillRow(r);
+    // The list stays whole in the grid while its rows are let go of: a cut found by reading
+    // them is applied once the running change is done.
+    std::optional<GridCut> cut = whole && lazy_ ? lazy_->Cut() : std::nullopt;
     DropPending();
+    if (cut) ApplyCutLater(std::move(*cut));
+}
+
+void FlexGrid::ApplyCutLater(GridCut cut) {
+    app().AddIdleWork([this, alive = std::weak_ptr<int>(alive_), generation = listGeneration_,
+                       cut = std::move(cut)] {
+        if (alive.lock()) ApplyCut(cut, generation);
+        return false;
+    });
+}
+
+void FlexGrid::ApplyCut(const GridCut& cut, std::uint64_t generation) {
+    if (generation != listGeneration_ || listState_ != ListRead::Whole) return;
+    listState_ = ListRead::CutShort;
+    // Rows past those read would stand empty, and a double click on one would choose nothing.
+    if (rows_ > cut.rows + 1) SetRows(cut.rows + 1);
+    TouchContent();
+    if (ListCut) ListCut();
+    Owner().MsgBox(ListCutText(cut), vbExclamation);
+}
+
+void FlexGrid::SetQueryFailed() {
+    SetRows(std::min(rows_, 1));
+    ++listGeneration_;
+    listState_ = ListRead::QueryFailed;
+    TouchContent();
 }
 
 void FlexGrid::DropPending() {
@@ -468,6 +499,8 @@ void FlexGrid::Refresh() {
     const int cols = source_->ColumnCount();
     const int rows = source_->RowCount();
     DropPending();
+    ++listGeneration_;
+    listState_ = ListRead::Whole;
     cells_.clear();  // every cell empty, with the plain style
     styles_.clear();
     stored_ = 0;
@@ -483,11 +516,19 @@ void FlexGrid::Refresh() {
         // Each row's texts are made when the row is first read (drawn, or read by the screen).
         pendingRows_.assign(static_cast<std::size_t>(rows_), true);
         pendingRows_[0] = false;
-        // The rest of a long query is read while the program waits for input.
+        // The rest of a long query is read while the program waits for input; a rest that
+        // cannot be read cuts the list short.
         if (lazy_->ReadAhead(0))
-            app().AddIdleWork([rows = std::weak_ptr<const GridSource>(lazy_)] {
+            app().AddIdleWork([this, alive = std::weak_ptr<int>(alive_),
+                               generation = listGeneration_,
+                               rows = std::weak_ptr<const GridSource>(lazy_)] {
                 const auto source = rows.lock();
-                return source && source->ReadAhead(kIdleRows);
+                // Nothing more once the grid let go of the rows (a list cut back or replaced;
+                // one made whole tells its cut itself, FillPending).
+                if (!source || !alive.lock() || lazy_ != source) return false;
+                if (source->ReadAhead(kIdleRows)) return true;
+                if (auto cut = source->Cut()) ApplyCut(*cut, generation);
+                return false;
             });
     } else {
         for (int r = 0; r < rows; ++r)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,14 @@
 #include "platform/forms/Control.h"
 
 namespace kavorin::forms {
+
+// A list read in pieces that was cut short: reading its rest failed (a lost connection) after its
+// first rows were shown. It holds its first `rows` rows; the failure as a failure message tells it.
+struct GridCut {
+    int rows = 0;
+    int number = 0;
+    std::string description;
+};
 
 // What a bound grid shows: column names and cell texts (already converted to display text).
 class GridSource {
@@ -29,7 +38,13 @@ class GridSource {
     // whether rows remain to be read. RowCount() is exact all along, and CellText() reads what
     // it needs.
     virtual bool ReadAhead(int /*rows*/) const { return false; }
+    // Such a source whose rest could not be read; nothing while it is whole or still reading.
+    virtual std::optional<GridCut> Cut() const { return std::nullopt; }
 };
+
+// How the rows of a list stand: read whole, not read because its query failed, or cut short
+// (GridCut).
+enum class ListRead { Whole, QueryFailed, CutShort };
 
 // A plain table, handy for tests and small fixed lists.
 class TableSource : public GridSource {
@@ -165,6 +180,15 @@ class FlexGrid : public Control {
     // program's idle time (App::AddIdleWork) or when a row is first read.
     void Refresh();
 
+    // How the list's rows stand. A refresh makes them whole; SetQueryFailed marks a list whose
+    // query failed (the grid keeps its header row alone). A bound list whose rest cannot be read
+    // is cut down to the rows it holds, on the program's idle time: ListCut is raised (a count
+    // label says so, ShowListCount) and the grid's screen tells the user why and how many rows
+    // the list holds.
+    ListRead ListState() const { return listState_; }
+    void SetQueryFailed();
+    std::function<void()> ListCut;
+
     // Sets column `col` of every row from `firstRow` on to rewrite(its text), as a loop of
     // SetTextMatrix would; a row whose texts are still to be made from the bound rows gets it
     // when they are made, so a long list is not read whole for it.
@@ -237,6 +261,11 @@ class FlexGrid : public Control {
     };
     std::vector<ColumnRewrite> rewrites_;  // applied to the pending rows as they are made
     void DropPending();
+    // Cuts the list down to the rows the cut holds and tells it, unless the grid shows another
+    // list since (listGeneration_).
+    void ApplyCut(const GridCut& cut, std::uint64_t generation);
+    // Applies a cut on the program's idle time, when the grid still stands then.
+    void ApplyCutLater(GridCut cut);
     void FillRow(int row) const;
     // Makes the pending rows above `rows` (all by default), then lets go of the bound rows.
     void FillPending(int rows = std::numeric_limits<int>::max());
@@ -260,6 +289,10 @@ class FlexGrid : public Control {
     bool allowResize_ = false;
     std::shared_ptr<const GridSource> source_;
     std::uint64_t contentRevision_ = 1;
+    ListRead listState_ = ListRead::Whole;
+    std::uint64_t listGeneration_ = 0;  // counts the refreshes
+    // Alive as long as the grid: work left for the idle time finds the grid gone by it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 inline constexpr int kGridDefaultColWidth = 960;

@@ -1,5 +1,6 @@
 #pragma once
-// The layout check of a screen: controls that overlap a sibling or leave their window or frame.
+// The layout check of a screen: controls that overlap a sibling or leave their window or frame
+// (and, where a front end measures them, texts that their controls cut).
 
 #include <string>
 #include <vector>
@@ -9,7 +10,7 @@ namespace kavorin::forms {
 class Form;
 
 struct LayoutProblem {
-    enum class Kind { Overlap, OutsideContainer };
+    enum class Kind { Overlap, OutsideContainer, CutText };
     Kind kind = Kind::Overlap;
     std::string control;  // "Text12", "txtbar(3)"
     std::string other;    // the sibling (Overlap) or the container ("" for the window)

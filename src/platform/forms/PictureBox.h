@@ -65,7 +65,8 @@ class PictureBox : public Control {
     // Writes text at CurrentX/CurrentY in the control's font and fore colour; with newline the
     // position goes to the next line (x 0), otherwise to the end of the text.
     void Print(std::string_view text, bool newline = true);
-    // One line of text inside a rectangle, aligned.
+    // One line of text inside a rectangle: its top at the rectangle's top, aligned across it,
+    // clipped to it.
     void DrawTextIn(double left, double top, double right, double bottom, std::string_view text,
                     Align align);
     double TextWidth(std::string_view text) const;

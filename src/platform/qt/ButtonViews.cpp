@@ -69,7 +69,7 @@ class CommandButtonView : public ButtonView<QPushButton> {
         const int inside = button_->width() -
                            2 * (style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button_) +
                                 style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button_));
-        button_->setText(WrapCaption(CrLfToLf(b.Caption()), button_->fontMetrics(), inside));
+        button_->setText(WrapCaption(WithLineBreaks(b.Caption()), button_->fontMetrics(), inside));
         const QPixmap pm = LoadPixmap(b.Picture());
         button_->setIcon(pm.isNull() ? QIcon() : QIcon(pm));
         if (!pm.isNull()) button_->setIconSize(button_->size() - QSize(6, 6));

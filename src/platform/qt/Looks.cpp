@@ -1,11 +1,14 @@
 #include "platform/qt/Looks.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPalette>
 #include <QRegularExpression>
 #include <QScreen>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string_view>
@@ -90,6 +93,20 @@ QPixmap LoadPixmap(const forms::Picture& p) {
         pm.load(Q(p.path));
     }
     return pm;
+}
+
+QString WithLineBreaks(const std::string& s) {
+    QString q = Q(s);
+    q.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    q.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return q;
+}
+
+int AccentRise(const QLabel& label) {
+    const QString first = label.text().section(QLatin1Char('\n'), 0, 0);
+    if (first.isEmpty()) return 0;
+    const QFontMetrics fm = label.fontMetrics();
+    return std::max(0, -fm.tightBoundingRect(first).top() - fm.ascent() + 1);
 }
 
 QString StripMnemonic(const std::string& caption) {

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+class QLabel;
+
 #include <string>
 
 #include "platform/forms/Types.h"
@@ -26,6 +28,12 @@ QPixmap LoadPixmap(const forms::Picture& p);
 inline QString Q(const std::string& s) {
     return QString::fromStdString(s);
 }
+// A caption or message as Qt shows its lines: "\r\n", a lone "\r" and "\n" each break a line,
+// as they do in a Windows caption or message box.
+QString WithLineBreaks(const std::string& s);
+// The pixels by which the accents of a label's first line (the dot of İ, those of Ö and Ü) rise
+// to or above the top of its font: drawn at the label's top edge they would touch it or be cut.
+int AccentRise(const QLabel& label);
 // A caption with "&" access keys as plain text ("&&" stays one "&").
 QString StripMnemonic(const std::string& caption);
 // Qt alignment of a grid alignment number; numeric text right-aligned for "general".

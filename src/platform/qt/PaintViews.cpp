@@ -52,7 +52,8 @@ void PaintDrawing(QPainter& p, const forms::PictureBox& box) {
                 const Qt::Alignment h = op.align == forms::Align::Center  ? Qt::AlignHCenter
                                         : op.align == forms::Align::Right ? Qt::AlignRight
                                                                           : Qt::AlignLeft;
-                p.drawText(QRect(a, b).normalized(), h | Qt::AlignVCenter | Qt::TextSingleLine,
+                // One line with its top at the rectangle's top, clipped to the rectangle.
+                p.drawText(QRect(a, b).normalized(), h | Qt::AlignTop | Qt::TextSingleLine,
                            Q(op.text));
                 break;
             }

@@ -42,7 +42,7 @@ forms::MsgResult QtDialogs::MessageBox(const forms::MessageRequest& request) {
     if (beforeModal) beforeModal();
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(Q(request.title));
-    box.setText(Q(request.text));
+    box.setText(WithLineBreaks(request.text));
     switch (request.icon) {
         case forms::MsgIcon::Critical:
             box.setIcon(QMessageBox::Critical);

@@ -40,9 +40,8 @@ QtFrontend::QtFrontend(forms::App& app)
     app_.SetObserver(this);
     app_.SetTextMeasurer([](const forms::FontInfo& f, std::string_view text) {
         const QFontMetrics fm(ToQFont(f));
-        const QStringList lines = QString::fromUtf8(text.data(), static_cast<int>(text.size()))
-                                      .remove(QLatin1Char('\r'))
-                                      .split(QLatin1Char('\n'));
+        const QStringList lines =
+            WithLineBreaks(std::string(text)).split(QLatin1Char('\n'));
         int width = 0;
         for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
         return forms::TextSize{PxToTwips(width + 2),

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/forms/App.h"
+#include "platform/qt/CutTexts.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Looks.h"
 #include "platform/qt/QtFrontend.h"
@@ -38,6 +39,7 @@ ScreenShot RenderScreen(forms::Form& form, const std::string& folder) {
     const std::filesystem::path file = dir / (form.Name() + ".png");
     if (shot.save(Q(file.string()), "PNG")) result.path = file.string();
     result.problems = forms::CheckLayout(form);
+    for (forms::LayoutProblem& p : CheckCutTexts(form, window)) result.problems.push_back(std::move(p));
     return result;
 }
 

@@ -19,7 +19,7 @@ struct ScreenShot {
 
 // Draws the screen as its window would show it (needs a QApplication) into
 // <folder>/<FormName>.png; folder defaults to $KAVORIN_BUILD_DIR/screens (or ./screens).
-// Returns the file and the layout problems of the screen.
+// Returns the file and the layout problems of the screen, with the texts its window cuts.
 ScreenShot RenderScreen(forms::Form& form, const std::string& folder = {});
 
 }  // namespace kavorin::qt

@@ -22,7 +22,7 @@ class LabelView : public ControlView {
   protected:
     void Apply() override {
         const auto& l = static_cast<const forms::Label&>(*Control());
-        label_->setText(l.UseMnemonic() ? StripMnemonic(l.Caption()) : Q(l.Caption()));
+        label_->setText(l.UseMnemonic() ? StripMnemonic(l.Caption()) : WithLineBreaks(l.Caption()));
         label_->setTextFormat(Qt::PlainText);
         label_->setWordWrap(l.WordWrap());
         label_->setAlignment((l.Alignment() == forms::Align::Right    ? Qt::AlignRight
@@ -32,6 +32,14 @@ class LabelView : public ControlView {
         label_->setFrameShape(l.Border() ? QFrame::Box : QFrame::NoFrame);
         SetColors(label_, l, false);
         label_->setAutoFillBackground(!l.Transparent() && !forms::IsSystemColor(l.BackColor()));
+        // Where the label has the room, its text stands low enough that no accent is cut.
+        const int rise = AccentRise(*label_);
+        const int flags = l.WordWrap() ? Qt::TextWordWrap : 0;
+        const int textHeight = label_->fontMetrics()
+                                   .boundingRect(QRect(0, 0, label_->width(), 1 << 20), flags,
+                                                 label_->text())
+                                   .height();
+        label_->setContentsMargins(0, label_->height() - textHeight >= rise ? rise : 0, 0, 0);
     }
 
   private:

@@ -1,5 +1,7 @@
 #include "platform/regional/Regional.h"
 
+#include "platform/regional/TypedDate.h"
+
 #include <charconv>
 #include <cstdio>
 #include <ctime>
@@ -41,12 +43,6 @@ bool Expect(std::string_view text, std::size_t& pos, char c) {
     return true;
 }
 
-std::string_view Trim(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
-}
-
 class TurkishRegionalSettings : public RegionalSettings {
   public:
     std::string DecimalSeparator() const override { return ","; }
@@ -61,17 +57,9 @@ class TurkishRegionalSettings : public RegionalSettings {
     }
 
     std::optional<Date> ParseShortDate(std::string_view text) const override {
-        text = Trim(text);
-        std::size_t pos = 0;
-        const auto day = ReadNumber(text, pos, 1, 2);
-        if (!day || !Expect(text, pos, '.')) return std::nullopt;
-        const auto month = ReadNumber(text, pos, 1, 2);
-        if (!month || !Expect(text, pos, '.')) return std::nullopt;
-        const auto year = ReadNumber(text, pos, 4, 4);
-        if (!year || pos != text.size()) return std::nullopt;
-        const Date date{*year, *month, *day};
-        if (!date.IsValid()) return std::nullopt;
-        return date;
+        const auto typed = ReadTypedDate(text);
+        if (!typed || !typed->hasDate || typed->hasTime) return std::nullopt;
+        return typed->value.date;
     }
 
     std::string FormatTime(const TimeOfDay& time) const override {
@@ -81,23 +69,9 @@ class TurkishRegionalSettings : public RegionalSettings {
     }
 
     std::optional<TimeOfDay> ParseTime(std::string_view text) const override {
-        text = Trim(text);
-        std::size_t pos = 0;
-        TimeOfDay time;
-        const auto hour = ReadNumber(text, pos, 1, 2);
-        if (!hour || !Expect(text, pos, ':')) return std::nullopt;
-        const auto minute = ReadNumber(text, pos, 2, 2);
-        if (!minute) return std::nullopt;
-        time.hour = *hour;
-        time.minute = *minute;
-        if (pos < text.size()) {
-            if (!Expect(text, pos, ':')) return std::nullopt;
-            const auto second = ReadNumber(text, pos, 2, 2);
-            if (!second || pos != text.size()) return std::nullopt;
-            time.second = *second;
-        }
-        if (time.hour > 23 || time.minute > 59 || time.second > 59) return std::nullopt;
-        return time;
+        const auto typed = ReadTypedDate(text);
+        if (!typed || typed->hasDate) return std::nullopt;
+        return typed->value.time;
     }
 };
 

@@ -57,11 +57,11 @@ class RegionalSettings {
     virtual std::string ShortDatePattern() const = 0;
     virtual std::string TimePattern() const = 0;
 
-    // A date in the short date form, and a typed date back: day, month and a four-digit year
-    // separated by points; one-digit days and months are accepted.
+    // A date in the short date form, and a typed date without a time back (as ReadTypedDate of
+    // TypedDate.h reads it).
     virtual std::string FormatShortDate(const Date& date) const = 0;
     virtual std::optional<Date> ParseShortDate(std::string_view text) const = 0;
-    // A time in the time form, and back: hours and minutes, seconds optional.
+    // A time in the time form, and a typed time alone back: hours and minutes, seconds optional.
     virtual std::string FormatTime(const TimeOfDay& time) const = 0;
     virtual std::optional<TimeOfDay> ParseTime(std::string_view text) const = 0;
 };

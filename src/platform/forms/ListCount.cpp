@@ -1,0 +1,38 @@
+#include "platform/forms/ListCount.h"
+
+#include "platform/forms/Controls.h"
+#include "platform/forms/Dialogs.h"
+
+namespace kavorin::forms {
+
+std::string ListCountCaption(const FlexGrid& grid, std::string_view found) {
+    switch (grid.ListState()) {
+        case ListRead::QueryFailed:
+            return "Sorgu Yapılamadı - Kayıtlar Okunamadı";
+        case ListRead::CutShort:
+            return "Liste Yarıda Kesildi - " + std::to_string(grid.Rows() - 1) +
+                   " Kayıt Okunabildi";
+        case ListRead::Whole:
+            break;
+    }
+    return std::string(found);
+}
+
+void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found) {
+    label.SetCaption(ListCountCaption(grid, found(grid.Rows() - 1)));
+    grid.ListCut = [&label, &grid, found = std::move(found)] {
+        label.SetCaption(ListCountCaption(grid, found(grid.Rows() - 1)));
+    };
+}
+
+std::string ListCutText(const GridCut& cut) {
+    return ErrorText(cut.number, cut.description) +
+           "Liste okunurken yarıda kesildi: yalnızca okunabilen " + std::to_string(cut.rows) +
+           " kayıt gösteriliyor. Listenin tamamı için sorguyu yeniden yapın.";
+}
+
+std::string SavedButNotListedText(int number, std::string_view description) {
+    return "Kayıt yapıldı; ancak liste yenilenemedi.\n" + ErrorText(number, description);
+}
+
+}  // namespace kavorin::forms

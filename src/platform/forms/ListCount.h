@@ -1,0 +1,32 @@
+#pragma once
+// What a list says of its rows beyond the rows themselves: its count label, and the messages of a
+// list cut short and of a list that could not be read again after a save.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/forms/FlexGrid.h"
+
+namespace kavorin::forms {
+
+class Label;
+
+// The caption of a list's count label: `found` (the screen's own words, "Toplam 12 Kayıt
+// Bulundu") for a list read whole; that its query failed; or, for a list cut short, that it was
+// and how many rows it holds.
+std::string ListCountCaption(const FlexGrid& grid, std::string_view found);
+
+// Shows the count of the grid's list in `label`, from `found(rows)` (the rows below the header)
+// as ListCountCaption words it, and lets a cut found later (the rest of a long list read while
+// the program waits) show in the label too.
+void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found);
+
+// The message of a list cut short (FlexGrid shows it on the grid's screen).
+std::string ListCutText(const GridCut& cut);
+
+// The message of a list that a screen read again after a save and could not: the save was
+// done, the list was not refreshed.
+std::string SavedButNotListedText(int number, std::string_view description);
+
+}  // namespace kavorin::forms
