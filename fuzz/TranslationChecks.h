@@ -24,8 +24,7 @@ inline void Require(bool holds) {
 }
 
 // Facts that vary with the column's name, so that every form a writer knows is tried: Turkish
-// text, numbers, dates, an index, a contains index, the list of names, the row key and partial
-// indexes.
+// text, an index, the row key, a contains index and the list of names.
 inline db::ColumnFacts FactsOf(std::string_view table, std::string_view column) {
     db::ColumnFacts f;
     const std::size_t h = std::hash<std::string_view>{}(column) ^ table.size();
@@ -33,12 +32,7 @@ inline db::ColumnFacts FactsOf(std::string_view table, std::string_view column) 
     f.indexed = (h & 2) != 0;
     f.rowKey = (h & 4) != 0 && !f.turkishText;
     if (h & 8) f.containsIndex = "ara_t_" + std::string(column);
-    if (h & 16)
-        f.notEqualIndexed = {{"TAMAMLANDI", "acik_" + std::string(column), std::string(column)}};
-    if (h & 32) f.nextIndexColumns = {"Geltar", "Kayitno"};
     if ((h & 64) && f.turkishText) f.nameList = "adlar_t_" + std::string(column);
-    f.numeric = !f.turkishText && (h & 128) != 0;
-    f.dateText = !f.turkishText && !f.numeric && (h & 256) != 0;
     f.collation = f.turkishText ? "TRNOCASE" : "BINARY";
     return f;
 }

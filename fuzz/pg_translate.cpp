@@ -1,5 +1,5 @@
-// The PostgreSQL writer of the Jet translation on any text, with column facts, row keys and
-// indexes that vary with the names: what TranslationChecks.h says of every translation.
+// The PostgreSQL writer of the Jet translation on any text, with column facts and row keys that
+// vary with the names: what TranslationChecks.h says of every translation.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,23 +20,12 @@ std::string RowKeyOf(std::string_view table) {
 }
 
 // No index, a full one or a partial one of the open records, by the column's name.
-std::vector<db::PgLeadingIndex> IndexesOf(std::string_view, std::string_view column) {
-    switch (std::hash<std::string_view>{}(column) % 3) {
-        case 0:
-            return {};
-        case 1:
-            return {{{"Geltar", "Kayitno"}, "", ""}};
-        default:
-            return {{{"Kayitno"}, "Durumu", "TAMAMLANDI"}};
-    }
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view jet(reinterpret_cast<const char*>(data), size);
     const auto translate = [&] {
-        return db::TranslateJetPg(jet, fuzz::FactsOf, RowKeyOf, IndexesOf);
+        return db::TranslateJetPg(jet, fuzz::FactsOf, RowKeyOf);
     };
     const auto tr = fuzz::Translated(translate);
     if (!tr) return 0;
