@@ -113,26 +113,12 @@ std::filesystem::path UpToDateFile(const Options& o) {
     std::filesystem::remove_all(backups);
     return path;
 }
-<<<<<<< HEAD
-void FirstStart(int runs) {
-    std::vector<double> window, backup, whole;
-    for (int i = 0; i < runs; ++i) {
-        const FirstStartTimes t = FirstStartOnce();
-        window.push_back(t.window);
-        backup.push_back(t.backup);
-        whole.push_back(t.whole);
-    }
-    Row(kFirstStartRows[0], Median(window), std::nullopt, "<= 500");
-    Row(kFirstStartRows[1], Median(backup), std::nullopt, "");
-    Row(kFirstStartRows[2], Median(whole), std::nullopt, "<= 90000");
-=======
 
 std::vector<Action> AllActions(WorkshopProgram& program, const Facts& facts) {
     std::vector<Action> all;
     for (auto* part : {&MainAndListActions, &SearchActions, &ReportActions, &RecordActions})
         for (Action& a : part(program, facts)) all.push_back(std::move(a));
     return all;
->>>>>>> bench
 }
 
 }  // namespace
