@@ -129,6 +129,16 @@ UPDATE kv_surum SET surum = 24;
 UPDATE kv_surum SET surum = 25;
 
 -- 26
-CREATE INDEX IF NOT EXISTS kayit_durumu_geltar ON kayit (durumu NULLS FIRST, geltar NULLS FIRST);DROP INDEX IF EXISTS kayit_acik_durumu_geltar;DROP INDEX IF EXISTS parca_parcakodu_liste;CREATE INDEX parca_parcakodu_liste ON parca (parcakodu NULLS FIRST, parcaid, parcaadi NULLS FIRST, paralfiyat NULLS FIRST, parbayifiyat NULLS FIRST, parsatfiyat NULLS FIRST, paradet NULLS FIRST, parminuyar NULLS FIRST, parminstok NULLS FIRST, parkutu NULLS FIRST);
+ALTER TABLE tbluser ADD COLUMN IF NOT EXISTS degsay bigint NOT NULL DEFAULT 0;CREATE OR REPLACE TRIGGER tbluser_degsay BEFORE UPDATE OF usradsoy, usryetki, usraktif ON tbluser FOR EACH ROW EXECUTE FUNCTION kv_degsay_artir();
 ;
 UPDATE kv_surum SET surum = 26;
+
+-- 27
+CREATE TEMP TABLE kv_varsayilan (aile text, genkod text COLLATE trnocase, gentan text);INSERT INTO kv_varsayilan WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 25), b(p) AS (VALUES ('ASF1_'), ('ASF2_'), ('ASF3_')) SELECT p, p || 'YAN_' || i, '0' FROM b, n UNION ALL SELECT p, p || 'UST_' || i, '0' FROM b, n UNION ALL SELECT p, p || 'GEN_' || i, CASE WHEN i <= 4 THEN '0' WHEN i = 10 THEN '1' WHEN i = 11 THEN '8' WHEN i = 12 THEN '40' ELSE '' END FROM b, n;DELETE FROM kv_varsayilan WHERE aile IN (SELECT v.aile FROM kv_varsayilan v JOIN tblgeneltan t ON t.genkod = v.genkod WHERE trim(coalesce(t.gentan, '')) <> '');UPDATE tblgeneltan SET gentan = (SELECT v.gentan FROM kv_varsayilan v WHERE v.genkod = tblgeneltan.genkod) WHERE genkod IN (SELECT genkod FROM kv_varsayilan);INSERT INTO tblgeneltan (genkod, gentan) SELECT genkod, gentan FROM kv_varsayilan v WHERE NOT EXISTS (SELECT 1 FROM tblgeneltan t WHERE t.genkod = v.genkod);DROP TABLE kv_varsayilan;
+;
+UPDATE kv_surum SET surum = 27;
+
+-- 28
+CREATE INDEX IF NOT EXISTS kayit_durumu_geltar ON kayit (durumu NULLS FIRST, geltar NULLS FIRST);DROP INDEX IF EXISTS kayit_acik_durumu_geltar;DROP INDEX IF EXISTS parca_parcakodu_liste;CREATE INDEX parca_parcakodu_liste ON parca (parcakodu NULLS FIRST, parcaid, parcaadi NULLS FIRST, paralfiyat NULLS FIRST, parbayifiyat NULLS FIRST, parsatfiyat NULLS FIRST, paradet NULLS FIRST, parminuyar NULLS FIRST, parminstok NULLS FIRST, parkutu NULLS FIRST);
+;
+UPDATE kv_surum SET surum = 28;
