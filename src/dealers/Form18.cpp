@@ -66,7 +66,7 @@ double CellAmount(const std::string& text) {
 }  // namespace
 
 Form18::Form18(forms::App& app) : forms::Form(app, "Form18") {
-    forms::SetWindow(*this, forms::WindowKind::Screen, "Cari Hesap Durumu", kClientWidth,
+    forms::SetWindow(*this, forms::WindowKind::ListScreen, "Cari Hesap Durumu", kClientWidth,
                      kClientHeight);
     SetBackColor(kWindowBack);
     forms::LayOut({

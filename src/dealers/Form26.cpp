@@ -44,7 +44,7 @@ constexpr std::string_view kHead =
 }  // namespace
 
 Form26::Form26(forms::App& app) : forms::Form(app, "Form26") {
-    forms::SetWindow(*this, forms::WindowKind::Screen, "Bayi İşlemleri", kClientWidth,
+    forms::SetWindow(*this, forms::WindowKind::ListScreen, "Bayi İşlemleri", kClientWidth,
                      kClientHeight);
     SetBackColor(kWindowBack);
     forms::LayOut({

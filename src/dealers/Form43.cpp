@@ -43,7 +43,7 @@ constexpr forms::GridColumn kColumns[] = {
 }  // namespace
 
 Form43::Form43(forms::App& app) : forms::Form(app, "Form43") {
-    forms::SetWindow(*this, forms::WindowKind::Screen, "", kClientWidth, kClientHeight);
+    forms::SetWindow(*this, forms::WindowKind::ListScreen, "", kClientWidth, kClientHeight);
     SetBackColor(kWindowBack);
     forms::LayOut({
         {Frame1, "", 0, 0, kClientWidth, 2040},

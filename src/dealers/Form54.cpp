@@ -39,6 +39,7 @@ Form54::Form54(forms::App& app) : PartyFinder(app, "Form54", {"Bayi Bul", kColum
     for (forms::Control* c :
          std::initializer_list<forms::Control*>{&Text2, &Grid1, &Command32, &Command2})
         c->SetTabIndex(tab++);
+    SearchBoxes({&Text2});
     Grid1.SetRowHeight(0, 400);
 
     Text2.Change = [this] { Text2_Change(); };

@@ -44,12 +44,14 @@ Form55::Form55(forms::App& app)
     for (forms::Control* c :
          std::initializer_list<forms::Control*>{&Text1, &Text3, &Text4, &Grid1, &Command2})
         c->SetTabIndex(tab++);
+    SearchBoxes({&Text1, &Text3, &Text4});
 
     Text1.Change = [this] { Text1_Change(); };
     Text3.Change = [this] { Text3_Change(); };
     Text4.Change = [this] { Text4_Change(); };
     Text1.KeyPress = [this](int& k) { UpperBox_KeyPress(k); };
-    // Enter moves nowhere in any box; in the number boxes every other key is taken as typed.
+    // Enter types nothing into any box (it picks the list's row); in the number boxes every other
+    // key is taken as typed.
     for (forms::TextBox* t : {&Text3, &Text4})
         t->KeyPress = [](int& k) {
             if (k == '\r') k = 0;

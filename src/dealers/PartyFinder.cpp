@@ -2,6 +2,7 @@
 
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/SearchListKeys.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
@@ -49,6 +50,10 @@ void PartyFinder::PlaceFinder(std::initializer_list<forms::ControlDesign> band) 
         {Grid1, "", 135, kBandHeight + 90, 13575, 6135},
     });
     forms::LayOut(std::span<const forms::ControlDesign>(band.begin(), band.size()));
+}
+
+void PartyFinder::SearchBoxes(std::initializer_list<forms::TextBox*> boxes) {
+    common::WireSearchListKeys(boxes, Grid1, Timer1);
 }
 
 void PartyFinder::StyleSearchBox(forms::TextBox& box, forms::Label& label) {

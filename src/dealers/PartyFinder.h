@@ -75,6 +75,9 @@ class PartyFinder : public forms::Form,
     // The band, its labels and the list: a fixed window of the finders' size.
     void PlaceFinder(std::initializer_list<forms::ControlDesign> band);
     void StyleSearchBox(forms::TextBox& box, forms::Label& label);
+    // The search boxes in their tab order: the list follows them, Down goes into it and Enter
+    // picks its current row (SearchListKeys.h).
+    void SearchBoxes(std::initializer_list<forms::TextBox*> boxes);
     const std::string& Cell(int row, int col) const { return Grid1.TextMatrix(row, col); }
 
     static void Put(const program::FieldRef<forms::TextBox>& field, std::string_view text);

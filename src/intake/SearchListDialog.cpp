@@ -1,6 +1,7 @@
 #include "intake/SearchListDialog.h"
 
 #include "common/Keys.h"
+#include "common/SearchListKeys.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/Database.h"
@@ -48,6 +49,7 @@ SearchListDialog::SearchListDialog(forms::App& app, std::string name, const List
     Text10.Change = [this] { Text10_Change(); };
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Grid1.DblClick = [this] { Grid1_DblClick(); };
+    common::WireSearchListKeys({&Text10}, Grid1, Timer1);
 }
 
 SearchListDialog::~SearchListDialog() = default;

@@ -2,7 +2,8 @@
 // The small search-and-pick window shared by the finders and the phrase pickers: a white panel
 // with a search label, the search box `Text10` and the close button `Command2`, and below it the
 // list `Grid1` bound to the data control `Data2`. Typing narrows the list through a query that the
-// one-shot `Timer1` runs 500 ms after the last change; a double click on a row picks it.
+// one-shot `Timer1` runs 500 ms after the last change; a double click on a row picks it, and so
+// does Enter (SearchListKeys.h).
 //
 // A member of the family says what it lists (its queries), how the list looks and what a pick
 // does; opening and closing the window, the search wait and the wheel are the same for all.

@@ -60,6 +60,9 @@ void ShowCaller(forms::App& app, std::string_view code, bool refresh) {
     if (!timer)
         throw std::logic_error(std::string(caller->screen) + " has no query step " +
                                std::string(caller->refreshTimer));
+    // The list read again stays on the edited record's row.
+    for (forms::Control* c : f->Controls())
+        if (auto* list = dynamic_cast<forms::FlexGrid*>(c)) list->KeepRowAtNextRefresh();
     timer->SetEnabled(true);
 }
 

@@ -27,7 +27,7 @@ std::optional<Caller> FindCaller(std::string_view code);
 // A screen name of the table that the screen registry does not hold raises.
 void HideCaller(forms::App& app, std::string_view code);
 // Shows the opener again; after a save also starts its refresh timer (an opener without it
-// raises).
+// raises), whose reading of the list keeps the list's current row.
 void ShowCaller(forms::App& app, std::string_view code, bool refresh);
 
 }  // namespace kavorin::record

@@ -1,6 +1,7 @@
 #include "record_ledgers/SpareGridScreen.h"
 
 #include "common/Keys.h"
+#include "common/SearchListKeys.h"
 #include "common/Utf8.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
@@ -43,6 +44,7 @@ SpareGridScreen::SpareGridScreen(forms::App& app, std::string name,
     Timer1.OnTimer = [this] { Timer1_Timer(); };
     Command2.Click = [this] { Command2_Click(); };
     Grid1.DblClick = [this] { Grid1_DblClick(); };
+    common::WireSearchListKeys({&Text10, &Text8}, Grid1, Timer1);
 }
 
 SpareGridScreen::~SpareGridScreen() = default;

@@ -47,7 +47,7 @@ constexpr DayKind kDelivered{"Teslimtar", "GÜN SONU RAPORU - Teslim Edilen Ciha
 }  // namespace
 
 Form144::Form144(forms::App& app) : ReportScreen(app, "Form144") {
-    forms::SetWindow(*this, forms::WindowKind::Screen, "", 16815, 10005);
+    forms::SetWindow(*this, forms::WindowKind::ListScreen, "", 16815, 10005);
     forms::LayOut({
         {Frame1, "", 90, 180, 16620, 1995},
         {Label55, "GÜN SONU RAPORU", 180, 90, 6600, 360, &Frame1},

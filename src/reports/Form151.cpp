@@ -93,7 +93,7 @@ std::string DateText(const forms::DateTime& value) {
 }  // namespace
 
 Form151::Form151(forms::App& app) : ReportScreen(app, "Form151") {
-    forms::SetWindow(*this, forms::WindowKind::Screen, "", 16800, 9975);
+    forms::SetWindow(*this, forms::WindowKind::ListScreen, "", 16800, 9975);
     forms::LayOut({
         {Frame1, "", 90, 180, 16560, 3075},
         {Label55, "SERVİS GENEL RAPORU", 180, 90, 9000, 360, &Frame1},

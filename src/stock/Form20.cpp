@@ -41,7 +41,7 @@ constexpr int kDeleteRight = 51;
 }  // namespace
 
 Form20::Form20(forms::App& app) : forms::Form(app, "Form20") {
-    forms::SetWindow(*this, forms::WindowKind::Screen, "Parça İşlemleri", 15285, 9315);
+    forms::SetWindow(*this, forms::WindowKind::ListScreen, "Parça İşlemleri", 15285, 9315);
     forms::LayOut({
         {Frame1, "", 60, 60, 15135, 7875},
         {Frame3, "", 120, 180, 14940, 615, &Frame1},

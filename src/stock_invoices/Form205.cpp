@@ -72,7 +72,8 @@ db::NameSearch InvoiceSearchQuery(bool byName, std::string_view text) {
 }
 
 Form205::Form205(forms::App& app) : forms::Form(app, "Form205") {
-    forms::SetWindow(*this, forms::WindowKind::Screen, "Parça Alış - Satış Raporu", 15300, 9900);
+    forms::SetWindow(*this, forms::WindowKind::ListScreen, "Parça Alış - Satış Raporu", 15300,
+                     9900);
     forms::LayOut({
         {Grid1, "", 60, 60, 12240, 5400},
         {Frame2, "", 12360, 0, 2880, 5460},

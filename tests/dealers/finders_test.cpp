@@ -1,5 +1,6 @@
 // The dealer finder, the quick new dealer and the customer finder, opened from the intake screen
 // and from the invoice screen's customer block.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -324,6 +325,55 @@ TEST_F(CustomerFinderTest, CustomerGoesIntoTheIntakeScreenAndTheInvoice) {
     EXPECT_EQ(invoice.Text5.Text(), "NIHAI TUKETICI");
     EXPECT_EQ(invoice.Text6.Text(), "12345678901");
     EXPECT_EQ(invoice.Text20.Text(), "7");  // the dealer key is not the customer finder's
+}
+
+TEST_F(CustomerFinderTest, KeysPickIntoTheIntakeBeforeTheSearchHasRun) {
+    AddDealer("YILDIZ ELEKTRONİK");
+    AddDealer("YILMAZ TİCARET");
+    Visit("MÜŞTERİ", "ALİ VELİ", "5321112233");
+    Visit("MÜŞTERİ", "AYŞE KAYA", "5439998877");
+    struct Case {
+        const char* name;
+        forms::CommandButton intake::Form1::*button;
+        std::function<forms::TextBox&(PartyFinder&)> box;
+        const char* typed;
+        std::vector<int> keys;
+        std::function<std::string(intake::Form1&)> written;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"dealer: Down, Down, Enter",
+         &intake::Form1::Command5,
+         [](PartyFinder& f) -> forms::TextBox& { return static_cast<Form54&>(f).Text2; },
+         "yıl",
+         {forms::vbKeyDown, forms::vbKeyDown, forms::vbKeyReturn},
+         [](intake::Form1& f1) { return f1.Combo1.Text(); },
+         "YILMAZ TİCARET"},
+        {"customer: Enter in the gsm box",
+         &intake::Form1::Command6,
+         [](PartyFinder& f) -> forms::TextBox& { return static_cast<Form55&>(f).Text3; },
+         "543",
+         {forms::vbKeyReturn},
+         [](intake::Form1& f1) { return f1.Text2.Text(); },
+         "AYŞE KAYA"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& f1 = OpenIntake();
+        kit.Click(f1.*c.button);
+        auto* finder = dynamic_cast<PartyFinder*>(kit.app.ActiveForm());
+        ASSERT_TRUE(finder);
+        forms::TextBox& box = c.box(*finder);
+        box.SetFocus();
+        kit.Type(box, c.typed);
+        for (int k : c.keys) finder->PressKey(k);
+        kit.app.ProcessPending();
+        EXPECT_EQ(c.written(f1), c.expected);
+        EXPECT_TRUE(f1.Enabled());
+        EXPECT_EQ(kit.app.FindForm(finder->Name()), nullptr);
+        f1.Unload();
+        kit.app.ProcessPending();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "SampleScreens.h"
+#include "platform/forms/Design.h"
 #include "support/ScreenTestKit.h"
 
 namespace kavorin::forms::testing {
@@ -107,6 +108,24 @@ TEST(Windows, ADialogBelongsToTheWindowItWasOpenedFromAndEscapeClosesIt) {
     screen.PressKey(vbKeyEscape);
     kit.app.ProcessPending();
     EXPECT_TRUE(screen.Visible());
+}
+
+TEST(Windows, EscapeClosesDialogsAndListScreensNotWorkScreens) {
+    struct Case {
+        WindowKind kind;
+        bool closes;
+    };
+    for (const Case& c : {Case{WindowKind::Main, false}, Case{WindowKind::Screen, false},
+                          Case{WindowKind::ListScreen, true}, Case{WindowKind::Fixed, true},
+                          Case{WindowKind::Dialog, true}}) {
+        SCOPED_TRACE(static_cast<int>(c.kind));
+        ScreenTestKit kit;
+        auto& f = kit.Open<SampleForm>();
+        SetWindow(f, c.kind, "", 4800, 3600);
+        f.PressKey(vbKeyEscape);
+        kit.app.ProcessPending();
+        EXPECT_EQ(kit.app.IsLoaded<SampleForm>(), !c.closes);
+    }
 }
 
 TEST(Windows, ShowingAnOpenScreenAgainBringsItForward) {

@@ -76,6 +76,50 @@ TEST_F(StatusListsTest, ARecordMovedToAnotherStatusLeavesTheList) {
     EXPECT_EQ(Numbers(f.Grid1), std::vector<std::string>{std::to_string(stays)});
 }
 
+TEST_F(StatusListsTest, TheListKeepsItsRowAfterTheRecordClosesAndClosesWithEscape) {
+    std::vector<std::string> listed;
+    for (const char* day : {"2024-03-01", "2024-03-02", "2024-03-03"})
+        listed.push_back(std::to_string(
+            AddRecord(std::string("Durumu='PARÇA BEKLİYOR', Geltar='") + day + "'")));
+    Form14& f = OpenFrom<Form14>("Command17");
+    kit.Advance(250);
+    ASSERT_EQ(Numbers(f.Grid1), listed);
+    f.Grid1.SetFocus();
+    f.PressKey(forms::vbKeyDown);
+
+    // Saved, closed without a save, saved out of the list: the list read again stays at the
+    // row's place (on the next record when the edited one has left it).
+    struct Step {
+        const char* status;  // nullptr: closed without a save
+        std::vector<std::string> numbers;
+        std::string current;
+    };
+    for (const Step& s :
+         {Step{"PARÇA BEKLİYOR", listed, listed[1]}, Step{nullptr, listed, listed[1]},
+          Step{"TEKNİK SERVİSTE", {listed[0], listed[2]}, listed[2]}}) {
+        SCOPED_TRACE(s.status ? s.status : "not saved");
+        f.PressKey(forms::vbKeyReturn);
+        kit.Advance(5);
+        auto* record = kit.app.IfLoaded<record::Form7>();
+        ASSERT_TRUE(record);
+        EXPECT_EQ(record->Text12.Text(), listed[1]);
+        if (s.status) {
+            kit.Select(record->Combo8, s.status);
+            kit.Click(record->Command1);
+        } else {
+            kit.Click(record->Command2);
+        }
+        kit.Advance(250);
+        EXPECT_EQ(Numbers(f.Grid1), s.numbers);
+        EXPECT_EQ(f.Grid1.Row(), 2);
+        EXPECT_EQ(f.Grid1.TextMatrix(f.Grid1.Row(), 1), s.current);
+    }
+
+    f.PressKey(forms::vbKeyEscape);
+    kit.app.ProcessPending();
+    EXPECT_FALSE(kit.app.IsLoaded<Form14>());
+}
+
 // On the server, a long list whose connection is ended while its rest is read holds the rows it
 // read, no empty row after them, and says in its count and a message that it was cut short.
 TEST_F(StatusListsTest, ALongListCutShortHoldsTheRowsItReadAndSaysSo) {

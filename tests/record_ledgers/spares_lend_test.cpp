@@ -186,6 +186,22 @@ TEST_F(LendTest, RecordScreenGetsThePickAndItsHandOverStep) {
     EXPECT_EQ(Spare(c), "SAMSUNG|S2|777|SERVİSTE|");  // the dialog writes no table
 }
 
+TEST_F(LendTest, KeysPickTheSearchedDeviceBeforeTheListCame) {
+    auto& d = OpenOver<RecordStandIn, Form76>();
+    auto& record = *kit.app.IfLoaded<RecordStandIn>();
+    d.Text8.SetFocus();
+    kit.Tab(d);
+    EXPECT_EQ(d.ActiveControl(), &d.Grid1) << "the list follows the search boxes";
+    d.Text8.SetFocus();
+    kit.Type(d.Text8, "sa");
+    d.PressKey(forms::vbKeyDown);
+    EXPECT_EQ(d.ActiveControl(), &d.Grid1);
+    d.PressKey(forms::vbKeyReturn);
+    kit.app.ProcessPending();
+    EXPECT_FALSE(kit.app.IsLoaded<Form76>());
+    EXPECT_EQ(record.Text14.Text() + "|" + record.Text16.Text(), "SAMSUNG|777");
+}
+
 TEST_F(LendTest, ClosingWithoutAPickClearsTheOpenersBox) {
     for (const bool closeBox : {false, true}) {
         auto& d = OpenOver<RecordStandIn, Form76>();

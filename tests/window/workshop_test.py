@@ -22,6 +22,8 @@ from desktop import SKIP, Desktop, PrintJobs, Skip, pdf_ink, pdf_lines, pdf_page
 TYPE_FINDER = (3097, 3997)
 BRAND_FINDER = (6277, 3997)
 MODEL_FINDER = (9457, 3997)
+# The complaint picker's button beside the complaint.
+COMPLAINT_PICKER = (14467, 5857)
 # The printer box of the invoice screen.
 INVOICE_PRINTER = (13720, 6990)
 
@@ -48,9 +50,10 @@ def open_intake(d, main):
     return d.wait_window("Kavorin")
 
 
-def fill_intake(d, customer, device=True):
+def fill_intake(d, customer, device=True, complaint=True):
     """Types a walk-in customer's intake with the keyboard from the customer name on, as the
-    screen's Enter key leads from field to field, and saves it with Enter on the save button."""
+    screen's Enter key leads from field to field, and saves it with Enter on the save button.
+    Without device or complaint the fields keep what the finders and pickers wrote."""
     d.type(customer)
     d.key("Return", "Return")  # address
     d.type("05321234567")
@@ -66,7 +69,8 @@ def fill_intake(d, customer, device=True):
         d.key("Return", "Return", "Return")  # the device as the finders left it
     d.type("SN-4711")
     d.key(*["Return"] * 4)  # invoice date, seller, tracking number, complaint
-    d.type("SU ALMIYOR")
+    if complaint:
+        d.type("SU ALMIYOR")
     d.key(*["Return"] * 3)  # accessories, damage, the save button
     d.key("Return")
 
@@ -124,10 +128,12 @@ def test_intake_print(d):
 
 
 def test_finder_keys(d):
-    """The intake's finders with the keyboard alone: a brand and a model picked with Enter, a
-    finder closed with Escape, each dialog over the intake; a second "Cihaz Kayıt" brings the
-    intake forward."""
-    d.start_program(LISTS)
+    """The intake's finders and a phrase picker with the keyboard alone: the search typed, Down
+    into the list and Enter pick, also before the list of the typed text has come; a finder closed
+    with Escape, each dialog over the intake; a second "Cihaz Kayıt" brings the intake forward."""
+    d.start_program(LISTS + [
+        "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('17', 'SES YOK'), ('17', 'SU ALMIYOR');",
+    ])
     main = d.sign_in_first_manager()
     intake = open_intake(d, main)
 
@@ -142,13 +148,11 @@ def test_finder_keys(d):
     transient = d.x("xprop", "-id", finder, "WM_TRANSIENT_FOR")
     assert int(transient.split()[-1], 16) == int(intake), f"the finder is not the intake's: {transient}"
     d.wait_active(finder)
-    d.type("BE")
-    time.sleep(0.8)  # the list follows the search half a second after the last key
-    d.key("Tab", "Tab")  # past its close button into the list
-    d.key("Return")
+    d.type("be")  # the list narrows to BEKO half a second later: the keys do not wait for it
+    d.key("Down", "Return")
     d.wait_gone(finder)
-    # The focus is back on the brand's finder button: Enter opens the model finder's neighbour
-    # again, Escape closes it.
+    # The focus is back on the brand's finder button: Enter opens the finder again, Escape
+    # closes it.
     d.wait_active(intake)
     d.key("Return")
     again = d.wait_window("Marka Bul")
@@ -158,24 +162,35 @@ def test_finder_keys(d):
     d.click(intake, *MODEL_FINDER)
     models = d.wait_window("BEKO Modeli Bul")  # the brand picked above
     d.wait_active(models)
-    time.sleep(0.8)  # the models are listed half a second after the finder opens
-    d.key("Tab", "Tab", "Down", "Return")  # the second model
+    d.type("w")  # before the models are listed
+    d.key("Down", "Return")
     d.wait_gone(models)
 
     d.click(intake, *TYPE_FINDER)
     types = d.wait_window("Cihaz Türü Bul")
     d.wait_active(types)
-    d.key("Tab", "Tab", "Return")  # the first type: BULAŞIK MAKİNESİ
+    d.type("bu")
+    time.sleep(0.8)  # the list has narrowed to its only row
+    d.key("Return")  # Enter in the search box picks it
     d.wait_gone(types)
+
+    # The complaint picker stays open for more phrases until Escape.
+    d.click(intake, *COMPLAINT_PICKER)
+    picker = d.wait_window("Şikayet Bilgisi Getir")
+    d.wait_active(picker)
+    d.type("ses")
+    d.key("Down", "Return")
+    d.key("Escape")
+    d.wait_gone(picker)
 
     # The rest with the keyboard from the customer name; the picks stay.
     d.click(intake, 1500, 1000)
-    fill_intake(d, mark(), device=False)
+    fill_intake(d, mark(), device=False, complaint=False)
     dialog = d.wait_window("Servis Formu ve Barkod Etiketi Yazdır")
     d.key("Escape")
     d.wait_gone(dialog)
-    rows = d.sql("SELECT kategori, Marka, Model FROM Kayit;")
-    assert rows == [["BULAŞIK MAKİNESİ", "BEKO", "WMB 71443"]], rows
+    rows = d.sql("SELECT kategori, Marka, Model, Sikayet FROM Kayit;")
+    assert rows == [["BULAŞIK MAKİNESİ", "BEKO", "WMB 71443", "SES YOK"]], rows
 
 
 # Where the workshop's invoice paper takes each element (twips): the buyer's block, the dates,

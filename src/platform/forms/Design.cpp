@@ -17,6 +17,7 @@ struct WindowLook {
     bool controlBox;
     StartPosition start;
     bool titled = true;  // a caption and a task bar button
+    bool closesWithEscape = false;
 };
 
 WindowLook LookOf(WindowKind kind) {
@@ -25,6 +26,9 @@ WindowLook LookOf(WindowKind kind) {
             return {BorderStyle::Sizable, true, true, true, StartPosition::CenterScreen};
         case WindowKind::Screen:
             return {BorderStyle::FixedSingle, true, false, true, StartPosition::CenterScreen};
+        case WindowKind::ListScreen:
+            return {BorderStyle::FixedSingle,    true, false, true,
+                    StartPosition::CenterScreen, true, true};
         case WindowKind::Fixed:
             return {BorderStyle::FixedSingle, false, false, true, StartPosition::CenterScreen};
         case WindowKind::Dialog:
@@ -48,6 +52,7 @@ void SetWindow(Form& form, WindowKind kind, std::string_view caption, int client
     form.SetControlBox(look.controlBox);
     form.SetStartUpPosition(look.start);
     form.SetShowInTaskbar(look.titled);
+    form.SetClosesWithEscape(look.closesWithEscape);
     if (!look.titled)
         form.SetCaption("");
     else if (!caption.empty())

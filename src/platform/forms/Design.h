@@ -25,6 +25,7 @@ class Form;
 enum class WindowKind {
     Main,        // sizable, both buttons, centred on the screen: the main screen
     Screen,      // fixed border, minimize button only, centred: a work screen (intake, record)
+    ListScreen,  // as Screen, and closes with Escape as a dialog does: a list of records
     Fixed,       // fixed border, no buttons, centred: a screen of its own (a list, a settings box)
     Dialog,      // fixed border, no buttons, placed where its opener puts it
     ToolWindow,  // a small fixed tool window with a close box only, placed by its opener

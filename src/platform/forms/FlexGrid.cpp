@@ -539,6 +539,11 @@ void FlexGrid::Refresh() {
     rowSel_ = row_;
     colSel_ = col_;
     topRow_ = std::min(1, std::max(0, rows_ - 1));
+    if (keptRow_ && rows_ > 1) {
+        row_ = rowSel_ = std::max(1, keptRow_->row);
+        topRow_ = std::max(1, keptRow_->top);
+    }
+    keptRow_.reset();
     ClampCurrent();
     TouchContent();
 }
@@ -597,9 +602,25 @@ void FlexGrid::OnKeyDown(int keyCode, int shift) {
 }
 
 void FlexGrid::TakeTypedChar(int code) {
-    if (code != vbKeyReturn || row_ < fixedRows_ || row_ >= rows_) return;
+    if (code == vbKeyReturn) ChooseCurrentRow();
+}
+
+bool FlexGrid::ChooseCurrentRow() {
+    if (row_ < fixedRows_ || row_ >= rows_) return false;
     SetMouseCell(row_, col_);
     Fire(DblClick);
+    return true;
+}
+
+bool FlexGrid::GoToFirstRow() {
+    if (rows_ <= fixedRows_) return false;
+    SetRow(fixedRows_);
+    SetTopRow(fixedRows_);
+    return true;
+}
+
+void FlexGrid::KeepRowAtNextRefresh() {
+    keptRow_ = KeptRow{row_, topRow_};
 }
 
 }  // namespace kavorin::forms

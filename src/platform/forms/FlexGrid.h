@@ -200,6 +200,17 @@ class FlexGrid : public Control {
     // the current row.
     bool UserClickCell(int row, int col);
     bool UserDblClickCell(int row, int col);
+    // Chooses the current row as a double click on it does (the current cell counts as the cell
+    // under the mouse): Enter on the grid, or in the search box above a list. False, and nothing
+    // done, when the list has no data row.
+    bool ChooseCurrentRow();
+    // Goes onto the first data row and shows it; false when the list has none.
+    bool GoToFirstRow();
+
+    // The next refresh keeps the current row and the top row where they stand (cut to the new
+    // list's length) instead of going back to the first row: a list read again after one of its
+    // records was edited stays on that record's place. Refreshes after it start at the top again.
+    void KeepRowAtNextRefresh();
 
     std::function<void()> RowColChange;
     std::function<void()> SelChange;
@@ -283,6 +294,11 @@ class FlexGrid : public Control {
     int mouseRow_ = 0;
     int mouseCol_ = 0;
     bool redraw_ = true;
+    struct KeptRow {
+        int row;
+        int top;
+    };
+    std::optional<KeptRow> keptRow_;
     GridSelection selectionMode_ = GridSelection::Free;
     Color backColorFixed_ = vbButtonFace;
     Color backColorBkg_ = vbApplicationWorkspace;

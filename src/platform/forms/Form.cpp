@@ -283,9 +283,9 @@ void Form::PressKey(int keyCode, int shift) {
             keyCode == vbKeySpace)
             target->TypeKey(static_cast<char32_t>(keyCode));
     }
-    // The control saw Escape first (the calendar closes itself on it); a dialog still open
-    // closes as with its close box.
-    if (keyCode == vbKeyEscape && IsDialog() && AcceptsInput()) UserClose();
+    // The control saw Escape first (the calendar closes itself on it); a dialog or a list screen
+    // still open closes as with its close box.
+    if (keyCode == vbKeyEscape && ClosesWithEscape() && AcceptsInput()) UserClose();
 }
 
 Control* Form::FindControl(std::string_view name, int index) const {

@@ -109,6 +109,9 @@ class Form {
     // lists and settings boxes) belongs to the window it was opened from and closes with Escape.
     // Work screens and the main screen stand on their own.
     bool IsDialog() const { return !minButton_; }
+    // A dialog closes with Escape; so does a list screen, which stands on its own otherwise.
+    bool ClosesWithEscape() const { return IsDialog() || closesWithEscape_; }
+    void SetClosesWithEscape(bool v) { closesWithEscape_ = v; }
     // The window that was active when this dialog was shown; when that one unloads, its own
     // opener. nullptr for a work screen or a dialog opened with no window active.
     Form* Opener() const { return opener_; }
@@ -131,8 +134,8 @@ class Form {
     // Focus and keys.
     Control* ActiveControl() const { return focus_; }
     // A key sent to the screen: Tab (Shift+Tab) moves the focus to the next (previous) tab
-    // stop; any other key goes to the focused control. Escape then closes a dialog that is still
-    // open as its close box does.
+    // stop; any other key goes to the focused control. Escape then closes a dialog or a list
+    // screen that is still open as its close box does.
     void PressKey(int keyCode, int shift = 0);
     // The control that Tab would move to from the current focus; nullptr when none.
     Control* NextTabStop(bool backwards = false) const;
@@ -186,6 +189,7 @@ class Form {
     forms::MousePointer mousePointer_ = forms::MousePointer::Default;
     FontInfo font_;
     bool keyPreview_ = false;
+    bool closesWithEscape_ = false;
     bool visible_ = false;
     bool enabled_ = true;
     bool unloaded_ = false;

@@ -228,6 +228,25 @@ void FormWindow::BringForward() {
     activateWindow();
 }
 
+bool FormWindow::event(QEvent* e) {
+    // Keys typed at a window that waits for its dialog, before the desktop has moved the keyboard
+    // to the dialog (a finder that reads its list as it opens), belong to the dialog: they go to
+    // it rather than being lost.
+    if ((e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease) && form_ &&
+        !form_->Enabled()) {
+        forms::Form* active = fe_.app().ActiveForm();
+        FormWindow* dialog =
+            active && active != form_ && active->Opener() == form_ && active->AcceptsInput()
+                ? fe_.FindWindow(*active)
+                : nullptr;
+        if (QWidget* to = dialog && dialog->isVisible() ? dialog->focusWidget() : nullptr) {
+            QCoreApplication::sendEvent(to, e);
+            return true;
+        }
+    }
+    return QWidget::event(e);
+}
+
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     // The window the user activates (a click, the desktop's window switch) is the screen's

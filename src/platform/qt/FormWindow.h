@@ -36,6 +36,7 @@ class FormWindow : public QWidget, private ViewHost {
     QWidget* Client() const override;
 
   protected:
+    bool event(QEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
