@@ -163,16 +163,16 @@ def test_finder_keys(d):
     models = d.wait_window("BEKO Modeli Bul")  # the brand picked above
     d.wait_active(models)
     d.type("w")  # before the models are listed
-    d.key("Down", "Return")
+    d.key("Return")  # Enter in the search box picks the only model left
     d.wait_gone(models)
 
+    # Typed at once after the click, before the desktop has given the finder the keyboard.
     d.click(intake, *TYPE_FINDER)
-    types = d.wait_window("Cihaz Türü Bul")
-    d.wait_active(types)
     d.type("bu")
-    time.sleep(0.8)  # the list has narrowed to its only row
-    d.key("Return")  # Enter in the search box picks it
-    d.wait_gone(types)
+    d.key("Down", "Return")
+    time.sleep(1)  # the finder has come and gone
+    d.wait(lambda: not d.visible("^Cihaz Türü Bul$"), "the device type finder to close")
+    d.wait_active(intake)
 
     # The complaint picker stays open for more phrases until Escape.
     d.click(intake, *COMPLAINT_PICKER)
