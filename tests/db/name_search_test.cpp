@@ -381,8 +381,8 @@ TEST(NameList, HoldsEachNameOnceWithItsSpellingsAndCountWhateverIsWritten) {
     old.Exec(
         "DROP TABLE adlar_Kayit_adsoy; DROP TRIGGER adlar_Kayit_adsoy_ekle;"
         "DROP TRIGGER adlar_Kayit_adsoy_sil; DROP TRIGGER adlar_Kayit_adsoy_degis;"
-        "DROP INDEX Kayit_acik_adsoy; DROP INDEX "
-        "Kayit_Marka_Teslimtar; DROP INDEX Kayit_Geltar_adsoy; DROP INDEX Kayit_SeriNo_adsoy;"
+        "DROP INDEX Kayit_acik_adsoy; DROP INDEX Kayit_Geltar_adsoy; DROP INDEX "
+        "Kayit_SeriNo_adsoy;"
         "DROP TRIGGER tbluser_degsay; ALTER TABLE tbluser DROP COLUMN degsay;"
         "PRAGMA user_version = 15;");
     AddNames(old);

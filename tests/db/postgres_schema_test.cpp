@@ -45,19 +45,13 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // The server's own indexes of its list of the customer names: the trigrams and the pieces of one
 // and two characters of the spellings, where the file's search reads the list whole; the names
 // with the place of arrival, from which the server's finder reads the places of the names found
-// without reading their records. The repair dates that hold a date with the days since arrival
-// (jetminus() of the two dates), from which the server reads the average repair time's sums
-// without computing a record's dates; the file computes them with its own function over its
-// index of the two dates.
+// without reading their records. The delivery and repair-end dates alone: the server's indexes
+// of the statistics hold only the dates that hold a date (its translation of YEAR() and MONTH()
+// names that check), so these tell it that the columns are indexed; the file's statistics
+// indexes hold every record and have taken their place.
 const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikili",
                                                   "adlar_kayit_adsoy_katla", "kayit_adsoy_gelyer",
-                                                  "kayit_gecerli_onarbittar_gun"};
-// The indexes of the server alone: the arrival and delivery (also by brand) dates that hold a
-// date, which the server's translation of the statistics' YEAR() and MONTH() reads (its
-// own form of the check those functions make; the file calls them on a range of its date
-// indexes instead).
-const std::set<std::string> kPostgresOnlyIndexes = {
-    "kayit_gecerli_geltar", "kayit_gecerli_teslimtar", "kayit_gecerli_marka_teslimtar"};
+                                                  "kayit_teslimtar", "kayit_onarbittar"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
@@ -142,11 +136,7 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
                                                   : std::set<std::string>{});
         EXPECT_EQ(a.tables, b.tables) << f.name;
         EXPECT_EQ(a.columns, b.columns) << f.name;
-        std::set<std::string> serverIndexes = b.indexes;
-        if (std::string(f.name) == "prodata")
-            for (const std::string& i : kPostgresOnlyIndexes)
-                EXPECT_EQ(serverIndexes.erase(i), 1u) << i;
-        EXPECT_EQ(a.indexes, serverIndexes) << f.name;
+        EXPECT_EQ(a.indexes, b.indexes) << f.name;
         // The rows the set-up and the steps leave (the printing defaults among them).
         if (std::string(f.name) == "prodata") {
             const char* settings = "SELECT genkod & '=' & gentan FROM tblgeneltan";

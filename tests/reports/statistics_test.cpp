@@ -207,6 +207,90 @@ TEST_F(Statistics, AverageRepairTimeEqualsSeparateCountAndTotal) {
     EXPECT_EQ(f.MonthlyData[2].value, "7,17");  // the VESTEL record alone: 7 days 4 hours
 }
 
+// Each statistic under each filter, on records that differ from the fixture's in one filter
+// column or two, with a brand in other letter case, a device type left empty and dates on both
+// sides of a year's end: March of 2024 and the five years up to 2024.
+TEST_F(Statistics, EachStatisticUnderEachFilter) {
+    AddRecord("Teslimtar='2024-03-20', Onarbittar='2024-03-16'");
+    AddRecord(
+        "Gelyer='YILDIZ ELEKTRONİK', garantibilgi='YG', Teslimtar='2024-03-25', "
+        "Onarbittar='2024-03-18'");
+    AddRecord(
+        "Geltar='2024-03-01', Marka='vestel', kategori='BUZDOLABI', "
+        "Teslimtar='2024-04-02', Onarbittar='2024-03-31'");
+    AddRecord(
+        "Geltar='2023-12-30', garantibilgi='YG', Teknisyen='MEHMET', "
+        "Teslimtar='2024-03-05', Onarbittar='2024-03-02'");
+    AddRecord(
+        "Geltar='2024-03-10', Gelyer='YILDIZ ELEKTRONİK', Marka='VESTEL', "
+        "Teknisyen='MEHMET'");
+    AddRecord(
+        "Geltar='2022-05-05', kategori=NULL, Teslimtar='2022-05-09', "
+        "Onarbittar='2022-05-08'");
+
+    using Years = std::array<const char*, 5>;  // 2020 to 2024
+    struct Case {
+        forms::OptionButton Form62::*statistic;
+        forms::DropDownList Form62::*filter;  // nullptr: every list at "HEPSİ"
+        const char* entry;
+        const char* march;
+        Years years;
+    };
+    const Case cases[] = {
+        {&Form62::Op1, nullptr, "", "4", {"0", "0", "1", "1", "4"}},
+        {&Form62::Op1, &Form62::Combo2, "YILDIZ ELEKTRONİK", "2", {"0", "0", "0", "0", "2"}},
+        {&Form62::Op1, &Form62::Combo3, "VESTEL", "2", {"0", "0", "0", "0", "2"}},
+        {&Form62::Op1, &Form62::Combo4, "TELEVİZYON", "3", {"0", "0", "0", "1", "3"}},
+        {&Form62::Op1, &Form62::Combo6, "GARANTİLİ", "1", {"0", "0", "0", "1", "1"}},
+        {&Form62::Op1, &Form62::Combo7, "MEHMET", "1", {"0", "0", "0", "1", "1"}},
+        {&Form62::Op2, nullptr, "", "3", {"0", "0", "1", "0", "4"}},
+        {&Form62::Op2, &Form62::Combo2, "YILDIZ ELEKTRONİK", "1", {"0", "0", "0", "0", "1"}},
+        {&Form62::Op2, &Form62::Combo3, "VESTEL", "0", {"0", "0", "0", "0", "1"}},
+        {&Form62::Op2, &Form62::Combo4, "TELEVİZYON", "3", {"0", "0", "0", "0", "3"}},
+        {&Form62::Op2, &Form62::Combo6, "GARANTİLİ", "2", {"0", "0", "0", "0", "2"}},
+        {&Form62::Op2, &Form62::Combo7, "MEHMET", "1", {"0", "0", "0", "0", "1"}},
+        {&Form62::Op5, nullptr, "", "24,75", {"0,00", "0,00", "3,00", "0,00", "24,75"}},
+        {&Form62::Op5,
+         &Form62::Combo2,
+         "YILDIZ ELEKTRONİK",
+         "4,00",
+         {"0,00", "0,00", "0,00", "0,00", "4,00"}},
+        {&Form62::Op5,
+         &Form62::Combo3,
+         "VESTEL",
+         "30,00",
+         {"0,00", "0,00", "0,00", "0,00", "30,00"}},
+        {&Form62::Op5,
+         &Form62::Combo4,
+         "TELEVİZYON",
+         "23,00",
+         {"0,00", "0,00", "0,00", "0,00", "23,00"}},
+        {&Form62::Op5,
+         &Form62::Combo6,
+         "GARANTİLİ",
+         "33,50",
+         {"0,00", "0,00", "0,00", "0,00", "33,50"}},
+        {&Form62::Op5,
+         &Form62::Combo7,
+         "MEHMET",
+         "63,00",
+         {"0,00", "0,00", "0,00", "0,00", "63,00"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.entry) + " " + (f.*c.statistic).Caption());
+        for (forms::DropDownList* l : {&f.Combo2, &f.Combo3, &f.Combo4, &f.Combo6, &f.Combo7})
+            kit.Select(*l, 0);
+        if (c.filter) kit.Select(f.*c.filter, c.entry);
+        kit.Click(f.*c.statistic);
+        kit.Advance(150);
+        Show();
+        EXPECT_EQ(f.MonthlyData[2].value, c.march);
+        std::vector<std::string> years;
+        for (const auto& r : f.YearlyData) years.push_back(r.value);
+        EXPECT_EQ(years, std::vector<std::string>(c.years.begin(), c.years.end()));
+    }
+}
+
 TEST_F(Statistics, WorkbookOfTheFigures) {
     // Before any run: the names, zeros, the years and empty titles.
     kit.Click(f.Command20);

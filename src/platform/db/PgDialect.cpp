@@ -198,7 +198,7 @@ class Writer {
     // A sum (or average, least, greatest) of a date minus a date in the select list of a
     // statement that aggregates the rows of one table, as the statistics' average repair time
     // asks for it: the differences are given by a subquery of the table, so that the server reads
-    // them from an index that holds jetminus() of the two columns (schema step 23) instead of
+    // them from an index that holds jetminus() of the two columns (schema step 29) instead of
     // computing each row's. An aggregate's argument would otherwise be computed above the scan,
     // from the columns alone. The subquery keeps the table's name; OFFSET 0 keeps the server from
     // merging it into the statement.
@@ -428,7 +428,7 @@ class Writer {
     // column compared byte for byte: the range of ISO texts those numbers stand for, which the
     // column's index reads, and the check that YEAR and MONTH make of the text (a date's digits
     // and dashes), written out as the server's indexes of the dates of the statistics hold it
-    // (schema step 22), so that they count a year from the index alone. The same rows as the
+    // (schema step 29), so that they count a year from the index alone. The same rows as the
     // functions give in a chain of AND.
     std::optional<std::string> DatePart(std::size_t kk, std::size_t& end) const {
         const auto part = ReadDatePart(t_, kk);

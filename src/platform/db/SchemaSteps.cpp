@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 28> kMainFileSteps = {
+constexpr std::array<SchemaStep, 29> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -303,6 +303,28 @@ constexpr std::array<SchemaStep, 28> kMainFileSteps = {
     "DROP INDEX IF EXISTS Parca_parcakodu_liste;"
     "CREATE INDEX Parca_parcakodu_liste ON Parca (parcakodu, parcaid, parcaadi, paralfiyat,"
     " parbayifiyat, parsatfiyat, paradet, parminuyar, parminstok, parkutu);",
+    // 29: the statistics count a month or a year by the arrival, delivery or repair-end date
+    //     under any of their filters (dealer, device type, brand, warranty, technician) from one
+    //     index per date that holds the filters' columns beside it (the repair end also the
+    //     arrival date its days are counted from), without reading a record. A dealer's
+    //     records, which the engine reads through the index of the dealer's name once one is
+    //     chosen, have the three dates beside that name in an index each, so that a month or a
+    //     year of one dealer is read as a range. They take the place of the indexes of those
+    //     dates alone and of step 18's index of the brand and the delivery date; what read those
+    //     reads the new ones.
+    "CREATE INDEX IF NOT EXISTS Kayit_Geltar_suzgec ON Kayit (Geltar, Gelyer, kategori, Marka,"
+    " garantibilgi, Teknisyen);"
+    "CREATE INDEX IF NOT EXISTS Kayit_Teslimtar_suzgec ON Kayit (Teslimtar, Gelyer, kategori,"
+    " Marka, garantibilgi, Teknisyen);"
+    "CREATE INDEX IF NOT EXISTS Kayit_Onarbittar_suzgec ON Kayit (Onarbittar, Geltar, Gelyer,"
+    " kategori, Marka, garantibilgi, Teknisyen);"
+    "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_Geltar ON Kayit (Gelyer, Geltar);"
+    "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_Teslimtar ON Kayit (Gelyer, Teslimtar);"
+    "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_Onarbittar ON Kayit (Gelyer, Onarbittar, Geltar);"
+    "DROP INDEX IF EXISTS Kayit_Teslimtar;"
+    "DROP INDEX IF EXISTS Kayit_Marka_Teslimtar;"
+    "DROP INDEX IF EXISTS Kayit_Onarbittar;"
+    "DROP INDEX IF EXISTS Kayit_Onarbittar_Geltar;",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

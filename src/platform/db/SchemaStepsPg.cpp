@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 28> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 29> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -285,6 +285,38 @@ constexpr std::array<SchemaStep, 28> kMainFileStepsPg = {
     " parcaadi NULLS FIRST, paralfiyat NULLS FIRST, parbayifiyat NULLS FIRST,"
     " parsatfiyat NULLS FIRST, paradet NULLS FIRST, parminuyar NULLS FIRST,"
     " parminstok NULLS FIRST, parkutu NULLS FIRST);",
+    // 29: the statistics' indexes of the arrival, delivery and repair-end dates that hold a
+    //     date (as step 22's), with the filter columns (dealer, device type, brand, warranty,
+    //     technician) beside the date, and for the repair end the days since arrival (step 23)
+    //     and the arrival date: a month or a year is counted under any filter from the index
+    //     alone. A dealer's records have the three dates beside the dealer's name in an index
+    //     each, as the file has them. They take the place of steps 22's and 23's indexes, of the
+    //     brand's index of the delivery dates and of the index of the repair end with the
+    //     arrival date. The indexes of the delivery and repair-end dates alone stay, where the
+    //     file drops them: they hold every record, and tell the translation that the dates are
+    //     indexed.
+    "CREATE INDEX IF NOT EXISTS kayit_geltar_suzgec ON kayit (geltar NULLS FIRST)"
+    " INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen)"
+    " WHERE translate(substr(geltar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_teslimtar_suzgec ON kayit (teslimtar NULLS FIRST)"
+    " INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen)"
+    " WHERE translate(substr(teslimtar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_onarbittar_suzgec ON kayit (onarbittar NULLS FIRST,"
+    " jetminus(onarbittar, geltar)) INCLUDE (geltar, gelyer, kategori, marka, garantibilgi,"
+    " teknisyen) WHERE translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') ="
+    " '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gelyer_geltar ON kayit (gelyer NULLS FIRST,"
+    " geltar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_gelyer_teslimtar ON kayit (gelyer NULLS FIRST,"
+    " teslimtar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_gelyer_onarbittar ON kayit (gelyer NULLS FIRST,"
+    " onarbittar NULLS FIRST, geltar NULLS FIRST);"
+    "DROP INDEX IF EXISTS kayit_gecerli_geltar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_marka_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_marka_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_onarbittar_geltar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_onarbittar_gun;",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
