@@ -226,11 +226,16 @@ TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {
     forms::testing::ScreenTestKit::ExpectCleanLayout(f);
 }
 
-TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainScreen) {
-    ShellFixture t;
+// The start screen of a folder whose one user is the manager AHMET (password "gizli").
+Form90& StartWithAhmet(ShellFixture& t) {
     t.AddUser("AHMET", "gizli", program::ManagerRights());
     ShowStartScreen(t.kit.app, t.folder.Dir());
-    auto& f = *t.kit.app.IfLoaded<Form90>();
+    return *t.kit.app.IfLoaded<Form90>();
+}
+
+TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainScreen) {
+    ShellFixture t;
+    auto& f = StartWithAhmet(t);
 
     ASSERT_TRUE(t.kit.Select(f.Combo1, "AHMET"));
     EXPECT_TRUE(f.Text1.HasFocus());
@@ -263,9 +268,7 @@ TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainSc
 // again meanwhile reaches a window that takes no input, so nothing is checked a second time.
 TEST(StartScreen, TheSignInShowsTheBusyCursorAndDropsAnEnterTypedMeanwhile) {
     ShellFixture t;
-    t.AddUser("AHMET", "gizli", program::ManagerRights());
-    ShowStartScreen(t.kit.app, t.folder.Dir());
-    auto& f = *t.kit.app.IfLoaded<Form90>();
+    auto& f = StartWithAhmet(t);
     ASSERT_TRUE(t.kit.Select(f.Combo1, "AHMET"));
     struct Watch : forms::AppObserver {
         std::function<void()> drawn;
