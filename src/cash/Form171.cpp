@@ -185,8 +185,7 @@ void Form171::Command1_Click() {
 }
 
 void Form171::Command2_Click() {
-    if (MsgBox(Income() ? "Gelir Girişi Silinsinmi..?" : "Gider Girişi Silinsinmi..?",
-               forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
+    if (!AskToDelete(Income() ? "Gelir Girişi Silinsinmi..?" : "Gider Girişi Silinsinmi..?"))
         return;
     if (found_) {
         try {

@@ -92,7 +92,7 @@ void firmacarifrm3::Store() {
 }
 
 void firmacarifrm3::Command3_Click() {
-    if (MsgBox("Fatura Silinsinmi ?", forms::vbYesNo + forms::vbQuestion) != forms::vbYes) return;
+    if (!AskToDelete("Fatura Silinsinmi ?")) return;
     try {
         db::Recordset row(Data1, RowQuery());
         if (!row.Eof()) row.Delete();

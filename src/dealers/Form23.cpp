@@ -225,7 +225,12 @@ void Form23::DealerRefresh(forms::ListQuery when) {
                        : forms::ErrorText(failure->Number(), failure->Description()),
                    forms::vbExclamation);
     }
-    common::PressKey(app(), common::kVkTab);
+    // A chosen dealer moves the focus on to the next field; after a save the next payment is
+    // typed from the first field on (a Tab would land on "KAPAT").
+    if (when == forms::ListQuery::AfterSave)
+        FocusFirstTabStop();
+    else
+        common::PressKey(app(), common::kVkTab);
 }
 
 std::optional<db::DbError> Form23::ReadDealer() {

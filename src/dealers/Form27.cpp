@@ -189,7 +189,7 @@ void Form27::Command1_Click() {
 }
 
 void Form27::Command14_Click() {
-    if (MsgBox(kDeleteQuestion, forms::vbYesNo | forms::vbQuestion) != forms::vbYes) return;
+    if (!AskToDelete(kDeleteQuestion)) return;
     try {
         if (Data2 && !Data2->Eof()) {
             Data2->MoveFirst();

@@ -171,11 +171,9 @@ void Form7::Command50_Click() {
 
 void Form7::Command20_Click() {
     if (!app().Globals().HasRight(40)) return;
-    const int answer =
-        MsgBox("UYARI: SİLİNEN CİHAZ KAYDININ BİLGİLERİNİ DAHA SONRA GÖREMEZSİNİZ       \n\n" +
-                   RecordNumber().Text() + " NOLU KAYIT SİLİNSİNMİ ?",
-               forms::vbYesNo + forms::vbQuestion);
-    if (answer == forms::vbYes) DeleteRecord();
+    if (AskToDelete("UYARI: SİLİNEN CİHAZ KAYDININ BİLGİLERİNİ DAHA SONRA GÖREMEZSİNİZ       \n\n" +
+                    RecordNumber().Text() + " NOLU KAYIT SİLİNSİNMİ ?"))
+        DeleteRecord();
 }
 
 void Form7::DeleteRecord() {

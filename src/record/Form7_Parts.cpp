@@ -78,7 +78,7 @@ void Form7::RemoveUsedPart() {
     const int row = Grid1.Row();
     const std::string question = Grid1.TextMatrix(row, 3) + " - " + Grid1.TextMatrix(row, 4) +
                                  "\r\n\r\nBU PARÇA KAYDI SİLİNSİNMİ ?";
-    if (MsgBox(question, forms::vbYesNo + forms::vbQuestion) != forms::vbYes) return;
+    if (!AskToDelete(question)) return;
 
     // A row without a key is no used part: nothing reaches the database.
     const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));

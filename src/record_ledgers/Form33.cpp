@@ -257,7 +257,7 @@ void Form33::Command14_Click() {
             Finish();
             return;
         }
-        if (MsgBox(kDeleteQuestion, forms::vbYesNo | forms::vbQuestion) != forms::vbYes) return;
+        if (!AskToDelete(kDeleteQuestion)) return;
         if (lentNow()) {
             MsgBox(kLentNoDelete, forms::vbExclamation);
             return;

@@ -195,9 +195,7 @@ void Form71::Grid1_DblClick() {
                forms::vbExclamation);
         return;
     }
-    if (MsgBox("OPERASYONEL BİLGİ GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) !=
-        forms::vbYes)
-        return;
+    if (!AskToDelete("OPERASYONEL BİLGİ GİRİŞİ SİLİNSİNMİ ?")) return;
     const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
     if (common::AllDigits(key)) {
         try {

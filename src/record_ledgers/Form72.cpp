@@ -239,8 +239,7 @@ void Form72::Command2_Click() {
 
 void Form72::Grid1_DblClick() {
     if (!app().Globals().HasRight(56) || Grid1.Rows() < 2) return;
-    if (MsgBox("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?", forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-        return;
+    if (!AskToDelete("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?")) return;
     const std::string key = common::Trimmed(Grid1.TextMatrix(Grid1.Row(), 0));
     if (common::AllDigits(key)) {
         try {

@@ -105,6 +105,9 @@ frmresim::frmresim(forms::App& app) : forms::Form(app, "frmresim") {
     };
     for (const auto& [button, tip] : tips) button->SetToolTipText(tip);
     Command3.SetEnabled(false);
+    // The window opens on the previous-file button, not on "SİL": Enter pressed once too often
+    // only steps back through the files.
+    Command4.SetTabIndex(0);
     Label2.SetAlignment(forms::Align::Center);
     Label2.SetFont({"Verdana", 9.75, true, false, false});
 
@@ -288,7 +291,7 @@ void frmresim::Command7_Click() {
 
 void frmresim::Command8_Click() {
     if (!Fso().FileExists(Text1.Text())) return;
-    if (MsgBox(kDeleteQuestion, forms::vbYesNo + forms::vbQuestion) != forms::vbYes) return;
+    if (!AskToDelete(kDeleteQuestion)) return;
     // The file is looked up by its own name in the pictures folder, never by a path.
     const auto target = FileInFolder(app().Globals().gPicturesDir, FileNamePart(Text1.Text()));
     if (!target) return;

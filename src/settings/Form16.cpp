@@ -6,6 +6,7 @@
 #include "common/Keys.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/App.h"
 #include "platform/forms/Design.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -107,6 +108,9 @@ void Form16::Timer2_Timer() {
     Timer2.SetEnabled(false);
     bool changed = false;
     try {
+        // The passwords' check takes seconds on a loaded machine: the busy cursor shows, and a
+        // click on the save meanwhile does not save a second time.
+        forms::BusyWindow busy(*this);
         changed = program::ChangePassword(program::OpenMainDb(app()), Text1.Text(), Text2.Text(),
                                           Text3.Text());
     } catch (const db::DbError& e) {

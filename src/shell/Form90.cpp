@@ -8,6 +8,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/files/FileSystem.h"
+#include "platform/forms/App.h"
 #include "platform/forms/Design.h"
 #include "program/DataFiles.h"
 #include "program/MainDatabase.h"
@@ -205,9 +206,14 @@ void Form90::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
     keyAscii = 0;
     std::optional<program::SignedInUser> user;
-    try {
-        user = program::CheckSignIn(program::OpenMainDb(app()), Combo1.Text(), Text1.Text());
-    } catch (const std::exception&) {
+    {
+        // The password's check takes seconds on a loaded machine: the busy cursor shows, and an
+        // Enter typed again meanwhile does not check a second time.
+        forms::BusyWindow busy(*this);
+        try {
+            user = program::CheckSignIn(program::OpenMainDb(app()), Combo1.Text(), Text1.Text());
+        } catch (const std::exception&) {
+        }
     }
     Text1.SetText("");
     if (!user) {
@@ -259,8 +265,13 @@ void Form90::cmdyonkaydet_Click() {
     }
     const std::string rights = program::ManagerRights();
     try {
-        if (!program::CreateFirstManager(program::OpenMainDb(app()), name, txtyonsifre.Text(),
-                                         rights)) {
+        bool created = false;
+        {
+            forms::BusyWindow busy(*this);  // the password is hashed: seconds
+            created = program::CreateFirstManager(program::OpenMainDb(app()), name,
+                                                  txtyonsifre.Text(), rights);
+        }
+        if (!created) {
             // A user was added meanwhile (another workstation): signing in is the way now.
             txtyonsifre.SetText("");
             txtyonsifre2.SetText("");

@@ -200,8 +200,7 @@ void Form20::Command28_Click() {
 
 void Form20::Command29_Click() {
     if (common::Val(Text33.Text()) <= 0 || !common::AllDigits(Text33.Text())) return;
-    if (MsgBox("PARÇA STOKTAN SİLİNSİNMİ..?", forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-        return;
+    if (!AskToDelete("PARÇA STOKTAN SİLİNSİNMİ..?")) return;
     try {
         program::StockLedger ledger(Data2, program::StampOf(app()));
         // The stored count leaves; a part that is gone already gets no second row.

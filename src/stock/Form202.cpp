@@ -117,8 +117,7 @@ void Form202::Command12_Click() {
 
 void Form202::Command14_Click() {
     if (common::TrimBlanks(Text7.Text()).empty()) return;
-    if (MsgBox("PARÇA STOKTAN SİLİNSİNMİ..?", forms::vbYesNo + forms::vbQuestion) != forms::vbYes)
-        return;
+    if (!AskToDelete("PARÇA STOKTAN SİLİNSİNMİ..?")) return;
     const auto key = PartKey();
     if (!key) return;
     try {

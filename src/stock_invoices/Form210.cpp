@@ -146,8 +146,7 @@ void Form210::Timer1_Timer() {
 void Form210::Command14_Click() {
     const std::string lineKey = common::Trimmed(Text7.Text());
     if (lineKey.empty()) return;
-    if (MsgBox("PARÇA FATURADAN SİLİNSİNMİ..?", forms::vbYesNo | forms::vbQuestion) != forms::vbYes)
-        return;
+    if (!AskToDelete("PARÇA FATURADAN SİLİNSİNMİ..?")) return;
     if (!common::AllDigits(lineKey) || lineKey.size() > 18) return;
     LineDeletion done;
     try {

@@ -204,9 +204,7 @@ void InvoiceScreen::Command2_Click() {
 void InvoiceScreen::Grid1_DblClick() {
     const int row = Grid1.Row();
     if (Grid1.Rows() < 2 || row < 1 || row > static_cast<int>(lines_.size())) return;
-    if (MsgBox(Grid1.TextMatrix(row, 2) + " LİSTEDEN SİLİNSİNMİ ? ",
-               forms::vbYesNo | forms::vbQuestion) != forms::vbYes)
-        return;
+    if (!AskToDelete(Grid1.TextMatrix(row, 2) + " LİSTEDEN SİLİNSİNMİ ? ")) return;
     lines_.erase(lines_.begin() + (row - 1));
     if (Grid1.Rows() == 2) {
         Grid1.SetRows(1);
@@ -319,6 +317,8 @@ void InvoiceScreen::Timer2_Timer() {
     Grid1.SetRows(1);
     Label1.SetVisible(false);
     Text11.SetText("");
+    // The next invoice is typed from its first field on.
+    FocusFirstTabStop();
 }
 
 }  // namespace kavorin::stock_invoices

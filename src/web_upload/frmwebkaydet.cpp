@@ -39,6 +39,8 @@ frmwebkaydet::frmwebkaydet(forms::App& app) : forms::Form(app, "frmwebkaydet") {
         {Text1, "", 60, 420, 1600, 315, &Frame1},
         {txtwebsonuc, "", 60, 780, 1600, 315, &Frame1},
     });
+    // It comes up every period while the user works elsewhere: it never takes the keyboard.
+    SetShowsWithoutActivating(true);
     Frame1.SetVisible(false);
     Text2.SetMultiLine(true);
     Text2.SetLocked(true);

@@ -243,6 +243,7 @@ TEST_F(EntryTest, DeleteNeedsTheRightOfTheKindAndAsksFirst) {
     const auto question = kit.PopMessage();
     ASSERT_TRUE(question);
     EXPECT_EQ(question->text, "Gider Girişi Silinsinmi..?");
+    EXPECT_EQ(question->defaultButton, 1);  // No
     EXPECT_TRUE(kit.app.IsLoaded<Form171>());
     EXPECT_EQ(Cash().size(), 1u);
     kit.Answer(forms::vbYes);

@@ -145,6 +145,7 @@ TEST_F(DealerListTest, CardChangesOrDeletesTheDealerOnlyAndClosesWhenItIsGone) {
     ASSERT_TRUE(question);
     EXPECT_EQ(question->text, "BAYİ BİLGİLERİ SİLİNSİNMİ..?");
     EXPECT_EQ(question->icon, forms::MsgIcon::Question);
+    EXPECT_EQ(question->defaultButton, 1);  // No
     EXPECT_TRUE(kit.app.IsLoaded<Form27>());
     kit.Answer(forms::vbYes);
     kit.Click(again.Command14);

@@ -103,6 +103,7 @@ TEST_F(PaymentTest, SpreadsOverTheOpenRecordsLowestNumberFirst) {
     // The refresh shows the new state and empties the amount; date and kind stay.
     EXPECT_EQ(f.M2.Text(), "");
     EXPECT_EQ(f.Combo2.Text(), "BANKA");
+    EXPECT_TRUE(f.Combo1.HasFocus());  // the next payment starts at its first field
     EXPECT_EQ(Column(f.Grid2, 1), (std::vector<std::string>{"102", "103"}));
     EXPECT_EQ(f.Label3.Caption(), "Kalan Toplam : 160 TL");
     EXPECT_EQ(Column(f.Grid1, 6),

@@ -140,6 +140,56 @@ TEST(Windows, ShowingAnOpenScreenAgainBringsItForward) {
     EXPECT_EQ(picker.Opener(), &screen);  // shown again, it keeps the window it belongs to
 }
 
+TEST(Windows, AWindowShownWithoutActivatingLeavesTheKeysWithTheWindowInUse) {
+    ScreenTestKit kit;
+    auto& screen = kit.Open<SampleForm>();
+    screen.Text1.SetFocus();
+    auto& upload = kit.app.Screen<Picker>();
+    upload.SetShowsWithoutActivating(true);
+    upload.Show();
+    upload.Show();
+    EXPECT_TRUE(upload.Visible());
+    EXPECT_EQ(kit.app.ActiveForm(), &screen);
+    EXPECT_EQ(upload.Opener(), nullptr);  // it belongs to no window the user opened
+    // The Tab an Enter of the user's field sends moves the user's focus.
+    kit.app.SendKey(vbKeyTab);
+    kit.app.ProcessPending();
+    EXPECT_EQ(screen.ActiveControl(), &screen.Check1);
+}
+
+// While a long check runs the window shows the hourglass and takes no input: drawn so before the
+// work starts, and still so when the input that came meanwhile is dropped.
+TEST(Windows, ABusyWindowIsDrawnBusyFirstAndDropsTheInputOfItsWait) {
+    struct Watch : AppObserver {
+        Form* form = nullptr;
+        std::vector<std::string> log;
+        void DoEvents() override { log.push_back("drawn " + State()); }
+        void DropPendingInput() override { log.push_back("dropped " + State()); }
+        std::string State() const {
+            return std::string(form->MousePointer() == MousePointer::Hourglass ? "busy" : "idle") +
+                   (form->Enabled() ? " enabled" : " disabled");
+        }
+    } watch;
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Text1.SetFocus();
+    watch.form = &f;
+    kit.app.SetObserver(&watch);
+    f.Take();
+    {
+        BusyWindow busy(f);
+        watch.log.push_back("work " + watch.State());
+        EXPECT_FALSE(kit.Click(f.Command1));  // a second click on the save is not taken
+    }
+    kit.app.SetObserver(nullptr);
+    EXPECT_THAT(watch.log,
+                ElementsAre("drawn busy disabled", "work busy disabled", "dropped busy disabled"));
+    EXPECT_EQ(f.MousePointer(), MousePointer::Default);
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_EQ(f.ActiveControl(), &f.Text1);
+    EXPECT_THAT(f.Take(), ::testing::Not(::testing::Contains("Command1_Click")));
+}
+
 TEST(Timers, FireEveryIntervalWhileEnabledAndInOrderOfDueTime) {
     struct Case {
         const char* name;
@@ -279,6 +329,24 @@ TEST(Messages, AreRecordedWithTextTitleButtonsAndIconAndAnsweredFromTheQueue) {
     EXPECT_EQ(kit.PopMessage()->title, "Kavorin Servis");  // no title: the program's
     EXPECT_FALSE(kit.PopMessage());
     EXPECT_EQ(kit.dialogs.UnscriptedAnswers(), 1);
+}
+
+// A delete question has No as its default button, so that Enter pressed once too often keeps
+// the row.
+TEST(Messages, ADeleteQuestionDefaultsToNo) {
+    ScreenTestKit kit;
+    auto& f = kit.app.Screen<SampleForm>();
+    kit.Answer(vbYes);
+    kit.Answer(vbNo);
+    EXPECT_TRUE(f.AskToDelete("YEDEK CİHAZ SİLİNSİNMİ..?"));
+    EXPECT_FALSE(f.AskToDelete("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?", "SİLME"));
+    for (const MessageRequest& m : kit.dialogs.Messages()) {
+        EXPECT_EQ(m.buttons, MsgButtons::YesNo);
+        EXPECT_EQ(m.icon, MsgIcon::Question);
+        EXPECT_EQ(ButtonsOf(m.buttons).at(static_cast<std::size_t>(m.defaultButton)),
+                  MsgResult::No);
+    }
+    EXPECT_EQ(kit.dialogs.Messages().back().title, "SİLME");
 }
 
 TEST(Services, AreFoundByTheirInterfaceType) {

@@ -38,6 +38,7 @@
 #include "platform/forms/ScriptedDialogs.h"
 #include "platform/qt/ControlViews.h"
 #include "platform/qt/FormWindow.h"
+#include "platform/qt/KeyCodes.h"
 #include "platform/qt/Looks.h"
 #include "platform/qt/QtDialogs.h"
 #include "platform/qt/QtFrontend.h"
@@ -232,6 +233,26 @@ class Finder : public Form {
         SetStartUpPosition(StartPosition::Manual);
         Text1.Move(120, 120, 2000, 315);
     }
+    TextBox Text1{*this, "Text1"};
+};
+
+// The main screen's menu bar as the Turkish keyboard reaches it.
+class MenuScreen : public Form {
+  public:
+    explicit MenuScreen(App& app) : Form(app, "MenuScreen") {
+        SetClientSize(4800, 2000);
+        mnIslem.SetCaption("&İşlemler");
+        mnYedek.SetCaption("Yedek Cihaz İşlemleri");
+        mnYedek.SetParent(&mnIslem);
+        mnStok.SetCaption("&Stok Modülü");
+        mnParca.SetCaption("Parça Girişi");
+        mnParca.SetParent(&mnStok);
+        Text1.Move(120, 120, 2000, 315);
+    }
+    Menu mnIslem{*this, "mnIslem"};
+    Menu mnYedek{*this, "mnYedek"};
+    Menu mnStok{*this, "mnStok"};
+    Menu mnParca{*this, "mnParca"};
     TextBox Text1{*this, "Text1"};
 };
 
@@ -629,6 +650,119 @@ TEST_F(Fixture, AMessageBoxShowsTurkishButtonsAndReturnsTheAnswer) {
     EXPECT_EQ(WidgetOf<QPushButton>(f, f.Command1)->text(), QStringLiteral("CİHAZI\nKAYDET"));
     EXPECT_THAT(captions,
                 ::testing::UnorderedElementsAre(QStringLiteral("Evet"), QStringLiteral("Hayır")));
+}
+
+// Enter on a delete question keeps the row: Hayır is its default button.
+TEST_F(Fixture, EnterOnADeleteQuestionAnswersNo) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        f.Command1.Click = [&] {
+            f.answer = f.AskToDelete("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?") ? vbYes : vbNo;
+        };
+    });
+    QString defaultCaption;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        if (box->defaultButton()) defaultCaption = box->defaultButton()->text();
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    f.answer = 0;
+    QTest::mouseClick(WidgetOf<QPushButton>(f, f.Command1), Qt::LeftButton);
+    EXPECT_EQ(defaultCaption, QStringLiteral("Hayır"));
+    EXPECT_EQ(f.answer, vbNo);
+}
+
+// A button with colours of its own keeps the desktop's greyed colours while it is disabled.
+TEST_F(Fixture, ADisabledButtonWithItsOwnColoursLooksDisabled) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        f.Command1.SetBackColor(Rgb(0, 0, 255));
+        f.Command1.SetForeColor(vbWhite);
+    });
+    auto* button = WidgetOf<QPushButton>(f, f.Command1);
+    const QPalette desktop = QApplication::palette(button);
+    for (const bool enabled : {true, false}) {
+        SCOPED_TRACE(enabled);
+        fe.Dispatch([&] { f.Command1.SetEnabled(enabled); });
+        const QPalette pal = button->palette();
+        EXPECT_EQ(pal.color(QPalette::Active, QPalette::Button), ToQColor(Rgb(0, 0, 255)));
+        EXPECT_EQ(pal.color(QPalette::Inactive, QPalette::ButtonText), ToQColor(vbWhite));
+        for (const auto role :
+             {QPalette::Button, QPalette::ButtonText, QPalette::Window, QPalette::WindowText})
+            EXPECT_EQ(pal.color(QPalette::Disabled, role), desktop.color(QPalette::Disabled, role))
+                << role;
+    }
+}
+
+// A date picker that gets the focus by a key or by the program takes typed digits at once.
+TEST_F(Fixture, ADatePickerReachedWithoutTheMouseTakesTypedDigits) {
+    AllKinds& f = Open();
+    fe.WindowOf(f).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fe.WindowOf(f)));
+    auto* picker = WidgetOf<QDateTimeEdit>(f, f.Date1);
+    fe.Dispatch([&] {
+        f.Date1.SetValue(DateTime::Date(2024, 3, 15));
+        f.Text2.SetFocus();
+    });
+    // The window given up and taken back (a dialog over it) before the focus arrives.
+    fe.Dispatch([&] { f.SetEnabled(false); });
+    fe.Dispatch([&] {
+        f.SetEnabled(true);
+        f.Date1.SetFocus();
+    });
+    ASSERT_EQ(fe.WindowOf(f).focusWidget(), picker);
+    QTest::keyClicks(picker, QStringLiteral("25"));
+    EXPECT_EQ(f.Date1.Value().day, 25);
+    EXPECT_EQ(f.Date1.Value().month, 3);
+}
+
+TEST_F(Fixture, AltWithTheTurkishIKeyOpensTheMenuOfTheDottedCapitalI) {
+    EXPECT_EQ(TurkishMnemonic(QStringLiteral("&İşlemler")), QKeySequence(Qt::ALT | Qt::Key_I));
+    for (const char* qtReadsIt : {"&Stok Modülü", "&ışık", "Kar && &Zarar", "İşlemler", "&&İ"})
+        EXPECT_FALSE(TurkishMnemonic(QString::fromUtf8(qtReadsIt))) << qtReadsIt;
+
+    MenuScreen* m = nullptr;
+    fe.Dispatch([&] {
+        m = &app.Screen<MenuScreen>();
+        m->Show();
+    });
+    FormWindow& w = fe.WindowOf(*m);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    // The key of the Turkish i arrives as Qt::Key_I, whatever the focused field.
+    QWidget* focused = w.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QTest::keyClick(focused, Qt::Key_I, Qt::AltModifier);
+    ASSERT_NE(bar->activeAction(), nullptr);
+    EXPECT_EQ(bar->activeAction()->text(), QStringLiteral("&İşlemler"));
+    EXPECT_TRUE(bar->activeAction()->menu()->isVisible());
+    bar->activeAction()->menu()->close();
+    EXPECT_EQ(m->Text1.Text(), "");  // nothing typed into the field
+}
+
+// The periodic upload's window comes up without taking the keyboard from the window in use.
+TEST_F(Fixture, AWindowOfWorkRunningByItselfShowsWithoutTakingTheFocus) {
+    App plain{std::make_unique<SystemClock>(), std::make_unique<ScriptedDialogs>()};
+    Form style(plain, "frmwebkaydet");
+    EXPECT_FALSE(WindowStyleOf(style).flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+    style.SetShowsWithoutActivating(true);
+    EXPECT_TRUE(WindowStyleOf(style).flags.testFlag(Qt::WindowDoesNotAcceptFocus));
+
+    AllKinds& f = Open();
+    Finder* upload = nullptr;
+    fe.Dispatch([&] {
+        upload = &app.Screen<Finder>();
+        upload->SetShowsWithoutActivating(true);
+        upload->Show();
+    });
+    FormWindow& w = fe.WindowOf(*upload);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_TRUE(w.windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus));
+    EXPECT_EQ(app.ActiveForm(), &f);
 }
 
 TEST_F(Fixture, TheWheelOverAGridGoesToTheScreenOnly) {

@@ -40,6 +40,7 @@ TEST_F(RecordDelete, AskedThenEverythingGoesBack) {
     EXPECT_EQ(q->text,
               "UYARI: SİLİNEN CİHAZ KAYDININ BİLGİLERİNİ DAHA SONRA GÖREMEZSİNİZ       \n\n" +
                   std::to_string(no) + " NOLU KAYIT SİLİNSİNMİ ?");
+    EXPECT_EQ(q->defaultButton, 1);  // No
     EXPECT_EQ(q->icon, forms::MsgIcon::Question);
     EXPECT_EQ(q->buttons, forms::MsgButtons::YesNo);
     EXPECT_FALSE(kit.app.IsLoaded<Form7>());

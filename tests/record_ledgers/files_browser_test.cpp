@@ -182,12 +182,15 @@ TEST_F(Browser, DeletingAsksFirstAndTheLastFileLeavesAnEmptyRecord) {
     Picture("57_a.jpg");
     Picture("57_b.pdf", kOtherBytes);
     frmresim& f = Open();
+    // The window opens on the previous-file button, never on "SİL".
+    EXPECT_EQ(f.ActiveControl(), &f.Command4);
     kit.Answer(forms::vbNo);
     kit.Click(f.Command8);
     auto q = kit.PopMessage();
     ASSERT_TRUE(q);
     EXPECT_EQ(q->text, "CİHAZA AİT BU DOSYA SİLİNSİNMİ ?\n");
     EXPECT_EQ(q->buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(q->defaultButton, 1);  // No
     EXPECT_EQ(q->icon, forms::MsgIcon::Question);
     EXPECT_TRUE(fs::exists(Pictures() / "57_b.pdf"));
 

@@ -140,6 +140,7 @@ TEST_F(OplogTest, WhoMayDeleteANote) {
             EXPECT_EQ(m->icon, forms::MsgIcon::Exclamation);
         } else {
             EXPECT_EQ(m->text, "OPERASYONEL BİLGİ GİRİŞİ SİLİNSİNMİ ?");
+            EXPECT_EQ(m->defaultButton, 1);  // No
         }
         while (kit.PopMessage()) {
         }

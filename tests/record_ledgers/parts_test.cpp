@@ -220,6 +220,7 @@ TEST_F(UsedPartsTest, RemovingReturnsStockWithMovementRow) {
     auto q = kit.PopMessage();
     ASSERT_TRUE(q);
     EXPECT_EQ(q->text, "P-7 - KART\r\n\r\nBU PARÇA KAYDI SİLİNSİNMİ ?");
+    EXPECT_EQ(q->defaultButton, 1);  // No
     EXPECT_EQ(q->icon, forms::MsgIcon::Question);
 
     EXPECT_EQ(Count("SELECT paradet FROM Parca"), 7);

@@ -219,6 +219,7 @@ TEST_F(PaymentsTest, DeletingAPayment) {
             auto q = kit.PopMessage();
             ASSERT_TRUE(q);
             EXPECT_EQ(q->text, "BU ÖDEME GİRİŞİ SİLİNSİNMİ ?");
+            EXPECT_EQ(q->defaultButton, 1);  // No
             EXPECT_EQ(q->icon, forms::MsgIcon::Question);
         }
         EXPECT_EQ(Count("SELECT COUNT(*) FROM Kasa"), c.deleted ? 0 : 1);

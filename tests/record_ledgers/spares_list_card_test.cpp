@@ -242,6 +242,7 @@ TEST_F(SpareListTest, DeletesOnlyAFreeDeviceAfterTheQuestion) {
     auto q = kit.PopMessage();
     ASSERT_TRUE(q);
     EXPECT_EQ(q->text, "YEDEK CİHAZ SİLİNSİNMİ..?");
+    EXPECT_EQ(q->defaultButton, 1);  // No
     EXPECT_EQ(q->icon, forms::MsgIcon::Question);
     EXPECT_EQ(q->buttons, forms::MsgButtons::YesNo);
     EXPECT_TRUE(kit.app.IsLoaded<Form33>());

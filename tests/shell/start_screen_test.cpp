@@ -226,11 +226,16 @@ TEST(StartScreen, SetsThePathsAndListsOnlyActiveUsers) {
     forms::testing::ScreenTestKit::ExpectCleanLayout(f);
 }
 
-TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainScreen) {
-    ShellFixture t;
+// The start screen of a folder whose one user is the manager AHMET (password "gizli").
+Form90& StartWithAhmet(ShellFixture& t) {
     t.AddUser("AHMET", "gizli", program::ManagerRights());
     ShowStartScreen(t.kit.app, t.folder.Dir());
-    auto& f = *t.kit.app.IfLoaded<Form90>();
+    return *t.kit.app.IfLoaded<Form90>();
+}
+
+TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainScreen) {
+    ShellFixture t;
+    auto& f = StartWithAhmet(t);
 
     ASSERT_TRUE(t.kit.Select(f.Combo1, "AHMET"));
     EXPECT_TRUE(f.Text1.HasFocus());
@@ -257,6 +262,35 @@ TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainSc
     EXPECT_TRUE(main->Visible());
     EXPECT_EQ(t.kit.app.Globals().gUserName, "AHMET");
     EXPECT_EQ(t.kit.app.Globals().gUserRights, program::ManagerRights());
+}
+
+// The password's check takes seconds: the window is drawn busy before it, and an Enter typed
+// again meanwhile reaches a window that takes no input, so nothing is checked a second time.
+TEST(StartScreen, TheSignInShowsTheBusyCursorAndDropsAnEnterTypedMeanwhile) {
+    ShellFixture t;
+    auto& f = StartWithAhmet(t);
+    ASSERT_TRUE(t.kit.Select(f.Combo1, "AHMET"));
+    struct Watch : forms::AppObserver {
+        std::function<void()> drawn;
+        std::function<void()> dropped;
+        void DoEvents() override { drawn(); }
+        void DropPendingInput() override { dropped(); }
+    } watch;
+    std::vector<std::string> seen;
+    watch.drawn = [&] {
+        const bool busy = f.MousePointer() == forms::MousePointer::Hourglass && !f.Enabled();
+        seen.push_back(busy ? "busy" : "idle");
+    };
+    watch.dropped = [&] { seen.push_back(t.kit.Enter(f.Text1) ? "taken" : "dropped"); };
+    t.kit.app.SetObserver(&watch);
+    t.kit.Type(f.Text1, "yanlis");
+    t.kit.Enter(f.Text1);
+    t.kit.app.SetObserver(nullptr);
+    EXPECT_EQ(seen, (std::vector<std::string>{"busy", "dropped"}));
+    EXPECT_TRUE(f.Label9.Visible());
+    EXPECT_EQ(f.MousePointer(), forms::MousePointer::Default);
+    EXPECT_TRUE(f.Enabled());
+    EXPECT_TRUE(f.Text1.HasFocus());
 }
 
 TEST(StartScreen, TheFirstUserIsChosenAlreadyAndTabGoesFromTheListToThePassword) {

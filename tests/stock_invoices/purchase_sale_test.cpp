@@ -69,6 +69,7 @@ TEST_F(PurchaseTest, RetailPurchaseRaisesStockCreatesPartsAndClearsAfterPosting)
     EXPECT_EQ(f.Combo1.Text(), "");
     EXPECT_EQ(f.Text2.Text(), "");
     EXPECT_EQ(f.M6.Text(), "0");
+    EXPECT_EQ(f.ActiveControl(), &f.Combo1);  // the next purchase starts at its firm
 }
 
 TEST_F(PurchaseTest, SameInvoiceIsWarnedAskedAndAddedToOnYes) {

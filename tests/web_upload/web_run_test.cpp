@@ -70,6 +70,9 @@ TEST_F(WebRun, SendsWaitingRecordsCountsLogsAndMarksTheUnchanged) {
     f.txtbasla.SetText("BASLA");
     kit.Advance(100);
     EXPECT_TRUE(f.Visible());
+    // It comes up while the user types elsewhere: it never takes the keyboard.
+    EXPECT_TRUE(f.ShowsWithoutActivating());
+    EXPECT_NE(kit.app.ActiveForm(), &f);
     EXPECT_EQ(f.Label1.Caption(), "3");
     for (int i = 0; i < 3; ++i) kit.Advance(1100);
     ASSERT_EQ(server.Lines().size(), 3u);

@@ -120,6 +120,23 @@ void App::DoEvents() {
     if (observer_) observer_->DoEvents();
 }
 
+void App::DropPendingInput() {
+    if (observer_) observer_->DropPendingInput();
+}
+
+BusyWindow::BusyWindow(Form& form)
+    : form_(form), pointer_(form.MousePointer()), enabled_(form.Enabled()) {
+    form_.SetMousePointer(MousePointer::Hourglass);
+    form_.SetEnabled(false);
+    form_.app().DoEvents();
+}
+
+BusyWindow::~BusyWindow() {
+    form_.app().DropPendingInput();
+    form_.SetMousePointer(pointer_);
+    if (enabled_) form_.SetEnabled(true);
+}
+
 void App::Quit() {
     quit_ = true;
     while (!forms_.empty()) {

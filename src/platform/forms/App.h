@@ -36,10 +36,30 @@ class AppObserver {
     virtual void TimersChanged() {}
     // A handler asks for pending window work to run (DoEvents).
     virtual void DoEvents() {}
+    // What the user clicked or typed while a handler kept the program busy is dropped, not run
+    // after it (the busy window takes no input).
+    virtual void DropPendingInput() {}
     // A screen asked the program to end.
     virtual void QuitRequested() {}
     // Work was added to run while the program waits for input (App::AddIdleWork).
     virtual void IdleWorkAdded() {}
+};
+
+// A wait the user sees (a password checked for 2-3 seconds): for its lifetime the window shows
+// the busy cursor and takes no input; it is drawn so before the work starts, and the clicks and
+// keys that came meanwhile are dropped when it ends, so that a second click on the save does not
+// run it again.
+class BusyWindow {
+  public:
+    explicit BusyWindow(Form& form);
+    ~BusyWindow();
+    BusyWindow(const BusyWindow&) = delete;
+    BusyWindow& operator=(const BusyWindow&) = delete;
+
+  private:
+    Form& form_;
+    MousePointer pointer_;
+    bool enabled_;
 };
 
 struct TextSize {
@@ -99,6 +119,8 @@ class App {
     void ProcessPendingUnloads();
     // Lets pending window work run (the front end repaints); nothing to do headless.
     void DoEvents();
+    // Drops the clicks and keys that arrived while a handler kept the program busy.
+    void DropPendingInput();
     // Ends the program: unloads every screen (their Form_Unload runs, cancels are ignored).
     void Quit();
     bool QuitRequested() const { return quit_; }

@@ -164,17 +164,24 @@ void Form::SetFont(const FontInfo& f) {
     Touch();
 }
 
+void Form::SetShowsWithoutActivating(bool v) {
+    showsWithoutActivating_ = v;
+    Touch();
+}
+
 void Form::Show() {
     if (unloaded_) return;
     if (!visible_) {
         Form* active = app_.ActiveForm();
-        opener_ = IsDialog() && active != this ? active : nullptr;
+        opener_ = IsDialog() && active != this && !showsWithoutActivating_ ? active : nullptr;
     }
     visible_ = true;
     ++showCount_;
     Touch();
-    app_.Activate(*this);
-    Form_Activate();
+    if (!showsWithoutActivating_) {
+        app_.Activate(*this);
+        Form_Activate();
+    }
     FocusFirstIfNone();
 }
 
@@ -306,6 +313,10 @@ std::vector<Menu*> Form::Menus() const {
 
 int Form::MsgBox(std::string_view text, int style, std::string_view title) {
     return app_.MsgBox(text, style, title);
+}
+
+bool Form::AskToDelete(std::string_view question, std::string_view title) {
+    return MsgBox(question, vbYesNo + vbQuestion + vbDefaultButton2, title) == vbYes;
 }
 
 }  // namespace kavorin::forms

@@ -98,6 +98,10 @@ class Form {
     void SetFont(const FontInfo& f);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool v) { keyPreview_ = v; }
+    // A window of work that runs by itself (the periodic web upload) shows over the others
+    // without taking the keyboard from the window the user types in: it is never the active one.
+    bool ShowsWithoutActivating() const { return showsWithoutActivating_; }
+    void SetShowsWithoutActivating(bool v);
 
     // Shown or hidden; Show also brings the window to the front and makes it active (a window
     // already shown too), and gives the focus to the first tab stop when no control has it.
@@ -152,6 +156,9 @@ class Form {
     // A message box on behalf of the screen: style = buttons + icon; an empty title is the
     // program's title. Returns vbOK, vbYes, vbNo, ...
     int MsgBox(std::string_view text, int style = 0, std::string_view title = {});
+    // Asks whether something is to be deleted (Yes and No, the question icon); No is the default
+    // button, so that Enter pressed once too often deletes nothing. True when Yes was pressed.
+    bool AskToDelete(std::string_view question, std::string_view title = {});
 
     std::uint64_t Revision() const { return revision_; }
 
@@ -190,6 +197,7 @@ class Form {
     FontInfo font_;
     bool keyPreview_ = false;
     bool closesWithEscape_ = false;
+    bool showsWithoutActivating_ = false;
     bool visible_ = false;
     bool enabled_ = true;
     bool unloaded_ = false;

@@ -138,13 +138,19 @@ void SetColors(QWidget* w, const forms::Control& c, bool entry) {
     QPalette pal = w->palette();
     const bool ownBack = !forms::IsSystemColor(c.BackColor());
     const bool ownFore = !forms::IsSystemColor(c.ForeColor());
+    // The control's own colours in the active and inactive window; a disabled control keeps the
+    // greyed colours of the desktop, so that it never looks as if it could be used.
+    const auto set = [&pal](QPalette::ColorRole role, const QColor& color) {
+        for (const auto group : {QPalette::Active, QPalette::Inactive})
+            pal.setColor(group, role, color);
+    };
     if (ownBack) {
-        pal.setColor(entry ? QPalette::Base : QPalette::Window, ToQColor(c.BackColor()));
-        if (!entry) pal.setColor(QPalette::Button, ToQColor(c.BackColor()));
+        set(entry ? QPalette::Base : QPalette::Window, ToQColor(c.BackColor()));
+        if (!entry) set(QPalette::Button, ToQColor(c.BackColor()));
     }
     if (ownFore) {
-        pal.setColor(entry ? QPalette::Text : QPalette::WindowText, ToQColor(c.ForeColor()));
-        pal.setColor(QPalette::ButtonText, ToQColor(c.ForeColor()));
+        set(entry ? QPalette::Text : QPalette::WindowText, ToQColor(c.ForeColor()));
+        set(QPalette::ButtonText, ToQColor(c.ForeColor()));
     }
     w->setPalette(pal);
 }

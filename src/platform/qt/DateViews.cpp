@@ -4,6 +4,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDateTimeEdit>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTextCharFormat>
@@ -34,6 +35,15 @@ class PickerEdit : public QDateTimeEdit {
         }
         check_->setVisible(show);
         lineEdit()->setTextMargins(show ? box.width() + 2 : 0, 0, 0, 0);
+    }
+
+  protected:
+    // Entered with the keyboard, by the program or with its window activated again, the picker
+    // has its day selected, so that typed digits replace it at once (a click picks its own part).
+    void focusInEvent(QFocusEvent* e) override {
+        QDateTimeEdit::focusInEvent(e);
+        if (e->reason() == Qt::MouseFocusReason || e->reason() == Qt::PopupFocusReason) return;
+        if (!lineEdit()->hasSelectedText()) setSelectedSection(sectionAt(0));
     }
 
   private:

@@ -6,6 +6,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -100,9 +101,23 @@ void FormWindow::BuildMenus() {
                 });
             }
             actions_[m] = a;
+            if (!into && !m->IsSeparator()) AddTurkishMnemonic(m->Caption(), a);
         }
     };
     fill(nullptr, nullptr);
+}
+
+void FormWindow::AddTurkishMnemonic(const std::string& caption, QAction* a) {
+    const auto keys = TurkishMnemonic(Q(caption));
+    if (!keys) return;
+    auto* shortcut = new QShortcut(*keys, this);
+    QObject::connect(shortcut, &QShortcut::activated, this, [this, a] {
+        if (!form_ || !a->isVisible() || !a->isEnabled()) return;
+        if (a->menu())
+            menuBar_->setActiveAction(a);
+        else
+            a->trigger();
+    });
 }
 
 void FormWindow::SyncMenus() {
@@ -192,6 +207,7 @@ void FormWindow::ApplyWindow() {
         }
         if (!shownOnce_) TellPosition();
         shownOnce_ = true;
+        setAttribute(Qt::WA_ShowWithoutActivating, form_->ShowsWithoutActivating());
         // A dialog belongs to the window that opened it: the desktop keeps it above that one.
         create();
         if (QWindow* handle = windowHandle())
@@ -225,7 +241,7 @@ FormWindow* FormWindow::OwnerWindow() const {
 void FormWindow::BringForward() {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     raise();
-    activateWindow();
+    if (!form_->ShowsWithoutActivating()) activateWindow();
 }
 
 bool FormWindow::event(QEvent* e) {

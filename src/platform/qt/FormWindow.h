@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/forms/Form.h"
@@ -51,6 +52,8 @@ class FormWindow : public QWidget, private ViewHost {
     void Build();
     void ApplyWindow();
     void BuildMenus();
+    // Alt with the key that types a bar entry's mnemonic on the Turkish keyboard opens it.
+    void AddTurkishMnemonic(const std::string& caption, QAction* a);
     void SyncMenus();
     void SyncFocus();
     void TellPosition();

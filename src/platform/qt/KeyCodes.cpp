@@ -1,6 +1,7 @@
 #include "platform/qt/KeyCodes.h"
 
 #include <QKeyEvent>
+#include <QString>
 
 #include "platform/forms/Types.h"
 
@@ -62,6 +63,19 @@ int ClipboardKeyOf(const QKeyEvent* e) {
     if (e->matches(QKeySequence::Cut)) return forms::kCtrlX;
     if (e->matches(QKeySequence::Paste)) return forms::kCtrlV;
     return 0;
+}
+
+std::optional<QKeySequence> TurkishMnemonic(const QString& caption) {
+    // The mnemonic is the character after the first '&' that is not "&&", as Qt reads it.
+    for (qsizetype i = caption.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < caption.size();
+         i = caption.indexOf(QLatin1Char('&'), i + 2)) {
+        const QChar c = caption.at(i + 1);
+        if (c == QLatin1Char('&')) continue;
+        constexpr char16_t kDottedCapitalI = u'\u0130';
+        if (c == QChar(kDottedCapitalI)) return QKeySequence(Qt::ALT | Qt::Key_I);
+        return std::nullopt;
+    }
+    return std::nullopt;
 }
 
 }  // namespace kavorin::qt

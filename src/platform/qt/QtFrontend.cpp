@@ -40,8 +40,7 @@ QtFrontend::QtFrontend(forms::App& app)
     app_.SetObserver(this);
     app_.SetTextMeasurer([](const forms::FontInfo& f, std::string_view text) {
         const QFontMetrics fm(ToQFont(f));
-        const QStringList lines =
-            WithLineBreaks(std::string(text)).split(QLatin1Char('\n'));
+        const QStringList lines = WithLineBreaks(std::string(text)).split(QLatin1Char('\n'));
         int width = 0;
         for (const QString& l : lines) width = std::max(width, fm.horizontalAdvance(l));
         return forms::TextSize{PxToTwips(width + 2),
@@ -134,6 +133,13 @@ void QtFrontend::IdleWorkAdded() {
 void QtFrontend::DoEvents() {
     SyncAll();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void QtFrontend::DropPendingInput() {
+    // The busy window is still disabled: the input that waited for the program reaches it now
+    // and is dropped there.
+    SyncAll();
+    QApplication::processEvents();
 }
 
 void QtFrontend::QuitRequested() {

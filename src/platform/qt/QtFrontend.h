@@ -41,6 +41,7 @@ class QtFrontend : public forms::AppObserver {
     void FormDestroying(forms::Form& form) override;
     void TimersChanged() override;
     void DoEvents() override;
+    void DropPendingInput() override;
     void QuitRequested() override;
     void IdleWorkAdded() override;
 

@@ -16,6 +16,8 @@ WindowStyle WindowStyleOf(const forms::Form& form, bool owned) {
     // kept with the program's windows and left out of the task bar. A dialog over its opener is
     // a dialog of the desktop: it never falls behind that window.
     s.flags = toolWindow || !form.ShowInTaskbar() ? Qt::Tool : owned ? Qt::Dialog : Qt::Window;
+    // A window of work running by itself never takes the keyboard.
+    if (form.ShowsWithoutActivating()) s.flags |= Qt::WindowDoesNotAcceptFocus;
     if (bs == BorderStyle::None) {
         s.flags |= Qt::FramelessWindowHint;
         return s;
