@@ -9,14 +9,15 @@ namespace {
 
 constexpr int kOtherFailure = 75;
 
-void ShowFailure(forms::Dialogs& dialogs, std::string_view title, int number,
-                 std::string_view description) {
+// The export failed: it says why and gives the turn back.
+void FailExport(forms::App& app, std::string_view title, int number, std::string_view description) {
     forms::MessageRequest box;
     box.text = ExportFailureText(number, description);
     box.title = std::string(title);
     box.buttons = forms::MsgButtons::OKOnly;
     box.icon = forms::MsgIcon::Exclamation;
-    dialogs.MessageBox(box);
+    app.GetDialogs().MessageBox(box);
+    GiveBackExportTurn(app);
 }
 
 void WriteSheetCell(excel::Worksheet& sheet, int row, int col, const std::string& text) {
@@ -36,17 +37,36 @@ void WriteSheetCell(excel::Worksheet& sheet, int row, int col, const std::string
     }
 }
 
-// Said after the message the user still reads (where the file went), not over it.
-void ReportNotOpened(forms::App& app, const std::filesystem::path& path, const Failure& failure) {
-    if (app.MessageBoxOpen()) {
-        app.After(shell::kOpenerPoll.count(),
-                  [&app, path, failure] { ReportNotOpened(app, path, failure); });
-        return;
-    }
-    ReportExportedFile(app, path, failure);
+// Whether an export holds the turn; kept with the application.
+struct ExportTurn {
+    bool held = false;
+};
+
+ExportTurn& TurnOf(forms::App& app) {
+    if (ExportTurn* turn = app.FindService<ExportTurn>()) return *turn;
+    app.SetService(std::make_unique<ExportTurn>());
+    return app.Service<ExportTurn>();
 }
 
 }  // namespace
+
+bool TakeExportTurn(forms::App& app) {
+    ExportTurn& turn = TurnOf(app);
+    if (turn.held) return false;
+    turn.held = true;
+    return true;
+}
+
+void GiveBackExportTurn(forms::App& app) {
+    app.After(0, [&app] { TurnOf(app).held = false; });
+}
+
+void OpenAndReport(forms::App& app, const std::filesystem::path& file, const FileOpener& open) {
+    open([&app, file](const std::optional<Failure>& notOpened) {
+        ReportExportedFile(app, file, notOpened);
+        GiveBackExportTurn(app);
+    });
+}
 
 void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
                         const std::optional<Failure>& notOpened) {
@@ -57,12 +77,6 @@ void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
     } else {
         app.MsgBox("DOSYA KAYDEDİLDİ :\n\n" + path.string(), forms::vbInformation);
     }
-}
-
-shell::LateFailure ReportLateOpenFailure(forms::App& app, std::filesystem::path path) {
-    return [&app, path = std::move(path)](const Failure& failure) {
-        ReportNotOpened(app, path, failure);
-    };
 }
 
 excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int firstCol) {
@@ -81,34 +95,41 @@ excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int f
 void ExportCsv(const ExportTable& rows, std::string_view separator,
                const std::filesystem::path& reportsDir, const DateTime& now,
                shell::ShellService& shell, forms::App& app) {
-    forms::Dialogs& dialogs = app.GetDialogs();
+    if (!TakeExportTurn(app)) return;
     std::filesystem::path path;
     try {
         path = WriteCsvReport(rows, reportsDir, separator, now);
     } catch (const ExportError& e) {
-        ShowFailure(dialogs, kCsvFailureTitle, e.Number(), e.what());
+        FailExport(app, kCsvFailureTitle, e.Number(), e.what());
         return;
     } catch (const std::exception& e) {
-        ShowFailure(dialogs, kCsvFailureTitle, kOtherFailure, e.what());
+        FailExport(app, kCsvFailureTitle, kOtherFailure, e.what());
         return;
     }
-    ReportExportedFile(app, path, shell.Open(path.string(), ReportLateOpenFailure(app, path)));
+    OpenAndReport(app, path, [&shell, path](shell::OpenAnswer answer) {
+        shell.OpenFile(path, shell::kCsvType, std::move(answer));
+    });
 }
 
 void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
                  const std::filesystem::path& reportsDir, const DateTime& now,
                  excel::ExcelService& excel, forms::App& app) {
-    forms::Dialogs& dialogs = app.GetDialogs();
+    if (!TakeExportTurn(app)) return;
+    std::filesystem::path saved;
     try {
         const excel::Workbook book = BuildExportWorkbook(rows, firstRow, firstCol);
         const auto name = UniqueReportPath(reportsDir, ReportFileName(now, ".xlsx")).filename();
-        const auto saved = excel.Save(book, reportsDir, name.string());
-        ReportExportedFile(app, saved, excel.Open(saved, ReportLateOpenFailure(app, saved)));
+        saved = excel.Save(book, reportsDir, name.string());
     } catch (const PlatformError& e) {
-        ShowFailure(dialogs, kExcelFailureTitle, e.Number(), e.Description());
+        FailExport(app, kExcelFailureTitle, e.Number(), e.Description());
+        return;
     } catch (const std::exception& e) {
-        ShowFailure(dialogs, kExcelFailureTitle, kOtherFailure, e.what());
+        FailExport(app, kExcelFailureTitle, kOtherFailure, e.what());
+        return;
     }
+    OpenAndReport(app, saved, [&excel, saved](shell::OpenAnswer answer) {
+        excel.Open(saved, std::move(answer));
+    });
 }
 
 }  // namespace Module7

@@ -1,8 +1,10 @@
 #pragma once
 // The export buttons' routines: a list grid to a CSV file or to an Excel workbook, opened for the
-// user; a failure is shown in one message box.
+// user; what became of the file, or a failure, is shown in one message box. One export runs at a
+// time.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,21 +31,32 @@ excel::Workbook BuildExportWorkbook(const ExportTable& rows, int firstRow, int f
 // (exclamation icon, titled kOpenFailureTitle).
 void ReportExportedFile(forms::App& app, const std::filesystem::path& path,
                         const std::optional<Failure>& notOpened);
-// What the export says when the desktop gives up on its file after the export has returned:
-// that the file was saved but could not be opened, as ReportExportedFile does, once no message
-// box is open any more. Given to the shell's or the Excel service's Open with the file.
-shell::LateFailure ReportLateOpenFailure(forms::App& app, std::filesystem::path path);
 inline constexpr std::string_view kOpenFailureTitle = "DOSYA AÇMA HATASI";
 
-// Writes the CSV report into the reports folder, opens it with the shell and says where it went
-// (ReportExportedFile). A failure to write shows "CSV DOSYA YAZDIRMA HATASI".
+// The program's one export turn: held from the press of an export button until the export's
+// message has been closed and the input that waited meanwhile has been read, so that an Enter
+// typed while the desktop is asked about the file, or while its message is open, starts no
+// second export. False while another export holds it.
+bool TakeExportTurn(forms::App& app);
+// Gives the turn back after the input waiting now (on the program's next timer round).
+void GiveBackExportTurn(forms::App& app);
+
+// Hands the written file to the desktop (the shell's OpenFile or the Excel service's Open) and,
+// once it is known whether it could be opened, says so in one message with where the file went
+// (ReportExportedFile); then gives the export turn back.
+using FileOpener = std::function<void(shell::OpenAnswer)>;
+void OpenAndReport(forms::App& app, const std::filesystem::path& file, const FileOpener& open);
+
+// Takes the export turn (nothing happens without it), writes the CSV report into the reports
+// folder, opens it with the shell and says where it went (OpenAndReport). A failure to write
+// shows "CSV DOSYA YAZDIRMA HATASI".
 void ExportCsv(const ExportTable& rows, std::string_view separator,
                const std::filesystem::path& reportsDir, const DateTime& now,
                shell::ShellService& shell, forms::App& app);
 
-// Saves the workbook as "RAPOR - ....xlsx" into the reports folder, opens it and says where it
-// went (ReportExportedFile). A failure to write shows "EXCEL DOSYA YAZDIRMA HATASI" and opens
-// nothing.
+// Takes the export turn (nothing happens without it), saves the workbook as "RAPOR - ....xlsx"
+// into the reports folder, opens it and says where it went (OpenAndReport). A failure to write
+// shows "EXCEL DOSYA YAZDIRMA HATASI" and opens nothing.
 void ExportExcel(const ExportTable& rows, int firstRow, int firstCol,
                  const std::filesystem::path& reportsDir, const DateTime& now,
                  excel::ExcelService& excel, forms::App& app);

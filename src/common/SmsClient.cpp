@@ -6,10 +6,19 @@
 namespace kavorin::common {
 inline namespace PelmoraSMS {
 
+namespace {
+
+sms::SmsRefusal AccountRefused() {
+    return {std::string(kSmsRefusedTitle), std::string(kSmsRefusedText)};
+}
+
+}  // namespace
+
 void PelmoraSmsClient::ShowRefusal() {
+    const sms::SmsRefusal refusal = AccountRefused();
     forms::MessageRequest box;
-    box.text = std::string(kSmsRefusedText);
-    box.title = std::string(kSmsRefusedTitle);
+    box.text = refusal.text;
+    box.title = refusal.title;
     box.buttons = forms::MsgButtons::OKOnly;
     box.icon = forms::MsgIcon::Exclamation;
     dialogs_.MessageBox(box);
@@ -20,6 +29,13 @@ std::string PelmoraSmsClient::SendSms(std::string_view, std::string_view, std::s
                                       std::string_view) {
     ShowRefusal();
     return {};
+}
+
+sms::SmsAnswer PelmoraSmsClient::SendSmsQuietly(std::string_view, std::string_view,
+                                                std::string_view, std::string_view,
+                                                std::string_view, std::string_view,
+                                                std::string_view) {
+    return {{}, AccountRefused()};
 }
 
 std::string PelmoraSmsClient::QueryDeliveryStatus(std::string_view, std::string_view,

@@ -21,6 +21,11 @@ class PelmoraSmsClient : public sms::SmsService {
     std::string SendSms(std::string_view user, std::string_view password, std::string_view header,
                         std::string_view reserved, std::string_view message, std::string_view gsm,
                         std::string_view flag) override;
+    // Answers "" with the refusal, showing nothing.
+    sms::SmsAnswer SendSmsQuietly(std::string_view user, std::string_view password,
+                                  std::string_view header, std::string_view reserved,
+                                  std::string_view message, std::string_view gsm,
+                                  std::string_view flag) override;
     // Answers "" (no state) without a message.
     std::string QueryDeliveryStatus(std::string_view user, std::string_view password,
                                     std::string_view packageId, std::string_view first,

@@ -212,6 +212,7 @@ void Form146::Timer2_Timer() {
 }
 
 void Form146::Command21_Click() {
+    if (!common::TakeExportTurn(app())) return;
     const auto& globals = app().Globals();
     const auto now = common::FromForms(app().Now()).value_or(common::Now());
     const std::filesystem::path path = UniqueWorkSheetPath(globals.gReportsDir, now);
@@ -219,23 +220,25 @@ void Form146::Command21_Click() {
     SetMousePointer(forms::vbHourglass);
     std::string failure;
     std::filesystem::path saved;
-    std::optional<Failure> notOpened;
+    auto& excel = app().Service<excel::ExcelService>();
     try {
         const excel::Workbook book = BuildWorkSheet(Grid1, Combo5.Text(), Combo6.Text(),
                                                     program::Values(app()).ServiceFormSettings[22]);
-        auto& excel = app().Service<excel::ExcelService>();
         saved = excel.Save(book, path.parent_path(), path.filename().string());
-        notOpened = excel.Open(saved, common::ReportLateOpenFailure(app(), saved));
     } catch (const PlatformError& e) {
         failure = e.Description();
     } catch (const std::exception& e) {
         failure = e.what();
     }
     SetMousePointer(forms::MousePointer::Default);
-    if (!failure.empty())
+    if (!failure.empty()) {
         MsgBox(failure, forms::vbExclamation, "EXCEL'E YAZDIRMA HATASI");
-    else
-        common::ReportExportedFile(app(), saved, notOpened);
+        common::GiveBackExportTurn(app());
+        return;
+    }
+    common::OpenAndReport(app(), saved, [&excel, saved](shell::OpenAnswer answer) {
+        excel.Open(saved, std::move(answer));
+    });
 }
 
 }  // namespace kavorin::lists

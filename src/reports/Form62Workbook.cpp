@@ -47,20 +47,25 @@ excel::Workbook Form62::BuildWorkbook() const {
 }
 
 void Form62::Command20_Click() {
+    if (!common::TakeExportTurn(app())) return;
     SetMousePointer(forms::vbHourglass);
     auto& excel = app().Service<excel::ExcelService>();
     const std::filesystem::path folder = app().Globals().gReportsDir;
+    std::filesystem::path saved;
     try {
         const auto now = common::FromForms(app().Now()).value_or(common::Now());
         const auto name = common::UniqueReportPath(folder, common::ReportFileName(now, ".xlsx"));
-        const auto saved = excel.Save(BuildWorkbook(), folder, name.filename().string());
-        const auto notOpened = excel.Open(saved, common::ReportLateOpenFailure(app(), saved));
-        SetMousePointer(forms::MousePointer::Default);
-        common::ReportExportedFile(app(), saved, notOpened);
+        saved = excel.Save(BuildWorkbook(), folder, name.filename().string());
     } catch (const excel::ExcelError& e) {
         SetMousePointer(forms::MousePointer::Default);
         MsgBox(e.what(), forms::vbExclamation, kFailureTitle);
+        common::GiveBackExportTurn(app());
+        return;
     }
+    SetMousePointer(forms::MousePointer::Default);
+    common::OpenAndReport(app(), saved, [&excel, saved](shell::OpenAnswer answer) {
+        excel.Open(saved, std::move(answer));
+    });
 }
 
 }  // namespace kavorin::reports

@@ -49,12 +49,20 @@ SmsAccount SettingsAccount(forms::App& app) {
 
 SmsSendResult SendAndLogSms(forms::App& app, const db::Database& smsDb, const SmsAccount& account,
                             std::string_view text, std::string_view gsm, std::string_view flag,
-                            const SmsLogValues& log) {
+                            const SmsLogValues& log, Refusals refusals) {
     SmsSendResult result;
     const forms::DateTime now = app.Now();
     result.time = common::FormatTime(now);
-    result.packageId = app.Service<SmsService>().SendSms(account.user, account.password,
-                                                         account.header, "", text, gsm, flag);
+    SmsService& service = app.Service<SmsService>();
+    if (refusals == Refusals::ToCaller) {
+        SmsAnswer answer = service.SendSmsQuietly(account.user, account.password, account.header,
+                                                  "", text, gsm, flag);
+        result.packageId = std::move(answer.packageId);
+        result.refusal = std::move(answer.refusal);
+    } else {
+        result.packageId =
+            service.SendSms(account.user, account.password, account.header, "", text, gsm, flag);
+    }
     if (!(common::Val(common::Trimmed(result.packageId)) > 0)) return result;
 
     db::Recordset rs = smsDb.OpenRecordset("SELECT * FROM tblsmsdata WHERE smsid = 0;");

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/sms/SmsService.h"
+
 namespace kavorin::db {
 class Database;
 }
@@ -58,16 +60,21 @@ struct SmsLogValues {
 
 // The answer of one send.
 struct SmsSendResult {
-    std::string time;       // "HH:MM:SS", taken just before the service was called
-    std::string packageId;  // what the service answered
-    bool sent = false;      // the answer is a number above 0 and the row is written
+    std::string time;                   // "HH:MM:SS", taken just before the service was called
+    std::string packageId;              // what the service answered
+    bool sent = false;                  // the answer is a number above 0 and the row is written
+    std::optional<SmsRefusal> refusal;  // why it was refused, when the caller tells refusals
 };
+
+// Who tells the user that the service refused a message: the service, in a box of its own, or
+// the caller, from the result's reason.
+enum class Refusals { ShownByService, ToCaller };
 
 // Sends the text to the number through the program's SMS service with the flag ("E" or "H"),
 // and when the service answers a package id above 0 adds the log row. A refusal writes nothing
-// (the service has told the user). Throws db::DbError when the log row cannot be written.
+// and is told as `refusals` says. Throws db::DbError when the log row cannot be written.
 SmsSendResult SendAndLogSms(forms::App& app, const db::Database& smsDb, const SmsAccount& account,
                             std::string_view text, std::string_view gsm, std::string_view flag,
-                            const SmsLogValues& log);
+                            const SmsLogValues& log, Refusals refusals = Refusals::ShownByService);
 
 }  // namespace kavorin::sms

@@ -1,5 +1,7 @@
 #include "sms/frm_toplu_sms.h"
 
+#include <algorithm>
+
 #include "common/Numbers.h"
 #include "common/Sms.h"
 #include "common/Utf8.h"
@@ -28,6 +30,8 @@ std::string RunErrorText(int number, std::string_view description) {
     return "Hata No  : " + std::string(number >= 0 ? " " : "") + std::to_string(number) +
            "\n\nAçıklama : " + std::string(description);
 }
+
+constexpr std::string_view kGoOnQuestion = "KALAN ALICILARA GÖNDERİME DEVAM EDİLSİNMİ ?";
 
 }  // namespace
 
@@ -158,6 +162,7 @@ void frm_toplu_sms::Command1_Click() {
     }
     if (!smsDb_.IsOpen()) return;
     // The run: one recipient per tick of Timer2, so the window repaints and "DURDUR" works.
+    goneOnAfter_.clear();
     Text1.SetEnabled(false);
     Combo1.SetEnabled(false);
     Command1.SetEnabled(false);
@@ -210,7 +215,8 @@ void frm_toplu_sms::Timer2_Timer() {
     try {
         r = SendAndLogSms(app(), smsDb_, SettingsAccount(app()), common::CleanSmsText(Text1.Text()),
                           ctx.gSmsGsm, "H",
-                          {ctx.gSmsRecordNo, Text1.Text(), ctx.gSmsStatus, Label3.Caption()});
+                          {ctx.gSmsRecordNo, Text1.Text(), ctx.gSmsStatus, Label3.Caption()},
+                          Refusals::ToCaller);
     } catch (const db::DbError& e) {
         // The message went out but was not logged: the next press goes on after it.
         next_ = i + 1;
@@ -223,6 +229,20 @@ void frm_toplu_sms::Timer2_Timer() {
     txtmesson.SetText(r.packageId);
     next_ = i + 1;
     AddOne(r.sent ? Label6 : Label7);
+    if (!r.sent && r.refusal && next_ < Grid1.Rows() && !GoesOnAfter(*r.refusal)) EndRun();
+}
+
+bool frm_toplu_sms::GoesOnAfter(const SmsRefusal& refusal) {
+    if (std::find(goneOnAfter_.begin(), goneOnAfter_.end(), refusal) != goneOnAfter_.end())
+        return true;
+    Timer2.SetEnabled(false);
+    const int answer =
+        MsgBox(refusal.text + "\r\n\r\n" + std::string(kGoOnQuestion),
+               forms::vbYesNo + forms::vbExclamation + forms::vbDefaultButton2, refusal.title);
+    if (answer != forms::vbYes) return false;
+    goneOnAfter_.push_back(refusal);
+    Timer2.SetEnabled(true);
+    return true;
 }
 
 }  // namespace kavorin::sms

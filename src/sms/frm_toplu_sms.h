@@ -2,12 +2,15 @@
 // The bulk SMS sender ("Toplu SMS Gönder"): copies the recipients of the list that opened it,
 // queries the remaining credit, and sends one message, filled with each recipient's values, to
 // every recipient, counting the accepted and the refused ones. The run goes one recipient at a
-// time, so the window shows its progress and the run can be stopped; a new press goes on after
-// the last recipient served.
+// time, so the window shows its progress and the run can be stopped between two recipients; a
+// refusal of the service is told once for its reason, asking whether to go on; a new press goes
+// on after the last recipient served.
 
 #include <string>
+#include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/sms/SmsService.h"
 #include "program/HandOver.h"
 #include "sms/BulkHandOver.h"
 #include "sms/SmsSender.h"
@@ -61,10 +64,15 @@ class frm_toplu_sms : public forms::Form, public program::TakesHandOver<BulkHand
     // the message box.
     void EndRun();
     static void AddOne(forms::Label& counter);
+    // Whether the run goes on after a refusal: asked once for each reason in a run (Hayır by
+    // default), while no recipient is served.
+    bool GoesOnAfter(const SmsRefusal& refusal);
 
     program::ScreenRef<RecipientList> opener_;
     db::Database smsDb_;
     int next_ = 1;
+    // The reasons of refusal that the user chose to go on after in this run.
+    std::vector<SmsRefusal> goneOnAfter_;
 };
 
 }  // namespace kavorin::sms

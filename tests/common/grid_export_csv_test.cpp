@@ -76,40 +76,70 @@ TEST_F(CsvReport, AMissingFolderIsReported) {
     }
 }
 
-// The desktop may give up on an exported file after the export has said where it went: then it
-// says that the file could not be opened, for a CSV file as for a workbook, but not over the
-// message the user still reads.
-TEST_F(CsvReport, AnOpenerThatGivesUpLateIsToldWithTheFile) {
+// Once the desktop has told whether it has a program for the file, one message says where the
+// file went and whether it could be opened, for a CSV file as for a workbook.
+TEST_F(CsvReport, OneMessageSaysWhereTheFileWentAndWhetherItOpened) {
+    const Failure noProgram{shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"};
+    for (const bool workbook : {false, true}) {
+        for (const std::optional<Failure>& answer : {std::optional<Failure>(), {noProgram}}) {
+            forms::testing::ScreenTestKit kit;
+            shell::RecordingShell shell;
+            excel::RecordingExcel excel;
+            shell.SetResult(answer);
+            excel.SetResult(answer);
+            std::string file;
+            if (workbook) {
+                ExportExcel({{"ADI"}, {"ALİ"}}, 0, 1, dir, now, excel, kit.app);
+                ASSERT_EQ(excel.Opened().size(), 1u);
+                file = excel.Opened()[0].string();
+            } else {
+                ExportCsv({{"ADI"}, {"ALİ"}}, ";", dir, now, shell, kit.app);
+                ASSERT_EQ(shell.Opened().size(), 1u);
+                file = shell.Opened()[0];
+            }
+            ASSERT_EQ(kit.PendingMessages(), 1u) << file;
+            const auto told = kit.PopMessage();
+            if (answer) {
+                EXPECT_EQ(told->text,
+                          "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + file +
+                              "\n\nAçıklama : Bu dosyayı açacak bir program bulunamadı");
+                EXPECT_EQ(told->title, "DOSYA AÇMA HATASI");
+                EXPECT_EQ(told->icon, forms::MsgIcon::Exclamation);
+            } else {
+                EXPECT_EQ(told->text, "DOSYA KAYDEDİLDİ :\n\n" + file);
+                EXPECT_EQ(told->icon, forms::MsgIcon::Information);
+            }
+        }
+    }
+}
+
+// A press of an export button while an export waits for the desktop, or right after its message
+// was closed with keys still waiting, starts nothing; the next round of the program frees the
+// turn, a failed export too.
+TEST_F(CsvReport, OneExportAtATime) {
     forms::testing::ScreenTestKit kit;
     shell::RecordingShell shell;
     excel::RecordingExcel excel;
-    const Failure noProgram{shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"};
-    // The CSV file's opener gives up while its message is on screen.
-    bool failed = false;
-    std::size_t shownMeanwhile = 0;
-    kit.dialogs.whileShown = [&](const forms::MessageRequest&) {
-        if (std::exchange(failed, true)) return;
-        shell.FailLate(noProgram);
-        kit.Advance(1000);
-        shownMeanwhile = kit.PendingMessages();
-    };
-    ExportCsv({{"ADI"}, {"ALİ"}}, ";", dir, now, shell, kit.app);
-    EXPECT_EQ(shownMeanwhile, 1u);
-    kit.Advance(shell::kOpenerPoll.count());
-    ExportExcel({{"ADI"}, {"ALİ"}}, 0, 1, dir, now, excel, kit.app);
-    excel.FailLate(noProgram);
-    ASSERT_EQ(shell.Opened().size(), 1u);
-    ASSERT_EQ(excel.Opened().size(), 1u);
-    for (const std::string& file : {shell.Opened()[0], excel.Opened()[0].string()}) {
-        EXPECT_EQ(kit.PopMessage()->text, "DOSYA KAYDEDİLDİ :\n\n" + file);
-        const auto told = kit.PopMessage();
-        ASSERT_TRUE(told);
-        EXPECT_EQ(told->text, "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + file +
-                                  "\n\nAçıklama : Bu dosyayı açacak bir program bulunamadı");
-        EXPECT_EQ(told->title, "DOSYA AÇMA HATASI");
-        EXPECT_EQ(told->icon, forms::MsgIcon::Exclamation);
-    }
+    shell.HoldAnswers(true);
+    ExportCsv({{"A"}}, ";", dir, now, shell, kit.app);
+    ExportCsv({{"A"}}, ";", dir, now, shell, kit.app);
+    ExportExcel({{"A"}}, 0, 1, dir, now, excel, kit.app);
+    EXPECT_EQ(shell.Opened().size(), 1u);
+    EXPECT_TRUE(excel.Saved().empty());
     EXPECT_EQ(kit.PendingMessages(), 0u);
+    shell.AnswerHeld();
+    EXPECT_EQ(kit.PopMessage()->text, "DOSYA KAYDEDİLDİ :\n\n" + shell.Opened()[0]);
+    ExportCsv({{"A"}}, ";", dir, now, shell, kit.app);  // an Enter that waited behind the box
+    EXPECT_EQ(shell.Opened().size(), 1u);
+    kit.Advance(0);
+    ExportCsv({{"A"}}, ";", dir / "yok", now, shell, kit.app);
+    EXPECT_EQ(kit.PopMessage()->title, "CSV DOSYA YAZDIRMA HATASI");
+    kit.Advance(0);
+    shell.HoldAnswers(false);
+    ExportCsv({{"A"}}, ";", dir, now, shell, kit.app);
+    ASSERT_EQ(shell.Opened().size(), 2u);
+    EXPECT_EQ(shell.Opened()[1], (dir / "RAPOR - 532024973 (2).csv").string());
+    EXPECT_EQ(kit.PendingMessages(), 1u);
 }
 
 }  // namespace

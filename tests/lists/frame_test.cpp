@@ -252,6 +252,7 @@ TEST_F(FrameTest, TheExportWritesEveryColumnButTheFirst) {
     EXPECT_EQ(told->text, "DOSYA KAYDEDİLDİ :\n\n" + shellFake.Opened()[0]);
     EXPECT_EQ(told->icon, forms::MsgIcon::Information);
     shellFake.SetResult(Failure{shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"});
+    kit.Advance(0);  // the first export's turn comes back
     kit.Click(f.Command20);
     ASSERT_EQ(shellFake.Opened().size(), 2u);
     const auto warned = kit.PopMessage();
@@ -264,6 +265,7 @@ TEST_F(FrameTest, TheExportWritesEveryColumnButTheFirst) {
     // Option 10 on: a workbook, hidden columns included.
     folder.Exec("UPDATE tblgeneltan SET gentan='1000000001' WHERE genkod='92';");
     program::Values(kit.app).optionFlags = "1000000001";
+    kit.Advance(0);
     kit.Click(f.Command20);
     ASSERT_EQ(excelFake.Saved().size(), 1u);
     const excel::Worksheet& sheet = excelFake.Saved()[0].second.Sheet(1);

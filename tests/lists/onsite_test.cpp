@@ -236,6 +236,8 @@ TEST_F(WorkSheetTest, WritesTheJobsUnderTheirHeading) {
         "Model='V1', Sikayet='SOĞUTMUYOR', dsrvbolge='KUZEY'");
     const int second = AddJob("Ceptel='5321234567', Evtel=NULL, istel=NULL, dsrvbolge='MERKEZ'");
     Form146& f = Open();
+    // The desktop has no program for it: the one message says where it went and that too.
+    excel->SetResult(Failure{shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"});
     kit.Click(f.Command21);
     ASSERT_EQ(excel->Saved().size(), 1u);
     const auto& path = excel->Saved()[0].first;
@@ -244,9 +246,7 @@ TEST_F(WorkSheetTest, WritesTheJobsUnderTheirHeading) {
     EXPECT_EQ(f.txtexcel.Text(), path.string());
     EXPECT_EQ(excel->Opened(), std::vector<std::filesystem::path>{path});
     EXPECT_EQ(f.MousePointer(), forms::MousePointer::Default);
-    // Where it went; and when the desktop gives up on it later, that too.
-    EXPECT_EQ(kit.PopMessage()->text, "DOSYA KAYDEDİLDİ :\n\n" + path.string());
-    excel->FailLate({shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"});
+    ASSERT_EQ(kit.PendingMessages(), 1u);
     EXPECT_EQ(kit.PopMessage()->text,
               "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + path.string() +
                   "\n\nAçıklama : Bu dosyayı açacak bir program bulunamadı");
@@ -303,8 +303,8 @@ class FailingExcel : public excel::ExcelService {
                                std::string_view) override {
         throw excel::ExcelError(excel::kExcelError, "Dosya yazılamadı");
     }
-    std::optional<Failure> Open(const std::filesystem::path&, shell::LateFailure) override {
-        return std::nullopt;
+    void Open(const std::filesystem::path&, shell::OpenAnswer answer) override {
+        answer(std::nullopt);
     }
 };
 

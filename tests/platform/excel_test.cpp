@@ -89,7 +89,12 @@ TEST(XlsxExcel, SavesCellsFormatsAndAChartAndOpensTheFileThroughTheShell) {
     const fs::path file = excel->Save(MonthlyBook(), folder, "RAPOR - 14112024164530");
     EXPECT_EQ(file, folder / "RAPOR - 14112024164530.xlsx");
     ASSERT_TRUE(fs::exists(file));
-    EXPECT_EQ(excel->Open(file), std::nullopt);
+    int answers = 0;
+    excel->Open(file, [&](const std::optional<Failure>& notOpened) {
+        ++answers;
+        EXPECT_EQ(notOpened, std::nullopt);
+    });
+    EXPECT_EQ(answers, 1);
     EXPECT_EQ(shell.Opened(), (std::vector<std::string>{file.string()}));
 
     const std::string strings = ReadMember(file, "xl/sharedStrings.xml");

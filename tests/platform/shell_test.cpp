@@ -219,5 +219,110 @@ TEST(SpawnOpener, StartsWithoutWaitingAndGivesTheOpenersFailureInWords) {
     EXPECT_EQ(std::get<Failure>(start({"/yok/xdg-open"})).number, kFileNotFound);
 }
 
+// A desktop question played on the manual clock: it answers `output` once the clock reaches
+// `endsAt` (never without it).
+class FakeQuery : public QueryRun {
+  public:
+    FakeQuery(const forms::Clock& clock, std::optional<std::int64_t> endsAt, std::string output)
+        : clock_(clock), endsAt_(endsAt), output_(std::move(output)) {}
+    std::optional<std::string> Output() override {
+        if (!endsAt_ || clock_.Millis() < *endsAt_) return std::nullopt;
+        return output_;
+    }
+
+  private:
+    const forms::Clock& clock_;
+    std::optional<std::int64_t> endsAt_;
+    std::string output_;
+};
+
+// OpenFile asks the desktop for the program of the file's type on the program's timers and hands
+// the file to the opener only when one is named; the caller is told once, when it is known.
+TEST(DesktopShell, OpensAFileOnlyWithAProgramForItsTypeAndAnswersOnce) {
+    const fs::path file = fs::temp_directory_path() / "kavorin-shell-test RAPOR - 2.xlsx";
+    std::ofstream(file) << "x";
+    const Failure noProgram{kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"};
+    struct Case {
+        const char* name;
+        fs::path target;
+        bool queryStarts = true;
+        std::optional<std::int64_t> answersAt;  // nothing: never
+        std::string program;
+        bool openerFails = false;
+        std::optional<int> failure;  // nothing: opened
+        std::int64_t toldBy = 0;     // at the latest
+    };
+    const std::int64_t poll = kQueryPoll.count();
+    const Case cases[] = {
+        {"a program", file, true, 1000, "calc.desktop\n", false, std::nullopt, 1000 + poll},
+        {"no program", file, true, 300, "\n", false, kNoAssociation, 300 + poll},
+        {"the opener fails", file, true, 0, "calc.desktop", true, kNoAssociation, poll},
+        {"no answer", file, true, std::nullopt, "", false, kNoAssociation, kQueryWatch.count()},
+        {"no xdg-mime", file, false, 0, "", false, kNoAssociation, 0},
+        {"no file", "/yok/RAPOR.xlsx", true, 0, "calc.desktop", false, kFileNotFound, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        forms::testing::ScreenTestKit kit;
+        bool dropped = false;
+        std::vector<std::vector<std::string>> started;
+        const OpenerStarter opener = [&](const std::vector<std::string>& argv)
+            -> std::variant<Failure, std::unique_ptr<OpenerRun>> {
+            started.push_back(argv);
+            return std::make_unique<FakeOpener>(
+                kit.clock, 0, c.openerFails ? std::optional(noProgram) : std::nullopt, dropped);
+        };
+        const QueryStarter query = [&](const std::vector<std::string>& argv)
+            -> std::variant<Failure, std::unique_ptr<QueryRun>> {
+            started.push_back(argv);
+            if (!c.queryStarts) return Failure{kFileNotFound, "Program başlatılamadı"};
+            return std::make_unique<FakeQuery>(kit.clock, c.answersAt, c.program);
+        };
+        auto shell = MakeDesktopShell(
+            [&](std::chrono::milliseconds delay, std::function<void()> call) {
+                kit.app.After(delay.count(), std::move(call));
+            },
+            SpawnLauncher(), opener, query);
+        std::vector<std::pair<std::int64_t, std::optional<Failure>>> told;
+        shell->OpenFile(c.target, kXlsxType, [&](const std::optional<Failure>& f) {
+            told.emplace_back(kit.clock.Millis(), f);
+        });
+        shell.reset();  // the answer does not need the shell
+        kit.Advance(kQueryWatch.count() + 1000);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_LE(told[0].first, c.toldBy);
+        EXPECT_EQ(told[0].second ? std::optional(told[0].second->number) : std::nullopt, c.failure);
+        EXPECT_FALSE(kit.app.NextTimerDue().has_value());
+        if (c.target != file) {
+            EXPECT_TRUE(started.empty());
+            continue;
+        }
+        ASSERT_FALSE(started.empty());
+        EXPECT_EQ(started[0], (std::vector<std::string>{"xdg-mime", "query", "default",
+                                                        std::string(kXlsxType)}));
+        const bool named = c.answersAt && c.program.find(".desktop") != std::string::npos;
+        ASSERT_EQ(started.size(), named ? 2u : 1u);
+        if (named) EXPECT_EQ(started[1], (std::vector<std::string>{"xdg-open", file.string()}));
+    }
+    fs::remove(file);
+}
+
+// The real question process: its standard output once it has ended, read without waiting.
+TEST(SpawnQuery, GivesTheOutputOfTheProcessOnceItHasEnded) {
+    const auto start = SpawnQuery();
+    auto started = start({"/bin/sh", "-c", "sleep 0.2; echo calc.desktop; echo x >&2"});
+    auto& run = *std::get<std::unique_ptr<QueryRun>>(started);
+    EXPECT_EQ(run.Output(), std::nullopt);
+    std::optional<std::string> output;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!output && std::chrono::steady_clock::now() < deadline) {
+        output = run.Output();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(output, "calc.desktop\n");
+    EXPECT_EQ(run.Output(), output);
+    EXPECT_EQ(std::get<Failure>(start({"/yok/xdg-mime"})).number, kFileNotFound);
+}
+
 }  // namespace
 }  // namespace kavorin::shell

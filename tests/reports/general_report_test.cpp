@@ -236,16 +236,16 @@ TEST_F(GeneralReport, PartsViewFollowsTheListAndPricesByTheFirstPartOfACode) {
     folder.Exec(
         "INSERT INTO Parca (parcakodu, parcaadi, paralfiyat) VALUES ('P1', 'KART', 10), "
         "('P1', 'KART ESKİ', 99), ('P2', 'KABLO', NULL);"
-        "INSERT INTO raporlar (rapkn, rapparkodu, rapac, rapadet) VALUES ('" + B +
-        "', 'P2', 'KABLO', 1), ('" + A + "', 'p1', 'KART', 2), ('" + B + "', 'P1', 'KART', 1);");
+        "INSERT INTO raporlar (rapkn, rapparkodu, rapac, rapadet) VALUES ('" +
+        B + "', 'P2', 'KABLO', 1), ('" + A + "', 'p1', 'KART', 2), ('" + B +
+        "', 'P1', 'KART', 1);");
     PickMarch();
     Run();
     ASSERT_EQ(f.Grid1.TextMatrix(1, 1), A);
     kit.Click(f.Command4);
     ASSERT_EQ(f.Grid3.Rows(), 4);
-    const std::string rows[3][4] = {{A, "p1", "KART", "10,00"},
-                                    {B, "P2", "KABLO", "0,00"},
-                                    {B, "P1", "KART", "10,00"}};
+    const std::string rows[3][4] = {
+        {A, "p1", "KART", "10,00"}, {B, "P2", "KABLO", "0,00"}, {B, "P1", "KART", "10,00"}};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 4; ++c) EXPECT_EQ(f.Grid3.TextMatrix(r + 1, c), rows[r][c]);
     EXPECT_EQ(Value(19), "30,00");
@@ -284,6 +284,7 @@ TEST_F(GeneralReport, ExportsAndClose) {
     EXPECT_NE(text.str().find(";GARANTİLİ;"), std::string::npos);
 
     values.optionFlags = "1000000001";
+    kit.Advance(0);  // the first export's turn comes back
     kit.Click(f.Command22);
     ASSERT_EQ(excelFake->Saved().size(), 1u);
     const excel::Worksheet& sheet = excelFake->Saved()[0].second.Sheet(1);

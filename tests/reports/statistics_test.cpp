@@ -344,14 +344,13 @@ TEST_F(Statistics, WorkbookFileReadBack) {
     kit.app.SetService<excel::ExcelService>(excel::MakeXlsxExcel(*shellFake));
     AddRecord("Geltar='2024-01-05'");
     Show();
+    // The desktop has no program for workbooks: the one message says where it went and that.
+    shellFake->SetResult(
+        Failure{shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"});
     kit.Click(f.Command20);
     ASSERT_EQ(shellFake->Opened().size(), 1u);
     const std::filesystem::path file = shellFake->Opened()[0];
-    // The one message says where the workbook went.
     ASSERT_EQ(kit.PendingMessages(), 1u);
-    EXPECT_EQ(kit.PopMessage()->text, "DOSYA KAYDEDİLDİ :\n\n" + file.string());
-    // The desktop gives up on it later: that is said too.
-    shellFake->FailLate({shell::kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"});
     EXPECT_EQ(kit.PopMessage()->text,
               "DOSYA KAYDEDİLDİ, ANCAK AÇILAMADI..\n\n" + file.string() +
                   "\n\nAçıklama : Bu dosyayı açacak bir program bulunamadı");

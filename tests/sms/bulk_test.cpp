@@ -207,6 +207,68 @@ TEST_F(BulkSms, ARunThatFailsGoesOnAfterTheLastSentRecipient) {
     EXPECT_EQ(Log().size(), 2u);
 }
 
+// Sends refused for one reason ask once whether to go on, with Hayır first; Evet goes on without
+// asking again for that reason (another reason asks again), Hayır stops before the next
+// recipient. The service's own box is never shown.
+TEST_F(BulkSms, ARefusedRunAsksOnceForEachReasonWhetherToGoOn) {
+    for (int i = 1; i <= 5; ++i) Record(i, "TESLİM EDİLECEK", "532000000" + std::to_string(i), "K");
+    const SmsRefusal account{"SMS GÖNDERİLEMEDİ",
+                             "Hata No : 401\r\n\r\nAçıklama : Üyelik Bilgileri Hatalı"};
+    const SmsRefusal other{"SMS GÖNDERİLEMEDİ", "Hata No : 402\r\n\r\nAçıklama : Kontör Yok"};
+    const struct {
+        int reply;                // to the first question
+        std::size_t sends;        // sends asked of the service
+        std::size_t questions;    // recipient 4, refused for another reason, asks again
+        std::string lastMessage;  // after the questions
+    } cases[] = {
+        {forms::vbNo, 1, 1, "<none>"},
+        {forms::vbYes, 5, 2, "TOLAM 1 ALICIYA SMS GÖNDERİLDİ i"},
+    };
+    Form147& f = OpenList<Form147>(main->toplusmscihaz, "Form147");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply);
+        kit.Click(f.Command3);
+        frm_toplu_sms& s = OpenSender(f);
+        const std::size_t sendsBefore = Sends().size();
+        service->sendAnswers = {"", "", "3001", "", ""};
+        service->refusal = account;
+        kit.Answer(c.reply);
+        if (c.reply == forms::vbYes) kit.Answer(forms::vbYes);
+        kit.Click(s.Command1);
+        kit.Advance(3);  // recipients 1 to 3
+        service->refusal = other;
+        kit.Advance(10);
+        std::vector<forms::MessageRequest> questions;
+        std::string last = "<none>";
+        while (auto m = kit.PopMessage()) {
+            if (m->buttons == forms::MsgButtons::YesNo)
+                questions.push_back(*m);
+            else
+                last = m->text + (m->icon == forms::MsgIcon::Information ? " i" : "");
+        }
+        EXPECT_EQ(last, c.lastMessage);
+        EXPECT_EQ(Sends().size() - sendsBefore, c.sends);
+        ASSERT_EQ(questions.size(), c.questions);
+        EXPECT_EQ(questions[0].text,
+                  account.text + "\r\n\r\nKALAN ALICILARA GÖNDERİME DEVAM EDİLSİNMİ ?");
+        EXPECT_EQ(questions[0].title, "SMS GÖNDERİLEMEDİ");
+        EXPECT_EQ(questions[0].icon, forms::MsgIcon::Exclamation);
+        EXPECT_EQ(questions[0].defaultButton, 1);
+        if (c.reply == forms::vbNo) {
+            // Stopped before recipient 2: the window takes input again.
+            EXPECT_FALSE(s.Running());
+            EXPECT_EQ(s.NextRecipient(), 2);
+            EXPECT_EQ(s.Label7.Caption(), "1");
+            EXPECT_TRUE(s.Command1.Enabled());
+            kit.Close(s);
+        } else {
+            EXPECT_EQ(questions[1].text.rfind(other.text, 0), 0u);
+            EXPECT_FALSE(Loaded<frm_toplu_sms>("frm_toplu_sms"));
+        }
+    }
+    EXPECT_EQ(kit.dialogs.QueuedAnswers(), 0u);
+}
+
 TEST_F(BulkSms, AllCustomersListEachNumberOnceInTheRangeAndLogAsBulk) {
     Record(1, "TAMAMLANDI", "5321111111", "ALİ", "VESTEL", "2024-01-05");
     Record(2, "TEKNİK SERVİSTE", "5321111111", "ALİ", "VESTEL", "2024-02-05");

@@ -244,17 +244,19 @@ def test_invoice_print(d):
 
 
 def test_export_reader(d):
-    """The parts list written into an Excel file and read back by another program. The desktop's
-    opener takes its time and then finds no program for the file: the export does not wait for
-    it, and says so once it has given up."""
+    """The parts list written into an Excel file and read back by another program. The desktop
+    takes its time to say that it has no program for workbooks: the window answers meanwhile, an
+    Enter typed then starts no second export, and one message says where the file went and that
+    it could not be opened; the file is never handed to the opener."""
     opener = d.root / "opened.txt"
-    gave_up = d.root / "gave-up"
+    asked = d.root / "asked.txt"
     bin_dir = d.root / "bin"
     bin_dir.mkdir()
-    stub = bin_dir / "xdg-open"
-    stub.write_text(f'#!/bin/sh\nprintf "%s\\n" "$1" >> "{opener}"\n'
-                    f'sleep 4\ntouch "{gave_up}"\nexit 3\n')
-    stub.chmod(0o755)
+    for name, script in (("xdg-open", f'printf "%s\\n" "$1" >> "{opener}"\n'),
+                         ("xdg-mime", f'printf "%s\\n" "$*" >> "{asked}"\nsleep 3\n')):
+        stub = bin_dir / name
+        stub.write_text("#!/bin/sh\n" + script)
+        stub.chmod(0o755)
     d.env["PATH"] = f"{bin_dir}:{d.env['PATH']}"
     d.start_program([
         "INSERT INTO Parca (parcakodu, parcaadi, paralfiyat, parbayifiyat, parsatfiyat, paradet,"
@@ -272,20 +274,17 @@ def test_export_reader(d):
     d.key("shift+Tab", "shift+Tab", "shift+Tab", "Return")  # "EXCEL DOSYA"
     reports = d.folder / "Raporlar"
     book = d.wait(lambda: next(iter(reports.glob("*.xlsx")), None), "the Excel file")
-    d.wait(lambda: opener.exists(), "the file handed to the desktop's opener")
-    assert Path(opener.read_text().strip()) == book, opener.read_text()
-    # Where the file went, at once, and the window answers while the opener still runs.
-    saved = d.wait_window("Kavorin")
-    d.wait_active(saved)
-    d.key("Return")
-    d.wait_gone(saved)
-    assert not gave_up.exists(), "the export waited for the desktop's opener"
+    d.wait(lambda: asked.exists(), "the desktop asked for the workbooks' program")
+    d.key("Return")  # on the export button again while the desktop is asked
     failed = d.wait_window("DOSYA AÇMA HATASI")
-    assert gave_up.exists()
     d.wait_active(failed)
     d.key("Return")
     d.wait_gone(failed)
     d.wait_active(parts)
+    assert len(list(reports.glob("*.xlsx"))) == 1, list(reports.glob("*.xlsx"))
+    assert not opener.exists(), opener.read_text()
+    assert asked.read_text().split() == ["query", "default",
+        "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"], asked.read_text()
     reader = subprocess.run(
         ["/usr/bin/python3", "-c",
          "import sys, openpyxl\n"

@@ -25,10 +25,9 @@ class ExcelService {
     virtual std::filesystem::path Save(const Workbook& workbook,
                                        const std::filesystem::path& folder,
                                        std::string_view fileName) = 0;
-    // Opens a saved workbook with the desktop's program without waiting for it; the failure, or
-    // nothing. A failure that comes later goes to `lateFailure` (ShellService::Open).
-    virtual std::optional<Failure> Open(const std::filesystem::path& path,
-                                        shell::LateFailure lateFailure = {}) = 0;
+    // Opens a saved workbook with the desktop's spreadsheet program without making the screen
+    // wait; `answer` is told once whether it could be opened (ShellService::OpenFile).
+    virtual void Open(const std::filesystem::path& path, shell::OpenAnswer answer) = 0;
 };
 
 // Writes with libxlsxwriter and opens through the shell (which must outlive the service).
@@ -39,18 +38,16 @@ class RecordingExcel : public ExcelService {
   public:
     std::filesystem::path Save(const Workbook& workbook, const std::filesystem::path& folder,
                                std::string_view fileName) override;
-    std::optional<Failure> Open(const std::filesystem::path& path,
-                                shell::LateFailure lateFailure = {}) override;
+    // Records the path and answers with the set result at once.
+    void Open(const std::filesystem::path& path, shell::OpenAnswer answer) override;
 
     const std::vector<std::pair<std::filesystem::path, Workbook>>& Saved() const { return saved_; }
     const std::vector<std::filesystem::path>& Opened() const { return opened_; }
-    // The opener of the last Open gives up late: its caller is told.
-    void FailLate(const Failure& failure) const {
-        if (lateFailure_) lateFailure_(failure);
-    }
+    // The answer of every later Open (nothing: opened).
+    void SetResult(std::optional<Failure> result) { result_ = std::move(result); }
 
   private:
-    shell::LateFailure lateFailure_;
+    std::optional<Failure> result_;
     std::vector<std::pair<std::filesystem::path, Workbook>> saved_;
     std::vector<std::filesystem::path> opened_;
 };

@@ -216,8 +216,8 @@ class XlsxExcel : public ExcelService {
         return path;
     }
 
-    std::optional<Failure> Open(const fs::path& path, shell::LateFailure lateFailure) override {
-        return shell_.Open(path.string(), std::move(lateFailure));
+    void Open(const fs::path& path, shell::OpenAnswer answer) override {
+        shell_.OpenFile(path, shell::kXlsxType, std::move(answer));
     }
 
   private:
@@ -244,10 +244,9 @@ fs::path RecordingExcel::Save(const Workbook& workbook, const fs::path& folder,
     return path;
 }
 
-std::optional<Failure> RecordingExcel::Open(const fs::path& path, shell::LateFailure lateFailure) {
+void RecordingExcel::Open(const fs::path& path, shell::OpenAnswer answer) {
     opened_.push_back(path);
-    lateFailure_ = std::move(lateFailure);
-    return std::nullopt;
+    answer(result_);
 }
 
 }  // namespace kavorin::excel

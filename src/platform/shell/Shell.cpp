@@ -1,5 +1,6 @@
 #include "platform/shell/Shell.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -48,12 +49,36 @@ bool HasControlCharacters(std::string_view text) {
                        [](unsigned char c) { return c < 0x20 || c == 0x7F; });
 }
 
+bool IsBlank(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+Failure NoProgram() {
+    return {kNoAssociation, "Bu dosyayı açacak bir program bulunamadı"};
+}
+
+// Starts the opener: the failure it gave at once, or the running opener (none when it has
+// already opened the target).
+std::variant<Failure, std::shared_ptr<OpenerRun>> StartOpener(
+    const OpenerStarter& opener, const std::vector<std::string>& argv) {
+    auto started = opener(argv);
+    if (auto* failure = std::get_if<Failure>(&started)) return std::move(*failure);
+    std::shared_ptr<OpenerRun> run = std::move(std::get<std::unique_ptr<OpenerRun>>(started));
+    if (const auto end = run->Ended()) {
+        if (end->failure) return *end->failure;
+        return std::shared_ptr<OpenerRun>();
+    }
+    return run;
+}
+
 class DesktopShell : public ShellService {
   public:
-    DesktopShell(Scheduler schedule, Launcher starter, OpenerStarter opener)
+    DesktopShell(Scheduler schedule, Launcher starter, OpenerStarter opener, QueryStarter query)
         : schedule_(std::move(schedule)),
           launcher_(std::move(starter)),
-          opener_(std::move(opener)) {}
+          opener_(std::move(opener)),
+          query_(std::move(query)) {}
 
     std::optional<Failure> Open(std::string_view target, LateFailure lateFailure) override {
         if (target.empty() || HasControlCharacters(target)) {
@@ -75,6 +100,28 @@ class DesktopShell : public ShellService {
         return RunOpener({"xdg-open", path.string()}, std::move(lateFailure));
     }
 
+    void OpenFile(const fs::path& file, std::string_view type, OpenAnswer answer) override {
+        std::error_code error;
+        // An absolute path also keeps a name that starts with "-" from reading as an option.
+        const fs::path path = fs::absolute(file, error);
+        if (file.empty() || HasControlCharacters(file.string()) || error ||
+            !fs::is_regular_file(path, error)) {
+            answer(Failure{kFileNotFound, "Dosya bulunamadı: " + file.string()});
+            return;
+        }
+        if (type.empty() || type.front() == '-' || HasControlCharacters(type)) {
+            answer(NoProgram());
+            return;
+        }
+        auto started = query_({"xdg-mime", "query", "default", std::string(type)});
+        if (std::holds_alternative<Failure>(started)) {
+            answer(NoProgram());
+            return;
+        }
+        AwaitProgram(schedule_, opener_, std::move(std::get<std::unique_ptr<QueryRun>>(started)),
+                     path, std::move(answer), kQueryWatch);
+    }
+
     std::optional<Failure> Start(const fs::path& program) override {
         std::error_code error;
         const fs::path path = fs::absolute(program, error);
@@ -92,12 +139,35 @@ class DesktopShell : public ShellService {
     // one that gives up later is told to `lateFailure` (nobody listening: it is left to run).
     std::optional<Failure> RunOpener(const std::vector<std::string>& argv,
                                      LateFailure lateFailure) {
-        auto started = opener_(argv);
+        auto started = StartOpener(opener_, argv);
         if (auto* failure = std::get_if<Failure>(&started)) return std::move(*failure);
-        std::shared_ptr<OpenerRun> run = std::move(std::get<std::unique_ptr<OpenerRun>>(started));
-        if (const auto end = run->Ended()) return end->failure;
-        if (lateFailure) Watch(schedule_, std::move(run), std::move(lateFailure), kOpenerWatch);
+        auto& run = std::get<std::shared_ptr<OpenerRun>>(started);
+        if (run && lateFailure)
+            Watch(schedule_, std::move(run), std::move(lateFailure), kOpenerWatch);
         return std::nullopt;
+    }
+
+    // Looks at the question for the file's program every kQueryPoll for `left`: with a program
+    // named, the file goes to the opener, whose first answer is told; without one (or without
+    // an answer in time) the file is told as one that no program opens. Calls nothing of the
+    // shell, which may be gone by then.
+    static void AwaitProgram(Scheduler schedule, OpenerStarter opener,
+                             std::shared_ptr<QueryRun> query, fs::path file, OpenAnswer answer,
+                             std::chrono::milliseconds left) {
+        auto look = [schedule, opener, query, file, answer, left] {
+            const auto program = query->Output();
+            if (!program && left > kQueryPoll) {
+                AwaitProgram(schedule, opener, query, file, answer, left - kQueryPoll);
+            } else if (!program || IsBlank(*program)) {
+                answer(NoProgram());
+            } else {
+                auto started = StartOpener(opener, {"xdg-open", file.string()});
+                answer(std::holds_alternative<Failure>(started)
+                           ? std::optional<Failure>(std::get<Failure>(started))
+                           : std::nullopt);
+            }
+        };
+        schedule(kQueryPoll, std::move(look));
     }
 
     // Looks at the opener every kOpenerPoll for `left`; it calls nothing of the shell, which
@@ -117,17 +187,19 @@ class DesktopShell : public ShellService {
     Scheduler schedule_;
     Launcher launcher_;
     OpenerStarter opener_;
+    QueryStarter query_;
 };
 
-// Starts the process; its id, or the failure.
-std::variant<pid_t, Failure> Spawn(const std::vector<std::string>& argv) {
+// Starts the process (with the file actions when given); its id, or the failure.
+std::variant<pid_t, Failure> Spawn(const std::vector<std::string>& argv,
+                                   const posix_spawn_file_actions_t* actions = nullptr) {
     if (argv.empty()) return Failure{kFileNotFound, "Dosya bulunamadı"};
     std::vector<char*> args;
     args.reserve(argv.size() + 1);
     for (const auto& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
     pid_t pid = 0;
-    const int rc = ::posix_spawnp(&pid, args[0], nullptr, nullptr, args.data(), environ);
+    const int rc = ::posix_spawnp(&pid, args[0], actions, nullptr, args.data(), environ);
     if (rc != 0) {
         const int number = rc == ENOENT ? kFileNotFound : kAccessDenied;
         return Failure{number, std::string("Program başlatılamadı: ") + std::strerror(rc)};
@@ -186,7 +258,75 @@ class SpawnedOpener : public OpenerRun {
     OpenerEnd end_;
 };
 
+// A question process whose standard output comes through a pipe that is read without waiting;
+// reaped on its end, or by a waiting thread once nobody looks at it any more.
+class SpawnedQuery : public QueryRun {
+  public:
+    SpawnedQuery(pid_t pid, int output) : pid_(pid), output_(output) {}
+    ~SpawnedQuery() override {
+        ::close(output_);
+        if (!reaped_) ReapLater(pid_);
+    }
+    SpawnedQuery(const SpawnedQuery&) = delete;
+    SpawnedQuery& operator=(const SpawnedQuery&) = delete;
+
+    std::optional<std::string> Output() override {
+        Read();
+        if (reaped_) return text_;
+        int status = 0;
+        const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
+        if (ended == 0 || (ended < 0 && errno == EINTR)) return std::nullopt;
+        reaped_ = true;
+        Read();
+        return text_;
+    }
+
+  private:
+    // Takes what the pipe holds now (the pipe never blocks).
+    void Read() {
+        std::array<char, 4096> buffer{};
+        for (;;) {
+            const ssize_t n = ::read(output_, buffer.data(), buffer.size());
+            if (n > 0) {
+                text_.append(buffer.data(), static_cast<std::size_t>(n));
+            } else if (n < 0 && errno == EINTR) {
+                continue;
+            } else {
+                return;
+            }
+        }
+    }
+
+    pid_t pid_;
+    int output_;
+    bool reaped_ = false;
+    std::string text_;
+};
+
 }  // namespace
+
+QueryStarter SpawnQuery() {
+    return [](const std::vector<std::string>& argv)
+               -> std::variant<Failure, std::unique_ptr<QueryRun>> {
+        std::array<int, 2> pipe{};
+        if (::pipe2(pipe.data(), O_CLOEXEC) != 0)
+            return Failure{kAccessDenied,
+                           std::string("Program başlatılamadı: ") + std::strerror(errno)};
+        posix_spawn_file_actions_t actions;
+        ::posix_spawn_file_actions_init(&actions);
+        ::posix_spawn_file_actions_adddup2(&actions, pipe[1], STDOUT_FILENO);
+        ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        auto spawned = Spawn(argv, &actions);
+        ::posix_spawn_file_actions_destroy(&actions);
+        ::close(pipe[1]);
+        if (auto* failure = std::get_if<Failure>(&spawned)) {
+            ::close(pipe[0]);
+            return std::move(*failure);
+        }
+        ::fcntl(pipe[0], F_SETFL, ::fcntl(pipe[0], F_GETFL) | O_NONBLOCK);
+        return std::make_unique<SpawnedQuery>(std::get<pid_t>(spawned), pipe[0]);
+    };
+}
 
 Launcher SpawnLauncher() {
     return [](const std::vector<std::string>& argv) -> std::optional<Failure> {
@@ -207,15 +347,28 @@ OpenerStarter SpawnOpener() {
 }
 
 std::unique_ptr<ShellService> MakeDesktopShell(Scheduler schedule, Launcher starter,
-                                               OpenerStarter opener) {
+                                               OpenerStarter opener, QueryStarter query) {
     return std::make_unique<DesktopShell>(std::move(schedule), std::move(starter),
-                                          std::move(opener));
+                                          std::move(opener), std::move(query));
 }
 
 std::optional<Failure> RecordingShell::Open(std::string_view target, LateFailure lateFailure) {
     opened_.emplace_back(target);
     lateFailure_ = std::move(lateFailure);
     return result_;
+}
+
+void RecordingShell::OpenFile(const fs::path& file, std::string_view, OpenAnswer answer) {
+    opened_.push_back(file.string());
+    if (hold_) {
+        held_.push_back(std::move(answer));
+        return;
+    }
+    answer(result_);
+}
+
+void RecordingShell::AnswerHeld() {
+    for (const OpenAnswer& answer : std::exchange(held_, {})) answer(result_);
 }
 
 std::optional<Failure> RecordingShell::Start(const fs::path& program) {

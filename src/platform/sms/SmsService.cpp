@@ -12,14 +12,25 @@ std::string FakeSmsService::SendSms(std::string_view user, std::string_view pass
                                     std::string_view header, std::string_view reserved,
                                     std::string_view message, std::string_view gsm,
                                     std::string_view flag) {
+    return SendSmsQuietly(user, password, header, reserved, message, gsm, flag).packageId;
+}
+
+SmsAnswer FakeSmsService::SendSmsQuietly(std::string_view user, std::string_view password,
+                                         std::string_view header, std::string_view reserved,
+                                         std::string_view message, std::string_view gsm,
+                                         std::string_view flag) {
     calls_.push_back({"SendSms", Texts({user, password, header, reserved, message, gsm, flag})});
+    SmsAnswer answer;
     if (!sendAnswers.empty()) {
-        std::string answer = std::move(sendAnswers.front());
+        answer.packageId = std::move(sendAnswers.front());
         sendAnswers.pop_front();
-        return answer;
+    } else if (countPackages) {
+        answer.packageId = std::to_string(nextPackage++);
+    } else {
+        answer.packageId = sendAnswer;
     }
-    if (countPackages) return std::to_string(nextPackage++);
-    return sendAnswer;
+    if (answer.packageId.empty()) answer.refusal = refusal;
+    return answer;
 }
 
 std::string FakeSmsService::QueryDeliveryStatus(std::string_view user, std::string_view password,
