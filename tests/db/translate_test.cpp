@@ -140,6 +140,7 @@ TEST(JetTranslate, EveryListHasATotalOrder) {
     const ColumnLookup facts = [](std::string_view, std::string_view column) {
         ColumnFacts f;
         f.rowKey = column == "Kayitno";
+        f.notNull = f.rowKey || column == "Degsay";
         f.collation = "TRNOCASE";
         return f;
     };
@@ -167,6 +168,13 @@ TEST(JetTranslate, EveryListHasATotalOrder) {
         {"SELECT TOP 5 a FROM Kayit ORDER BY Kayit.Kayitno",
          "SELECT a FROM Kayit ORDER BY Kayit.Kayitno LIMIT 5",
          "SELECT a FROM Kayit ORDER BY Kayit.Kayitno LIMIT 5"},
+        // A NOT NULL column too, so that its index gives the order read backwards.
+        {"SELECT a FROM Kayit ORDER BY Degsay DESC",
+         "SELECT a FROM Kayit ORDER BY Degsay DESC, rowid DESC",
+         "SELECT a FROM Kayit ORDER BY Degsay DESC, \"kayitno\" DESC"},
+        {"SELECT DISTINCT [Degsay], a FROM Kayit",
+         "SELECT DISTINCT [Degsay], a FROM Kayit ORDER BY [Degsay], a",
+         "SELECT DISTINCT \"degsay\", a FROM Kayit ORDER BY \"degsay\", a NULLS FIRST"},
         {"SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d",
          "SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d, rowid",
          "SELECT a FROM Kayit WHERE b IN (SELECT c FROM T) ORDER BY d NULLS FIRST, \"kayitno\""},

@@ -34,6 +34,7 @@ struct ColumnFacts {
     bool turkishText = false;  // a text column with the Turkish collation
     bool indexed = false;      // the first column of an index
     bool rowKey = false;       // the table's key (SQLite: its INTEGER PRIMARY KEY, the rowid)
+    bool notNull = false;      // never Null: declared NOT NULL, or the table's key
     // The collation the column compares with (SQLite: "BINARY" when it names none).
     std::string collation;
     // The contains index and the list of names of the column (ContainsSearch.h), as the schema

@@ -293,7 +293,8 @@ class Writer {
     }
 
     // The order that makes the list's order total (OrderCompletion), in the server's words: the
-    // key is the table's primary key, and Nulls come first ascending as in SQLite.
+    // key is the table's primary key, and Nulls come first ascending as in SQLite (a column that
+    // holds none is written plain).
     void WriteOrderCompletion(const OrderCompletion& order) {
         if (order.byKey && key_.empty()) return;
         if (!order.byKey && order.columns.empty()) return;
@@ -305,10 +306,10 @@ class Writer {
         for (std::size_t c = 0; c < order.columns.size(); ++c) {
             const Token& col = *order.columns[c];
             out_ += c ? ", " : "";
-            out_ += col.kind == Tok::Bracket
-                        ? QuoteName(AsciiLower(col.text.substr(1, col.text.size() - 2)))
-                        : std::string(col.text);
-            out_ += " NULLS FIRST";
+            const std::string_view name =
+                col.kind == Tok::Bracket ? col.text.substr(1, col.text.size() - 2) : col.text;
+            out_ += col.kind == Tok::Bracket ? QuoteName(AsciiLower(name)) : std::string(col.text);
+            if (!facts_ || !facts_(name).notNull) out_ += " NULLS FIRST";
         }
     }
 
@@ -321,19 +322,20 @@ class Writer {
         if (!level.orderBy) return;
         while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
             out_.pop_back();
-        // The key is never Null: it is written as the index of the key orders it.
-        if (!KeyItem(level)) out_ += level.lastDesc ? " NULLS LAST" : " NULLS FIRST";
+        // A column that is never Null (the key, a NOT NULL column) is written as its index orders
+        // it, which the index can then give read either way.
+        if (!NeverNullItem(level)) out_ += level.lastDesc ? " NULLS LAST" : " NULLS FIRST";
         level.lastDesc = false;
         level.itemTokens = 0;
     }
-    // The order item is the table's key alone (`key` or `table.key`).
-    bool KeyItem(const Level& level) const {
+    // The order item is a column alone (`col` or `table.col`) that holds no Null.
+    bool NeverNullItem(const Level& level) const {
         const std::size_t k = level.itemLast;
         const bool alone =
             level.itemTokens == 1 || (level.itemTokens == 3 && k >= 2 && t_.Sym(k - 1, "."));
         const Token* col = t_.At(k);
         return alone && facts_ && col && col->kind == Tok::Word && IsColumnWord(*col) &&
-               facts_(col->text).rowKey;
+               facts_(col->text).notNull;
     }
 
     // What the token at kk ends or starts, before it is written.

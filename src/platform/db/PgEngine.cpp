@@ -788,7 +788,7 @@ class PgEngine final : public Engine {
 };
 
 // What the schema says of a column, for the translator and the searches: its collation, whether
-// an index leads with it or it is the key, and its list of names.
+// an index leads with it, it is the key or it can hold no Null, and its list of names.
 ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view column) {
     ColumnFacts facts;
     const Result r =
@@ -796,7 +796,7 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
             " EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid = a.attrelid AND i.indkey[0] ="
             " a.attnum AND i.indpred IS NULL), EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid ="
             " a.attrelid AND i.indisprimary AND i.indkey[0] = a.attnum AND i.indnatts = 1),"
-            " to_regclass($3) IS NOT NULL"
+            " to_regclass($3) IS NOT NULL, a.attnotnull"
             " FROM pg_attribute a LEFT JOIN pg_collation co ON co.oid = a.attcollation"
             " WHERE a.attrelid = to_regclass($1) AND a.attname = $2",
             {QuoteName(AsciiLower(table)), AsciiLower(column),
@@ -806,6 +806,7 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
     facts.turkishText = facts.collation == "trnocase";
     facts.indexed = *Pq().PQgetvalue(r.get(), 0, 1) == 't';
     facts.rowKey = *Pq().PQgetvalue(r.get(), 0, 2) == 't';
+    facts.notNull = facts.rowKey || *Pq().PQgetvalue(r.get(), 0, 4) == 't';
     if (*Pq().PQgetvalue(r.get(), 0, 3) == 't')
         facts.nameList = AsciiLower(NameListName(table, column));
     return facts;

@@ -152,6 +152,11 @@ class Statement {
         return out;
     }
 
+    // Nulls first, as in SQLite, for a column that can hold them.
+    std::string NullsFirst(std::string_view column) const {
+        return facts_(column).notNull ? "" : " NULLS FIRST";
+    }
+
     std::string Where() const { return where_.empty() ? "" : " WHERE " + where_; }
     std::string Limit() const { return s_.limit > 0 ? " LIMIT " + std::to_string(s_.limit) : ""; }
 
@@ -165,10 +170,11 @@ class Statement {
             const NameSearch::Order& o = s_.order[i];
             endsWithKey = facts_(o.column).rowKey;
             const bool listKey = i == 0 && !firstOrder_.empty();
-            // A key (the table's, the list's) is never Null: it is written as its index orders it.
-            const char* nulls = endsWithKey || listKey ? ""
-                                : o.descending         ? " NULLS LAST"
-                                                       : " NULLS FIRST";
+            // A key (the table's, the list's) or a NOT NULL column is never Null: it is written
+            // as its index orders it.
+            const char* nulls = endsWithKey || listKey || facts_(o.column).notNull ? ""
+                                : o.descending                                     ? " NULLS LAST"
+                                                                                   : " NULLS FIRST";
             order += (i ? ", " : "") + (listKey ? firstOrder_ : Col(o.column)) +
                      (o.descending ? " DESC" : "") + nulls;
             descending = o.descending;
@@ -188,7 +194,7 @@ class Statement {
         std::string groups, order;
         for (std::size_t c = 0; c < s_.columns.size(); ++c) {
             groups += (c ? ", " : "") + Col(s_.columns[c]);
-            order += (c ? ", " : "") + Col(s_.columns[c]) + " NULLS FIRST";
+            order += (c ? ", " : "") + Col(s_.columns[c]) + NullsFirst(s_.columns[c]);
         }
         std::string from = from_ + Where();
         if (way_ == Way::Walk && s_.limit > 0) {
@@ -197,7 +203,7 @@ class Statement {
                 const std::string g = "kv_g" + std::to_string(c + 1);
                 const std::string col = Col(s_.columns[c]);
                 pairs += (c ? ", " : "") + col + " AS " + g;
-                pairOrder += (c ? ", " : "") + std::to_string(c + 1) + " NULLS FIRST";
+                pairOrder += (c ? ", " : "") + std::to_string(c + 1) + NullsFirst(s_.columns[c]);
                 // The searched column holds no Null in a matching record; another may: written
                 // so that an index of the pair finds the records either way.
                 on += (c ? " AND " : "") + (EqualsNoCase(s_.columns[c], s_.column)

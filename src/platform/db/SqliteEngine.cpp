@@ -123,9 +123,10 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
     const std::string t(table), c(column);
     const char* type = nullptr;
     const char* collation = nullptr;
+    int notNull = 0;
     int primaryKey = 0;
-    if (sqlite3_table_column_metadata(db, nullptr, t.c_str(), c.c_str(), &type, &collation, nullptr,
-                                      &primaryKey, nullptr) != SQLITE_OK)
+    if (sqlite3_table_column_metadata(db, nullptr, t.c_str(), c.c_str(), &type, &collation,
+                                      &notNull, &primaryKey, nullptr) != SQLITE_OK)
         return facts;
     facts.turkishText =
         collation && EqualsNoCase(collation, "TRNOCASE") && HasTextAffinity(type ? type : "");
@@ -149,6 +150,7 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
             oneKey && sqlite3_prepare_v2(db, probe.c_str(), -1, &rowid, nullptr) == SQLITE_OK;
         sqlite3_finalize(rowid);
     }
+    facts.notNull = notNull != 0 || facts.rowKey;
     Stmt fts(db,
              "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
     const std::string index = ContainsIndexName(t, c);

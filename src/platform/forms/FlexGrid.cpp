@@ -147,9 +147,9 @@ void FlexGrid::Resize(int rows, int cols) {
 
 // Lays the first `stored` rows of cells out for a new number of columns.
 void FlexGrid::ReshapeStored(int stored, int cols) {
-    std::vector<std::string> cells(static_cast<std::size_t>(stored) *
-                                   static_cast<std::size_t>(cols));
-    std::vector<CellStyle> styles(cells.size());
+    std::deque<std::string> cells(static_cast<std::size_t>(stored) *
+                                  static_cast<std::size_t>(cols));
+    std::deque<CellStyle> styles(cells.size());
     for (int r = 0; r < stored; ++r) {
         for (int c = 0; c < std::min(cols, cols_); ++c) {
             const std::size_t from = static_cast<std::size_t>(r) * static_cast<std::size_t>(cols_) +

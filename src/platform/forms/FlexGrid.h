@@ -2,6 +2,7 @@
 // The list grid: a table of text cells with fixed (header) rows and columns.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -254,8 +255,10 @@ class FlexGrid : public Control {
     int fixedCols_ = 1;
     // The cells row after row, of the first stored_ rows only: a row below them is empty, with
     // the plain style, until it is written or made from lazy_ (a long list keeps no empty cells).
-    mutable std::vector<std::string> cells_;
-    mutable std::vector<CellStyle> styles_;
+    // A deque, so that the cells of a long list made row by row stay where they are as it grows,
+    // where a vector would move every cell made so far each time it ran out of room.
+    mutable std::deque<std::string> cells_;
+    mutable std::deque<CellStyle> styles_;
     mutable int stored_ = 0;
     void Store(int rows) const;
     std::string& CellRef(int row, int col) const;
