@@ -142,3 +142,18 @@ UPDATE kv_surum SET surum = 27;
 CREATE INDEX IF NOT EXISTS kayit_durumu_geltar ON kayit (durumu NULLS FIRST, geltar NULLS FIRST);DROP INDEX IF EXISTS kayit_acik_durumu_geltar;DROP INDEX IF EXISTS parca_parcakodu_liste;CREATE INDEX parca_parcakodu_liste ON parca (parcakodu NULLS FIRST, parcaid, parcaadi NULLS FIRST, paralfiyat NULLS FIRST, parbayifiyat NULLS FIRST, parsatfiyat NULLS FIRST, paradet NULLS FIRST, parminuyar NULLS FIRST, parminstok NULLS FIRST, parkutu NULLS FIRST);
 ;
 UPDATE kv_surum SET surum = 28;
+
+-- 29
+
+;
+UPDATE kv_surum SET surum = 29;
+
+-- 30
+
+;
+UPDATE kv_surum SET surum = 30;
+
+-- 31
+CREATE INDEX IF NOT EXISTS kayit_marka_geltar ON kayit (marka NULLS FIRST, geltar NULLS FIRST);CREATE INDEX IF NOT EXISTS kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST, teslimtar NULLS FIRST);CREATE OR REPLACE FUNCTION public.round(v double precision, n integer) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE RETURN pg_catalog.round(v::numeric, n)::double precision;
+;
+UPDATE kv_surum SET surum = 31;

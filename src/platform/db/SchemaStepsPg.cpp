@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 28> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 31> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -285,6 +285,17 @@ constexpr std::array<SchemaStep, 28> kMainFileStepsPg = {
     " parcaadi NULLS FIRST, paralfiyat NULLS FIRST, parbayifiyat NULLS FIRST,"
     " parsatfiyat NULLS FIRST, paradet NULLS FIRST, parminuyar NULLS FIRST,"
     " parminstok NULLS FIRST, parkutu NULLS FIRST);",
+    // 29, 30: nothing.
+    "",
+    "",
+    // 31: the file's indexes, and an amount rounded as the file's round() gives it (common.sql).
+    "CREATE INDEX IF NOT EXISTS kayit_marka_geltar ON kayit (marka NULLS FIRST,"
+    " geltar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST,"
+    " teslimtar NULLS FIRST);"
+    "CREATE OR REPLACE FUNCTION public.round(v double precision, n integer)"
+    " RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
+    " RETURN pg_catalog.round(v::numeric, n)::double precision;",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
