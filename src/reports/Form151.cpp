@@ -218,11 +218,14 @@ bool Form151::Form_Unload() {
 }
 
 std::string Form151::ReportQuery() const {
+    return std::string(kQueryHead) + ReportCondition() + " ORDER BY Kayitno;";
+}
+
+std::string Form151::ReportCondition() const {
     const int dateIndex = std::clamp(Combo10.ListIndex(), 0, 2);
     const std::string field(kDateFields[dateIndex]);
-    std::string q(kQueryHead);
-    q += field + " >= " + common::JetDate(DT1.Value()) + " AND " + field +
-         " <= " + common::JetDate(DT2.Value());
+    std::string q = field + " >= " + common::JetDate(DT1.Value()) + " AND " + field +
+                    " <= " + common::JetDate(DT2.Value());
     // Outside service: sent, not sent, or one centre from the fourth entry on.
     if (Combo6.ListIndex() >= 3)
         q += TextCondition(" AND Gonyer = '", Combo6);
@@ -235,12 +238,12 @@ std::string Form151::ReportQuery() const {
     q += FixedCondition(Combo7, kWarrantyEntries);
     q += TextCondition(" AND onarbilgi ='", Combo9);
     q += FixedCondition(Combo5, kFeeEntries);
-    q += " ORDER BY Kayitno;";
     return q;
 }
 
 void Form151::FilterChanged() {
     Grid1.SetRows(1);
+    listed_.clear();
     Timer1.SetEnabled(true);
 }
 
@@ -277,7 +280,7 @@ void Form151::Command3_Click() {
     SetMousePointer(forms::vbHourglass);
     frmkont.SetText(DateText(app().Now()));
 
-    RunBoundQuery(Grid1, Data5, ReportQuery());
+    listed_ = RunBoundQuery(Grid1, Data5, ReportQuery()) ? ReportCondition() : std::string();
     WriteRecordHeaders();
     Label55.SetCaption("SERVİS GENEL RAPORU - " + DateText(DT1.Value()) + " / " +
                        DateText(DT2.Value()));

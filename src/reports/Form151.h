@@ -20,6 +20,8 @@ class Form151 : public ReportScreen {
 
     // The query of the filters as they stand.
     std::string ReportQuery() const;
+    // Its condition alone: the records the report lists, for the summary and the parts view.
+    std::string ReportCondition() const;
 
     void FilterChanged();
     void DT1_Change();
@@ -84,6 +86,8 @@ class Form151 : public ReportScreen {
     void OpenRecord(const std::string& number);
 
     std::array<double, 21> summary_{};
+    // The condition of the listed records, as the last query ran it; empty while none is listed.
+    std::string listed_;
 };
 
 }  // namespace kavorin::reports

@@ -1,9 +1,12 @@
 // The summary grid of the general service report: laid out empty by the reset step, filled from
-// the record list by the summary step.
+// the listed records by the summary step.
 
+#include <string>
 #include <string_view>
 
 #include "common/Numbers.h"
+#include "platform/db/DbError.h"
+#include "platform/db/Recordset.h"
 #include "reports/Form151.h"
 
 namespace kavorin::reports {
@@ -45,7 +48,8 @@ constexpr SummaryRow kSummaryRows[] = {
 };
 constexpr int kPartsCostRow = 19;
 
-// The warranty codes of the record list, the summary row that counts each and its word.
+// The warranty codes of the record list, the summary row that counts each and its word. A code
+// counts and is replaced only when written exactly so, in capitals.
 struct Warranty {
     std::string_view code;
     int row;
@@ -56,12 +60,31 @@ constexpr Warranty kWarranties[] = {
     {"NG", 3, "GARANTİSİZ"},
     {"SG", 4, "SERVİS GARANTİLİ"},
 };
-
 constexpr int kWarrantyCol = 9;
-constexpr int kDurationCol = 14;
-// The money columns 15 to 22 of the record list and the summary row of each.
-constexpr int kMoneyRows[] = {9, 10, 11, 12, 13, 15, 16, 17};
-constexpr int kFirstMoneyCol = 15;
+
+// The money fields of the record list and the summary row of each. Each amount is rounded to
+// the kuruş, as the list shows it, before it is added.
+struct MoneyField {
+    std::string_view field;
+    int row;
+};
+constexpr MoneyField kMoneyFields[] = {
+    {"partop", 9},   {"iscilik", 10}, {"nakliye", 11}, {"artespit", 12},
+    {"iskonto", 13}, {"toplam", 15},  {"odenen", 16},  {"kalan", 17},
+};
+
+// The summary of the listed records in one statement: their number, the number of each warranty
+// code, the repair days and the number of records that have them, and the sum of each money
+// field; the columns in this order.
+std::string SummaryQuery(const std::string& condition) {
+    std::string q = "SELECT Count(*)";
+    for (const Warranty& w : kWarranties)
+        q += ", SUM(CASE WHEN garantibilgi COLLATE BINARY = '" + std::string(w.code) +
+             "' THEN 1 ELSE 0 END)";
+    q += ", SUM(Onarbittar - Geltar), Count(Onarbittar - Geltar)";
+    for (const MoneyField& m : kMoneyFields) q += ", SUM(ROUND(" + std::string(m.field) + ", 2))";
+    return q + " FROM Kayit WHERE " + condition + ";";
+}
 
 }  // namespace
 
@@ -87,33 +110,35 @@ void Form151::LayOutSummary() {
 
 void Form151::Timer2_Timer() {
     for (int row = 1; row <= 20; ++row) summary_[row] = 0;
-    summary_[1] = Grid1.Rows() - 1;
     // The average is taken over the records whose repair has ended, as the statistics take it.
-    int repaired = 0;
-    for (int row = 1; row < Grid1.Rows(); ++row) {
-        const std::string& code = Grid1.TextMatrix(row, kWarrantyCol);
-        for (const Warranty& w : kWarranties) {
-            if (code != w.code) continue;
-            summary_[w.row] += 1;
-            Grid1.SetTextMatrix(row, kWarrantyCol, w.word);
-            break;
+    double repaired = 0;
+    if (!listed_.empty()) {
+        try {
+            const db::Recordset rs = mainDb.OpenRecordset(SummaryQuery(listed_));
+            if (!rs.Eof()) {
+                int col = 0;
+                summary_[1] = rs.Number(col++);
+                for (const Warranty& w : kWarranties) summary_[w.row] = rs.Number(col++);
+                summary_[6] = rs.Number(col++);
+                repaired = rs.Number(col++);
+                for (const MoneyField& m : kMoneyFields) summary_[m.row] = rs.Number(col++);
+            }
+        } catch (const db::DbError&) {
+            // The summary tells nothing; its values stay 0.
         }
-        const std::string& days = Grid1.TextMatrix(row, kDurationCol);
-        if (!days.empty()) {
-            summary_[6] += common::ReadRegional(days).value_or(0);
-            ++repaired;
-        }
-        for (int i = 0; i < static_cast<int>(std::size(kMoneyRows)); ++i) {
-            const std::string& cell = Grid1.TextMatrix(row, kFirstMoneyCol + i);
-            if (!cell.empty()) summary_[kMoneyRows[i]] += MoneyValue(M1, cell);
-        }
+        Grid1.RewriteColumn(kWarrantyCol, 1, [](const std::string& code) {
+            for (const Warranty& w : kWarranties)
+                if (code == w.code) return std::string(w.word);
+            return code;
+        });
     }
     for (int row = 1; row <= 4; ++row)
         Grid2.SetTextMatrix(row, 2, common::NumberText(summary_[row]));
     summary_[7] = summary_[6] == 0 || repaired == 0 ? 0 : summary_[6] / repaired;
     Grid2.SetTextMatrix(6, 2, common::NumberText(summary_[6]));
     Grid2.SetTextMatrix(7, 2, MoneyText(M1, summary_[7]));
-    for (const int row : kMoneyRows) Grid2.SetTextMatrix(row, 2, MoneyText(M1, summary_[row]));
+    for (const MoneyField& m : kMoneyFields)
+        Grid2.SetTextMatrix(m.row, 2, MoneyText(M1, summary_[m.row]));
     Timer2.SetEnabled(false);
 }
 

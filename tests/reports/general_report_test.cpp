@@ -251,6 +251,31 @@ TEST_F(GeneralReport, PartsViewFollowsTheListAndPricesByTheFirstPartOfACode) {
     EXPECT_EQ(Value(19), "30,00");
 }
 
+// Record numbers need not follow the dates: a record of the range written after one outside it,
+// and one before it, are listed, counted and have their parts listed; the one between is not.
+TEST_F(GeneralReport, RecordsOfTheRangeWhateverTheirNumbers) {
+    const int a = AddRecord("Geltar='2024-03-05', garantibilgi='YG', toplam=10");
+    const int b = AddRecord("Geltar='2024-02-10', garantibilgi='YG', toplam=100");
+    const int c = AddRecord("Geltar='2024-03-01', garantibilgi='SG', toplam=20");
+    std::string parts = "INSERT INTO raporlar (rapkn, rapparkodu, rapac, rapadet) VALUES ";
+    for (const int n : {c, b, a, c}) parts += "('" + std::to_string(n) + "', 'P1', 'KART', 1),";
+    parts.back() = ';';
+    folder.Exec("INSERT INTO Parca (parcakodu, parcaadi, paralfiyat) VALUES ('P1', 'KART', 5);" +
+                parts);
+    PickMarch();
+    Run();
+    ASSERT_EQ(f.Grid1.Rows(), 3);
+    EXPECT_EQ(f.Grid1.TextMatrix(1, 1), std::to_string(a));
+    EXPECT_EQ(f.Grid1.TextMatrix(2, 1), std::to_string(c));
+    for (const auto& [row, text] : {std::pair{1, "2"}, {2, "1"}, {4, "1"}, {15, "30,00"}})
+        EXPECT_EQ(Value(row), text) << "row " << row;
+    kit.Click(f.Command4);
+    ASSERT_EQ(f.Grid3.Rows(), 4);
+    for (int r = 1; const int n : {a, c, c})
+        EXPECT_EQ(f.Grid3.TextMatrix(r++, 0), std::to_string(n));
+    EXPECT_EQ(Value(19), "15,00");
+}
+
 TEST_F(GeneralReport, OpensTheRecordAndComesBackUnchanged) {
     AddRecord();
     const int b = AddRecord();

@@ -87,6 +87,12 @@ CREATE OR REPLACE FUNCTION public.jetminus(a double precision, b double precisio
 CREATE OR REPLACE FUNCTION public.jetminus(a bigint, b bigint)
   RETURNS bigint LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE RETURN a - b;
 
+-- An amount rounded to n decimals half away from zero on its 15 significant digits, as the file's
+-- round() gives it (the server's own rounds numeric alone): 1.005 gives 1.01.
+CREATE OR REPLACE FUNCTION public.round(v double precision, n integer)
+  RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
+  RETURN pg_catalog.round(v::numeric, n)::double precision;
+
 -- A change counter raised with every write of the columns its trigger names (the statement's
 -- own value of the counter, plus one).
 CREATE OR REPLACE FUNCTION public.kv_degsay_artir() RETURNS trigger LANGUAGE plpgsql AS $$

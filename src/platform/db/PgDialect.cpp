@@ -11,6 +11,7 @@
 // - result columns keep the names the statement writes (the server gives names in lower case);
 // - date literals, True/False, "text", [name], a date minus a date, TOP n as the SQLite writer
 //   writes them;
+// - COLLATE BINARY (a comparison letter for letter) as COLLATE "C";
 // - YEAR() and MONTH() of a date column as a range of its texts (DatePart), Count(key) as
 //   Count(*), so that an index answers the statistics.
 
@@ -387,6 +388,9 @@ class Writer {
             out_ += like->first;
             i = t_.IndexOf(like->second - 1);
             k = like->second;
+        } else if (t_.Word(kk, "binary") && t_.Word(kk - 1, "collate")) {
+            // A comparison letter for letter, as SQLite's own collation BINARY makes it.
+            out_ += "\"C\"";
         } else if (EqualsNoCase(tok.text, "true") && !t_.Sym(kk - 1, ".")) {
             out_ += '1';
         } else if (EqualsNoCase(tok.text, "false") && !t_.Sym(kk - 1, ".")) {

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 29> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 30> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -317,6 +317,14 @@ constexpr std::array<SchemaStep, 29> kMainFileStepsPg = {
     "DROP INDEX IF EXISTS kayit_gecerli_marka_teslimtar;"
     "DROP INDEX IF EXISTS kayit_onarbittar_geltar;"
     "DROP INDEX IF EXISTS kayit_gecerli_onarbittar_gun;",
+    // 30: the file's indexes, and an amount rounded as the file's round() gives it (common.sql).
+    "CREATE INDEX IF NOT EXISTS kayit_marka_geltar ON kayit (marka NULLS FIRST,"
+    " geltar NULLS FIRST);"
+    "CREATE INDEX IF NOT EXISTS kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST,"
+    " teslimtar NULLS FIRST);"
+    "CREATE OR REPLACE FUNCTION public.round(v double precision, n integer)"
+    " RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
+    " RETURN pg_catalog.round(v::numeric, n)::double precision;",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
