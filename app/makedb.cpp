@@ -92,7 +92,7 @@ int main(int argc, char** argv) {
         const bool sms = schema.filename() == "smsdata.sql";
         kavorin::db::ApplySchemaSteps(
             made, sms ? kavorin::db::SmsFileSteps() : kavorin::db::MainFileSteps());
-        made.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE);");
+        made.RunSqliteScript("PRAGMA wal_checkpoint(TRUNCATE);");
     } catch (const kavorin::db::DbError& e) {
         std::cerr << "kavorin_makedb: " << target << ": " << e.Description() << "\n";
         std::filesystem::remove(partial);

@@ -16,6 +16,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace kavorin::bench {
 
@@ -87,7 +88,8 @@ inline long StepAsText(sqlite3* handle, const std::string& sql, long* rows = nul
 inline void RawSqlite(benchmark::State& state, DbOf db, const std::string& jet) {
     const std::string sql = db::Recordset(db(), jet, db::Recordset::ReadOnly{}).TranslatedSql();
     long rows = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(StepAsText(db().Handle(), sql, &rows));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StepAsText(kavorin::db::SqliteHandleOf(db()), sql, &rows));
     state.counters["rows"] = static_cast<double>(rows);
 }
 

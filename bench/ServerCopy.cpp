@@ -204,7 +204,7 @@ void CopyToServer(const std::filesystem::path& file, const std::string& conninfo
         db::WritePgConnectionFile(connectionFile, {conninfo, making});
         {
             const db::Database made(connectionFile);
-            made.ExecuteScript(SchemaSql("pg/prodata.sql"));
+            made.RunServerScript(SchemaSql("pg/prodata.sql"));
             db::ApplySchemaSteps(made, db::MainFileSteps());
         }
         server.Run("SET search_path = " + making + ", public; SET maintenance_work_mem = '512MB'");

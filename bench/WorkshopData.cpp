@@ -15,6 +15,7 @@
 
 #include "BenchSupport.h"
 #include "platform/db/Database.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace kavorin::bench {
 namespace {
@@ -296,13 +297,13 @@ void MakeWorkshopFile(const std::filesystem::path& path, long rows) {
     std::filesystem::remove(partial);
     {
         db::Database d = db::Database::Create(partial);
-        d.ExecuteScript(SchemaSql("prodata.sql"));
+        d.RunSqliteScript(SchemaSql("prodata.sql"));
         // The rows go in without the indexes of the service records, which are made again after
         // them (one sort each instead of a million scattered inserts).
         std::vector<std::string> indexes, names;
         {
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(d.Handle(),
+            sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(d),
                                "SELECT name, sql FROM sqlite_schema WHERE type = 'index' AND "
                                "tbl_name = 'Kayit' AND sql IS NOT NULL",
                                -1, &st, nullptr);
@@ -312,9 +313,9 @@ void MakeWorkshopFile(const std::filesystem::path& path, long rows) {
             }
             sqlite3_finalize(st);
         }
-        for (const std::string& name : names) d.ExecuteScript("DROP INDEX \"" + name + "\"");
-        d.ExecuteScript("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;");
-        sqlite3* h = d.Handle();
+        for (const std::string& name : names) d.RunSqliteScript("DROP INDEX \"" + name + "\"");
+        d.RunSqliteScript("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; BEGIN;");
+        sqlite3* h = kavorin::db::SqliteHandleOf(d);
 
         const Customers customers;
         Insert dealer(h, "INSERT INTO musteri (mstrkod, mstrunvan, mstrcep) VALUES ('S', ?1, ?2)");
@@ -480,7 +481,7 @@ void MakeWorkshopFile(const std::filesystem::path& path, long rows) {
         // The tables that grow with the records: a payment in the cash book for every paid
         // record, an intake note and for some records a second note in the operation log, and
         // for two records in five a part used (with its stock movement).
-        d.ExecuteScript(R"(
+        d.RunSqliteScript(R"(
 INSERT INTO Kasa (kasakayno, kasatarih, kasauser, kasatutar, kasaodeme, kasaislem, kasaturu)
 SELECT Kayitno, Teslimtar, 'KABUL', toplam, CASE Kayitno % 3 WHEN 0 THEN 'K' ELSE 'P' END, 'NSG',
        'SERVİS ÜCRETİ' FROM Kayit WHERE Teslimtar IS NOT NULL AND toplam > 0;
@@ -504,7 +505,7 @@ COMMIT;)");
         // The parts master (20,000 parts: a part word, a brand, a maker's number), the pick-lists
         // and settings of the main screen, and the cash book's own income and expense entries
         // (one of each most days).
-        d.ExecuteScript("BEGIN");
+        d.RunSqliteScript("BEGIN");
         {
             Insert part(
                 h,
@@ -571,12 +572,12 @@ COMMIT;)");
                 }
             }
         }
-        d.ExecuteScript("COMMIT");
+        d.RunSqliteScript("COMMIT");
         std::printf("  rows in %.1f s\n", Seconds(start));
         std::fflush(stdout);
-        for (const std::string& index : indexes) d.ExecuteScript(index);
+        for (const std::string& index : indexes) d.RunSqliteScript(index);
         // The statistics an older program left, made at close with its sampling limit.
-        d.ExecuteScript(
+        d.RunSqliteScript(
             "PRAGMA analysis_limit=400; ANALYZE; PRAGMA journal_mode=WAL; "
             "PRAGMA wal_checkpoint(TRUNCATE);");
     }

@@ -34,7 +34,7 @@ void MakeSmsData(const std::filesystem::path& main, const std::filesystem::path&
     if (!db::Database::NamesServer(main)) {
         if (!std::filesystem::exists(path)) {
             const db::Database sms = db::Database::Create(path);
-            sms.ExecuteScript(SchemaSql("smsdata.sql"));
+            sms.RunSqliteScript(SchemaSql("smsdata.sql"));
             db::ApplySchemaSteps(sms, db::SmsFileSteps());
         }
         return;
@@ -42,11 +42,11 @@ void MakeSmsData(const std::filesystem::path& main, const std::filesystem::path&
     const std::filesystem::path made = path.string() + ".made";
     if (!std::filesystem::exists(made)) {
         WriteWithSchema(main, path, "public");
-        db::Database(path).ExecuteScript(
+        db::Database(path).RunServerScript(
             "DROP SCHEMA IF EXISTS smsdata_bench CASCADE; CREATE SCHEMA smsdata_bench");
         WriteWithSchema(main, path, "smsdata_bench");
         const db::Database sms(path);
-        sms.ExecuteScript(SchemaSql("pg/smsdata.sql"));
+        sms.RunServerScript(SchemaSql("pg/smsdata.sql"));
         db::ApplySchemaSteps(sms, db::SmsFileSteps());
         std::ofstream(made) << "made\n";
     }

@@ -63,12 +63,12 @@ Database& Db() {
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
+        d.RunSqliteScript(kavorin::bench::SchemaSql("prodata.sql"));
         kavorin::db::ApplySchemaSteps(d, kavorin::db::MainFileSteps());
         std::string generate = kGenerate;
         for (std::size_t at; (at = generate.find(":rows")) != std::string::npos;)
             generate.replace(at, 5, std::to_string(g_rows));
-        d.ExecuteScript("BEGIN;" + generate + "COMMIT;");
+        d.RunSqliteScript("BEGIN;" + generate + "COMMIT;");
         return d;
     }();
     return db;

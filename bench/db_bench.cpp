@@ -19,6 +19,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqliteEngine.h"
 #include "platform/db/Transaction.h"
 
 namespace {
@@ -39,7 +40,7 @@ Database& Db() {
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(R"(
+        d.RunSqliteScript(R"(
             CREATE TABLE Kayit (Kayitno INTEGER PRIMARY KEY AUTOINCREMENT,
               Durumu TEXT COLLATE TRNOCASE, gseveservis INTEGER DEFAULT 0, Geltar TEXT,
               Gelsaat TEXT, Gelyer TEXT COLLATE TRNOCASE, adsoy TEXT COLLATE TRNOCASE,
@@ -55,7 +56,7 @@ Database& Db() {
                                  "ÖZTÜRK", "AYDIN", "ARSLAN", "DOĞAN", "KILIÇ", "ALİOĞLU"};
         const std::array brands = {"ARÇELİK", "BEKO", "VESTEL", "SAMSUNG", "LG", "BOSCH"};
         std::mt19937 rng(7);
-        sqlite3* h = d.Handle();
+        sqlite3* h = kavorin::db::SqliteHandleOf(d);
         kavorin::db::Transaction tx(d);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h,
@@ -103,7 +104,7 @@ Database& Db() {
         }
         sqlite3_finalize(st);
         tx.Commit();
-        d.ExecuteScript(R"(
+        d.RunSqliteScript(R"(
             CREATE INDEX Kayit_Durumu ON Kayit (Durumu);
             CREATE INDEX Kayit_Geltar ON Kayit (Geltar);
             CREATE INDEX Kayit_SeriNo ON Kayit (SeriNo);
@@ -125,7 +126,7 @@ long RunLayer(const std::string& jet) {
 
 // Runs the translated text straight on SQLite, reading every column as text.
 long RunRaw(const std::string& sqliteText) {
-    return kavorin::bench::StepAsText(Db().Handle(), sqliteText);
+    return kavorin::bench::StepAsText(kavorin::db::SqliteHandleOf(Db()), sqliteText);
 }
 
 std::vector<std::string> StatusCountTexts() {

@@ -61,14 +61,14 @@ Database& Db() {
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(bench::SchemaSql("prodata.sql"));
+        d.RunSqliteScript(bench::SchemaSql("prodata.sql"));
         db::ApplySchemaSteps(d, db::MainFileSteps());
         std::string generate = kGenerate;
         for (const auto& [name, value] :
              {std::pair<std::string, long>{":rows", g_rows}, {":parts", kParts}})
             for (std::size_t at; (at = generate.find(name)) != std::string::npos;)
                 generate.replace(at, name.size(), std::to_string(value));
-        d.ExecuteScript("BEGIN;" + generate + "COMMIT; ANALYZE;");
+        d.RunSqliteScript("BEGIN;" + generate + "COMMIT; ANALYZE;");
         return d;
     }();
     return db;

@@ -21,6 +21,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/db/SqliteEngine.h"
 #include "platform/db/Transaction.h"
 #include "stock_invoices/Form205.h"
 #include "stock_invoices/Form208.h"
@@ -46,10 +47,10 @@ Database& Db() {
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
+        d.RunSqliteScript(kavorin::bench::SchemaSql("prodata.sql"));
         kavorin::db::ApplySchemaSteps(d, kavorin::db::MainFileSteps());
         std::mt19937 rng(7);
-        sqlite3* h = d.Handle();
+        sqlite3* h = kavorin::db::SqliteHandleOf(d);
         kavorin::db::Transaction tx(d);
         sqlite3_stmt* head = nullptr;
         sqlite3_prepare_v2(h,
@@ -110,7 +111,7 @@ Database& Db() {
         sqlite3_finalize(head);
         sqlite3_finalize(line);
         tx.Commit();
-        d.ExecuteScript("ANALYZE;");
+        d.RunSqliteScript("ANALYZE;");
         return d;
     }();
     return db;

@@ -64,9 +64,9 @@ std::string GenerateSql() {
 void Generate() {
     if (std::filesystem::exists(FileName())) return;
     db::Database d = db::Database::Create(FileName());
-    d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
+    d.RunSqliteScript(kavorin::bench::SchemaSql("prodata.sql"));
     db::ApplySchemaSteps(d, db::MainFileSteps());
-    d.ExecuteScript(GenerateSql());
+    d.RunSqliteScript(GenerateSql());
 }
 
 // The report screen on the file, its dates on March 2024.

@@ -86,15 +86,15 @@ std::string Files() {
     const std::string sms = "kv_bench_sms_" + std::to_string(g_rows) + "_log.mdb";
     if (!std::filesystem::exists(main)) {
         Database d = Database::Create(main);
-        d.ExecuteScript(bench::SchemaSql("prodata.sql"));
+        d.RunSqliteScript(bench::SchemaSql("prodata.sql"));
         db::ApplySchemaSteps(d, db::MainFileSteps());
-        d.ExecuteScript("BEGIN;" + WithRows(kGenerate) + "COMMIT; ANALYZE;");
+        d.RunSqliteScript("BEGIN;" + WithRows(kGenerate) + "COMMIT; ANALYZE;");
     }
     if (!std::filesystem::exists(sms)) {
         Database d = Database::Create(sms);
-        d.ExecuteScript(bench::SchemaSql("smsdata.sql"));
+        d.RunSqliteScript(bench::SchemaSql("smsdata.sql"));
         db::ApplySchemaSteps(d, db::SmsFileSteps());
-        d.ExecuteScript("BEGIN;" + WithRows(kGenerateLog) + "COMMIT; ANALYZE;");
+        d.RunSqliteScript("BEGIN;" + WithRows(kGenerateLog) + "COMMIT; ANALYZE;");
     }
     return main;
 }

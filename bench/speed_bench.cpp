@@ -100,7 +100,7 @@ std::filesystem::path UpToDateFile(const Options& o) {
         {
             const Database d(made);
             kavorin::db::UpgradeSchema(d, kavorin::db::MainFileSteps(), backups);
-            d.ExecuteScript("PRAGMA wal_checkpoint(TRUNCATE);");
+            d.RunSqliteScript("PRAGMA wal_checkpoint(TRUNCATE);");
         }
         std::filesystem::remove_all(backups);
         std::filesystem::rename(made, path);

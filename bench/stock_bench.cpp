@@ -20,6 +20,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
+#include "platform/db/SqliteEngine.h"
 #include "platform/db/Transaction.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Clock.h"
@@ -48,11 +49,11 @@ Database& Db() {
         const bool fresh = !std::filesystem::exists(path);
         Database d = Database::Create(path);
         if (!fresh) return d;
-        d.ExecuteScript(kavorin::bench::SchemaSql("prodata.sql"));
+        d.RunSqliteScript(kavorin::bench::SchemaSql("prodata.sql"));
         const std::array words = {"EKRAN", "KABLO", "KART", "SOKET",   "KAPAK", "MENTEŞE",
                                   "ŞARJ",  "DİSK",  "FAN",  "BATARYA", "ÇİP",   "ĞÜÇ"};
         std::mt19937 rng(11);
-        sqlite3* h = d.Handle();
+        sqlite3* h = kavorin::db::SqliteHandleOf(d);
         kavorin::db::Transaction tx(d);
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(h,
@@ -115,7 +116,7 @@ Database& Db() {
         }
         sqlite3_finalize(st);
         tx.Commit();
-        d.ExecuteScript("ANALYZE;");
+        d.RunSqliteScript("ANALYZE;");
         return d;
     }();
     return db;

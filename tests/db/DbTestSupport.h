@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/db/Database.h"
+#include "platform/db/SqliteEngine.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db::test {
@@ -35,9 +36,10 @@ class TempDb : public ::testing::Test {
 inline std::vector<std::string> FoldedRows(const Database& db, const std::string& sql) {
     std::vector<std::string> out;
     sqlite3_stmt* st = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK)
+    EXPECT_EQ(sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db), sql.c_str(), -1, &st, nullptr),
+              SQLITE_OK)
         << sql << "\n"
-        << sqlite3_errmsg(db.Handle());
+        << sqlite3_errmsg(kavorin::db::SqliteHandleOf(db));
     while (sqlite3_step(st) == SQLITE_ROW) {
         std::string row;
         for (int c = 0; c < sqlite3_column_count(st); ++c) {

@@ -10,6 +10,8 @@
 #include "DbTestSupport.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqliteEngine.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::db {
 namespace {
@@ -18,7 +20,7 @@ class DateRanges : public test::TempDb {
   protected:
     void SetUp() override {
         TempDb::SetUp();
-        db.ExecuteScript(R"(
+        kavorin::testing::RunEngineSql(db, R"(
             CREATE TABLE D (id INTEGER PRIMARY KEY AUTOINCREMENT, tarih TEXT, bitis TEXT,
                 ad TEXT COLLATE TRNOCASE);
             CREATE INDEX D_tarih ON D (tarih);
@@ -35,7 +37,9 @@ class DateRanges : public test::TempDb {
     std::string Plain(const std::string& jet) {
         sqlite3_stmt* st = nullptr;
         const std::string sql = TranslateJet(jet).sql;
-        EXPECT_EQ(sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db), sql.c_str(), -1, &st, nullptr),
+            SQLITE_OK);
         std::string out;
         while (sqlite3_step(st) == SQLITE_ROW) {
             const auto* t = sqlite3_column_text(st, 0);
@@ -91,7 +95,8 @@ TEST_F(DateRanges, MonthOfAYearSearchesTheIndex) {
         db.OpenRecordset("SELECT Count(id) FROM D WHERE MONTH(tarih) = 3 AND YEAR(tarih)=2024;");
     const std::string plan = "EXPLAIN QUERY PLAN " + rs.TranslatedSql();
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db.Handle(), plan.c_str(), -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db), plan.c_str(), -1, &st, nullptr),
+              SQLITE_OK);
     std::string detail;
     while (sqlite3_step(st) == SQLITE_ROW)
         detail += reinterpret_cast<const char*>(sqlite3_column_text(st, 3));

@@ -7,7 +7,9 @@
 #include "DbTestSupport.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqliteEngine.h"
 #include "support/DamagedFile.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::db::test {
 namespace {
@@ -16,7 +18,8 @@ class EngineErrors : public TempDb {
   protected:
     void SetUp() override {
         TempDb::SetUp();
-        db.ExecuteScript(
+        kavorin::testing::RunEngineSql(
+            db,
             "CREATE TABLE t (id INTEGER PRIMARY KEY, ad TEXT UNIQUE);"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
             "INSERT INTO t (ad) SELECT printf('AD %04d %s', i, zeroblob(200)) FROM n;");
@@ -50,11 +53,11 @@ TEST_F(EngineErrors, BusyFullDamagedAndOthers) {
     const Case cases[] = {
         {"locked by another connection",
          [&] {
-             other.ExecuteScript("BEGIN IMMEDIATE;");
-             sqlite3_busy_timeout(db.Handle(), 20);
-             const auto undo = [&] { other.ExecuteScript("ROLLBACK;"); };
+             kavorin::testing::RunEngineSql(other, "BEGIN IMMEDIATE;");
+             sqlite3_busy_timeout(kavorin::db::SqliteHandleOf(db), 20);
+             const auto undo = [&] { kavorin::testing::RunEngineSql(other, "ROLLBACK;"); };
              try {
-                 db.ExecuteScript("BEGIN IMMEDIATE;");
+                 kavorin::testing::RunEngineSql(db, "BEGIN IMMEDIATE;");
              } catch (...) {
                  undo();
                  throw;
@@ -66,13 +69,16 @@ TEST_F(EngineErrors, BusyFullDamagedAndOthers) {
          "işlemi yeniden deneyin."},
         {"full",
          [&] {
-             db.ExecuteScript("PRAGMA max_page_count = 1;");
-             db.ExecuteScript("INSERT INTO t (ad) VALUES (zeroblob(100000));");
+             kavorin::testing::RunEngineSql(db, "PRAGMA max_page_count = 1;");
+             kavorin::testing::RunEngineSql(db, "INSERT INTO t (ad) VALUES (zeroblob(100000));");
          },
          SQLITE_FULL,
          "Diskte yer kalmadı; kayıt yapılamadı. Diskte yer açıp işlemi yeniden deneyin."},
         {"another failure keeps the engine's words",
-         [&] { db.ExecuteScript("INSERT INTO t (ad) VALUES ((SELECT ad FROM t LIMIT 1));"); },
+         [&] {
+             kavorin::testing::RunEngineSql(
+                 db, "INSERT INTO t (ad) VALUES ((SELECT ad FROM t LIMIT 1));");
+         },
          SQLITE_CONSTRAINT, "UNIQUE constraint failed: t.ad"},
         {"damaged page met by a query",
          [&] {

@@ -24,6 +24,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
 #include "platform/db/Transaction.h"
+#include "support/RunEngineSql.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::db {
@@ -40,7 +41,7 @@ class EngineTest : public ::testing::Test {
         dir_ = std::filesystem::temp_directory_path() / ("kv_eng_" + std::to_string(rd()));
         std::filesystem::create_directories(dir_);
         db = CreateTestData(dir_ / "test.db");
-        db.ExecuteScript(PortableSql(R"(
+        kavorin::testing::RunEngineSql(db, PortableSql(R"(
             CREATE TABLE Kayit (Kayitno INTEGER PRIMARY KEY AUTOINCREMENT,
                 adsoy TEXT COLLATE TRNOCASE UNIQUE, Geltar TEXT, toplam REAL, adet INTEGER);
             INSERT INTO Kayit (adsoy, Geltar, toplam, adet) VALUES
@@ -123,7 +124,8 @@ TEST_F(EngineTest, WritesRowsAndGivesTheNewKey) {
 // A list that names no order comes in the order of the key, whatever index finds its rows (a
 // starts-with LIKE on an indexed Turkish text column reads a range of that index).
 TEST_F(EngineTest, AListThatNamesNoOrderComesInTheOrderOfItsKey) {
-    db.ExecuteScript("INSERT INTO Kayit (adsoy, Geltar) VALUES ('AHMET', '2024-01-01')");
+    kavorin::testing::RunEngineSql(
+        db, "INSERT INTO Kayit (adsoy, Geltar) VALUES ('AHMET', '2024-01-01')");
     const auto names = [&](const std::string& sql) {
         std::vector<std::string> out;
         for (auto rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext()) out.push_back(rs.Text(0));
@@ -137,9 +139,10 @@ TEST_F(EngineTest, AListThatNamesNoOrderComesInTheOrderOfItsKey) {
 // A table without a key of its own (the server gives it a hidden one) shows its own columns
 // alone, and its rows are written, found and deleted by that key.
 TEST_F(EngineTest, ATableWithoutAKeyShowsItsOwnColumnsAlone) {
-    db.ExecuteScript(OnPostgres() ? "CREATE TABLE model (marka text, kv_anahtar bigint GENERATED"
-                                    " BY DEFAULT AS IDENTITY PRIMARY KEY)"
-                                  : "CREATE TABLE model (marka TEXT)");
+    kavorin::testing::RunEngineSql(
+        db, OnPostgres() ? "CREATE TABLE model (marka text, kv_anahtar bigint GENERATED"
+                           " BY DEFAULT AS IDENTITY PRIMARY KEY)"
+                         : "CREATE TABLE model (marka TEXT)");
     auto rs = db.OpenRecordset("SELECT * FROM model");
     rs.AddNew();
     rs.Set("marka", "VESTAL");
@@ -165,10 +168,10 @@ TEST_F(EngineTest, ATableWithoutAKeyShowsItsOwnColumnsAlone) {
 TEST_F(EngineTest, TransactionsAndSavePoints) {
     {
         Transaction tx(db);
-        db.ExecuteScript("UPDATE Kayit SET adet = 10 WHERE Kayitno = 1");
+        kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET adet = 10 WHERE Kayitno = 1");
         {
             Transaction inner(db);
-            db.ExecuteScript("UPDATE Kayit SET adet = 20 WHERE Kayitno = 2");
+            kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET adet = 20 WHERE Kayitno = 2");
         }  // rolled back to its save point
         tx.Commit();
     }
@@ -178,21 +181,22 @@ TEST_F(EngineTest, TransactionsAndSavePoints) {
     EXPECT_EQ(rs.Integer(0), 3);
     {
         Transaction tx(db);
-        db.ExecuteScript("DELETE FROM Kayit");
+        kavorin::testing::RunEngineSql(db, "DELETE FROM Kayit");
     }
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
 }
 
 TEST_F(EngineTest, FailuresReadAlikeOnBothEngines) {
     try {
-        db.ExecuteScript("INSERT INTO Kayit (adsoy) VALUES ('Ali Veli')");  // equal in Turkish
+        kavorin::testing::RunEngineSql(
+            db, "INSERT INTO Kayit (adsoy) VALUES ('Ali Veli')");  // equal in Turkish
         ADD_FAILURE() << "a second equal name was taken";
     } catch (const DbError& e) {
         EXPECT_EQ(e.Number(), 2067) << e.Description();  // a unique value taken
     }
     // The transaction that failed left nothing behind, and the connection works on.
     Transaction tx(db);
-    EXPECT_THROW(db.ExecuteScript("INSERT INTO Yok (a) VALUES (1)"), DbError);
+    EXPECT_THROW(kavorin::testing::RunEngineSql(db, "INSERT INTO Yok (a) VALUES (1)"), DbError);
     tx.Rollback();
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
 }
@@ -214,20 +218,39 @@ TEST_F(EngineTest, AMalformedStatementIsADbError) {
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
 }
 
+// A script runs only on the engine whose SQL it is: one of the other engine's SQL, a schema step
+// too, is refused before anything of it is sent, even where its text would run there.
+TEST_F(EngineTest, AScriptRunsOnlyOnTheEngineWhoseSqlItIs) {
+    using Run = void (*)(const Database&);
+    const Run sqlite = [](const Database& d) { d.RunSqliteScript("DELETE FROM Kayit"); };
+    const Run server = [](const Database& d) { d.RunServerScript("DELETE FROM Kayit"); };
+    const Dialect other = OnPostgres() ? Dialect::Sqlite : Dialect::Postgres;
+    Engine& engine = *db.connection()->engine;
+    const std::int64_t sent = db.Traffic().statements;
+    EXPECT_THROW((OnPostgres() ? sqlite : server)(db), DbError);
+    EXPECT_THROW(db.RunScript({other, "DELETE FROM Kayit"}), DbError);
+    EXPECT_THROW(engine.RunSchemaStep({other, "DELETE FROM Kayit"}, 1000, {}), DbError);
+    EXPECT_EQ(db.Traffic().statements, sent);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
+
+    (OnPostgres() ? server : sqlite)(db);
+    EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 0);
+}
+
 TEST_F(EngineTest, AListKeepsTheRowsOfItsMomentWhileAnotherProgramWrites) {
-    db.ExecuteScript(
-        PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
-                    "INSERT INTO K (id, ad) SELECT i, 'AD' || i FROM (SELECT 1 AS i) AS s;"));
+    kavorin::testing::RunEngineSql(
+        db, PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
+                        "INSERT INTO K (id, ad) SELECT i, 'AD' || i FROM (SELECT 1 AS i) AS s;"));
     std::string rows = "INSERT INTO K (id, ad) VALUES ";
     for (int i = 2; i <= 2500; ++i)
         rows += (i > 2 ? "," : "") + ("(" + std::to_string(i) + ", 'AD" + std::to_string(i) + "')");
-    db.ExecuteScript(rows);
+    kavorin::testing::RunEngineSql(db, rows);
 
     const ResultModel list = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
     EXPECT_EQ(list.RowCount(), 2500);
     EXPECT_EQ(list.Cell(0, 1), "AD1");
     const Database other = Second();
-    other.ExecuteScript("DELETE FROM K WHERE id > 2000");
+    kavorin::testing::RunEngineSql(other, "DELETE FROM K WHERE id > 2000");
     EXPECT_EQ(list.Cell(2499, 0), "2500");
     EXPECT_EQ(list.ColumnName(1), "ad");
     // What runs next on the connection sees the data as it stands.
@@ -241,11 +264,12 @@ TEST_F(EngineTest, AListKeepsTheRowsOfItsMomentWhileAnotherProgramWrites) {
 // A list read in pieces keeps its rest for later: the next statement on the connection neither
 // reads it first nor waits for it (on a server the list reads on a connection of its own).
 TEST_F(EngineTest, TheNextStatementDoesNotReadTheRestOfAnUnreadList) {
-    db.ExecuteScript(PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"));
+    kavorin::testing::RunEngineSql(
+        db, PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"));
     std::string rows = "INSERT INTO K (id, ad) VALUES ";
     for (int i = 1; i <= 3000; ++i)
         rows += (i > 1 ? "," : "") + ("(" + std::to_string(i) + ", 'AD" + std::to_string(i) + "')");
-    db.ExecuteScript(rows);
+    kavorin::testing::RunEngineSql(db, rows);
     const char* count = "SELECT Count(id) FROM K WHERE id > 10";
     db.OpenRecordset(count);  // the columns learnt
     const ResultModel list = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
@@ -257,7 +281,7 @@ TEST_F(EngineTest, TheNextStatementDoesNotReadTheRestOfAnUnreadList) {
     EXPECT_EQ(list.Cell(2999, 1), "AD3000");
     // Inside a transaction a list sees what the transaction wrote.
     Transaction tx(db);
-    db.ExecuteScript("DELETE FROM K WHERE id > 100");
+    kavorin::testing::RunEngineSql(db, "DELETE FROM K WHERE id > 100");
     EXPECT_EQ(ResultModel::Open(db, "SELECT id FROM K ORDER BY id").RowCount(), 100);
     tx.Rollback();
 }
@@ -268,13 +292,13 @@ TEST_F(EngineTest, TheNextStatementDoesNotReadTheRestOfAnUnreadList) {
 // meanwhile is kept.
 TEST_F(EngineTest, AListOfManyBatchesGivesEveryRowInOrderWhileOtherStatementsRunBesideIt) {
     constexpr int kRows = 4321;
-    db.ExecuteScript(
-        PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
-                    "CREATE TABLE Yazilan (no INTEGER PRIMARY KEY, satir INTEGER);"));
+    kavorin::testing::RunEngineSql(
+        db, PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
+                        "CREATE TABLE Yazilan (no INTEGER PRIMARY KEY, satir INTEGER);"));
     std::string rows = "INSERT INTO K (id, ad) VALUES ";
     for (int i = 1; i <= kRows; ++i)
         rows += (i > 1 ? "," : "") + ("(" + std::to_string(i) + ", 'AD" + std::to_string(i) + "')");
-    db.ExecuteScript(rows);
+    kavorin::testing::RunEngineSql(db, rows);
     Engine& engine = *db.connection()->engine;
     int written = 0;
     for (const bool inTransaction : {false, true}) {
@@ -287,8 +311,9 @@ TEST_F(EngineTest, AListOfManyBatchesGivesEveryRowInOrderWhileOtherStatementsRun
                           .Integer(0),
                       row);
             if (inTransaction)
-                db.ExecuteScript("INSERT INTO Yazilan (no, satir) VALUES (" +
-                                 std::to_string(++written) + ", " + std::to_string(row) + ")");
+                kavorin::testing::RunEngineSql(db, "INSERT INTO Yazilan (no, satir) VALUES (" +
+                                                       std::to_string(++written) + ", " +
+                                                       std::to_string(row) + ")");
         };
         // The layer's list (outside a transaction on a connection of its own), newest first.
         {
@@ -366,14 +391,15 @@ TEST_F(EngineTest, AServerTransactionThatAStatementAbortedIsNotReportedAsSaved) 
     for (const bool listAhead : {false, true}) {
         SCOPED_TRACE(listAhead ? "a list's rows asked for ahead" : "a statement");
         Transaction tx(db);
-        db.ExecuteScript("UPDATE Kayit SET adet = 50 WHERE Kayitno = 1");
+        kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET adet = 50 WHERE Kayitno = 1");
         if (listAhead) {
             // Row 1500 divides by zero: its batch is asked for once the second is taken.
             auto cursor =
                 engine.PrepareList("SELECT g, 1 / (g - 1500) FROM generate_series(1, 3000) g");
             for (int i = 0; i < 200; ++i) ASSERT_TRUE(cursor->Next());
         } else {
-            EXPECT_THROW(db.ExecuteScript("INSERT INTO Yok (a) VALUES (1)"), DbError);
+            EXPECT_THROW(kavorin::testing::RunEngineSql(db, "INSERT INTO Yok (a) VALUES (1)"),
+                         DbError);
         }
         EXPECT_THROW(tx.Commit(), DbError);
         EXPECT_EQ(db.OpenRecordset("SELECT adet FROM Kayit WHERE Kayitno = 1").Integer(0), 2);
@@ -384,7 +410,7 @@ TEST_F(EngineTest, AServerTransactionThatAStatementAbortedIsNotReportedAsSaved) 
 // Count(key) give what the functions give, for any text in the date column; a date minus a date
 // is its days.
 TEST_F(EngineTest, YearAndMonthConditionsCountAsTheFunctionsDo) {
-    db.ExecuteScript(PortableSql(R"(
+    kavorin::testing::RunEngineSql(db, PortableSql(R"(
         CREATE TABLE D (id INTEGER PRIMARY KEY AUTOINCREMENT, tarih TEXT, bitis TEXT,
             marka TEXT COLLATE TRNOCASE);
         CREATE INDEX D_tarih ON D (tarih);
@@ -465,16 +491,19 @@ TEST_F(EngineTest, ADateMinusADateGivesTheFilesNumbersForAnyText) {
         {"abc", "1e2", -100},
         {" +.5x", "", 0.5},
     };
-    db.ExecuteScript(PortableSql(
-        "CREATE TABLE E (id INTEGER PRIMARY KEY, tarih TEXT, bitis TEXT); CREATE INDEX E_bitis "
-        "ON E (bitis);"));
+    kavorin::testing::RunEngineSql(
+        db,
+        PortableSql(
+            "CREATE TABLE E (id INTEGER PRIMARY KEY, tarih TEXT, bitis TEXT); CREATE INDEX E_bitis "
+            "ON E (bitis);"));
     const auto quoted = [](const char* text) {
         return text ? "'" + std::string(text) + "'" : std::string("NULL");
     };
     int id = 0;
     for (const Case& c : cases)
-        db.ExecuteScript("INSERT INTO E (id, tarih, bitis) VALUES (" + std::to_string(++id) + ", " +
-                         quoted(c.start) + ", " + quoted(c.end) + ")");
+        kavorin::testing::RunEngineSql(db, "INSERT INTO E (id, tarih, bitis) VALUES (" +
+                                               std::to_string(++id) + ", " + quoted(c.start) +
+                                               ", " + quoted(c.end) + ")");
     id = 0;
     for (const Case& c : cases) {
         const Value v =
@@ -580,11 +609,11 @@ TEST_F(EngineTest, ATableHeldByAnotherConnectionIsToldBusyAndNoMessageShowsTheSt
     Database other;
     if (OnPostgres()) {
         other = Second();
-        other.ExecuteScript("BEGIN; LOCK TABLE kayit IN ACCESS EXCLUSIVE MODE");
+        kavorin::testing::RunEngineSql(other, "BEGIN; LOCK TABLE kayit IN ACCESS EXCLUSIVE MODE");
     } else {
         // A file without its write-ahead log (a disk that cannot hold one): a writer's lock
         // holds readers off.
-        db.ExecuteScript("PRAGMA journal_mode=DELETE");
+        kavorin::testing::RunEngineSql(db, "PRAGMA journal_mode=DELETE");
         ASSERT_EQ(
             sqlite3_open_v2((dir_ / "test.db").c_str(), &holder, SQLITE_OPEN_READWRITE, nullptr),
             SQLITE_OK);
@@ -602,7 +631,7 @@ TEST_F(EngineTest, ATableHeldByAnotherConnectionIsToldBusyAndNoMessageShowsTheSt
         sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
         sqlite3_close(holder);
     } else {
-        other.ExecuteScript("ROLLBACK");
+        kavorin::testing::RunEngineSql(other, "ROLLBACK");
     }
     auto sum = db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit");
     EXPECT_EQ(sum.Integer(0), 3);
@@ -674,7 +703,7 @@ TEST_F(EngineTest, AWriteIsToldNotDoneOnlyWhenNothingOfItWasWritten) {
                 if (n - first != at) return;
                 met = true;
                 if (!OnPostgres()) throw DbError(SQLITE_IOERR, "disk I/O error");
-                other.ExecuteScript("SELECT pg_terminate_backend(" + pid + ")");
+                kavorin::testing::RunEngineSql(other, "SELECT pg_terminate_backend(" + pid + ")");
                 const auto gone = [&] {
                     const auto q = other.connection()->engine->Prepare(
                         "SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid);
@@ -711,7 +740,8 @@ TEST_F(EngineTest, AConnectionEndedWhileIdleIsOpenedAgainAndOneEndedInASaveIsRep
     db.OpenRecordset("SELECT * FROM Kayit");
     // The server ends every other connection of this database (their server processes are gone
     // once it has).
-    other.ExecuteScript(
+    kavorin::testing::RunEngineSql(
+        other,
         "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname ="
         " current_database() AND pid <> pg_backend_pid();"
         "DO $$ BEGIN WHILE EXISTS (SELECT 1 FROM pg_stat_activity WHERE datname ="
@@ -723,11 +753,12 @@ TEST_F(EngineTest, AConnectionEndedWhileIdleIsOpenedAgainAndOneEndedInASaveIsRep
     // Lost inside a transaction: the commit fails instead of reporting a save.
     {
         Transaction tx(db);
-        db.ExecuteScript("UPDATE Kayit SET adet = 99");
-        other.ExecuteScript(
+        kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET adet = 99");
+        kavorin::testing::RunEngineSql(
+            other,
             "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname ="
             " current_database() AND pid <> pg_backend_pid()");
-        EXPECT_THROW(db.ExecuteScript("UPDATE Kayit SET adet = 98"), DbError);
+        EXPECT_THROW(kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET adet = 98"), DbError);
         EXPECT_THROW(tx.Commit(), DbError);
     }
     EXPECT_EQ(db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE adet = 99").Integer(0), 0);

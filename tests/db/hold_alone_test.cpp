@@ -9,6 +9,8 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ServerLoad.h"
+#include "platform/db/SqliteEngine.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::db {
 namespace {
@@ -47,7 +49,7 @@ TEST_F(HoldAloneTest, KeepsOtherProgramsOutAndWaitsForNoneThatHasTheFileOpen) {
     const auto path = dir_ / "PRODATA.mdb";
     {
         const Database file = Database::Create(path);
-        file.ExecuteScript("CREATE TABLE t (a); INSERT INTO t VALUES (1);");
+        kavorin::testing::RunEngineSql(file, "CREATE TABLE t (a); INSERT INTO t VALUES (1);");
     }
     // Another program has the file open: the hold is refused, naming the file.
     int opened[2], done[2];
@@ -58,7 +60,7 @@ TEST_F(HoldAloneTest, KeepsOtherProgramsOutAndWaitsForNoneThatHasTheFileOpen) {
     ASSERT_EQ(::read(opened[0], &c, 1), 1);
     {
         const Database file(path);
-        sqlite3_busy_timeout(file.Handle(), 100);
+        sqlite3_busy_timeout(kavorin::db::SqliteHandleOf(file), 100);
         try {
             HoldAlone(file);
             ADD_FAILURE() << "held while another program has the file open";

@@ -9,7 +9,9 @@
 #include "DbTestSupport.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/SqliteEngine.h"
 #include "platform/db/TurkishText.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::db {
 namespace {
@@ -85,7 +87,7 @@ class IndexedForms : public test::TempDb {
   protected:
     void SetUp() override {
         TempDb::SetUp();
-        db.ExecuteScript(R"(
+        kavorin::testing::RunEngineSql(db, R"(
             CREATE TABLE K (id INTEGER PRIMARY KEY AUTOINCREMENT, ad TEXT COLLATE TRNOCASE,
                 durum TEXT COLLATE TRNOCASE, kod TEXT, sayi INTEGER);
             CREATE INDEX K_ad ON K (ad);
@@ -123,7 +125,9 @@ class IndexedForms : public test::TempDb {
         std::vector<std::string> out;
         sqlite3_stmt* st = nullptr;
         const std::string sql = TranslateJet(jet).sql;
-        EXPECT_EQ(sqlite3_prepare_v2(db.Handle(), sql.c_str(), -1, &st, nullptr), SQLITE_OK);
+        EXPECT_EQ(
+            sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db), sql.c_str(), -1, &st, nullptr),
+            SQLITE_OK);
         const int n = sqlite3_column_count(st);
         for (int c = 0; c < n; ++c) out.push_back(sqlite3_column_name(st, c));
         while (sqlite3_step(st) == SQLITE_ROW)
@@ -176,7 +180,8 @@ TEST_F(IndexedForms, PrefixLikeSearchesTheIndex) {
     auto rs = db.OpenRecordset("SELECT ad FROM K WHERE ad LIKE 'AB*'");
     const std::string plan = "EXPLAIN QUERY PLAN " + rs.TranslatedSql();
     sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db.Handle(), plan.c_str(), -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db), plan.c_str(), -1, &st, nullptr),
+              SQLITE_OK);
     std::string detail;
     while (sqlite3_step(st) == SQLITE_ROW)
         detail += reinterpret_cast<const char*>(sqlite3_column_text(st, 3));

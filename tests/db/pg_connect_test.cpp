@@ -19,6 +19,7 @@
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "support/RunEngineSql.h"
 #include "support/SilentServer.h"
 #include "support/TestEngine.h"
 
@@ -88,8 +89,8 @@ class PgConnectServer : public ::testing::Test {
         if (!OnPostgres()) return;
         cluster_ = std::make_unique<OwnCluster>("pgc");
         if (!cluster_->Started()) return;
-        Database(PgConnectionFile{cluster_->Conninfo(), "public"})
-            .ExecuteScript("CREATE ROLE kv_parolali LOGIN PASSWORD 'dogru-parola'");
+        kavorin::testing::RunEngineSql(Database(PgConnectionFile{cluster_->Conninfo(), "public"}),
+                                       "CREATE ROLE kv_parolali LOGIN PASSWORD 'dogru-parola'");
         const auto hba = cluster_->Dir() / "data" / "pg_hba.conf";
         const std::string rest = testing::ReadText(hba);
         std::ofstream(hba) << "local all kv_parolali scram-sha-256\n" << rest;
@@ -163,11 +164,12 @@ TEST_F(PgConnectServer, ALostConnectionIsToldInTurkishAndTheServersWordsGoToTheL
     ::testing::internal::CaptureStderr();
     try {
         Transaction tx(db);
-        db.ExecuteScript("SELECT 1");
-        other.ExecuteScript(
+        kavorin::testing::RunEngineSql(db, "SELECT 1");
+        kavorin::testing::RunEngineSql(
+            other,
             "SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname ="
             " current_database() AND pid <> pg_backend_pid()");
-        db.ExecuteScript("SELECT 2");
+        kavorin::testing::RunEngineSql(db, "SELECT 2");
         ADD_FAILURE() << "the lost connection went unnoticed";
     } catch (const DbError& e) {
         EXPECT_EQ(e.Number(), static_cast<int>(DbErrorCode::ConnectionLost));

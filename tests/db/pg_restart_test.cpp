@@ -20,6 +20,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
 #include "platform/db/Transaction.h"
+#include "support/RunEngineSql.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::db {
@@ -42,11 +43,14 @@ class PgRestart : public ::testing::Test {
         conn_ = cluster_->Dir() / "veri.conn";
         WritePgConnectionFile(conn_, {cluster_->Conninfo(), "public"});
         db = Database(conn_);
-        db.ExecuteScript("DROP TABLE IF EXISTS Kayit, Kasa, kv_adlar");
-        db.ExecuteScript(PortableSql(
-            "CREATE TABLE Kayit (Kayitno INTEGER PRIMARY KEY, adsoy TEXT, toplam REAL);"
-            "INSERT INTO Kayit (Kayitno, adsoy, toplam) VALUES (1, 'ALİ', 100), (2, 'AYŞE', 50);"
-            "CREATE TABLE Kasa (kasaid INTEGER PRIMARY KEY, kasakayno INTEGER, kasatutar REAL);"));
+        kavorin::testing::RunEngineSql(db, "DROP TABLE IF EXISTS Kayit, Kasa, kv_adlar");
+        kavorin::testing::RunEngineSql(
+            db,
+            PortableSql("CREATE TABLE Kayit (Kayitno INTEGER PRIMARY KEY, adsoy TEXT, toplam REAL);"
+                        "INSERT INTO Kayit (Kayitno, adsoy, toplam) VALUES (1, 'ALİ', 100), (2, "
+                        "'AYŞE', 50);"
+                        "CREATE TABLE Kasa (kasaid INTEGER PRIMARY KEY, kasakayno INTEGER, "
+                        "kasatutar REAL);"));
     }
     void TearDown() override { db.Close(); }
     static void Restart() { cluster_->Restart(); }
@@ -94,7 +98,7 @@ TEST_F(PgRestart, ASaveInFlightLeavesNothingAndTheNextActionReconnects) {
             Transaction tx(db);
             for (int i = 0; i < 2; ++i) {
                 if (i == c.restartAfter) Restart();
-                db.ExecuteScript(save[i]);
+                kavorin::testing::RunEngineSql(db, save[i]);
             }
             if (c.restartAfter == 2) Restart();
             tx.Commit();
@@ -103,8 +107,9 @@ TEST_F(PgRestart, ASaveInFlightLeavesNothingAndTheNextActionReconnects) {
     }
     // Saved whole on the new connection.
     Transaction tx(db);
-    db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
-    db.ExecuteScript("UPDATE Kayit SET toplam = toplam - 30 WHERE Kayitno = 1");
+    kavorin::testing::RunEngineSql(
+        db, "INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+    kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET toplam = toplam - 30 WHERE Kayitno = 1");
     tx.Commit();
     EXPECT_EQ(Rows(), "1 ALİ 70;2 AYŞE 50; kasa 1");
 }
@@ -115,16 +120,18 @@ TEST_F(PgRestart, ASaveInFlightLeavesNothingAndTheNextActionReconnects) {
 TEST_F(PgRestart, TheRestOfASaveNeverRunsOnTheNewConnection) {
     ExpectLost([&] {
         Transaction tx(db);
-        db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+        kavorin::testing::RunEngineSql(
+            db, "INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
         try {
             Transaction step(db);
             Restart();
-            db.ExecuteScript("UPDATE Kayit SET adsoy = 'YARIM' WHERE Kayitno = 2");
+            kavorin::testing::RunEngineSql(db,
+                                           "UPDATE Kayit SET adsoy = 'YARIM' WHERE Kayitno = 2");
             step.Commit();
         } catch (const DbError&) {
             // the caller goes on without this step
         }
-        db.ExecuteScript("UPDATE Kayit SET toplam = 0 WHERE Kayitno = 1");
+        kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET toplam = 0 WHERE Kayitno = 1");
         tx.Commit();
     });
     EXPECT_EQ(Rows(), kUntouched);
@@ -140,7 +147,8 @@ TEST_F(PgRestart, AfterARestartWhileIdleTheNextListAndSaveRun) {
     Restart();
     {
         Transaction tx(db);
-        db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+        kavorin::testing::RunEngineSql(
+            db, "INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
         tx.Commit();
     }
     EXPECT_EQ(Rows(), "1 ALİ 100;2 AYŞE 50; kasa 1");
@@ -151,7 +159,8 @@ TEST_F(PgRestart, AfterARestartWhileIdleTheNextListAndSaveRun) {
 // connection again (where the server knows no such cursor); and the end of the list sends nothing
 // on the new connection (its COMMIT would end another transaction).
 TEST_F(PgRestart, AListsLaterRowsAreTheLostConnectionAndItsEndSendsNothing) {
-    db.ExecuteScript(
+    kavorin::testing::RunEngineSql(
+        db,
         "INSERT INTO Kayit (Kayitno, adsoy, toplam) SELECT g, 'K' || g, g FROM"
         " generate_series(3, 2600) g");
     const std::string kept = "1 ALİ 100;2 AYŞE 50;3 K3 3;";
@@ -179,7 +188,8 @@ TEST_F(PgRestart, AListsLaterRowsAreTheLostConnectionAndItsEndSendsNothing) {
     ExpectLost([&] { Rows(); });
     {
         Transaction tx(db);
-        db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+        kavorin::testing::RunEngineSql(
+            db, "INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
         ExpectLost([&] {
             while (cursor->Next()) {
             }
@@ -193,17 +203,19 @@ TEST_F(PgRestart, AListsLaterRowsAreTheLostConnectionAndItsEndSendsNothing) {
 // statement reports the loss (never run on a new connection outside the transaction), and
 // nothing of the save is there.
 TEST_F(PgRestart, ASaveWhoseListAskedForMoreRowsReportsTheLossAndLeavesNothing) {
-    db.ExecuteScript(
+    kavorin::testing::RunEngineSql(
+        db,
         "INSERT INTO Kayit (Kayitno, adsoy, toplam) SELECT g, 'K' || g, g FROM"
         " generate_series(3, 2600) g");
     ExpectLost([&] {
         Transaction tx(db);
-        db.ExecuteScript("INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+        kavorin::testing::RunEngineSql(
+            db, "INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
         const ResultModel list =
             ResultModel::Open(db, "SELECT Kayitno, adsoy FROM Kayit ORDER BY Kayitno");
         EXPECT_EQ(list.Cell(300, 1), "K301");  // its third batch is asked for
         Restart();
-        db.ExecuteScript("UPDATE Kayit SET toplam = 0 WHERE Kayitno = 1");
+        kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET toplam = 0 WHERE Kayitno = 1");
         tx.Commit();
     });
     const std::string rows = Rows(), kept = "1 ALİ 100;2 AYŞE 50;3 K3 3;";

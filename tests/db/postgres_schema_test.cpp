@@ -100,10 +100,10 @@ class PostgresSchema : public ::testing::Test {
     std::pair<Database, Database> MainFiles(const std::string& name) const {
         const std::string root = testing::SourceRoot().string() + "/data/schema/";
         Database lite = Database::Create(dir_ / (name + ".db"));
-        lite.ExecuteScript(testing::ReadText(root + "prodata.sql"));
+        lite.RunSqliteScript(testing::ReadText(root + "prodata.sql"));
         ApplySchemaSteps(lite, MainFileSteps());
         Database server = CreateTestData(dir_ / (name + ".pg"));
-        server.ExecuteScript(testing::ReadText(root + "pg/prodata.sql"));
+        server.RunServerScript(testing::ReadText(root + "pg/prodata.sql"));
         ApplySchemaSteps(server, MainFileSteps());
         return {std::move(lite), std::move(server)};
     }
@@ -121,10 +121,10 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
             << f.name << ": every SQLite step needs its PostgreSQL step (SchemaStepsPg.cpp)";
         const std::string root = testing::SourceRoot().string() + "/data/schema/";
         const Database lite = Database::Create(dir_ / (std::string(f.name) + ".db"));
-        lite.ExecuteScript(testing::ReadText(root + f.name + ".sql"));
+        lite.RunSqliteScript(testing::ReadText(root + f.name + ".sql"));
         ApplySchemaSteps(lite, f.steps);
         const Database server = CreateTestData(dir_ / (std::string(f.name) + ".pg"));
-        server.ExecuteScript(testing::ReadText(root + "pg/" + f.name + ".sql"));
+        server.RunServerScript(testing::ReadText(root + "pg/" + f.name + ".sql"));
         ApplySchemaSteps(server, f.steps);
         EXPECT_EQ(SchemaVersion(server), SchemaVersion(lite)) << f.name;
 
@@ -160,8 +160,8 @@ TEST_F(PostgresSchema, TheChangeCountersRiseOnTheSameWritesOnBothEngines) {
         "UPDATE musteri SET degsay = degsay WHERE mstrno = 1;"
         "UPDATE Kasa SET kasatutar = 12 WHERE kasaid = 1;"
         "UPDATE Kasa SET kasatutar = 13 WHERE kasaid = 1;";
-    lite.ExecuteScript(writes);
-    server.ExecuteScript(writes);
+    lite.RunSqliteScript(writes);
+    server.RunServerScript(writes);
     for (const Database* db : {&lite, &server}) {
         EXPECT_EQ(db->OpenRecordset("SELECT degsay FROM Parca").Value(0).Integer(), 1);
         EXPECT_EQ(db->OpenRecordset("SELECT degsay FROM musteri").Value(0).Integer(), 1);
@@ -181,8 +181,8 @@ TEST_F(PostgresSchema, NameSearchesGiveTheSameRowsWithoutTheFilesListOfNames) {
                 (i % 4 ? "TAMAMLANDI" : "TEKNİK SERVİSTE") + "', '2024-0" +
                 std::to_string(1 + i / 18) + "-" + std::to_string(10 + i % 18) + "', 'S" +
                 std::to_string(100 - i) + "');";
-    lite.ExecuteScript(rows);
-    server.ExecuteScript(rows);
+    lite.RunSqliteScript(rows);
+    server.RunServerScript(rows);
     const auto list = [](const Database& db, const std::string& sql) {
         std::vector<std::string> out;
         for (auto rs = db.OpenRecordset(sql); !rs.Eof(); rs.MoveNext())

@@ -10,6 +10,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::db {
 namespace {
@@ -18,7 +19,7 @@ class RecordsetTest : public test::TempDb {
   protected:
     void SetUp() override {
         TempDb::SetUp();
-        db.ExecuteScript(R"(
+        kavorin::testing::RunEngineSql(db, R"(
             CREATE TABLE Kayit (Kayitno INTEGER PRIMARY KEY AUTOINCREMENT,
                 adsoy TEXT COLLATE TRNOCASE, Durumu TEXT COLLATE TRNOCASE, Geltar TEXT,
                 Gelsaat TEXT COLLATE TRNOCASE, Onarbittar TEXT, toplam REAL, kalan REAL,
@@ -302,9 +303,9 @@ TEST_F(RecordsetTest, TheTranslationFollowsTheSchema) {
     };
     EXPECT_FALSE(ranged());  // no index: compared row by row
     Database other(dir_ / "test.db");
-    other.ExecuteScript("CREATE INDEX Kayit_Geltar ON Kayit (Geltar);");
+    kavorin::testing::RunEngineSql(other, "CREATE INDEX Kayit_Geltar ON Kayit (Geltar);");
     EXPECT_TRUE(ranged());  // a range of the index
-    db.ExecuteScript("DROP INDEX Kayit_Geltar;");
+    kavorin::testing::RunEngineSql(db, "DROP INDEX Kayit_Geltar;");
     EXPECT_FALSE(ranged());
 }
 
@@ -341,7 +342,8 @@ TEST_F(RecordsetTest, DataControlGivesCellTexts) {
 
 TEST_F(RecordsetTest, TwoFilesOpenInWalMode) {
     auto other = Database::Create(dir_ / "sms.db");
-    other.ExecuteScript(
+    kavorin::testing::RunEngineSql(
+        other,
         "CREATE TABLE tblsmsdata (smsid INTEGER PRIMARY KEY AUTOINCREMENT, "
         "smskno INTEGER);");
     auto rs = other.OpenRecordset("SELECT * FROM tblsmsdata WHERE smsid = 0;");

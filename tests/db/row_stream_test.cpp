@@ -11,6 +11,7 @@
 #include "platform/db/ResultModel.h"
 #include "platform/db/RowStream.h"
 #include "platform/db/Transaction.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::db::test {
 namespace {
@@ -21,7 +22,8 @@ class StreamedRows : public TempDb {
   protected:
     void SetUp() override {
         TempDb::SetUp();
-        db.ExecuteScript(
+        kavorin::testing::RunEngineSql(
+            db,
             "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, gun TEXT, tutar REAL);"
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
             "INSERT INTO K SELECT i, 'AD' || (i % 37), date('2024-01-01', '+' || (i % 300) || "
@@ -104,8 +106,8 @@ TEST_F(StreamedRows, KeepsTheRowsOfTheMomentItRanWhateverIsWrittenAfter) {
     // Another program adds and removes rows while the list is being read.
     Database other(db.Path());
     const ResultModel a = ResultModel::Open(db, jet);
-    other.ExecuteScript(
-        "INSERT INTO K (id, ad) VALUES (5000, 'YENİ'); DELETE FROM K WHERE id = 7;");
+    kavorin::testing::RunEngineSql(
+        other, "INSERT INTO K (id, ad) VALUES (5000, 'YENİ'); DELETE FROM K WHERE id = 7;");
     EXPECT_EQ(a.RowCount(), kRows);
 
     // This program writes on its own connection while its lists are being read: the write does
@@ -138,10 +140,10 @@ TEST_F(StreamedRows, KeepsTheRowsOfTheMomentItRanWhateverIsWrittenAfter) {
 // A file without the write-ahead log: a list's open read would hold off the program's writes, so
 // its rest is read before the write, which goes through at once.
 TEST_F(StreamedRows, AFileWithoutTheWriteAheadLogWritesAtOnceWhileAListIsUnread) {
-    db.ExecuteScript("PRAGMA journal_mode=DELETE;");
+    kavorin::testing::RunEngineSql(db, "PRAGMA journal_mode=DELETE;");
     const ResultModel m = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
     EXPECT_TRUE(m.ReadAhead(0));
-    db.ExecuteScript("UPDATE K SET ad = 'YENİ' WHERE id = 900;");
+    kavorin::testing::RunEngineSql(db, "UPDATE K SET ad = 'YENİ' WHERE id = 900;");
     EXPECT_FALSE(m.ReadAhead(0));
     EXPECT_EQ(m.Cell(899, 1), "AD12");
 }
@@ -149,7 +151,7 @@ TEST_F(StreamedRows, AFileWithoutTheWriteAheadLogWritesAtOnceWhileAListIsUnread)
 TEST_F(StreamedRows, AListReadInsideATransactionKeepsWhatItSawWhenTheTransactionEnds) {
     for (const bool commit : {false, true}) {
         Transaction t(db);
-        db.ExecuteScript("DELETE FROM K WHERE id > 500");
+        kavorin::testing::RunEngineSql(db, "DELETE FROM K WHERE id > 500");
         const ResultModel m = ResultModel::Open(db, "SELECT id FROM K ORDER BY id");
         if (commit)
             t.Commit();

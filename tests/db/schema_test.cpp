@@ -24,6 +24,8 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/db/SqliteEngine.h"
+#include "support/RunEngineSql.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::db {
@@ -51,7 +53,8 @@ long Scalar(const Database& db, const std::string& jet) {
 // A setting of the connection, as the engine reports it.
 long long Pragma(const Database& db, const std::string& name) {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db.Handle(), ("PRAGMA " + name).c_str(), -1, &st, nullptr);
+    sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db), ("PRAGMA " + name).c_str(), -1, &st,
+                       nullptr);
     const long long value = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : -1;
     sqlite3_finalize(st);
     return value;
@@ -82,8 +85,9 @@ class SchemaSteps : public test::TempDb {
 };
 
 TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
-    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
-    db.ExecuteScript(
+    kavorin::testing::RunEngineSql(db, ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    kavorin::testing::RunEngineSql(
+        db,
         "INSERT INTO Kayit (adsoy, Durumu, Geltar) VALUES ('IŞIK', 'TAMAMLANDI', '2024-01-02'),"
         " ('Öz', 'TEKNİK SERVİSTE', '2024-01-03');");
     ASSERT_EQ(SchemaVersion(db), 0);
@@ -120,8 +124,9 @@ TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
 // The work on an old file is told from its start to its end; the statistics the engine plans
 // by cover every index afterwards, the new ones too.
 TEST_F(SchemaSteps, TellsItsProgressAndLeavesStatisticsOfEveryIndex) {
-    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
-    db.ExecuteScript(
+    kavorin::testing::RunEngineSql(db, ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    kavorin::testing::RunEngineSql(
+        db,
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
         "INSERT INTO Kayit (adsoy, Durumu, Geltar) SELECT 'AD ' || (i % 50), CASE WHEN i % 20 = 0 "
         "THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END, date('2024-01-01', '+' || (i % 300) || "
@@ -166,8 +171,9 @@ TEST_F(SchemaSteps, TellsItsProgressAndLeavesStatisticsOfEveryIndex) {
 // An old main file with names in an order of their own (the name indexes read them out of the
 // order of their keys), some missing, in Turkish letters of either case.
 void FillOldMainFile(const Database& db) {
-    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
-    db.ExecuteScript(
+    kavorin::testing::RunEngineSql(db, ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    kavorin::testing::RunEngineSql(
+        db,
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
         "INSERT INTO Kayit (adsoy, Durumu, Geltar) SELECT CASE WHEN i % 97 = 0 THEN NULL ELSE "
         "CASE i % 4 WHEN 0 THEN 'IŞIK ' WHEN 1 THEN 'ışık ' WHEN 2 THEN 'Öztürk ' ELSE 'şahin ' "
@@ -182,7 +188,7 @@ void FillOldMainFile(const Database& db) {
 
 bool IndexesCheckOut(const Database& db) {
     for (const char* index : {"ara_Kayit_adsoy", "ara_Parca_parcaadi", "ara_musteri_mstrunvan"})
-        if (sqlite3_exec(db.Handle(),
+        if (sqlite3_exec(kavorin::db::SqliteHandleOf(db),
                          ("INSERT INTO " + std::string(index) + " (" + index +
                           ") VALUES ('integrity-check')")
                              .c_str(),
@@ -221,7 +227,8 @@ TEST_F(SchemaSteps, TheContainsIndexesOfAnUpgradedFileHoldItsRecordsAndTakeNewOn
                   before[i])
             << s.term;
     }
-    db.ExecuteScript("INSERT INTO Kayit (adsoy, Durumu) VALUES ('Işıl Yeni', 'TAMAMLANDI')");
+    kavorin::testing::RunEngineSql(
+        db, "INSERT INTO Kayit (adsoy, Durumu) VALUES ('Işıl Yeni', 'TAMAMLANDI')");
     EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE adsoy LIKE '*ışıl*'"), 1);
     EXPECT_TRUE(IndexesCheckOut(db));
 }
@@ -237,8 +244,8 @@ TEST_F(SchemaSteps, ContainsIndexesHoldARecordSavedAfterTheBackup) {
             if (saved || what.find("adım 1 /") == std::string_view::npos) return;
             saved = true;
             const Database other(file);
-            other.ExecuteScript(
-                "INSERT INTO Kayit (adsoy, Durumu) VALUES ('Zeyrek Sonradan', 'YENİ')");
+            kavorin::testing::RunEngineSql(
+                other, "INSERT INTO Kayit (adsoy, Durumu) VALUES ('Zeyrek Sonradan', 'YENİ')");
         }
     } told;
     told.file = db.Path();
@@ -253,8 +260,9 @@ TEST_F(SchemaSteps, ContainsIndexesHoldARecordSavedAfterTheBackup) {
 // A data file whose printing settings were never set up gets the defaults of their settings
 // screens; a family the workshop has set up keeps every value, an emptied place included.
 TEST_F(SchemaSteps, PrintingSettingsNeverSetUpGetTheirDefaults) {
-    db.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
-    db.ExecuteScript(
+    kavorin::testing::RunEngineSql(db, ReadFile(SourceDir() / "data/schema/prodata.sql"));
+    kavorin::testing::RunEngineSql(
+        db,
         "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('SBE_5', '9'), ('SBE_21', ''),"
         " ('126', ''), ('127', NULL), ('PBE_3', '  '), ('2', 'AHMET'), ('ASF2_YAN_1', '500'),"
         " ('ASF3_GEN_11', '');");
@@ -296,7 +304,7 @@ TEST_F(SchemaSteps, DataFilesTheirLogsAndBackupsAreReadableByOwnerAndGroupOnly) 
     const fs::path file = dir_ / "yeni.db";
     {
         const Database made = Database::Create(file);
-        made.ExecuteScript(ReadFile(SourceDir() / "data/schema/prodata.sql"));
+        kavorin::testing::RunEngineSql(made, ReadFile(SourceDir() / "data/schema/prodata.sql"));
         const SchemaUpgrade up = UpgradeSchema(made, MainFileSteps(), Backups());
         for (const fs::path& p :
              {file, fs::path(file.string() + "-wal"), fs::path(file.string() + "-shm"), up.backup})
@@ -307,7 +315,7 @@ TEST_F(SchemaSteps, DataFilesTheirLogsAndBackupsAreReadableByOwnerAndGroupOnly) 
 }
 
 TEST_F(SchemaSteps, AFileOfANewerProgramIsRefusedAndLeftAlone) {
-    db.ExecuteScript("CREATE TABLE t (x); PRAGMA user_version = 7;");
+    kavorin::testing::RunEngineSql(db, "CREATE TABLE t (x); PRAGMA user_version = 7;");
     const std::array<SchemaStep, 2> steps = {"CREATE TABLE a (x);", "CREATE TABLE b (x);"};
     try {
         UpgradeSchema(db, steps, Backups());
@@ -340,7 +348,8 @@ TEST_F(SchemaSteps, AFailingStepLeavesTheFileAtTheVersionBeforeIt) {
 // file at the version before that step with its rows as they were, and the next start goes on
 // from there.
 TEST_F(SchemaSteps, AFirstStartCutOffInAStepLeavesTheFileAtTheVersionBeforeIt) {
-    db.ExecuteScript("CREATE TABLE kayit (x INTEGER); INSERT INTO kayit VALUES (1), (2);");
+    kavorin::testing::RunEngineSql(
+        db, "CREATE TABLE kayit (x INTEGER); INSERT INTO kayit VALUES (1), (2);");
     const std::array<SchemaStep, 3> steps = {
         "CREATE TABLE a (x INTEGER);",
         "INSERT INTO a WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n)"
@@ -436,7 +445,8 @@ std::string Recorded(const Database& db) {
 
 std::string Running(const Database& db) {
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db.Handle(), "SELECT TRNOCASE_VERSION()", -1, &st, nullptr);
+    sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db), "SELECT TRNOCASE_VERSION()", -1, &st,
+                       nullptr);
     const std::string version = sqlite3_step(st) == SQLITE_ROW
                                     ? reinterpret_cast<const char*>(sqlite3_column_text(st, 0))
                                     : "";
@@ -496,10 +506,11 @@ TEST_F(SchemaSteps, AnotherProgramRebuildingTheIndexesIsWaitedFor) {
     db = Database(dir_ / "test.db");
     kavorin::testing::SetBusyWait(db, 20);
     const Database other(dir_ / "test.db");
-    other.ExecuteScript("BEGIN IMMEDIATE; UPDATE kv_siralama SET surum = TRNOCASE_VERSION();");
+    kavorin::testing::RunEngineSql(
+        other, "BEGIN IMMEDIATE; UPDATE kv_siralama SET surum = TRNOCASE_VERSION();");
     std::thread done([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        other.ExecuteScript("COMMIT");
+        kavorin::testing::RunEngineSql(other, "COMMIT");
     });
     const std::array<SchemaStep, 1> steps = {"CREATE TABLE a (x);"};
     Told told;

@@ -9,6 +9,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/TurkishText.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::db {
 namespace {
@@ -112,8 +113,8 @@ class TurkishSql : public test::TempDb {
   protected:
     void SetUp() override {
         TempDb::SetUp();
-        db.ExecuteScript(
-            "CREATE TABLE K (id INTEGER PRIMARY KEY AUTOINCREMENT, ad TEXT COLLATE TRNOCASE);");
+        kavorin::testing::RunEngineSql(
+            db, "CREATE TABLE K (id INTEGER PRIMARY KEY AUTOINCREMENT, ad TEXT COLLATE TRNOCASE);");
         for (const char* name :
              {"ÇINAR", "can", "Dilek", "ğ", "GÜL", "Hasan", "ılgın", "İpek", "Irmak", "ömer", "Oya",
               "şule", "Selin", "Ümit", "Uğur", "zeki", "ipek", "O'NEIL"}) {

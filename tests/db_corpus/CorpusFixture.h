@@ -13,6 +13,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
+#include "support/RunEngineSql.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::db::corpus {
@@ -51,8 +52,8 @@ class Fixture {
         const std::string schema = server ? "data/schema/pg/" : "data/schema/";
         main = make("PRODATA.mdb");
         sms = make("SMSDATA.MDB");
-        main.ExecuteScript(ReadFile(SourceDir() / (schema + "prodata.sql")));
-        sms.ExecuteScript(ReadFile(SourceDir() / (schema + "smsdata.sql")));
+        kavorin::testing::RunEngineSql(main, ReadFile(SourceDir() / (schema + "prodata.sql")));
+        kavorin::testing::RunEngineSql(sms, ReadFile(SourceDir() / (schema + "smsdata.sql")));
         ApplySchemaSteps(main, MainFileSteps());
         ApplySchemaSteps(sms, SmsFileSteps());
         if (fillKayit && HasTable(main, "Kayit")) FillKayit();
@@ -118,8 +119,9 @@ class Fixture {
                 if (std::string_view(l.table) == "ASFATURA") rs.Set("asfattip", "A");
                 rs.Update();
             }
-            main.ExecuteScript(std::string("UPDATE ") + l.table + " SET " + l.other +
-                               " = 'değişti' WHERE " + l.key + " = 1");
+            kavorin::testing::RunEngineSql(main, std::string("UPDATE ") + l.table + " SET " +
+                                                     l.other + " = 'değişti' WHERE " + l.key +
+                                                     " = 1");
         }
     }
 

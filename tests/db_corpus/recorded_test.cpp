@@ -22,6 +22,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/JetLog.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace kavorin::db {
 namespace {
@@ -64,7 +65,7 @@ struct Table {
 // names and contains indexes, which triggers keep, left out).
 std::vector<Table> ReadTables(const Database& db, bool sms) {
     std::vector<Table> tables;
-    sqlite3* h = db.Handle();
+    sqlite3* h = kavorin::db::SqliteHandleOf(db);
     std::vector<std::string> names;
     for (auto rs = db.OpenRecordset("SELECT name FROM sqlite_master WHERE type='table'"); !rs.Eof();
          rs.MoveNext())
@@ -251,8 +252,8 @@ struct Pair {
         if (key == t.columns.end() || other == t.columns.end()) return;
         const std::string sql = "UPDATE " + t.name + " SET " + other->name + " = " + other->name +
                                 " WHERE " + key->name + " = 1";
-        (t.sms ? lite.sms : lite.main).ExecuteScript(sql);
-        (t.sms ? server.sms : server.main).ExecuteScript(sql);
+        (t.sms ? lite.sms : lite.main).RunSqliteScript(sql);
+        (t.sms ? server.sms : server.main).RunServerScript(sql);
     }
 };
 

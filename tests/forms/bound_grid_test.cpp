@@ -11,6 +11,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/ListCount.h"
+#include "support/RunEngineSql.h"
 #include "support/ScreenTestKit.h"
 #include "support/TestEngine.h"
 
@@ -71,9 +72,11 @@ TEST(BoundGrid, KeepsItsRowsWhenTheDataIsLetGo) {
         ScreenTestKit kit;
         auto& f = kit.app.Screen<SampleForm>();
         db::DataControl data(kavorin::testing::CreateTestData(dir / "t.db"));
-        data.database().ExecuteScript(kavorin::testing::PortableSql(
-            "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, gun TEXT);"
-            "INSERT INTO K VALUES (1, 'ALİ', '2024-03-15'), (2, NULL, NULL);"));
+        kavorin::testing::RunEngineSql(
+            data.database(),
+            kavorin::testing::PortableSql(
+                "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, gun TEXT);"
+                "INSERT INTO K VALUES (1, 'ALİ', '2024-03-15'), (2, NULL, NULL);"));
         auto bound = BindToData(f.Grid1, data);
         data.SetRecordSource("SELECT * FROM K ORDER BY id");
         RunGridQuery(f.Grid1, data);
@@ -174,10 +177,12 @@ class LongList : public ::testing::Test {
                ("kv_grid_" + std::to_string(std::random_device{}()));
         std::filesystem::create_directories(dir_);
         data.SetDatabase(kavorin::testing::CreateTestData(dir_ / "t.db"));
-        data.database().ExecuteScript(kavorin::testing::PortableSql(
-            "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, var TEXT);"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
-            "INSERT INTO K SELECT i, 'AD' || i, i % 2 FROM n;"));
+        kavorin::testing::RunEngineSql(
+            data.database(),
+            kavorin::testing::PortableSql(
+                "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT, var TEXT);"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+                "INSERT INTO K SELECT i, 'AD' || i, i % 2 FROM n;"));
         BindToData(grid(), data);
     }
     void TearDown() override {
@@ -210,7 +215,8 @@ TEST_F(LongList, ShowsEveryRowInOrderWithTheCountKnownAtOnce) {
     // A refresh while the rows are still coming shows the new query's rows, with a row
     // another program added in between.
     Run("SELECT id, ad FROM K ORDER BY id");
-    db::Database(data.database().Path()).ExecuteScript("INSERT INTO K VALUES (1001, 'SON', 0)");
+    kavorin::testing::RunEngineSql(db::Database(data.database().Path()),
+                                   "INSERT INTO K VALUES (1001, 'SON', 0)");
     Run("SELECT id, ad FROM K WHERE id > 500 ORDER BY id");
     ASSERT_EQ(grid().Rows(), 502);
     EXPECT_EQ(grid().TextMatrix(501, 1), "SON");

@@ -9,6 +9,7 @@
 #include "lists/Form9Query.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/db/SqliteEngine.h"
 #include "support/ProgramFolder.h"
 
 namespace kavorin::lists {
@@ -17,10 +18,10 @@ namespace {
 // The engine's plan of a translated query, one detail line per step.
 std::string Plan(const db::Database& db, const std::string& sql) {
     sqlite3_stmt* stmt = nullptr;
-    EXPECT_EQ(
-        sqlite3_prepare_v2(db.Handle(), ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &stmt, nullptr),
-        SQLITE_OK)
-        << sqlite3_errmsg(db.Handle());
+    EXPECT_EQ(sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db),
+                                 ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &stmt, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(kavorin::db::SqliteHandleOf(db));
     std::string plan;
     while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
         plan += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)) + std::string("\n");

@@ -6,6 +6,7 @@
 #include "platform/db/Recordset.h"
 #include "program/MainDatabase.h"
 #include "support/ProgramFolder.h"
+#include "support/RunEngineSql.h"
 #include "support/ScreenTestKit.h"
 
 namespace kavorin::program {
@@ -25,7 +26,8 @@ TEST(DataConnections, OneConnectionPerFileForTheWholeProgram) {
     EXPECT_NE(sms.connection().get(), main.connection().get());
     EXPECT_EQ(OpenSmsDb(kit.app).connection().get(), sms.connection().get());
     // What one screen writes the next one reads on the same connection.
-    OpenMainDb(kit.app).ExecuteScript("INSERT INTO tblgeneltan (genkod, gentan) VALUES ('1', 'x')");
+    kavorin::testing::RunEngineSql(OpenMainDb(kit.app),
+                                   "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('1', 'x')");
     EXPECT_FALSE(main.OpenRecordset("SELECT * FROM tblgeneltan WHERE genkod = '1'").Eof());
 
     // Another application object has its own.

@@ -16,8 +16,10 @@
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/db/SqliteEngine.h"
 #include "program/ServerConnection.h"
 #include "program/ServerMove.h"
+#include "support/RunEngineSql.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::program {
@@ -38,7 +40,7 @@ std::string NewDatabase(const std::string& templ = "kavorin_sablon") {
         admin, {testing::detail::ClusterConnection() + " dbname=postgres", "public"});
     {
         const db::Database db(admin);
-        db.ExecuteScript("CREATE DATABASE " + name + " TEMPLATE " + templ);
+        kavorin::testing::RunEngineSql(db, "CREATE DATABASE " + name + " TEMPLATE " + templ);
     }
     fs::remove(admin);
     return name;
@@ -66,7 +68,8 @@ db::Database OpenSchema(const fs::path& folder, const std::string& dbname,
 db::Database MakeFile(const fs::path& path, const std::string& kind,
                       std::span<const db::SchemaStep> steps) {
     db::Database db = db::Database::Create(path);
-    db.ExecuteScript(ReadText(SourceRoot() / "data" / "schema" / (kind + ".sql")));
+    kavorin::testing::RunEngineSql(db,
+                                   ReadText(SourceRoot() / "data" / "schema" / (kind + ".sql")));
     db::ApplySchemaSteps(db, steps);
     return db;
 }
@@ -89,8 +92,9 @@ std::vector<std::string> Rows(const db::Database& db, const std::string& jet) {
 std::string FileRowids(const db::Database& file, const std::string& table) {
     std::string keys;
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(file.Handle(), ("SELECT rowid FROM " + table + " ORDER BY rowid").c_str(),
-                       -1, &st, nullptr);
+    sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(file),
+                       ("SELECT rowid FROM " + table + " ORDER BY rowid").c_str(), -1, &st,
+                       nullptr);
     while (sqlite3_step(st) == SQLITE_ROW)
         keys += std::to_string(sqlite3_column_int64(st, 0)) + ",";
     sqlite3_finalize(st);
@@ -126,7 +130,8 @@ class ServerMove : public ::testing::Test {
     // escape, money, a model list and a user (tables without a key column), SMS rows.
     void MakeWorkshop() {
         const db::Database main = MakeFile(MainDb(), "prodata", db::MainFileSteps());
-        main.ExecuteScript(
+        kavorin::testing::RunEngineSql(
+            main,
             "INSERT INTO Kayit (Kayitno, Durumu, Geltar, adsoy, Sikayet, toplam, odenen, gelsay)"
             " VALUES (5, 'TAMİR EDİLİYOR', '2024-03-15', 'Işıl Çağlar', 'ekran\tkırık\nsatır 2',"
             " 1500.75, 100, 1),"
@@ -143,7 +148,8 @@ class ServerMove : public ::testing::Test {
             " (40, 17, '2024-02-29', 250.5, 'TAHSİLAT');"
             "UPDATE tblgeneltan SET gentan = 'ÖZEL' WHERE genkod = '95';");
         const db::Database sms = MakeFile(SmsDb(), "smsdata", db::SmsFileSteps());
-        sms.ExecuteScript(
+        kavorin::testing::RunEngineSql(
+            sms,
             "INSERT INTO tblsmsdata (smsid, smskno, smstarih, smsbilgi, smsadet) VALUES"
             " (9, 17, '2024-02-29', 'Cihazınız hazır', 1);");
     }
@@ -244,8 +250,9 @@ TEST_F(ServerMove, RefusesAServerThatHoldsRowsAlready) {
     const std::string dbname = NewDatabase();
     {
         const db::Database main = OpenSchema(dir_, dbname, "public");
-        main.ExecuteScript("CREATE SCHEMA prodata; SET search_path = prodata, public;" +
-                           testing::SchemaScript("prodata"));
+        kavorin::testing::RunEngineSql(main,
+                                       "CREATE SCHEMA prodata; SET search_path = prodata, public;" +
+                                           testing::SchemaScript("prodata"));
     }
     {
         const db::Database main = OpenSchema(dir_, dbname, "prodata");
@@ -300,7 +307,7 @@ TEST_F(ServerMove, AValueTheServerWouldNotTakeRefusesTheMoveAndChangesNothing) {
         fs::remove_all(dir_ / "Data");
         fs::create_directories(dir_ / "Data");
         MakeWorkshop();
-        db::Database(MainDb()).ExecuteScript(bad.store);
+        kavorin::testing::RunEngineSql(db::Database(MainDb()), bad.store);
         EXPECT_NE(Move(dbname), 0);
         EXPECT_NE(err_.str().find(bad.named), std::string::npos) << err_.str();
         EXPECT_NE(err_.str().find(bad.why), std::string::npos) << err_.str();

@@ -44,6 +44,7 @@
 #include "platform/qt/QtFrontend.h"
 #include "platform/qt/ScreenRender.h"
 #include "platform/qt/WindowStyle.h"
+#include "support/RunEngineSql.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::qt {
@@ -797,10 +798,12 @@ TEST_F(Fixture, ALongListIsReadToItsEndWhileTheWindowWaitsForInput) {
     {
         AllKinds& f = Open();
         db::DataControl data(testing::CreateTestData(dir / "t.db"));
-        data.database().ExecuteScript(testing::PortableSql(
-            "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
-            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-            "INSERT INTO K SELECT i, 'AD' || i FROM n;"));
+        kavorin::testing::RunEngineSql(
+            data.database(),
+            testing::PortableSql(
+                "CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                "INSERT INTO K SELECT i, 'AD' || i FROM n;"));
         fe.Dispatch([&] {
             BindToData(f.Grid1, data);
             data.SetRecordSource("SELECT id, ad FROM K ORDER BY id");

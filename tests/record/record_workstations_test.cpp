@@ -17,6 +17,7 @@
 
 #include "program/RowChanges.h"
 #include "record_support.h"
+#include "support/RunEngineSql.h"
 #include "support/SelfProcess.h"
 
 namespace kavorin::record::testing {
@@ -57,8 +58,9 @@ class Workstation {
         if (!f || kit_.PendingMessages() != 0) return Fail(round, "the record did not open");
         round.before = f->Text2.Text();
         if (pay) {
-            db_.ExecuteScript("INSERT INTO Kasa (kasakayno, kasatutar, kasaislem) VALUES (" +
-                              std::to_string(no) + ", 1, 'NSG');");
+            kavorin::testing::RunEngineSql(
+                db_, "INSERT INTO Kasa (kasakayno, kasatutar, kasaislem) VALUES (" +
+                         std::to_string(no) + ", 1, 'NSG');");
             f->PaymentsChanged();
             kit_.Advance(300);
         }

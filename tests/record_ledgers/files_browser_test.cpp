@@ -6,6 +6,7 @@
 #include "files_support.h"
 #include "record_ledgers/frmresim.h"
 #include "support/PrivateMounts.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::record_ledgers::testing {
 namespace {
@@ -260,7 +261,7 @@ TEST_F(Browser, SavingACopyElsewhereRefusesTheProgramAndDataFoldersAndDatabaseFi
     fs::create_hard_link(folder.SmsDbPath(), Outside() / "sms.yedek");
     {
         db::Database other = db::Database::Create(Outside() / "baska.db");
-        other.ExecuteScript("CREATE TABLE t(a);");
+        kavorin::testing::RunEngineSql(other, "CREATE TABLE t(a);");
     }
     const auto before = fs::file_size(folder.MainDbPath());
     const struct {

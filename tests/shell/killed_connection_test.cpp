@@ -19,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Internal.h"
 #include "record/record_support.h"
+#include "support/RunEngineSql.h"
 #include "support/SelfProcess.h"
 
 namespace kavorin::shell {
@@ -131,7 +132,7 @@ std::string SessionOf(const db::Database& db) {
 
 // Ends a session from another connection, and waits until the server has ended it.
 void EndSession(const db::Database& admin, const std::string& pid) {
-    admin.ExecuteScript("SELECT pg_terminate_backend(" + pid + ")");
+    kavorin::testing::RunEngineSql(admin, "SELECT pg_terminate_backend(" + pid + ")");
     for (int i = 0; i < 500; ++i) {
         const auto q = admin.connection()->engine->Prepare(
             "SELECT count(*) FROM pg_stat_activity WHERE pid = " + pid);

@@ -26,6 +26,7 @@
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
+#include "support/RunEngineSql.h"
 #include "support/SilentServer.h"
 #include "support/TestEngine.h"
 
@@ -51,14 +52,15 @@ const std::string& ServerDatabase() {
         const std::string cluster = kavorin::testing::detail::ClusterConnection();
         {
             const db::Database admin(db::PgConnectionFile{cluster + " dbname=postgres", "public"});
-            admin.ExecuteScript("CREATE DATABASE " + db + " TEMPLATE kavorin_sablon");
+            kavorin::testing::RunEngineSql(admin,
+                                           "CREATE DATABASE " + db + " TEMPLATE kavorin_sablon");
         }
         const std::string conninfo = cluster + " dbname=" + db;
         const db::Database made(db::PgConnectionFile{conninfo, "public"});
         for (const std::string kind : {"prodata", "smsdata"}) {
-            made.ExecuteScript("CREATE SCHEMA " + kind + "; SET search_path = " + kind +
-                               ", public;" + kavorin::testing::SchemaScript(kind) +
-                               "; SET search_path = public");
+            kavorin::testing::RunEngineSql(
+                made, "CREATE SCHEMA " + kind + "; SET search_path = " + kind + ", public;" +
+                          kavorin::testing::SchemaScript(kind) + "; SET search_path = public");
             db::ApplySchemaSteps(db::Database(db::PgConnectionFile{conninfo, kind}),
                                  kind == "prodata" ? db::MainFileSteps() : db::SmsFileSteps());
         }
@@ -80,7 +82,7 @@ class ServerStart : public ::testing::Test {
         WriteConf(ClusterLines() + "dbname=" + ServerDatabase() + "\nconnect_timeout=5\n");
     }
     void TearDown() override {
-        if (t_) Main().ExecuteScript("UPDATE kv_surum SET surum = " + Last());
+        if (t_) kavorin::testing::RunEngineSql(Main(), "UPDATE kv_surum SET surum = " + Last());
     }
     void WriteConf(const std::string& text) const {
         std::ofstream(t_->folder.Dir() / "Data" / "sunucu.conf") << text;
@@ -122,11 +124,12 @@ TEST_F(ServerStart, OpensTheServersSchemasInPlaceOfTheDataFilesWhereverTheFolder
     EXPECT_EQ(main.Path(), "prodata");
     EXPECT_EQ(program::OpenSmsDb(t_->kit.app).Path(), "smsdata");
     EXPECT_TRUE(Backups().empty());  // at the program's version: no backup
-    Main().ExecuteScript("DELETE FROM tbluser");
+    kavorin::testing::RunEngineSql(Main(), "DELETE FROM tbluser");
 }
 
 TEST_F(ServerStart, AnOlderSchemaIsCopiedWithItsRowsIntoTheBackupsBeforeItsStep) {
-    Main().ExecuteScript(
+    kavorin::testing::RunEngineSql(
+        Main(),
         "DROP INDEX kayit_durumu_geltar; INSERT INTO kayit (adsoy) VALUES ('YEDEKTEKİ "
         "MÜŞTERİ'); UPDATE kv_surum SET surum = surum - 1");
 
@@ -154,11 +157,11 @@ TEST_F(ServerStart, AnOlderSchemaIsCopiedWithItsRowsIntoTheBackupsBeforeItsStep)
     EXPECT_NE(text.find("CREATE TABLE prodata.kayit"), std::string::npos);
     EXPECT_NE(text.find("YEDEKTEKİ MÜŞTERİ"), std::string::npos);
     EXPECT_EQ(text.find("kayit_durumu_geltar"), std::string::npos);  // made by the step
-    Main().ExecuteScript("DELETE FROM kayit");
+    kavorin::testing::RunEngineSql(Main(), "DELETE FROM kayit");
 }
 
 TEST_F(ServerStart, ANewerSchemaIsRefusedChangingNothing) {
-    Main().ExecuteScript("UPDATE kv_surum SET surum = 999");
+    kavorin::testing::RunEngineSql(Main(), "UPDATE kv_surum SET surum = 999");
 
     ShowStartScreen(t_->kit.app, t_->folder.Dir());
 
@@ -256,7 +259,7 @@ TEST_F(ServerStart, AFailedBackupLeavesNoFileAndSaysWhy) {
             std::ofstream(bin / "pg_dump") << c.pgDump;
             ::chmod((bin / "pg_dump").c_str(), 0755);
         }
-        Main().ExecuteScript("UPDATE kv_surum SET surum = " + Last() + " - 1");
+        kavorin::testing::RunEngineSql(Main(), "UPDATE kv_surum SET surum = " + Last() + " - 1");
         ShellFixture t;
         t.folder.CloseConnections();
         std::ofstream(t.folder.Dir() / "Data" / "sunucu.conf")

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/db/SqliteEngine.h"
 #include "platform/print/Printer.h"
 #include "program/UserStore.h"
 #include "shell/Form8.h"
@@ -146,7 +147,7 @@ bool RecordsTheRunningRules(const db::Database& data) {
                    " END FROM pg_collation WHERE oid = 'public.trnocase'::regcollation") ==
                std::vector<std::string>{"evet"};
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(data.Handle(),
+    sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(data),
                        "SELECT surum = TRNOCASE_VERSION() FROM kv_siralama WHERE harmanlama = "
                        "'TRNOCASE'",
                        -1, &st, nullptr);

@@ -22,6 +22,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
+#include "support/RunEngineSql.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::testing {
@@ -34,7 +35,7 @@ class ProgramFolder {
     ProgramFolder() : ProgramFolder(NewInstallation{}) {
         // Tests build their own settings; the rows a new installation starts with are checked
         // on the laid-out program folder and by the tests that ask for them.
-        main_.ExecuteScript("DELETE FROM tblgeneltan;");
+        kavorin::testing::RunEngineSql(main_, "DELETE FROM tblgeneltan;");
     }
     explicit ProgramFolder(NewInstallation) {
         std::random_device rd;
@@ -138,8 +139,8 @@ class ProgramFolder {
     }
 
     static void Run(const db::Database& db, const std::string& sql) {
-        db.ExecuteScript(sql);
-        if (db.OnServer()) db.ExecuteScript("SELECT kv_sira_ileri()");
+        kavorin::testing::RunEngineSql(db, sql);
+        if (db.OnServer()) kavorin::testing::RunEngineSql(db, "SELECT kv_sira_ileri()");
     }
 
     std::filesystem::path dir_;

@@ -27,6 +27,8 @@
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
+#include "platform/db/SqliteEngine.h"
+#include "support/RunEngineSql.h"
 
 namespace kavorin::testing {
 
@@ -66,7 +68,8 @@ inline const std::string& BinaryDatabase() {
         db::WritePgConnectionFile(tmp, {ClusterConnection() + " dbname=postgres", "public"});
         {
             const db::Database admin(tmp);
-            admin.ExecuteScript("CREATE DATABASE " + db + " TEMPLATE kavorin_sablon");
+            kavorin::testing::RunEngineSql(admin,
+                                           "CREATE DATABASE " + db + " TEMPLATE kavorin_sablon");
         }
         std::filesystem::remove(tmp);
         return db;
@@ -86,8 +89,8 @@ inline db::Database CreateTestData(const std::filesystem::path& path) {
     db::WritePgConnectionFile(path, {conn, "public"});
     {
         const db::Database admin(path);
-        admin.ExecuteScript("DROP SCHEMA IF EXISTS " + schema + " CASCADE; CREATE SCHEMA " +
-                            schema);
+        kavorin::testing::RunEngineSql(
+            admin, "DROP SCHEMA IF EXISTS " + schema + " CASCADE; CREATE SCHEMA " + schema);
     }
     db::WritePgConnectionFile(path, {conn, schema});
     return db::Database(path);
@@ -96,16 +99,17 @@ inline db::Database CreateTestData(const std::filesystem::path& path) {
 // Shortens how long a connection waits for another writer (the busy time-out) to `ms`.
 inline void SetBusyWait(const db::Database& db, int ms) {
     if (db.OnServer())
-        db.ExecuteScript("SET lock_timeout = '" + std::to_string(ms) + "ms'");
+        kavorin::testing::RunEngineSql(db, "SET lock_timeout = '" + std::to_string(ms) + "ms'");
     else
-        sqlite3_busy_timeout(db.Handle(), ms);
+        sqlite3_busy_timeout(kavorin::db::SqliteHandleOf(db), ms);
 }
 
 // Stores `version` as the schema version of an open data file, as an older or a newer program
 // would have left it.
 inline void SetSchemaVersion(const db::Database& db, int version) {
-    db.ExecuteScript(db.OnServer() ? "UPDATE kv_surum SET surum = " + std::to_string(version)
-                                   : "PRAGMA user_version = " + std::to_string(version));
+    kavorin::testing::RunEngineSql(
+        db, db.OnServer() ? "UPDATE kv_surum SET surum = " + std::to_string(version)
+                          : "PRAGMA user_version = " + std::to_string(version));
 }
 
 // The set-up SQL of a data file (data/schema/NAME.sql) for the run's engine.
@@ -196,7 +200,7 @@ inline ProgramDataPool& Pool() {
 inline db::Database FreshProgramData(const std::filesystem::path& path, const std::string& kind,
                                      std::span<const db::SchemaStep> steps) {
     db::Database db = CreateTestData(path);
-    db.ExecuteScript(SchemaScript(kind));
+    kavorin::testing::RunEngineSql(db, SchemaScript(kind));
     db::ApplySchemaSteps(db, steps);
     return db;
 }
@@ -239,7 +243,7 @@ inline void ResetToPristine(const db::Database& db, const std::string& schema, c
             restart += (restart.empty() ? "SELECT " : ", ") +
                        ("setval('" + Qualified(schema, seq) + "', 1, false)");
     }
-    db.ExecuteScript(sql + restart + ";");
+    kavorin::testing::RunEngineSql(db, sql + restart + ";");
 }
 
 }  // namespace detail
@@ -250,7 +254,7 @@ inline db::Database CreateProgramData(const std::filesystem::path& path, const s
                                       std::span<const db::SchemaStep> steps) {
     if (!OnPostgres()) {
         db::Database db = db::Database::Create(path);
-        db.ExecuteScript(SchemaScript(kind));
+        kavorin::testing::RunEngineSql(db, SchemaScript(kind));
         db::ApplySchemaSteps(db, steps);
         return db;
     }

@@ -5,6 +5,7 @@
 #include "program/ProgramValues.h"
 #include "shell/Screens.h"
 #include "support/ProgramFolder.h"
+#include "support/RunEngineSql.h"
 #include "support/ScreenTestKit.h"
 #include "web_upload/LocalServer.h"
 #include "web_upload/WebUploadStarter.h"
@@ -57,7 +58,8 @@ TEST_F(WebRun, SendsWaitingRecordsCountsLogsAndMarksTheUnchanged) {
     LocalServer server([this](const std::string& line) {
         if (line.find("webkayitno=8&") != std::string::npos) return std::string("HATA");
         if (line.find("webkayitno=9&") != std::string::npos)  // saved again while on the way
-            folder.Main().ExecuteScript("UPDATE Kayit SET adsoy='YENİ AD' WHERE Kayitno=9;");
+            kavorin::testing::RunEngineSql(folder.Main(),
+                                           "UPDATE Kayit SET adsoy='YENİ AD' WHERE Kayitno=9;");
         return std::string("okey\r\n");
     });
     auto& values = program::Values(kit.app);

@@ -52,10 +52,18 @@ Recordset Database::OpenRecordset(std::string_view jetSelect) const {
     return Recordset(*this, jetSelect);
 }
 
-void Database::ExecuteScript(std::string_view engineSql) const {
+void Database::RunScript(const EngineScript& script) const {
     if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     conn_->FinishStreams();
-    conn_->engine->Execute(engineSql);
+    conn_->engine->RunScript(script);
+}
+
+void Database::RunSqliteScript(std::string_view sqliteSql) const {
+    RunScript(SqliteScript(sqliteSql));
+}
+
+void Database::RunServerScript(std::string_view serverSql) const {
+    RunScript(ServerScript(serverSql));
 }
 
 bool Database::NamesServer(const std::filesystem::path& path) {
@@ -77,10 +85,16 @@ void Engine::Wait(std::chrono::microseconds delay) {
     }
 }
 
-sqlite3* Database::Handle() const {
-    if (!conn_) return nullptr;
-    conn_->FinishStreams();
-    return SqliteHandleOf(*conn_->engine);
+sqlite3* SqliteHandleOf(const Database& db) {
+    return db.IsOpen() ? SqliteHandleOf(*db.connection()->engine) : nullptr;
+}
+
+void Engine::RequireOwn(const EngineScript& script) const {
+    if (script.dialect == Kind()) return;
+    throw DbError(DbErrorCode::SyntaxError,
+                  script.dialect == Dialect::Sqlite
+                      ? "SQLite komutları bir sunucuda çalıştırılamaz"
+                      : "Sunucunun komutları bir SQLite dosyasında çalıştırılamaz");
 }
 
 }  // namespace kavorin::db

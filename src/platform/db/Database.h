@@ -4,7 +4,7 @@
 #include <memory>
 #include <string_view>
 
-struct sqlite3;
+#include "platform/db/EngineScript.h"
 
 namespace kavorin::db {
 
@@ -40,20 +40,19 @@ class Database {
     // Runs one Jet SELECT text and returns its rows (see Recordset).
     Recordset OpenRecordset(std::string_view jetSelect) const;
 
-    // Runs statements of the engine's own dialect as they stand (no Jet translation): SQLite's
-    // on a file, PostgreSQL's on a server. For set-up and tests, which create tables; program
-    // code reads and writes through recordsets only.
-    void ExecuteScript(std::string_view engineSql) const;
+    // Runs statements of SQLite's own SQL as they stand (no Jet translation) on a data file;
+    // refused (DbError) on a server. For set-up, the benchmark and tests, which create tables;
+    // program code reads and writes through recordsets only.
+    void RunSqliteScript(std::string_view sqliteSql) const;
+    // Runs statements of the server's own SQL as they stand on a server; refused on a data file.
+    void RunServerScript(std::string_view serverSql) const;
+    // Runs a script on the engine whose SQL it is; refused on the other (EngineScript.h).
+    void RunScript(const EngineScript& script) const;
 
     // Whether the data lies on a PostgreSQL server (for set-up and tests; screens never ask).
     bool OnServer() const;
     // Whether a data file is a connection file that names a server instead of holding the data.
     static bool NamesServer(const std::filesystem::path& path);
-
-    // The SQLite handle (nullptr on a server): for moving a file onto a server, which reads the
-    // file as SQLite itself, and for the benchmark and the tests that compare the layer with
-    // plain SQLite (SqliteEngine.h).
-    sqlite3* Handle() const;
 
     // The statements the connection sent and the delay it adds to each (Engine.h), for the
     // speed benchmark.

@@ -14,14 +14,13 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/db/EngineScript.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/RowBlocks.h"
 #include "platform/db/Value.h"
 
 namespace kavorin::db {
-
-enum class Dialect { Sqlite, Postgres };
 
 struct Connection;
 
@@ -120,8 +119,15 @@ class Engine {
     virtual std::unique_ptr<EngineQuery> PrepareListApart(std::string_view, bool /*whole*/) {
         return nullptr;
     }
-    // Runs statements as they stand.
-    virtual void Execute(std::string_view script) = 0;
+    // Runs a script of the engine's own SQL as it stands; one of the other engine's SQL is
+    // refused (DbError) and nothing of it sent.
+    void RunScript(const EngineScript& script) {
+        RequireOwn(script);
+        Execute(script.sql);
+    }
+    // Runs statements that both engines read alike, as they stand: the layer's own transaction
+    // statements (COMMIT, ROLLBACK, save points).
+    virtual void Execute(std::string_view statements) = 0;
     // What names a row of a table in an UPDATE or DELETE: "rowid", or the key column.
     virtual std::string RowKey(std::string_view table) = 0;
     // A table or column name quoted as the engine finds it.
@@ -148,9 +154,13 @@ class Engine {
     // dialect) run with its version number in one transaction (skipped when another program ran
     // it meanwhile). `working` (when given) is called now and then from within a long step; a
     // failure it throws stops the step.
+    // A step of the other engine's SQL is refused as RunScript refuses it.
     virtual int SchemaVersion() = 0;
-    virtual void RunSchemaStep(std::string_view step, int version,
-                               const std::function<void()>& working) = 0;
+    void RunSchemaStep(const EngineScript& step, int version,
+                       const std::function<void()>& working) {
+        RequireOwn(step);
+        RunOwnSchemaStep(step.sql, version, working);
+    }
     // The engine's own statistics of the data, which its planner reads, made anew after the
     // schema steps (`working` as above).
     virtual void RefreshStatistics(const std::function<void()>& working) = 0;
@@ -174,8 +184,15 @@ class Engine {
     // time-out. `working` as above.
     virtual bool RebuildCollation(const std::function<void()>& working) = 0;
 
+  protected:
+    // A step of the schema in the engine's own SQL (RunSchemaStep).
+    virtual void RunOwnSchemaStep(std::string_view step, int version,
+                                  const std::function<void()>& working) = 0;
+
   private:
     static void Wait(std::chrono::microseconds delay);
+    // Refuses a script of the other engine's SQL.
+    void RequireOwn(const EngineScript& script) const;
 
     EngineTraffic traffic_;
 };

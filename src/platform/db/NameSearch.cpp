@@ -1,5 +1,7 @@
 #include "platform/db/NameSearch.h"
 
+#include "platform/db/TurkishText.h"
+
 namespace kavorin::db {
 
 std::string LikeLiteral(std::string_view text) {
@@ -32,6 +34,47 @@ std::string DistinctNamesQuery(std::string_view table, std::string_view column,
     return "SELECT " + c + " FROM " + t + " WHERE " + k + " IN (SELECT Min(" + k + ") FROM " + t +
            (condition.empty() ? "" : " WHERE " + std::string(condition)) + " GROUP BY " + c +
            ") ORDER BY " + c;
+}
+
+std::string StartsWithRange(std::string_view pattern, const ColumnFacts& column,
+                            std::string_view col, std::vector<Value>& params) {
+    if (!column.turkishText) return "";
+    const auto range = JetLikePrefixRange(pattern);
+    if (!range) return "";
+    std::string out = " AND " + std::string(col) + " >= ?2";
+    params.emplace_back(range->low);
+    if (!range->high.empty()) {
+        out += " AND " + std::string(col) + " < ?3";
+        params.emplace_back(range->high);
+    }
+    return out;
+}
+
+std::string SearchOrder(const NameSearch& search,
+                        const std::function<ColumnFacts(std::string_view column)>& facts,
+                        const SearchOrderWriting& writing) {
+    std::string order;
+    bool descending = false;
+    bool endsWithKey = false;
+    for (std::size_t i = 0; i < search.order.size(); ++i) {
+        const NameSearch::Order& o = search.order[i];
+        endsWithKey = facts(o.column).rowKey;
+        const bool listKey = i == 0 && !writing.first.empty();
+        const bool last = i + 1 == search.order.size();
+        std::string term = listKey ? writing.first : writing.column(o.column);
+        if (last && endsWithKey && writing.keyForRowKey) term = writing.key;
+        // A key (the table's, the list's) or a NOT NULL column is never Null: it is written as its
+        // index orders it.
+        const bool neverNull = endsWithKey || listKey || facts(o.column).notNull;
+        const char* nulls = !writing.nulls || neverNull ? ""
+                            : o.descending              ? " NULLS LAST"
+                                                        : " NULLS FIRST";
+        order += (i ? ", " : "") + term + (o.descending ? " DESC" : "") + nulls;
+        descending = o.descending;
+    }
+    if (!endsWithKey && !writing.key.empty())
+        order += (order.empty() ? "" : ", ") + writing.key + (descending ? " DESC" : "");
+    return order;
 }
 
 }  // namespace kavorin::db

@@ -9,10 +9,13 @@
 // one row per distinct shown columns in the order of those columns, each shown as the record
 // of its group with the least key holds it.
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "platform/db/JetSql.h"
 
 namespace kavorin::db {
 
@@ -55,6 +58,30 @@ std::string LikeLiteral(std::string_view text);
 // (SELECT Min(key) FROM t WHERE condition GROUP BY col) ORDER BY col").
 std::string DistinctNamesQuery(std::string_view table, std::string_view column,
                                std::string_view key, std::string_view condition = {});
+
+// For the engines' writers of a search (SqliteSearch.cpp, PgSearch.cpp), what they write alike.
+
+// The range of the collation that holds every text a starts-with `pattern` matches, as a condition
+// on the column written `col` (" AND col >= ?2", and " AND col < ?3" when the range has an end),
+// its values added to `params` (which holds ?1): "" when the column is no Turkish text or the
+// pattern gives no range, so that the column's index finds the candidates of a starts-with.
+std::string StartsWithRange(std::string_view pattern, const ColumnFacts& column,
+                            std::string_view col, std::vector<Value>& params);
+
+// How an engine writes the order of a search's rows.
+struct SearchOrderWriting {
+    std::function<std::string(std::string_view column)> column;  // a column of the table
+    std::string first;          // what stands for the first order column ("" the column itself)
+    std::string key;            // the key that ends the order ("" none)
+    bool keyForRowKey = false;  // an order ending with the row key is ended by `key` in its place
+    bool nulls = false;         // Nulls first ascending, written out on each column but a key
+};
+
+// The terms of the ORDER BY of a search's rows ("" for none): the columns asked for, then the key
+// unless they end with the table's key, in the direction of the last of them.
+std::string SearchOrder(const NameSearch& search,
+                        const std::function<ColumnFacts(std::string_view column)>& facts,
+                        const SearchOrderWriting& writing);
 
 // What a list opens on: a Jet SELECT text, or a search. An empty text opens nothing.
 class ListQuery {

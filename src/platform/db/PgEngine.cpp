@@ -281,7 +281,11 @@ class PgEngine final : public Engine {
                 std::vector<std::optional<std::string>> values;
                 for (const Value& v : params) values.emplace_back(ValueText(v));
                 const Result r = Run(WithDollarParams(sql), values);
-                return Pq().PQntuples(r.get()) ? std::atol(Pq().PQgetvalue(r.get(), 0, 0)) : 0L;
+                std::vector<long> row;
+                if (Pq().PQntuples(r.get()))
+                    for (int c = 0; c < Pq().PQnfields(r.get()); ++c)
+                        row.push_back(std::atol(Pq().PQgetvalue(r.get(), 0, c)));
+                return row;
             });
     }
     std::vector<std::pair<std::string, std::string>> TableColumns(std::string_view table) override {
@@ -377,7 +381,8 @@ class PgEngine final : public Engine {
         const Result r = Run("SELECT surum FROM kv_surum", {});
         return Pq().PQntuples(r.get()) ? std::atoi(Pq().PQgetvalue(r.get(), 0, 0)) : 0;
     }
-    void RunSchemaStep(std::string_view step, int version, const std::function<void()>&) override {
+    void RunOwnSchemaStep(std::string_view step, int version,
+                          const std::function<void()>&) override {
         InTransaction(*this, [&] {
             if (SchemaVersion() >= version) return;
             if (!step.empty()) Exec(std::string(step));
@@ -650,7 +655,9 @@ class PgEngine final : public Engine {
         "İşlemin bir adımı başarısız oldu; işlem geri alındı, hiçbir değişiklik kaydedilmedi.";
 
     // Opens the connection, set up for the schema; a connection that cannot be set up is
-    // closed (the next use opens another).
+    // closed (the next use opens another). The server compiles no query to machine code (JIT):
+    // the program's queries read a screenful or an index's range, and the compile alone would
+    // cost them more than they take.
     void Connect() {
         Close();
         pending_ = nullptr;  // a FETCH sent ahead went with the connection
@@ -661,10 +668,11 @@ class PgEngine final : public Engine {
         ReceiveNotices(conn_, &serverEnded_);
         try {
             const Result r(
-                Pq().PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
-                                    ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
-                                    "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'")
-                                       .c_str()),
+                Pq().PQexec(
+                    conn_, ("SET search_path = " + QuoteName(file_.schema) +
+                            ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
+                            "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; SET jit = off")
+                               .c_str()),
                 Pq().PQclear);
             Check(r.get());
             const Result found(

@@ -17,9 +17,10 @@ namespace {
 constexpr long kCommon = 4000;
 
 enum class Way {
-    Walk,          // the rows in the order asked for
-    Names,         // the records of the names that hold the term, sorted
-    NamesInOrder,  // the list of names walked in its order, the records of each name
+    Walk,            // the rows in the order asked for
+    WalkAmongNames,  // the same, each row's name looked up among the names that hold the term
+    Names,           // the records of the names that hold the term, sorted
+    NamesInOrder,    // the list of names walked in its order, the records of each name
 };
 
 std::string Name(std::string_view name) {
@@ -75,19 +76,8 @@ class Statement {
         out.params.emplace_back(server->text);
         like_ = "trfold(" + Col(s_.column) + ") COLLATE \"C\" " + (server->regex ? "~ " : "LIKE ") +
                 "?1";
-        if (s_.match == NameSearch::Match::StartsWith) {
-            // A range of the collation holds every text the pattern matches: the column's index
-            // finds them.
-            const auto range = JetLikePrefixRange(pattern);
-            if (range && column.turkishText) {
-                like_ += " AND " + Col(s_.column) + " >= ?2";
-                out.params.emplace_back(range->low);
-                if (!range->high.empty()) {
-                    like_ += " AND " + Col(s_.column) + " < ?3";
-                    out.params.emplace_back(range->high);
-                }
-            }
-        }
+        if (s_.match == NameSearch::Match::StartsWith)
+            like_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
         if (!s_.condition.empty())
             like_ += " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
 
@@ -101,6 +91,16 @@ class Statement {
             case Way::Walk:
                 from_ = table_;
                 where_ = like_;
+                break;
+            case Way::WalkAmongNames:
+                if (!termValue.empty()) out.params.emplace_back(termValue);
+                // Folding a row's text is the costly part of the walk: each row's name is first
+                // looked up among the names found, in one hash made of them. Tested on the row (not
+                // joined), so that the walk stays in the order asked for.
+                from_ = table_;
+                where_ = "(" + Col(s_.column) + " IN (SELECT kv_ad.ad FROM " +
+                         Name(column.nameList) + " AS kv_ad WHERE " + match + ")) IS TRUE AND " +
+                         like_;
                 break;
             case Way::Names:
             case Way::NamesInOrder:
@@ -131,15 +131,33 @@ class Statement {
         std::vector<Value> params;
         if (!term) params.emplace_back(server.text);
         if (!termValue.empty()) params.emplace_back(termValue);
-        // The records of the names, added up name by name until they reach kCommon: a row
-        // when they do.
         const std::string list = Name(facts_(s_.column).nameList);
-        const std::string sums =
-            "SELECT sum(kv_ad.sayi) OVER (ROWS UNBOUNDED PRECEDING) AS n FROM " + list +
-            " AS kv_ad WHERE " + match;
-        const long records = count("SELECT kv_n.n FROM (" + sums + ") AS kv_n WHERE kv_n.n >= " +
-                                       std::to_string(kCommon) + " LIMIT 1",
-                                   params);
+        const std::string common = std::to_string(kCommon);
+        if (term && TrigramsNarrow(*term)) {
+            // The records and the number of at most kCommon names that hold the term (each holds
+            // one record at least, so that many names are common enough), read through the
+            // list's trigram index, few as they are.
+            const std::vector<long> found =
+                count("SELECT sum(kv_ad.sayi), count(*) FROM (SELECT kv_ad.sayi FROM " + list +
+                          " AS kv_ad WHERE " + match + " LIMIT " + common + ") AS kv_ad",
+                      params);
+            const long records = found.empty() ? 0 : found[0];
+            const long names = found.size() < 2 ? 0 : found[1];
+            if (records < kCommon) return way_ = Way::Names;
+            // A walk meets the term's records soon; among fewer names, a lookup of a row's name
+            // in their hash costs less than folding its text.
+            return way_ = names < kCommon ? Way::WalkAmongNames : Way::Walk;
+        }
+        // The records of the names, added up name by name until they reach kCommon: a row when
+        // they do. A short piece is held by many names, and the first ones found soon add up to
+        // that many.
+        const std::vector<long> found = count(
+            "SELECT kv_n.n FROM (SELECT sum(kv_ad.sayi) OVER (ROWS UNBOUNDED PRECEDING) AS "
+            "n FROM " +
+                list + " AS kv_ad WHERE " + match + ") AS kv_n WHERE kv_n.n >= " + common +
+                " LIMIT 1",
+            params);
+        const long records = found.empty() ? 0 : found[0];
         return way_ = records < kCommon ? Way::Names : Way::Walk;
     }
 
@@ -163,25 +181,12 @@ class Statement {
     // ORDER BY the columns asked for (Nulls first ascending, as in SQLite) and the key, in the
     // direction of the last of them.
     std::string Ordered() const {
-        std::string order;
-        bool descending = false;
-        bool endsWithKey = false;
-        for (std::size_t i = 0; i < s_.order.size(); ++i) {
-            const NameSearch::Order& o = s_.order[i];
-            endsWithKey = facts_(o.column).rowKey;
-            const bool listKey = i == 0 && !firstOrder_.empty();
-            // A key (the table's, the list's) or a NOT NULL column is never Null: it is written
-            // as its index orders it.
-            const char* nulls = endsWithKey || listKey || facts_(o.column).notNull ? ""
-                                : o.descending                                     ? " NULLS LAST"
-                                                                                   : " NULLS FIRST";
-            order += (i ? ", " : "") + (listKey ? firstOrder_ : Col(o.column)) +
-                     (o.descending ? " DESC" : "") + nulls;
-            descending = o.descending;
-        }
-        if (!endsWithKey && !key_.empty())
-            order +=
-                (order.empty() ? "" : ", ") + table_ + "." + key_ + (descending ? " DESC" : "");
+        const std::string order =
+            SearchOrder(s_, facts_,
+                        {.column = [this](std::string_view c) { return Col(c); },
+                         .first = firstOrder_,
+                         .key = key_.empty() ? "" : table_ + "." + key_,
+                         .nulls = true});
         return SelectList() + " FROM " + from_ + Where() +
                (order.empty() ? "" : " ORDER BY " + order) + Limit();
     }
@@ -197,7 +202,7 @@ class Statement {
             order += (c ? ", " : "") + Col(s_.columns[c]) + NullsFirst(s_.columns[c]);
         }
         std::string from = from_ + Where();
-        if (way_ == Way::Walk && s_.limit > 0) {
+        if ((way_ == Way::Walk || way_ == Way::WalkAmongNames) && s_.limit > 0) {
             std::string pairs, on, pairOrder;
             for (std::size_t c = 0; c < s_.columns.size() && c < 2; ++c) {
                 const std::string g = "kv_g" + std::to_string(c + 1);

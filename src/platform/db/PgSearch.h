@@ -13,8 +13,9 @@
 namespace kavorin::db {
 
 // What the search asks of the server while it chooses: runs a statement with its parameters and
-// gives the number in the first column of its first row.
-using PgCount = std::function<long(const std::string& sql, const std::vector<Value>& params)>;
+// gives the numbers of its first row (none when it has no row; 0 for a Null).
+using PgCount =
+    std::function<std::vector<long>(const std::string& sql, const std::vector<Value>& params)>;
 
 // The statement that gives the rows of `search` on the server, with its parameters: read through
 // the list of the names of the column (the names that hold the term found by their trigrams, or

@@ -77,15 +77,19 @@ class Reporter {
 constexpr double kBackupShare = 0.12;
 constexpr double kStatisticsShare = 0.15;
 
-// The steps written for the engine of `db`: the table itself for a file, the server's own table,
-// step for step, for a server.
-std::span<const SchemaStep> EngineSteps(const Database& db, std::span<const SchemaStep> steps) {
-    if (EngineOf(db).Kind() == Dialect::Sqlite) return steps;
+// The steps written for the engine of `db`, marked with whose SQL they are: the table itself
+// (SQLite's) for a file, the server's own table, step for step, for a server.
+struct OwnSteps {
+    Dialect dialect;
+    std::span<const SchemaStep> steps;
+};
+OwnSteps EngineSteps(const Database& db, std::span<const SchemaStep> steps) {
+    if (EngineOf(db).Kind() == Dialect::Sqlite) return {Dialect::Sqlite, steps};
     const std::span<const SchemaStep> own = PostgresSteps(steps);
     if (own.size() != steps.size())
         throw DbError(DbErrorCode::UnknownFormat,
                       "Şema adımlarının PostgreSQL karşılığı yok: " + db.Path().string());
-    return own;
+    return {Dialect::Postgres, own};
 }
 
 // Runs `work` again while it fails because another program holds the data (its own upgrade, its
@@ -109,7 +113,7 @@ auto AfterOthers(Reporter& reporter, const std::string& waiting, double done, Wo
 void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int from,
                      Reporter& reporter, double first, double last) {
     Engine& engine = EngineOf(db);
-    const std::span<const SchemaStep> own = EngineSteps(db, steps);
+    const OwnSteps own = EngineSteps(db, steps);
     const std::string file = db.Path().filename().string();
     const int count = LastVersion(steps) - from;
     for (int v = from + 1; v <= LastVersion(steps); ++v) {
@@ -120,8 +124,9 @@ void RunMissingSteps(const Database& db, std::span<const SchemaStep> steps, int 
         reporter.Tell(what, start, true);
         AfterOthers(reporter, file + " başka bir programda bu sürüme getiriliyor; bekleniyor...",
                     start, [&] {
-                        engine.RunSchemaStep(own[static_cast<std::size_t>(v - 1)], v,
-                                             reporter.Working(what, start, end));
+                        engine.RunSchemaStep(
+                            {own.dialect, own.steps[static_cast<std::size_t>(v - 1)]}, v,
+                            reporter.Working(what, start, end));
                     });
     }
 }

@@ -15,6 +15,7 @@
 #include "platform/db/JetRead.h"
 #include "platform/db/LibPq.h"
 #include "platform/db/PgConnect.h"
+#include "platform/db/SqliteEngine.h"
 
 namespace kavorin::db {
 namespace {
@@ -306,7 +307,7 @@ std::string SecondsText(double s) {
 }  // namespace
 
 void HoldAlone(const Database& file) {
-    sqlite3* db = file.Handle();
+    sqlite3* db = kavorin::db::SqliteHandleOf(file);
     if (!db) throw DbError(DbErrorCode::NotOpen, "Veri dosyası açık değil");
     try {
         Exec(db, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE; COMMIT;");
@@ -321,7 +322,7 @@ void HoldAlone(const Database& file) {
 }
 
 void EndWriteAheadLog(const Database& file) {
-    sqlite3* db = file.Handle();
+    sqlite3* db = kavorin::db::SqliteHandleOf(file);
     if (!db) throw DbError(DbErrorCode::NotOpen, "Veri dosyası açık değil");
     Exec(db, "PRAGMA journal_mode=DELETE");
 }
@@ -459,7 +460,7 @@ void ServerLoad::Impl::ClearStartingRows(const std::string& q) const {
 
 // Pairs each table of the schema with the file's, column by column.
 void ServerLoad::Impl::Match(Target& t) {
-    sqlite3* db = t.file.file.Handle();
+    sqlite3* db = kavorin::db::SqliteHandleOf(t.file.file);
     const std::string fileName = FileName(t.file.file);
     // The file's tables, by their names in lower case.
     std::map<std::string, std::string> fileTables;
@@ -575,7 +576,7 @@ std::string FileSelect(const Table& table) {
 
 void ServerLoad::Impl::CheckTable(const Target& t, Table& table, std::vector<std::string>& bad,
                                   std::size_t& badCount) const {
-    Stmt st(t.file.file.Handle(), FileSelect(table));
+    Stmt st(kavorin::db::SqliteHandleOf(t.file.file), FileSelect(table));
     table.rows = 0;
     std::fill(table.totals.begin(), table.totals.end(), Total{});
     const int n = static_cast<int>(table.columns.size());
@@ -612,7 +613,7 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
             Fail(nullptr);
         }
     };
-    Stmt st(t.file.file.Handle(), FileSelect(table));
+    Stmt st(kavorin::db::SqliteHandleOf(t.file.file), FileSelect(table));
     const int n = static_cast<int>(table.columns.size());
     std::string buffer;
     buffer.reserve(kCopyChunk + 65536);
@@ -638,7 +639,7 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
 }
 
 void ServerLoad::Impl::KeepCounters(const Target& t) const {
-    sqlite3* db = t.file.file.Handle();
+    sqlite3* db = kavorin::db::SqliteHandleOf(t.file.file);
     if (!db) return;
     Stmt there(db, "SELECT 1 FROM sqlite_master WHERE name = 'sqlite_sequence'");
     if (!there.Step()) return;

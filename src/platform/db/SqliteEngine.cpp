@@ -332,8 +332,8 @@ class SqliteEngine final : public Engine {
     }
 
     int SchemaVersion() override { return ReadVersion(db_); }
-    void RunSchemaStep(std::string_view step, int version,
-                       const std::function<void()>& working) override {
+    void RunOwnSchemaStep(std::string_view step, int version,
+                          const std::function<void()>& working) override {
         InTransaction(*this, [&] {
             if (ReadVersion(db_) >= version) return;
             WhileWorking(working, [&] { Exec(db_, std::string(step).c_str()); });

@@ -12,6 +12,8 @@ struct sqlite3;
 
 namespace kavorin::db {
 
+class Database;
+
 // Opens a data file (creates it when `create` is set), with the Turkish text rules of the
 // program registered. Throws DbError when it is missing or cannot be opened.
 std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool create);
@@ -20,6 +22,9 @@ std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool creat
 // SQLite itself (moving a file onto a server) and for the tests and the benchmark that compare
 // the layer with plain SQLite. Nothing else of the program goes past the engine's interface.
 sqlite3* SqliteHandleOf(Engine& engine);
+// The same of an open data file (nullptr when it is not open or lies on a server); a list still
+// being read on it is read to its end first.
+sqlite3* SqliteHandleOf(const Database& db);
 
 // What the schema of a file says of one column, for the translator.
 ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view column);

@@ -61,17 +61,9 @@ class Statement {
         const ColumnFacts column = facts_(s_.column);
         like_ = Col(s_.column) + " LIKE ?1";
         if (s_.match == NameSearch::Match::StartsWith) {
-            // The range of the collation that holds every text the pattern matches.
-            const auto range = JetLikePrefixRange(pattern);
-            if (range && column.turkishText) {
-                like_ += " AND " + Col(s_.column) + " >= ?2";
-                out_.params.emplace_back(range->low);
-                if (!range->high.empty()) {
-                    like_ += " AND " + Col(s_.column) + " < ?3";
-                    out_.params.emplace_back(range->high);
-                }
-                if (column.indexed) source_ = Source::Range;
-            }
+            const std::string range = StartsWithRange(pattern, column, Col(s_.column), out_.params);
+            like_ += range;
+            if (!range.empty() && column.indexed) source_ = Source::Range;
         } else {
             term_ = LiteralContainsTerm(pattern);
             if (term_ && TrigramsNarrow(*term_) && !column.containsIndex.empty()) {
@@ -184,22 +176,12 @@ class Statement {
 
     // ORDER BY the columns asked for and the key, in the direction of the last of them.
     std::string Ordered() const {
-        std::string order;
-        bool descending = false;
-        bool endsWithKey = false;
-        for (std::size_t i = 0; i < s_.order.size(); ++i) {
-            const NameSearch::Order& o = s_.order[i];
-            order += (i ? ", " : "") +
-                     (i == 0 && !firstOrder_.empty() ? firstOrder_ : Col(o.column)) +
-                     (o.descending ? " DESC" : "");
-            descending = o.descending;
-            endsWithKey = facts_(o.column).rowKey;
-        }
-        const std::string key = keyOrder_.empty() ? table_ + ".rowid" : keyOrder_;
-        if (endsWithKey && !keyOrder_.empty())
-            order = key + (descending ? " DESC" : "");
-        else if (!endsWithKey)
-            order += (order.empty() ? "" : ", ") + key + (descending ? " DESC" : "");
+        const std::string order =
+            SearchOrder(s_, facts_,
+                        {.column = [this](std::string_view c) { return Col(c); },
+                         .first = firstOrder_,
+                         .key = keyOrder_.empty() ? table_ + ".rowid" : keyOrder_,
+                         .keyForRowKey = !keyOrder_.empty()});
         return SelectList() + " FROM " + from_ + " WHERE " + where_ + fixed_ + " ORDER BY " +
                order + Limit();
     }
