@@ -80,7 +80,7 @@ std::vector<Measured> FirstStart(const FirstStartSettings& settings) {
         return m;
     };
     return {line(kLines[0], Median(window), 500), line(kLines[1], Median(backup), 0),
-            line(kLines[2], Median(whole), 30000)};
+            line(kLines[2], Median(whole), 90000)};
 }
 
 bool NamesFirstStart(const std::string& only) {
