@@ -287,6 +287,11 @@ struct RecordsetData {
         key = q->Integer(0);
         for (std::size_t i = 0; i < back->cols.size(); ++i)
             q->StoreColumn(static_cast<int>(i + 1), back->store.NextCell(), back->store);
+        // The statement is run to its end: an error the engine meets after handing over the new
+        // row (a write of a trigger) undoes the insert, and is told here as the save's failure
+        // rather than later as a commit without a transaction.
+        while (q->Next()) {
+        }
         return back;
     }
 
