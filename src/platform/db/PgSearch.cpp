@@ -15,6 +15,10 @@ namespace {
 // asked for meets its matches soon, and a walk of that order finds the first rows sooner than
 // reading and sorting the records of every such name.
 constexpr long kCommon = 4000;
+// A term of one or two characters, which the trigram index cannot narrow, is walked only from
+// this many records on: below it the server, expecting few matches, reads and folds every record
+// rather than walking the order asked for, and the records of the term's names cost less.
+constexpr long kCommonShort = 20000;
 
 enum class Way {
     Walk,            // the rows in the order asked for
@@ -148,17 +152,17 @@ class Statement {
             // in their hash costs less than folding its text.
             return way_ = names < kCommon ? Way::WalkAmongNames : Way::Walk;
         }
-        // The records of the names, added up name by name until they reach kCommon: a row when
-        // they do. A short piece is held by many names, and the first ones found soon add up to
-        // that many.
+        // The records of the names, added up name by name until they reach kCommonShort: a row
+        // when they do. A short piece is held by many names, and the first ones found soon add up
+        // to that many.
         const std::vector<long> found = count(
             "SELECT kv_n.n FROM (SELECT sum(kv_ad.sayi) OVER (ROWS UNBOUNDED PRECEDING) AS "
             "n FROM " +
-                list + " AS kv_ad WHERE " + match + ") AS kv_n WHERE kv_n.n >= " + common +
-                " LIMIT 1",
+                list + " AS kv_ad WHERE " + match +
+                ") AS kv_n WHERE kv_n.n >= " + std::to_string(kCommonShort) + " LIMIT 1",
             params);
         const long records = found.empty() ? 0 : found[0];
-        return way_ = records < kCommon ? Way::Names : Way::Walk;
+        return way_ = records < kCommonShort ? Way::Names : Way::Walk;
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }
