@@ -49,7 +49,7 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // of the statistics hold only the dates that hold a date (its translation of YEAR() and MONTH()
 // names that check), so these tell it that the columns are indexed; the file's statistics
 // indexes hold every record and have taken their place.
-const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikili",
+const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikililer",
                                                   "adlar_kayit_adsoy_katla", "kayit_adsoy_gelyer",
                                                   "kayit_teslimtar", "kayit_onarbittar"};
 
@@ -68,7 +68,11 @@ Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     return s;
 }
 
-Shape PostgresShape(const Database& db, const std::set<std::string>& serverOnly) {
+// The pieces of one and two characters of each name's spellings, which that index holds.
+const std::set<std::string> kServerOnlyColumns = {"adlar_kayit_adsoy.ikililer"};
+
+Shape PostgresShape(const Database& db, const std::set<std::string>& serverOnly,
+                    const std::set<std::string>& serverOnlyColumns) {
     Shape s;
     s.tables = Column0(db,
                        "SELECT tablename FROM pg_tables WHERE schemaname = current_schema() AND "
@@ -81,6 +85,7 @@ Shape PostgresShape(const Database& db, const std::set<std::string>& serverOnly)
                         "SELECT indexname FROM pg_indexes WHERE schemaname = current_schema() AND "
                         "indexname NOT LIKE '*[_]pkey' AND indexname NOT LIKE '*[_]key'");
     for (const std::string& i : serverOnly) EXPECT_EQ(s.indexes.erase(i), 1u) << i;
+    for (const std::string& c : serverOnlyColumns) EXPECT_EQ(s.columns.erase(c), 1u) << c;
     return s;
 }
 
@@ -131,9 +136,9 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
         const Shape a = SqliteShape(lite, std::string(f.name) == "prodata"
                                               ? kSqliteOnlyTables
                                               : std::set<std::string>{}),
-                    b = PostgresShape(server, std::string(f.name) == "prodata"
-                                                  ? kServerOnlyIndexes
-                                                  : std::set<std::string>{});
+                    b = std::string(f.name) == "prodata"
+                            ? PostgresShape(server, kServerOnlyIndexes, kServerOnlyColumns)
+                            : PostgresShape(server, {}, {});
         EXPECT_EQ(a.tables, b.tables) << f.name;
         EXPECT_EQ(a.columns, b.columns) << f.name;
         EXPECT_EQ(a.indexes, b.indexes) << f.name;

@@ -152,3 +152,8 @@ UPDATE kv_surum SET surum = 29;
 CREATE INDEX IF NOT EXISTS kayit_marka_geltar ON kayit (marka NULLS FIRST, geltar NULLS FIRST);CREATE INDEX IF NOT EXISTS kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST, teslimtar NULLS FIRST);CREATE OR REPLACE FUNCTION public.round(v double precision, n integer) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE RETURN pg_catalog.round(v::numeric, n)::double precision;
 ;
 UPDATE kv_surum SET surum = 30;
+
+-- 31
+CREATE OR REPLACE FUNCTION public.trfold(t text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE RETURN CASE WHEN lower(translate(t, 'Iİ', 'ıi') COLLATE "und-x-icu") ~ '[µſͅςϐϑϕϖϰϱϵᏸᏹᏺᏻᏼᏽᲀᲁᲂᲃᲄᲅᲆᲇᲈẛιꭰꭱꭲꭳꭴꭵꭶꭷꭸꭹꭺꭻꭼꭽꭾꭿꮀꮁꮂꮃꮄꮅꮆꮇꮈꮉꮊꮋꮌꮍꮎꮏꮐꮑꮒꮓꮔꮕꮖꮗꮘꮙꮚꮛꮜꮝꮞꮟꮠꮡꮢꮣꮤꮥꮦꮧꮨꮩꮪꮫꮬꮭꮮꮯꮰꮱꮲꮳꮴꮵꮶꮷꮸꮹꮺꮻꮼꮽꮾꮿ]' THEN translate(lower(translate(t, 'Iİ', 'ıi') COLLATE "und-x-icu"), 'µſͅςϐϑϕϖϰϱϵᏸᏹᏺᏻᏼᏽᲀᲁᲂᲃᲄᲅᲆᲇᲈẛιꭰꭱꭲꭳꭴꭵꭶꭷꭸꭹꭺꭻꭼꭽꭾꭿꮀꮁꮂꮃꮄꮅꮆꮇꮈꮉꮊꮋꮌꮍꮎꮏꮐꮑꮒꮓꮔꮕꮖꮗꮘꮙꮚꮛꮜꮝꮞꮟꮠꮡꮢꮣꮤꮥꮦꮧꮨꮩꮪꮫꮬꮭꮮꮯꮰꮱꮲꮳꮴꮵꮶꮷꮸꮹꮺꮻꮼꮽꮾꮿ', 'μsισβθφπκρεᏰᏱᏲᏳᏴᏵвдосттъѣꙋṡιᎠᎡᎢᎣᎤᎥᎦᎧᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ') ELSE lower(translate(t, 'Iİ', 'ıi') COLLATE "und-x-icu") END;ALTER TABLE adlar_kayit_adsoy ADD COLUMN IF NOT EXISTS ikililer text[] COLLATE "C" GENERATED ALWAYS AS (kv_ikililer(katla)) STORED;CREATE INDEX IF NOT EXISTS adlar_kayit_adsoy_ikililer ON adlar_kayit_adsoy USING gin (ikililer);DROP INDEX IF EXISTS adlar_kayit_adsoy_ikili;ANALYZE adlar_kayit_adsoy;
+;
+UPDATE kv_surum SET surum = 31;

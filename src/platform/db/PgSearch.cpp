@@ -15,16 +15,15 @@ namespace {
 // asked for meets its matches soon, and a walk of that order finds the first rows sooner than
 // reading and sorting the records of every such name.
 constexpr long kCommon = 4000;
-// A term of one or two characters, which the trigram index cannot narrow, is walked only from
-// this many records on: below it the server, expecting few matches, reads and folds every record
-// rather than walking the order asked for, and the records of the term's names cost less.
-constexpr long kCommonShort = 20000;
+// A screen's fixed condition thins the matches a walk meets (the open records are a few in a
+// hundred of all), while the records of the names are read through the condition's own index: a
+// search with one counts as common only from this many records on.
+constexpr long kCommonWithCondition = 10 * kCommon;
 
 enum class Way {
-    Walk,            // the rows in the order asked for
-    WalkAmongNames,  // the same, each row's name looked up among the names that hold the term
-    Names,           // the records of the names that hold the term, sorted
-    NamesInOrder,    // the list of names walked in its order, the records of each name
+    Walk,          // the rows in the order asked for
+    Names,         // the records of the names that hold the term, sorted
+    NamesInOrder,  // the list of names walked in its order, the records of each name
 };
 
 std::string Name(std::string_view name) {
@@ -48,8 +47,7 @@ std::string NamesMatch(const std::optional<std::string>& term, const ServerPatte
     if (term->empty()) return alive;
     if (!TrigramsNarrow(*term)) {
         termValue = *term;
-        return "kv_ikililer(kv_ad.katla) @> ARRAY[" + std::string(termParam) + "::text] AND " +
-               alive;
+        return "kv_ad.ikililer @> ARRAY[" + std::string(termParam) + "::text] AND " + alive;
     }
     termValue = "%";
     for (const char c : *term) {
@@ -77,16 +75,24 @@ class Statement {
             out.sql = SelectList() + " FROM " + table_ + " WHERE false";
             return out;
         }
-        out.params.emplace_back(server->text);
-        like_ = "trfold(" + Col(s_.column) + ") COLLATE \"C\" " + (server->regex ? "~ " : "LIKE ") +
-                "?1";
-        if (s_.match == NameSearch::Match::StartsWith)
-            like_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
-        if (!s_.condition.empty())
-            like_ += " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
-
         std::optional<std::string> term;
         if (s_.match == NameSearch::Match::Contains) term = LiteralContainsTerm(pattern);
+        const std::string folded = "trfold(" + Col(s_.column) + ") COLLATE \"C\"";
+        if (term && !TrigramsNarrow(*term)) {
+            // A term too short for trigrams: a LIKE would offer the server the column's trigram
+            // index, which then reads every entry it holds; the term's position is the same test.
+            out.params.emplace_back(*term);
+            fold_ = "strpos(" + folded + ", ?1) > 0";
+        } else {
+            out.params.emplace_back(server->text);
+            fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
+        }
+        if (s_.match == NameSearch::Match::StartsWith)
+            fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
+        if (!s_.condition.empty())
+            condition_ = " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
+        const std::string like = fold_ + condition_;
+
         const bool listed =
             s_.match == NameSearch::Match::Contains && !column.nameList.empty() && !key_.empty();
         std::string termValue;
@@ -94,27 +100,18 @@ class Statement {
         switch (Choose(listed, count, term, *server)) {
             case Way::Walk:
                 from_ = table_;
-                where_ = like_;
-                break;
-            case Way::WalkAmongNames:
-                if (!termValue.empty()) out.params.emplace_back(termValue);
-                // Folding a row's text is the costly part of the walk: each row's name is first
-                // looked up among the names found, in one hash made of them. Tested on the row (not
-                // joined), so that the walk stays in the order asked for.
-                from_ = table_;
-                where_ = "(" + Col(s_.column) + " IN (SELECT kv_ad.ad FROM " +
-                         Name(column.nameList) + " AS kv_ad WHERE " + match + ")) IS TRUE AND " +
-                         like_;
+                where_ = like;
                 break;
             case Way::Names:
             case Way::NamesInOrder:
                 if (!termValue.empty()) out.params.emplace_back(termValue);
                 // A loop over the names found, the records of each read by the index of the
-                // column (OFFSET 0 keeps it one).
+                // column and folded after it (OFFSET 0 keeps it one: else the server would
+                // read the fold's trigram index once for every name).
                 from_ = "(SELECT ad FROM " + Name(column.nameList) + " AS kv_ad WHERE " + match +
                         ") AS kv_ad CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
-                        Col(s_.column) + " = kv_ad.ad AND " + like_ + " OFFSET 0) AS " + table_;
-                where_.clear();
+                        Col(s_.column) + " = kv_ad.ad" + condition_ + " OFFSET 0) AS " + table_;
+                where_ = fold_;
                 if (way_ == Way::NamesInOrder) firstOrder_ = "kv_ad.ad";
                 break;
         }
@@ -136,33 +133,33 @@ class Statement {
         if (!term) params.emplace_back(server.text);
         if (!termValue.empty()) params.emplace_back(termValue);
         const std::string list = Name(facts_(s_.column).nameList);
-        const std::string common = std::to_string(kCommon);
+        const long least = s_.condition.empty() ? kCommon : kCommonWithCondition;
+        const std::string common = std::to_string(least);
         if (term && TrigramsNarrow(*term)) {
-            // The records and the number of at most kCommon names that hold the term (each holds
-            // one record at least, so that many names are common enough), read through the
-            // list's trigram index, few as they are.
+            // The records of at most that many names that hold the term (each holds one record
+            // at least, so that many names are common enough), read through the list's trigram
+            // index, few as they are.
             const std::vector<long> found =
-                count("SELECT sum(kv_ad.sayi), count(*) FROM (SELECT kv_ad.sayi FROM " + list +
+                count("SELECT sum(kv_ad.sayi) FROM (SELECT kv_ad.sayi FROM " + list +
                           " AS kv_ad WHERE " + match + " LIMIT " + common + ") AS kv_ad",
                       params);
             const long records = found.empty() ? 0 : found[0];
-            const long names = found.size() < 2 ? 0 : found[1];
-            if (records < kCommon) return way_ = Way::Names;
-            // A walk meets the term's records soon; among fewer names, a lookup of a row's name
-            // in their hash costs less than folding its text.
-            return way_ = names < kCommon ? Way::WalkAmongNames : Way::Walk;
+            return way_ = records < least ? Way::Names : Way::Walk;
         }
-        // The records of the names, added up name by name until they reach kCommonShort: a row
-        // when they do. A short piece is held by many names, and the first ones found soon add up
+        // The records of the names, added up name by name until they reach that many: a row when
+        // they do. A short piece is held by many names, and the first ones found soon add up
         // to that many.
-        const std::vector<long> found = count(
-            "SELECT kv_n.n FROM (SELECT sum(kv_ad.sayi) OVER (ROWS UNBOUNDED PRECEDING) AS "
-            "n FROM " +
-                list + " AS kv_ad WHERE " + match +
-                ") AS kv_n WHERE kv_n.n >= " + std::to_string(kCommonShort) + " LIMIT 1",
-            params);
-        const long records = found.empty() ? 0 : found[0];
-        return way_ = records < kCommonShort ? Way::Names : Way::Walk;
+        // The names are found apart (MATERIALIZED) so that the server reads them through the
+        // list's index of pieces: under the LIMIT it would rather read the list in its order and
+        // take every name's pieces apart.
+        const std::vector<long> found =
+            count("WITH kv_ad AS MATERIALIZED (SELECT kv_ad.sayi FROM " + list +
+                      " AS kv_ad WHERE " + match +
+                      ") SELECT kv_n.n FROM (SELECT sum(kv_ad.sayi) OVER (ROWS UNBOUNDED "
+                      "PRECEDING) AS n FROM kv_ad) AS kv_n WHERE kv_n.n >= " +
+                      common + " LIMIT 1",
+                  params);
+        return way_ = found.empty() ? Way::Names : Way::Walk;
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }
@@ -206,7 +203,7 @@ class Statement {
             order += (c ? ", " : "") + Col(s_.columns[c]) + NullsFirst(s_.columns[c]);
         }
         std::string from = from_ + Where();
-        if ((way_ == Way::Walk || way_ == Way::WalkAmongNames) && s_.limit > 0) {
+        if (way_ == Way::Walk && s_.limit > 0) {
             std::string pairs, on, pairOrder;
             for (std::size_t c = 0; c < s_.columns.size() && c < 2; ++c) {
                 const std::string g = "kv_g" + std::to_string(c + 1);
@@ -222,7 +219,7 @@ class Statement {
             }
             from = "(SELECT DISTINCT " + pairs + " FROM " + from_ + Where() + " ORDER BY " +
                    pairOrder + Limit() + ") AS kv_p CROSS JOIN LATERAL (SELECT * FROM " + table_ +
-                   " WHERE " + on + " AND " + like_ + " OFFSET 0) AS " + table_;
+                   " WHERE " + on + condition_ + " OFFSET 0) AS " + table_ + " WHERE " + fold_;
         }
         if (key_.empty())
             return SelectList() + " FROM " + from + " GROUP BY " + groups + " ORDER BY " + order +
@@ -237,7 +234,8 @@ class Statement {
     const std::string table_;
     const std::string key_;
     Way way_ = Way::Walk;
-    std::string like_;        // the folded comparison (with its range) and the fixed condition
+    std::string fold_;        // the folded comparison (with its range)
+    std::string condition_;   // " AND (the fixed condition)", "" none
     std::string from_;        // what the rows are read from
     std::string where_;       // the condition on them ("" none)
     std::string firstOrder_;  // what stands for the first order column ("" itself)

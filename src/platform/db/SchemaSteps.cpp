@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 30> kMainFileSteps = {
+constexpr std::array<SchemaStep, 31> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -331,6 +331,8 @@ constexpr std::array<SchemaStep, 30> kMainFileSteps = {
     //     few of them.
     "CREATE INDEX IF NOT EXISTS Kayit_Marka_Geltar ON Kayit (Marka, Geltar);"
     "CREATE INDEX IF NOT EXISTS Kayit_garantibilgi_Teslimtar ON Kayit (garantibilgi, Teslimtar);",
+    // 31: nothing in the file (the server's fold of the contains searches made cheaper).
+    "",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 30> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 31> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -325,6 +325,34 @@ constexpr std::array<SchemaStep, 30> kMainFileStepsPg = {
     "CREATE OR REPLACE FUNCTION public.round(v double precision, n integer)"
     " RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE"
     " RETURN pg_catalog.round(v::numeric, n)::double precision;",
+    // 31: the fold of the contains searches (common.sql) translates the characters whose lower
+    //     case is not their folding only in a text that holds one of them, and is no longer
+    //     strict, so that the server writes it into the statement (a strict function holding a
+    //     CASE it calls row by row): the same texts at a fraction of the cost of a walk, every
+    //     index of it as it is. The names list keeps each name's pieces of one and two
+    //     characters in a column of its own, which the look-up of a short term reads instead
+    //     of taking every name found apart again.
+    "CREATE OR REPLACE FUNCTION public.trfold(t text) RETURNS text"
+    " LANGUAGE sql IMMUTABLE PARALLEL SAFE"
+    " RETURN CASE WHEN lower(translate(t, 'Iİ', 'ıi') COLLATE \"und-x-icu\") ~ '["
+    "µſͅςϐϑϕϖϰϱϵᏸᏹᏺᏻᏼᏽᲀᲁᲂᲃᲄᲅᲆᲇᲈẛιꭰꭱꭲꭳꭴꭵꭶꭷ"
+    "ꭸꭹꭺꭻꭼꭽꭾꭿꮀꮁꮂꮃꮄꮅꮆꮇꮈꮉꮊꮋꮌꮍꮎꮏꮐꮑꮒꮓꮔꮕꮖꮗꮘꮙꮚꮛ"
+    "ꮜꮝꮞꮟꮠꮡꮢꮣꮤꮥꮦꮧꮨꮩꮪꮫꮬꮭꮮꮯꮰꮱꮲꮳꮴꮵꮶꮷꮸꮹꮺꮻꮼꮽꮾꮿ"
+    "]' THEN translate(lower(translate(t, 'Iİ', 'ıi') COLLATE \"und-x-icu\"), '"
+    "µſͅςϐϑϕϖϰϱϵᏸᏹᏺᏻᏼᏽᲀᲁᲂᲃᲄᲅᲆᲇᲈẛιꭰꭱꭲꭳꭴꭵꭶꭷ"
+    "ꭸꭹꭺꭻꭼꭽꭾꭿꮀꮁꮂꮃꮄꮅꮆꮇꮈꮉꮊꮋꮌꮍꮎꮏꮐꮑꮒꮓꮔꮕꮖꮗꮘꮙꮚꮛ"
+    "ꮜꮝꮞꮟꮠꮡꮢꮣꮤꮥꮦꮧꮨꮩꮪꮫꮬꮭꮮꮯꮰꮱꮲꮳꮴꮵꮶꮷꮸꮹꮺꮻꮼꮽꮾꮿ"
+    "', '"
+    "μsισβθφπκρεᏰᏱᏲᏳᏴᏵвдосттъѣꙋṡιᎠᎡᎢᎣᎤᎥᎦᎧ"
+    "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ"
+    "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
+    "') ELSE lower(translate(t, 'Iİ', 'ıi') COLLATE \"und-x-icu\") END;"
+    "ALTER TABLE adlar_kayit_adsoy ADD COLUMN IF NOT EXISTS ikililer text[] COLLATE \"C\""
+    " GENERATED ALWAYS AS (kv_ikililer(katla)) STORED;"
+    "CREATE INDEX IF NOT EXISTS adlar_kayit_adsoy_ikililer ON adlar_kayit_adsoy USING gin"
+    " (ikililer);"
+    "DROP INDEX IF EXISTS adlar_kayit_adsoy_ikili;"
+    "ANALYZE adlar_kayit_adsoy;",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
