@@ -14,7 +14,7 @@ namespace {
 // From this many records of the names that hold the term on, a term counts as common: the order
 // asked for meets its matches soon, and a walk of that order finds the first rows sooner than
 // reading and sorting the records of every such name.
-constexpr long kCommon = 4000;
+constexpr long kCommon = 5000;
 // A screen's fixed condition thins the matches a walk meets (the open records are a few in a
 // hundred of all), while the records of the names are read through the condition's own index: a
 // search with one counts as common only from this many records on.
