@@ -3,6 +3,8 @@
 #include <array>
 #include <cctype>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -168,6 +170,11 @@ std::size_t WritePlainNumber(double value, char* out) {
         out[0] = '0';
         return 1;
     }
+    // A whole number of up to 15 digits (most amounts of money) reads as its digits, which the
+    // general form gives too; writing it as a whole number is several times quicker.
+    if (std::fabs(value) < 1e15 && std::trunc(value) == value)
+        return static_cast<std::size_t>(
+            std::to_chars(out, out + kPlainNumberRoom, static_cast<std::int64_t>(value)).ptr - out);
     const char* end =
         std::to_chars(out, out + kPlainNumberRoom, value, std::chars_format::general, 15).ptr;
     for (char* c = out; c != end; ++c) {

@@ -199,7 +199,8 @@ class PgQuery final : public EngineQuery {
     std::string sql_;
     bool cursor_;
     std::vector<std::optional<std::string>> params_;
-    mutable Result res_{nullptr, Pq().PQclear};
+    // The batch being read; the rows' store keeps it along once a text of it is stored.
+    mutable std::shared_ptr<PGresult> res_;
     mutable std::vector<ColumnKind> kinds_;
     // The fields of the result that the statement shows: all but the hidden key kv_anahtar that a
     // table has where SQLite had a rowid (SELECT * shows the table's own columns alone, as
@@ -978,7 +979,7 @@ void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
             c.i = *p == 't' ? 1 : 0;
             return;
         default:
-            rows.PutText(c, p, len);
+            rows.ViewText(c, p, len, res_);
     }
 }
 

@@ -13,15 +13,15 @@
 
 namespace kavorin::db {
 
-// One stored field: numbers in place, texts in the recordset's text blocks (off: the block
-// number in the high 32 bits, the offset in it in the low ones).
+// One stored field: numbers in place, a text as where it stands: in the store's text blocks, or
+// in a result that the store keeps along (RowStore::ViewText).
 struct Cell {
     Value::Kind kind = Value::Kind::Null;
     std::uint32_t len = 0;
     union {
         std::int64_t i;
         double d;
-        std::size_t off;
+        const char* text;
     };
     Cell() : i(0) {}
 };
@@ -72,7 +72,9 @@ class BlockPool {
 };
 
 // The cells of rows read, one after another, and the texts they hold; the blocks come from and
-// go back to the pool of the connection. Recordsets and lists keep their rows in one.
+// go back to the pool of the connection. Recordsets and lists keep their rows in one. An engine
+// whose rows arrive as a result that holds every text of them (the server's) leaves the texts
+// there: the store keeps the result while it lives, and its cells view it, with no copy.
 class RowStore {
   public:
     explicit RowStore(BlockPool& pool) : pool_(&pool) {}
@@ -96,28 +98,34 @@ class RowStore {
         c.len = static_cast<std::uint32_t>(len);
         if (textRoom_ < len || texts_.empty()) NewTextBlock(len);
         TextBlock& block = texts_.back();
-        c.off = textBlockTag_ | block.used;
+        c.text = block.data.get() + block.used;
         if (len) std::memcpy(block.data.get() + block.used, p, len);
         block.used += len;
         textRoom_ -= len;
     }
-    std::string_view TextOf(const Cell& c) const {
-        return {texts_[c.off >> 32].data.get() + (c.off & 0xffffffffu), c.len};
+    // Makes a cell the text of `len` bytes at `p` inside `owner` (an engine's result), which the
+    // store keeps from now on as long as it lives: the text is not copied.
+    template <class Owner>
+    void ViewText(Cell& c, const char* p, std::size_t len, const std::shared_ptr<Owner>& owner) {
+        if (kept_.empty() || kept_.back().get() != owner.get()) kept_.push_back(owner);
+        c.kind = Value::Kind::Text;
+        c.len = static_cast<std::uint32_t>(len);
+        c.text = p;
     }
+    std::string_view TextOf(const Cell& c) const { return {c.text, c.len}; }
 
   private:
     void NewTextBlock(std::size_t len) {
         texts_.push_back(pool_->TakeText(len));
         textRoom_ = texts_.back().size;
-        textBlockTag_ = (texts_.size() - 1) << 32;
     }
 
     BlockPool* pool_;
     std::vector<std::unique_ptr<Cell[]>> cells_;
     std::vector<TextBlock> texts_;
+    std::vector<std::shared_ptr<const void>> kept_;  // the results that cells view (ViewText)
     std::size_t count_ = 0;
-    std::size_t textRoom_ = 0;      // the bytes left in the last text block
-    std::size_t textBlockTag_ = 0;  // the last text block's number, as a cell's `off` holds it
+    std::size_t textRoom_ = 0;  // the bytes left in the last text block
 };
 
 // Room for the text a number or a date is shown as.
