@@ -152,3 +152,8 @@ UPDATE kv_surum SET surum = 29;
 CREATE INDEX IF NOT EXISTS kayit_marka_geltar ON kayit (marka NULLS FIRST, geltar NULLS FIRST);CREATE INDEX IF NOT EXISTS kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST, teslimtar NULLS FIRST);CREATE OR REPLACE FUNCTION public.round(v double precision, n integer) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE RETURN pg_catalog.round(v::numeric, n)::double precision;
 ;
 UPDATE kv_surum SET surum = 30;
+
+-- 31
+CREATE INDEX IF NOT EXISTS kayit_geltar_rapor ON kayit (geltar NULLS FIRST, jetminus(onarbittar, geltar), round(partop, 2), round(iscilik, 2), round(nakliye, 2), round(artespit, 2), round(iskonto, 2), round(toplam, 2), round(odenen, 2), round(kalan, 2)) INCLUDE (kayitno, garantibilgi, onarbittar, partop, iscilik, nakliye, artespit, iskonto, toplam, odenen, kalan);CREATE INDEX IF NOT EXISTS kayit_gseveservis_adsoy ON kayit (adsoy NULLS FIRST) WHERE gseveservis = 1;CREATE INDEX IF NOT EXISTS raporlar_rapkn_ikili ON raporlar (rapkn COLLATE "C" NULLS FIRST);
+;
+UPDATE kv_surum SET surum = 31;
