@@ -62,6 +62,21 @@ std::string DayText(const forms::DateTime& d) {
 
 }  // namespace
 
+db::NameSearch OnSiteNameSearch(std::string_view name) {
+    db::NameSearch records;
+    records.table = "Kayit";
+    records.columns = {"gseveservis", "Kayitno",  "Geltar",   "adsoy",     "Adres",     "Evtel",
+                       "Ceptel",      "istel",    "Kategori", "Marka",     "Model",     "SeriNo",
+                       "dsrvtarih",   "dsrvsaat", "Sikayet",  "dsrvbolge", "Teknisyen", "Durumu"};
+    records.column = "adsoy";
+    records.match = db::NameSearch::Match::StartsWith;
+    records.term = std::string(name);
+    records.condition = "gseveservis = True";
+    records.order = {{"Kayitno", true}};
+    records.limit = 250;
+    return records;
+}
+
 Form146::Form146(forms::App& app) : DeviceList(app, "Form146", kDesign) {
     Build();
     const int top = FiltersTop();
@@ -186,19 +201,7 @@ void Form146::Text1_Change() {
     Timer2.SetEnabled(false);
     const std::string name = common::Trimmed(Text1.Text());
     if (name.empty()) return;
-    // At most 250 on-site records whose customer name begins with the text, newest first.
-    db::NameSearch records;
-    records.table = "Kayit";
-    records.columns = {"gseveservis", "Kayitno",  "Geltar",   "adsoy",     "Adres",     "Evtel",
-                       "Ceptel",      "istel",    "Kategori", "Marka",     "Model",     "SeriNo",
-                       "dsrvtarih",   "dsrvsaat", "Sikayet",  "dsrvbolge", "Teknisyen", "Durumu"};
-    records.column = "adsoy";
-    records.match = db::NameSearch::Match::StartsWith;
-    records.term = name;
-    records.condition = "gseveservis = True";
-    records.order = {{"Kayitno", true}};
-    records.limit = 250;
-    Data5.SetRecordSource(std::move(records));
+    Data5.SetRecordSource(OnSiteNameSearch(name));
     Timer2.SetEnabled(true);
 }
 

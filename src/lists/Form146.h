@@ -5,10 +5,16 @@
 // In the waiting mode it writes the work sheet of the jobs it shows.
 
 #include <string>
+#include <string_view>
 
 #include "lists/DeviceList.h"
+#include "platform/db/NameSearch.h"
 
 namespace kavorin::lists {
+
+// The name search of the list: at most 250 on-site records whose customer name begins with
+// `name`, newest first.
+db::NameSearch OnSiteNameSearch(std::string_view name);
 
 class Form146 : public DeviceList {
   public:

@@ -22,6 +22,10 @@ class Form151 : public ReportScreen {
     std::string ReportQuery() const;
     // Its condition alone: the records the report lists, for the summary and the parts view.
     std::string ReportCondition() const;
+    // The summary of the records that `condition` lists, in one statement.
+    static std::string SummaryQuery(const std::string& condition);
+    // The parts used on the records that `condition` lists, in one statement.
+    static std::string UsedPartsQuery(const std::string& condition);
 
     void FilterChanged();
     void DT1_Change();

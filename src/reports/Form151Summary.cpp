@@ -73,10 +73,12 @@ constexpr MoneyField kMoneyFields[] = {
     {"iskonto", 13}, {"toplam", 15},  {"odenen", 16},  {"kalan", 17},
 };
 
+}  // namespace
+
 // The summary of the listed records in one statement: their number, the number of each warranty
 // code, the repair days and the number of records that have them, and the sum of each money
 // field; the columns in this order.
-std::string SummaryQuery(const std::string& condition) {
+std::string Form151::SummaryQuery(const std::string& condition) {
     std::string q = "SELECT Count(*)";
     for (const Warranty& w : kWarranties)
         q += ", SUM(CASE WHEN garantibilgi COLLATE BINARY = '" + std::string(w.code) +
@@ -85,8 +87,6 @@ std::string SummaryQuery(const std::string& condition) {
     for (const MoneyField& m : kMoneyFields) q += ", SUM(ROUND(" + std::string(m.field) + ", 2))";
     return q + " FROM Kayit WHERE " + condition + ";";
 }
-
-}  // namespace
 
 void Form151::LayOutSummary() {
     Grid2.SetRows(20);

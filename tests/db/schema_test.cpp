@@ -128,9 +128,9 @@ TEST_F(SchemaSteps, TellsItsProgressAndLeavesStatisticsOfEveryIndex) {
     kavorin::testing::RunEngineSql(
         db,
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-        "INSERT INTO Kayit (adsoy, Durumu, Geltar) SELECT 'AD ' || (i % 50), CASE WHEN i % 20 = 0 "
-        "THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END, date('2024-01-01', '+' || (i % 300) || "
-        "' days') FROM n;");
+        "INSERT INTO Kayit (adsoy, Durumu, Geltar, gseveservis) SELECT 'AD ' || (i % 50), CASE "
+        "WHEN i % 20 = 0 THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END, date('2024-01-01', '+' || "
+        "(i % 300) || ' days'), i % 40 = 0 FROM n;");
     struct Told : UpgradeProgress {
         std::vector<std::pair<std::string, double>> reports;
         void Report(std::string_view what, double done) override {

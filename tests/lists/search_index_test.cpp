@@ -1,33 +1,20 @@
 // The device search reads its rows through an index for every key.
-#include <sqlite3.h>
-
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "lists/DetailQuery.h"
+#include "lists/Form146.h"
 #include "lists/Form9Query.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
-#include "platform/db/SqliteEngine.h"
 #include "support/ProgramFolder.h"
+#include "support/SqlitePlan.h"
 
 namespace kavorin::lists {
 namespace {
 
-// The engine's plan of a translated query, one detail line per step.
-std::string Plan(const db::Database& db, const std::string& sql) {
-    sqlite3_stmt* stmt = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(kavorin::db::SqliteHandleOf(db),
-                                 ("EXPLAIN QUERY PLAN " + sql).c_str(), -1, &stmt, nullptr),
-              SQLITE_OK)
-        << sqlite3_errmsg(kavorin::db::SqliteHandleOf(db));
-    std::string plan;
-    while (stmt && sqlite3_step(stmt) == SQLITE_ROW)
-        plan += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 3)) + std::string("\n");
-    sqlite3_finalize(stmt);
-    return plan;
-}
+using kavorin::testing::SqlitePlan;
 
 TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
     kavorin::testing::ProgramFolder folder;
@@ -47,7 +34,7 @@ TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
         const std::string sql = query.Search()
                                     ? db::Recordset(folder.Main(), *query.Search()).TranslatedSql()
                                     : folder.Main().OpenRecordset(query.Jet()).TranslatedSql();
-        const std::string plan = Plan(folder.Main(), sql);
+        const std::string plan = SqlitePlan(folder.Main(), sql);
         EXPECT_TRUE(plan.find("USING INDEX") != std::string::npos ||
                     plan.find("USING INTEGER PRIMARY KEY") != std::string::npos)
             << sql << "\n"
@@ -61,9 +48,31 @@ TEST(OutsideServiceListIndex, ReadsItsStatusInTheOrderOfTheDateSent) {
         "SELECT gseveservis,Kayitno,adsoy,Gelyer,Geltar,Kategori,Marka,Model,SeriNo,Durumu,"
         "Teknisyen,Gonyer,Sergontar FROM Kayit WHERE Durumu='SERVİSİNE GÖNDERİLDİ' ORDER BY "
         "Sergontar;";
-    const std::string plan = Plan(folder.Main(), folder.Main().OpenRecordset(jet).TranslatedSql());
+    const std::string plan =
+        SqlitePlan(folder.Main(), folder.Main().OpenRecordset(jet).TranslatedSql());
     EXPECT_NE(plan.find("Kayit_Durumu_Sergontar (Durumu=?)"), std::string::npos) << plan;
     EXPECT_EQ(plan.find("TEMP B-TREE"), std::string::npos) << plan;
+}
+
+TEST(OnSiteSearchIndex, ACommonBeginningReadsTheOnSiteRecordsOfItsNamesAlone) {
+    // A beginning held by more records than a walk is left for: its on-site records are a range
+    // of the index of the on-site records' names, not every record of those names sorted (nor
+    // every record walked).
+    kavorin::testing::ProgramFolder folder;
+    folder.Exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4500)"
+        " INSERT INTO Kayit (adsoy, gseveservis, Durumu) SELECT 'MEHMET ' || i, i % 20 = 0,"
+        " 'TAMAMLANDI' FROM n;");
+    for (const char* typed : {"M", "MEHMET"}) {
+        const std::string sql =
+            db::Recordset(folder.Main(), OnSiteNameSearch(typed)).TranslatedSql();
+        const std::string plan = SqlitePlan(folder.Main(), sql);
+        EXPECT_NE(plan.find("USING INDEX Kayit_gseveservis_adsoy (adsoy>? AND adsoy<?)"),
+                  std::string::npos)
+            << typed << "\n"
+            << sql << "\n"
+            << plan;
+    }
 }
 
 TEST(DetailReportIndexes, AMonthOrAYearOfEveryDateFieldReadsAnIndexRange) {
@@ -79,7 +88,7 @@ TEST(DetailReportIndexes, AMonthOrAYearOfEveryDateFieldReadsAnIndexRange) {
             c.monthYear = c.year = "2024";
             const std::string jet = DetailQuery(c, DateForm::Range);
             const std::string plan =
-                Plan(folder.Main(), folder.Main().OpenRecordset(jet).TranslatedSql());
+                SqlitePlan(folder.Main(), folder.Main().OpenRecordset(jet).TranslatedSql());
             EXPECT_NE(plan.find("USING INDEX"), std::string::npos) << jet << "\n" << plan;
         }
     }

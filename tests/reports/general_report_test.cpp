@@ -7,6 +7,7 @@
 #include "record/Form7.h"
 #include "reports/Form151.h"
 #include "reports_support.h"
+#include "support/SqlitePlan.h"
 
 namespace kavorin::reports::testing {
 namespace {
@@ -161,6 +162,27 @@ TEST_F(GeneralReport, ListAndSummary) {
     kit.Select(f.Combo10, "ONARIM TARİHİ");
     Run();
     EXPECT_EQ(f.Grid1.Rows(), 3);
+}
+
+TEST_F(GeneralReport, TheSummaryAndThePartsOfARangeOfArrivalDatesReadTheirIndexes) {
+    if (folder.Main().OnServer()) GTEST_SKIP() << "the plans of the SQLite file's indexes";
+    PickMarch();
+    const struct {
+        std::string query;
+        const char* read;
+    } cases[] = {
+        // The summary reads the records' counted and added fields from one index alone.
+        {Form151::SummaryQuery(f.ReportCondition()),
+         "USING COVERING INDEX Kayit_Geltar_rapor (Geltar>? AND Geltar<?)"},
+        // The parts view finds each record's parts by its number, letter for letter.
+        {Form151::UsedPartsQuery(f.ReportCondition()),
+         "USING INDEX raporlar_rapkn_ikili (rapkn=?)"},
+    };
+    for (const auto& c : cases) {
+        const std::string sql = folder.Main().OpenRecordset(c.query).TranslatedSql();
+        const std::string plan = kavorin::testing::SqlitePlan(folder.Main(), sql);
+        EXPECT_NE(plan.find(c.read), std::string::npos) << sql << "\n" << plan;
+    }
 }
 
 TEST_F(GeneralReport, EmptyResult) {

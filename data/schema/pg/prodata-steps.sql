@@ -157,3 +157,8 @@ UPDATE kv_surum SET surum = 30;
 CREATE OR REPLACE FUNCTION public.trfold(t text) RETURNS text LANGUAGE sql IMMUTABLE PARALLEL SAFE RETURN CASE WHEN lower(translate(t, 'Iİ', 'ıi') COLLATE "und-x-icu") ~ '[µſͅςϐϑϕϖϰϱϵᏸᏹᏺᏻᏼᏽᲀᲁᲂᲃᲄᲅᲆᲇᲈẛιꭰꭱꭲꭳꭴꭵꭶꭷꭸꭹꭺꭻꭼꭽꭾꭿꮀꮁꮂꮃꮄꮅꮆꮇꮈꮉꮊꮋꮌꮍꮎꮏꮐꮑꮒꮓꮔꮕꮖꮗꮘꮙꮚꮛꮜꮝꮞꮟꮠꮡꮢꮣꮤꮥꮦꮧꮨꮩꮪꮫꮬꮭꮮꮯꮰꮱꮲꮳꮴꮵꮶꮷꮸꮹꮺꮻꮼꮽꮾꮿ]' THEN translate(lower(translate(t, 'Iİ', 'ıi') COLLATE "und-x-icu"), 'µſͅςϐϑϕϖϰϱϵᏸᏹᏺᏻᏼᏽᲀᲁᲂᲃᲄᲅᲆᲇᲈẛιꭰꭱꭲꭳꭴꭵꭶꭷꭸꭹꭺꭻꭼꭽꭾꭿꮀꮁꮂꮃꮄꮅꮆꮇꮈꮉꮊꮋꮌꮍꮎꮏꮐꮑꮒꮓꮔꮕꮖꮗꮘꮙꮚꮛꮜꮝꮞꮟꮠꮡꮢꮣꮤꮥꮦꮧꮨꮩꮪꮫꮬꮭꮮꮯꮰꮱꮲꮳꮴꮵꮶꮷꮸꮹꮺꮻꮼꮽꮾꮿ', 'μsισβθφπκρεᏰᏱᏲᏳᏴᏵвдосттъѣꙋṡιᎠᎡᎢᎣᎤᎥᎦᎧᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ') ELSE lower(translate(t, 'Iİ', 'ıi') COLLATE "und-x-icu") END;ALTER TABLE adlar_kayit_adsoy ADD COLUMN IF NOT EXISTS ikililer text[] COLLATE "C" GENERATED ALWAYS AS (kv_ikililer(katla)) STORED;CREATE INDEX IF NOT EXISTS adlar_kayit_adsoy_ikililer ON adlar_kayit_adsoy USING gin (ikililer);DROP INDEX IF EXISTS adlar_kayit_adsoy_ikili;ANALYZE adlar_kayit_adsoy;
 ;
 UPDATE kv_surum SET surum = 31;
+
+-- 32
+CREATE INDEX IF NOT EXISTS kayit_geltar_rapor ON kayit (geltar NULLS FIRST, jetminus(onarbittar, geltar), round(partop, 2), round(iscilik, 2), round(nakliye, 2), round(artespit, 2), round(iskonto, 2), round(toplam, 2), round(odenen, 2), round(kalan, 2)) INCLUDE (kayitno, garantibilgi, onarbittar, partop, iscilik, nakliye, artespit, iskonto, toplam, odenen, kalan);CREATE INDEX IF NOT EXISTS kayit_gseveservis_adsoy ON kayit (adsoy NULLS FIRST) WHERE gseveservis = 1;CREATE INDEX IF NOT EXISTS raporlar_rapkn_ikili ON raporlar (rapkn COLLATE "C" NULLS FIRST);
+;
+UPDATE kv_surum SET surum = 32;

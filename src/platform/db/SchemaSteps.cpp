@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 31> kMainFileSteps = {
+constexpr std::array<SchemaStep, 32> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -333,6 +333,16 @@ constexpr std::array<SchemaStep, 31> kMainFileSteps = {
     "CREATE INDEX IF NOT EXISTS Kayit_garantibilgi_Teslimtar ON Kayit (garantibilgi, Teslimtar);",
     // 31: nothing in the file (the server's fold of the contains searches made cheaper).
     "",
+    // 32: the general report's summary of a range of arrival dates reads what it counts and adds
+    //     up (the warranty code, the repair end, the eight amounts) from one index of the arrival
+    //     date, without reading a record. The on-site list's search of a customer's name reads
+    //     the names of the on-site records, a few of all, from an index of theirs alone, not
+    //     every record of the names. The parts view finds the parts of a record by its number
+    //     compared letter for letter.
+    "CREATE INDEX IF NOT EXISTS Kayit_Geltar_rapor ON Kayit (Geltar, garantibilgi, Onarbittar,"
+    " partop, iscilik, nakliye, artespit, iskonto, toplam, odenen, kalan);"
+    "CREATE INDEX IF NOT EXISTS Kayit_gseveservis_adsoy ON Kayit (adsoy) WHERE gseveservis = 1;"
+    "CREATE INDEX IF NOT EXISTS raporlar_rapkn_ikili ON raporlar (rapkn COLLATE BINARY);",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 31> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 32> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -353,6 +353,19 @@ constexpr std::array<SchemaStep, 31> kMainFileStepsPg = {
     " (ikililer);"
     "DROP INDEX IF EXISTS adlar_kayit_adsoy_ikili;"
     "ANALYZE adlar_kayit_adsoy;",
+    // 32: the file's indexes. The summary's index holds its repair days and its amounts rounded
+    //     to the kuruş as the summary adds them up (step 30's round()), so that a year is added
+    //     up from the index alone; the columns they are made of, and the record number that the
+    //     parts view joins on, ride along, as a read from the index alone needs them.
+    "CREATE INDEX IF NOT EXISTS kayit_geltar_rapor ON kayit (geltar NULLS FIRST,"
+    " jetminus(onarbittar, geltar), round(partop, 2), round(iscilik, 2), round(nakliye, 2),"
+    " round(artespit, 2), round(iskonto, 2), round(toplam, 2), round(odenen, 2),"
+    " round(kalan, 2)) INCLUDE (kayitno, garantibilgi, onarbittar, partop, iscilik, nakliye,"
+    " artespit, iskonto, toplam, odenen, kalan);"
+    "CREATE INDEX IF NOT EXISTS kayit_gseveservis_adsoy ON kayit (adsoy NULLS FIRST)"
+    " WHERE gseveservis = 1;"
+    "CREATE INDEX IF NOT EXISTS raporlar_rapkn_ikili ON raporlar (rapkn COLLATE \"C\" NULLS "
+    "FIRST);",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
