@@ -152,3 +152,13 @@ UPDATE kv_surum SET surum = 29;
 CREATE INDEX IF NOT EXISTS kayit_marka_geltar ON kayit (marka NULLS FIRST, geltar NULLS FIRST);CREATE INDEX IF NOT EXISTS kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST, teslimtar NULLS FIRST);CREATE OR REPLACE FUNCTION public.round(v double precision, n integer) RETURNS double precision LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE RETURN pg_catalog.round(v::numeric, n)::double precision;
 ;
 UPDATE kv_surum SET surum = 30;
+
+-- 31
+
+;
+UPDATE kv_surum SET surum = 31;
+
+-- 32
+CREATE INDEX IF NOT EXISTS katla_kayit_gelyer ON kayit ((trfold(gelyer) COLLATE "C")) INCLUDE (gelyer);CREATE INDEX IF NOT EXISTS katla_kayit_model ON kayit ((trfold(model) COLLATE "C")) INCLUDE (model);CREATE INDEX IF NOT EXISTS katla_kayit_serino ON kayit ((trfold(serino) COLLATE "C")) INCLUDE (serino);CREATE INDEX IF NOT EXISTS katla_kayit_takipno ON kayit ((trfold(takipno) COLLATE "C")) INCLUDE (takipno);CREATE INDEX IF NOT EXISTS katla_kayit_kargoirsaliye ON kayit ((trfold(kargoirsaliye) COLLATE "C")) INCLUDE (kargoirsaliye);CREATE INDEX IF NOT EXISTS katla_kayit_mustcno ON kayit ((trfold(mustcno) COLLATE "C")) INCLUDE (mustcno);
+;
+UPDATE kv_surum SET surum = 32;
