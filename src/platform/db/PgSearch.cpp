@@ -80,7 +80,7 @@ class Statement {
         out.params.emplace_back(server->text);
         like_ = "trfold(" + Col(s_.column) + ") COLLATE \"C\" " + (server->regex ? "~ " : "LIKE ") +
                 "?1";
-        if (s_.match == NameSearch::Match::StartsWith)
+        if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
             like_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
         if (!s_.condition.empty())
             like_ += " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
@@ -166,6 +166,17 @@ class Statement {
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }
+
+    // Whether the index of the column's folded text reads a starts-with, as the LIKE on the
+    // folded text alone (its statistics count the term's records): the range of the column as
+    // well would be counted as a second condition as narrow again, and the rows walked in the
+    // order asked for taken as too few. Walked in the column's own order, its range bounds the
+    // walk.
+    bool FoldedIndexReads(const ColumnFacts& column) const {
+        const bool inColumnOrder =
+            !s_.grouped && !s_.order.empty() && EqualsNoCase(s_.order[0].column, s_.column);
+        return !column.foldedIndex.empty() && !inColumnOrder;
+    }
 
     std::string SelectList() const {
         std::string out = "SELECT ";
