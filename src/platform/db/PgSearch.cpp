@@ -173,9 +173,7 @@ class Statement {
     // order asked for taken as too few. Walked in the column's own order, its range bounds the
     // walk.
     bool FoldedIndexReads(const ColumnFacts& column) const {
-        const bool inColumnOrder =
-            !s_.grouped && !s_.order.empty() && EqualsNoCase(s_.order[0].column, s_.column);
-        return !column.foldedIndex.empty() && !inColumnOrder;
+        return !column.foldedIndex.empty() && !InColumnOrder(s_);
     }
 
     std::string SelectList() const {

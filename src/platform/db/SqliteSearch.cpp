@@ -65,8 +65,7 @@ class Statement {
         if (s_.match == NameSearch::Match::StartsWith) {
             // Walked in the order of the column, the column's own index holds the rows in that
             // order; otherwise the index of the folded text holds the fewest candidates.
-            const bool inColumnOrder =
-                !s_.grouped && !s_.order.empty() && EqualsNoCase(s_.order[0].column, s_.column);
+            const bool inColumnOrder = InColumnOrder(s_);
             const bool folded = !column.foldedIndex.empty() && !inColumnOrder;
             // The same range once more, written so that no index takes it ("+"), for a walk in
             // another order: its values are those of the first.
@@ -105,8 +104,7 @@ class Statement {
         const bool ordered = !s_.grouped;
         const bool byKey = ordered && (s_.order.empty() ||
                                        (s_.order.size() == 1 && facts_(s_.order[0].column).rowKey));
-        const bool byName =
-            ordered && !s_.order.empty() && EqualsNoCase(s_.order[0].column, s_.column);
+        const bool byName = InColumnOrder(s_);
         if (source_ == Source::ContainsIndex && byKey) return Way::KeyOrderIndex;
         if (source_ == Source::Names && byName) return Way::NamesInOrder;
         // A range in the order of its own column is the walk itself.
