@@ -14,6 +14,7 @@
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
+#include "platform/db/ResultModel.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/db/SqlText.h"
@@ -88,10 +89,18 @@ std::vector<NameSearch> Searches(const std::string& typed) {
     finder.wildcards = NameSearch::Wildcards::Literal;
     finder.limit = 200;
     out.push_back(finder);
-    for (const char* column : {"adsoy", "Gelyer"}) {
+    // Newest first (the dealer's and the serial number's through the index of the folded text),
+    // with a limit and without one (as the national id box lists), and in the order of the
+    // column itself (through the column's own index), as the finders list a number.
+    for (const char* column : {"adsoy", "Gelyer", "SeriNo"}) {
         NameSearch s = Search(column, NameSearch::Match::StartsWith, typed);
         s.order = {{"Kayitno", true}};
         s.limit = 250;
+        out.push_back(s);
+        s.limit = 0;
+        out.push_back(s);
+        s.order = {{column, false}};
+        s.limit = 200;
         out.push_back(std::move(s));
     }
     return out;
@@ -99,7 +108,9 @@ std::vector<NameSearch> Searches(const std::string& typed) {
 
 // 12,000 records: names with the letters of the terms below in many places, repeated, in either
 // case and Null (a third of them holding "yılmaz", more than a search counts as common), places
-// in either case, arrival dates and serial numbers that tie, a few open records.
+// in either case, dealers of a letter with and without its marks ("MÜŞTERİ" beside a "MU" whose
+// "Ü" is written as a "U" and a mark after it), arrival dates and serial numbers that tie, a few
+// open records.
 class EverySearch : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -117,8 +128,8 @@ class EverySearch : public ::testing::Test {
             "WHEN 6 THEN 'ÇAĞLA YILMAZ ' || (i % 7) WHEN 7 THEN 'AB' WHEN 8 THEN 'ZEKİ ' || (i % "
             "5) "
             "WHEN 9 THEN 'MEHMET X' ELSE 'HÜLYA ÜNAL' END, "
-            "CASE i % 5 WHEN 0 THEN 'MÜŞTERİ' WHEN 1 THEN 'müşteri' WHEN 2 THEN 'BAYİ 1' "
-            "WHEN 3 THEN NULL ELSE 'ZİRVE BAYİ' END, "
+            "CASE i % 6 WHEN 0 THEN 'MÜŞTERİ' WHEN 1 THEN 'müşteri' WHEN 2 THEN 'BAYİ 1' "
+            "WHEN 3 THEN NULL WHEN 4 THEN 'MU\u0308TLU' ELSE 'ZİRVE BAYİ' END, "
             "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'ANKARA' ELSE 'ankara' END, "
             "'5' || (i % 13), " +
             date + ", 'S' || " + serial +
@@ -137,12 +148,16 @@ TEST_F(EverySearch, GivesThePlainLikesRowsInItsOrder) {
     const Database& db = folder_->Main();
     // One and two letters, Turkish letters in either case, common, rare, missing, the empty term,
     // wildcards that act and one written letter for letter.
-    for (const char* typed : {"Y", "yı", "I", "İ", "ş", "X", "XQ", "ZE", "", "A?A", "YILMAZ", "zek",
-                              "ÜNAL", "NCE", "[A]L"}) {
+    for (const char* typed :
+         {"Y",      "yı",  "I",    "İ",   "ş",    "X",  "XQ", "ZE",   "",    "A?A",
+          "YILMAZ", "zek", "ÜNAL", "NCE", "[A]L", "MU", "mü", "bayi", "s00", "S0*1"}) {
         for (const NameSearch& s : Searches(typed)) {
             const std::string plain = PlainJet(s, "Kayitno");
             SCOPED_TRACE(plain);
-            EXPECT_EQ(Rows(db, s), Rows(db, plain));
+            const std::vector<std::string> rows = Rows(db, plain);
+            EXPECT_EQ(Rows(db, s), rows);
+            // A list of the search counts its rows at once, as the search's own count reads them.
+            EXPECT_EQ(ResultModel::Open(db, s).RowCount(), static_cast<int>(rows.size()));
         }
     }
 }

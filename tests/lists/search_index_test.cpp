@@ -42,6 +42,32 @@ TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
     }
 }
 
+// A starts-with box newest first reads the index of its column's folded text, which holds only
+// the texts that start with the term ("MU" not beside every "MÜŞTERİ"), also with no limit.
+TEST(DeviceSearchIndexes, StartsWithBoxesReadTheIndexOfTheFoldedText) {
+    kavorin::testing::ProgramFolder folder;
+    const struct {
+        SearchKey key;
+        const char* typed;
+        const char* index;
+    } keys[] = {
+        {SearchKey::Dealer, "MU", "katla_Kayit_Gelyer"},
+        {SearchKey::Model, "P", "katla_Kayit_Model"},
+        {SearchKey::SerialNo, "U", "katla_Kayit_SeriNo"},
+        {SearchKey::TrackingNo, "T", "katla_Kayit_takipno"},
+        {SearchKey::CargoNo, "6", "katla_Kayit_kargoirsaliye"},
+        {SearchKey::NationalId, "1", "katla_Kayit_mustcno"},
+    };
+    for (const auto& k : keys) {
+        const db::ListQuery query = SearchRunQuery(*SearchQuery(k.key, k.typed), false, 3, false);
+        const std::string sql = db::Recordset(folder.Main(), *query.Search()).TranslatedSql();
+        const std::string plan = Plan(folder.Main(), sql);
+        EXPECT_NE(plan.find(std::string("INDEX ") + k.index + " "), std::string::npos)
+            << sql << "\n"
+            << plan;
+    }
+}
+
 TEST(OutsideServiceListIndex, ReadsItsStatusInTheOrderOfTheDateSent) {
     kavorin::testing::ProgramFolder folder;
     const std::string jet =

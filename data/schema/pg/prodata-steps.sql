@@ -162,3 +162,8 @@ UPDATE kv_surum SET surum = 31;
 CREATE INDEX IF NOT EXISTS kayit_geltar_rapor ON kayit (geltar NULLS FIRST, jetminus(onarbittar, geltar), round(partop, 2), round(iscilik, 2), round(nakliye, 2), round(artespit, 2), round(iskonto, 2), round(toplam, 2), round(odenen, 2), round(kalan, 2)) INCLUDE (kayitno, garantibilgi, onarbittar, partop, iscilik, nakliye, artespit, iskonto, toplam, odenen, kalan);CREATE INDEX IF NOT EXISTS kayit_gseveservis_adsoy ON kayit (adsoy NULLS FIRST) WHERE gseveservis = 1;CREATE INDEX IF NOT EXISTS raporlar_rapkn_ikili ON raporlar (rapkn COLLATE "C" NULLS FIRST);
 ;
 UPDATE kv_surum SET surum = 32;
+
+-- 33
+CREATE INDEX IF NOT EXISTS katla_kayit_gelyer ON kayit ((trfold(gelyer) COLLATE "C")) INCLUDE (gelyer);CREATE INDEX IF NOT EXISTS katla_kayit_model ON kayit ((trfold(model) COLLATE "C")) INCLUDE (model);CREATE INDEX IF NOT EXISTS katla_kayit_serino ON kayit ((trfold(serino) COLLATE "C")) INCLUDE (serino);CREATE INDEX IF NOT EXISTS katla_kayit_takipno ON kayit ((trfold(takipno) COLLATE "C")) INCLUDE (takipno);CREATE INDEX IF NOT EXISTS katla_kayit_kargoirsaliye ON kayit ((trfold(kargoirsaliye) COLLATE "C")) INCLUDE (kargoirsaliye);CREATE INDEX IF NOT EXISTS katla_kayit_mustcno ON kayit ((trfold(mustcno) COLLATE "C")) INCLUDE (mustcno);
+;
+UPDATE kv_surum SET surum = 33;

@@ -46,6 +46,30 @@ std::string NameListName(std::string_view table, std::string_view column) {
     return "adlar_" + std::string(table) + "_" + std::string(column);
 }
 
+std::string FoldedIndexName(std::string_view table, std::string_view column) {
+    return "katla_" + std::string(table) + "_" + std::string(column);
+}
+
+std::optional<FoldedRange> FoldedPrefixRange(std::string_view pattern) {
+    // The characters before the first wildcard; a bracketed one ends the start too (a shorter
+    // start only widens the range). The fold works character by character, so the fold of a
+    // text starts with the fold of its start.
+    std::size_t end = 0;
+    while (end < pattern.size() && pattern[end] != '*' && pattern[end] != '?' &&
+           pattern[end] != '#' && pattern[end] != '[')
+        ++end;
+    if (end == 0) return std::nullopt;
+    FoldedRange range;
+    range.low = TurkishFold(pattern.substr(0, end));
+    // The first text after every one that starts with `low`: its last byte below 0xFF raised
+    // by one, the bytes 0xFF after it dropped.
+    range.high = range.low;
+    while (!range.high.empty() && static_cast<unsigned char>(range.high.back()) == 0xFF)
+        range.high.pop_back();
+    if (!range.high.empty()) range.high.back() = static_cast<char>(range.high.back() + 1);
+    return range;
+}
+
 std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
     if (pattern.size() < 2 || pattern.front() != '*' || pattern.back() != '*') return std::nullopt;
     const std::string_view body = pattern.substr(1, pattern.size() - 2);

@@ -25,6 +25,18 @@ std::string ContainsIndexName(std::string_view table, std::string_view column);
 // The list of the names of a column: "adlar_<table>_<column>".
 std::string NameListName(std::string_view table, std::string_view column);
 
+// The index of the folded text of a column: "katla_<table>_<column>".
+std::string FoldedIndexName(std::string_view table, std::string_view column);
+
+// The range of folded texts, in the order of their bytes, that holds the folded text of every
+// text a starts-with Jet `pattern` matches: from its literal start folded up to the first text
+// after all that start with it. Nothing when the pattern starts with a wildcard.
+struct FoldedRange {
+    std::string low;
+    std::string high;  // "": open above
+};
+std::optional<FoldedRange> FoldedPrefixRange(std::string_view pattern);
+
 // The folded term that a Jet pattern of the form '*term*' looks for, of any length (the empty
 // term of '**' too): term has no wildcard (a bracketed single character such as "[*]" counts as
 // that character). Nothing otherwise.

@@ -22,6 +22,10 @@ struct JetTranslation {
     // npos otherwise.
     std::size_t selectListEnd = std::string::npos;
     long limit = 0;  // the n of a TOP n; 0: none
+    // The statement that counts its rows, where the writer of a search has one of its own (from
+    // the structure that finds the candidates, without the order); "": the rows counted as
+    // they are (RowStream.h, CountSql).
+    std::string countSql;
     // An aggregate without GROUP BY (a count, a sum), or a SELECT of values without FROM (such
     // as several counts, each a sub-select): at most one row.
     bool oneRow = false;
@@ -41,6 +45,9 @@ struct ColumnFacts {
     // names them; empty: none.
     std::string containsIndex;
     std::string nameList;
+    // The index of the folded text of the column (ContainsSearch.h) as the schema names it;
+    // empty: none.
+    std::string foldedIndex;
 };
 using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::string_view column)>;
 

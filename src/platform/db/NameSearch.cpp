@@ -1,5 +1,6 @@
 #include "platform/db/NameSearch.h"
 
+#include "platform/db/AsciiText.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -17,6 +18,11 @@ std::string LikeLiteral(std::string_view text) {
         }
     }
     return out;
+}
+
+bool InColumnOrder(const NameSearch& search) {
+    return !search.grouped && !search.order.empty() &&
+           EqualsNoCase(search.order[0].column, search.column);
 }
 
 std::string SearchPattern(const NameSearch& search) {

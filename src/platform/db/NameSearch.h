@@ -44,6 +44,10 @@ struct NameSearch {
     bool operator==(const NameSearch&) const = default;
 };
 
+// Whether the rows are asked for in the order of the searched column first (a grouped search is
+// ordered by its shown columns, not asked for an order).
+bool InColumnOrder(const NameSearch& search);
+
 // The Jet LIKE pattern the column is compared with: "*term*" or "term*", the term's wildcard
 // characters bracketed ("[*]") when they read as themselves.
 std::string SearchPattern(const NameSearch& search);

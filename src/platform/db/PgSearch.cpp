@@ -87,7 +87,7 @@ class Statement {
             out.params.emplace_back(server->text);
             fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
         }
-        if (s_.match == NameSearch::Match::StartsWith)
+        if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
             fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
         if (!s_.condition.empty())
             condition_ = " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
@@ -163,6 +163,15 @@ class Statement {
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }
+
+    // Whether the index of the column's folded text reads a starts-with, as the LIKE on the
+    // folded text alone (its statistics count the term's records): the range of the column as
+    // well would be counted as a second condition as narrow again, and the rows walked in the
+    // order asked for taken as too few. Walked in the column's own order, its range bounds the
+    // walk.
+    bool FoldedIndexReads(const ColumnFacts& column) const {
+        return !column.foldedIndex.empty() && !InColumnOrder(s_);
+    }
 
     std::string SelectList() const {
         std::string out = "SELECT ";

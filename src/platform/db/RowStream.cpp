@@ -45,6 +45,7 @@ std::size_t TopLevelKeyword(std::string_view sql, std::string_view word) {
 }  // namespace
 
 std::string CountSql(const JetTranslation& tr) {
+    if (!tr.countSql.empty()) return tr.countSql;
     const std::string_view sql = tr.sql;
     if (tr.selectListEnd != std::string::npos && tr.selectListEnd < sql.size() &&
         TopLevelKeyword(sql, "LIMIT") == std::string_view::npos) {

@@ -77,9 +77,10 @@ class RowStream {
     std::optional<DbError> failure_;
 };
 
-// The text that counts the rows of a translated SELECT: the plain one-table form keeps
-// its FROM and WHERE and leaves out the select list and the ORDER BY (so an index of the WHERE
-// alone can answer it); any other form is counted as a whole.
+// The text that counts the rows of a translated SELECT: a search's own count where its writer
+// has one; the plain one-table form keeps its FROM and WHERE and leaves out the select list and
+// the ORDER BY (so an index of the WHERE alone can answer it); any other form is counted as a
+// whole.
 std::string CountSql(const JetTranslation& tr);
 
 }  // namespace kavorin::db

@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 32> kMainFileSteps = {
+constexpr std::array<SchemaStep, 33> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -343,6 +343,19 @@ constexpr std::array<SchemaStep, 32> kMainFileSteps = {
     " partop, iscilik, nakliye, artespit, iskonto, toplam, odenen, kalan);"
     "CREATE INDEX IF NOT EXISTS Kayit_gseveservis_adsoy ON Kayit (adsoy) WHERE gseveservis = 1;"
     "CREATE INDEX IF NOT EXISTS raporlar_rapkn_ikili ON raporlar (rapkn COLLATE BINARY);",
+    // 33: the device search's starts-with boxes (dealer, model, serial number, tracking number,
+    //     incoming cargo number, national id) read their candidates from an index of the folded
+    //     text (ContainsSearch.h): the Turkish order of the column holds the texts of a letter
+    //     with marks beside those of the letter without, so that "MU" read through it every
+    //     record of "MÜŞTERİ" too. The column beside it lets the LIKE and a count read the index
+    //     alone.
+    "CREATE INDEX IF NOT EXISTS katla_Kayit_Gelyer ON Kayit (TRFOLD(Gelyer), Gelyer);"
+    "CREATE INDEX IF NOT EXISTS katla_Kayit_Model ON Kayit (TRFOLD(Model), Model);"
+    "CREATE INDEX IF NOT EXISTS katla_Kayit_SeriNo ON Kayit (TRFOLD(SeriNo), SeriNo);"
+    "CREATE INDEX IF NOT EXISTS katla_Kayit_takipno ON Kayit (TRFOLD(takipno), takipno);"
+    "CREATE INDEX IF NOT EXISTS katla_Kayit_kargoirsaliye ON Kayit (TRFOLD(kargoirsaliye), "
+    "kargoirsaliye);"
+    "CREATE INDEX IF NOT EXISTS katla_Kayit_mustcno ON Kayit (TRFOLD(mustcno), mustcno);",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

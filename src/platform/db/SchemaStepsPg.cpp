@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 32> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 33> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -366,6 +366,21 @@ constexpr std::array<SchemaStep, 32> kMainFileStepsPg = {
     " WHERE gseveservis = 1;"
     "CREATE INDEX IF NOT EXISTS raporlar_rapkn_ikili ON raporlar (rapkn COLLATE \"C\" NULLS "
     "FIRST);",
+    // 33: the file's indexes of the folded texts, in the order of their bytes: the server reads
+    //     a starts-with of the folded text (trfold(col) COLLATE "C" LIKE 'mu%') as their range,
+    //     and counts it from the index with the column beside it.
+    "CREATE INDEX IF NOT EXISTS katla_kayit_gelyer ON kayit ((trfold(gelyer) COLLATE \"C\"))"
+    " INCLUDE (gelyer);"
+    "CREATE INDEX IF NOT EXISTS katla_kayit_model ON kayit ((trfold(model) COLLATE \"C\"))"
+    " INCLUDE (model);"
+    "CREATE INDEX IF NOT EXISTS katla_kayit_serino ON kayit ((trfold(serino) COLLATE \"C\"))"
+    " INCLUDE (serino);"
+    "CREATE INDEX IF NOT EXISTS katla_kayit_takipno ON kayit ((trfold(takipno) COLLATE \"C\"))"
+    " INCLUDE (takipno);"
+    "CREATE INDEX IF NOT EXISTS katla_kayit_kargoirsaliye ON kayit"
+    " ((trfold(kargoirsaliye) COLLATE \"C\")) INCLUDE (kargoirsaliye);"
+    "CREATE INDEX IF NOT EXISTS katla_kayit_mustcno ON kayit ((trfold(mustcno) COLLATE \"C\"))"
+    " INCLUDE (mustcno);",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {

@@ -151,18 +151,16 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
         sqlite3_finalize(rowid);
     }
     facts.notNull = notNull != 0 || facts.rowKey;
-    Stmt fts(db,
-             "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    const std::string index = ContainsIndexName(t, c);
-    sqlite3_bind_text(fts.get(), 1, index.c_str(), -1, SQLITE_STATIC);
-    if (fts.Step())
-        facts.containsIndex = reinterpret_cast<const char*>(sqlite3_column_text(fts.get(), 0));
-    const std::string list = NameListName(t, c);
-    Stmt names(db,
-               "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = ?1 COLLATE NOCASE");
-    sqlite3_bind_text(names.get(), 1, list.c_str(), -1, SQLITE_STATIC);
-    if (names.Step())
-        facts.nameList = reinterpret_cast<const char*>(sqlite3_column_text(names.get(), 0));
+    // The schema's name of a table or an index of the file's search structures; "": none.
+    const auto named = [db](const char* type, const std::string& name) -> std::string {
+        Stmt st(db, "SELECT name FROM sqlite_schema WHERE type = ?1 AND name = ?2 COLLATE NOCASE");
+        sqlite3_bind_text(st.get(), 1, type, -1, SQLITE_STATIC);
+        sqlite3_bind_text(st.get(), 2, name.c_str(), -1, SQLITE_STATIC);
+        return st.Step() ? reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0)) : "";
+    };
+    facts.containsIndex = named("table", ContainsIndexName(t, c));
+    facts.nameList = named("table", NameListName(t, c));
+    facts.foldedIndex = named("index", FoldedIndexName(t, c));
     return facts;
 }
 

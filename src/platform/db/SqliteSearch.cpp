@@ -24,7 +24,8 @@ enum class Source {
     None,           // none: every row is compared
     ContainsIndex,  // the contains index of the column (a term of three characters or more)
     Names,          // the list of the names of the column
-    Range,          // the range of the column's index that holds every text the pattern matches
+    Range,  // the range of the column's index, or of the index of its folded text, that holds
+            // every text the pattern matches
 };
 
 enum class Way {
@@ -60,10 +61,25 @@ class Statement {
         out_.limit = s_.limit;
         const ColumnFacts column = facts_(s_.column);
         like_ = Col(s_.column) + " LIKE ?1";
+        walkLike_ = like_;
         if (s_.match == NameSearch::Match::StartsWith) {
-            const std::string range = StartsWithRange(pattern, column, Col(s_.column), out_.params);
+            // Walked in the order of the column, the column's own index holds the rows in that
+            // order; otherwise the index of the folded text holds the fewest candidates.
+            const bool inColumnOrder = InColumnOrder(s_);
+            const bool folded = !column.foldedIndex.empty() && !inColumnOrder;
+            // The same range once more, written so that no index takes it ("+"), for a walk in
+            // another order: its values are those of the first.
+            std::vector<Value> again = out_.params;
+            const std::string col = Col(s_.column);
+            const std::string range =
+                folded ? FoldedRangeCondition(pattern, "TRFOLD(" + col + ")", out_.params)
+                       : StartsWithRange(pattern, column, col, out_.params);
+            walkLike_ =
+                like_ + (inColumnOrder ? range
+                         : folded ? FoldedRangeCondition(pattern, "+TRFOLD(" + col + ")", again)
+                                  : StartsWithRange(pattern, column, "+" + col, again));
             like_ += range;
-            if (!range.empty() && column.indexed) source_ = Source::Range;
+            if (!range.empty() && (column.indexed || folded)) source_ = Source::Range;
         } else {
             term_ = LiteralContainsTerm(pattern);
             if (term_ && TrigramsNarrow(*term_) && !column.containsIndex.empty()) {
@@ -77,6 +93,7 @@ class Statement {
         fixed_ = s_.condition.empty() ? "" : " AND (" + TranslateJet(s_.condition).sql + ")";
         Read(Choose(db));
         out_.sql = s_.grouped ? Grouped() : Ordered();
+        if (!s_.grouped) out_.countSql = Count();
         return std::move(out_);
     }
 
@@ -87,15 +104,30 @@ class Statement {
         const bool ordered = !s_.grouped;
         const bool byKey = ordered && (s_.order.empty() ||
                                        (s_.order.size() == 1 && facts_(s_.order[0].column).rowKey));
-        const bool byName =
-            ordered && !s_.order.empty() && EqualsNoCase(s_.order[0].column, s_.column);
+        const bool byName = InColumnOrder(s_);
         if (source_ == Source::ContainsIndex && byKey) return Way::KeyOrderIndex;
         if (source_ == Source::Names && byName) return Way::NamesInOrder;
         // A range in the order of its own column is the walk itself.
         if (source_ == Source::None || (source_ == Source::Range && byName)) return Way::Walk;
-        // Every row is read anyway: the candidates.
-        if (s_.limit <= 0) return Way::Candidates;
+        // Without a limit too: a list is read a piece at a time, and the first piece of a common
+        // term comes sooner from the walk.
         return CountCandidates(db) < kCommon ? Way::Candidates : Way::Walk;
+    }
+
+    // The range of the folded texts of the column that holds every text the starts-with pattern
+    // matches, as a condition on `folded` (the column's folded text, its index's expression), its
+    // values added to `params`: "" when the pattern gives no range.
+    static std::string FoldedRangeCondition(std::string_view pattern, const std::string& folded,
+                                            std::vector<Value>& params) {
+        const auto range = FoldedPrefixRange(pattern);
+        if (!range) return "";
+        params.emplace_back(range->low);
+        std::string out = " AND " + folded + " >= ?" + std::to_string(params.size());
+        if (!range->high.empty()) {
+            params.emplace_back(range->high);
+            out += " AND " + folded + " < ?" + std::to_string(params.size());
+        }
+        return out;
     }
 
     // The candidates of the term in its source, counted up to kCommon.
@@ -136,7 +168,10 @@ class Statement {
         way_ = way;
         from_ = table_;
         where_ = like_;
-        if (way == Way::Walk) return;
+        if (way == Way::Walk) {
+            if (!s_.grouped) where_ = walkLike_;
+            return;
+        }
         switch (source_) {
             case Source::ContainsIndex:
                 from_ = structure_ + " CROSS JOIN " + table_ + " ON " + table_ +
@@ -186,6 +221,13 @@ class Statement {
                order + Limit();
     }
 
+    // The count of the rows, read from the structure that finds the candidates (a walk's count
+    // too, which needs no order).
+    std::string Count() const {
+        return "SELECT count(*) FROM " + from_ + " WHERE " + (way_ == Way::Walk ? like_ : where_) +
+               fixed_;
+    }
+
     // One row per distinct shown columns, shown as the record with the least key of its group
     // holds them, in the order of those columns. Read as a walk, the groups are taken from the
     // first n pairs of the first two columns in their order: each pair makes one group at least,
@@ -221,6 +263,7 @@ class Statement {
     std::optional<std::string> term_;  // the folded term of a pattern without wildcards
     Way way_ = Way::Walk;
     std::string like_;        // the LIKE with its range
+    std::string walkLike_;    // the same, its range taken by no index but the order's own
     std::string fixed_;       // " AND (the screen's condition)", or ""
     std::string from_;        // what the rows are read from
     std::string where_;       // the way's condition and like_
