@@ -61,7 +61,7 @@ TEST(DeviceSearchIndexes, StartsWithBoxesReadTheIndexOfTheFoldedText) {
     for (const auto& k : keys) {
         const db::ListQuery query = SearchRunQuery(*SearchQuery(k.key, k.typed), false, 3, false);
         const std::string sql = db::Recordset(folder.Main(), *query.Search()).TranslatedSql();
-        const std::string plan = Plan(folder.Main(), sql);
+        const std::string plan = SqlitePlan(folder.Main(), sql);
         EXPECT_NE(plan.find(std::string("INDEX ") + k.index + " "), std::string::npos)
             << sql << "\n"
             << plan;
