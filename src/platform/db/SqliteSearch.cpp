@@ -145,8 +145,10 @@ class Statement {
                     {literal ? Value(*term_) : out_.params[0]}, kCommon, true);
             }
             case Source::Range:
-                return CountUpTo(db, "SELECT rowid FROM " + table_ + " WHERE " + like_, out_.params,
-                                 kCommon, false);
+                // With the screen's own condition, which may keep a few of the range (the on-site
+                // records of a name's beginning): an index of the records it keeps counts them.
+                return CountUpTo(db, "SELECT rowid FROM " + table_ + " WHERE " + like_ + fixed_,
+                                 out_.params, kCommon, false);
             case Source::None:
                 break;
         }
@@ -189,8 +191,9 @@ class Statement {
                 if (way == Way::NamesInOrder) firstOrder_ = "kv_ad.ad";
                 break;
             case Source::Range:
-                // The keys from the column's index alone, then their rows.
-                from_ = "(SELECT rowid AS kv_k FROM " + table_ + " WHERE " + like_ +
+                // The keys from the column's index alone (or from an index of the records the
+                // screen's condition keeps), then their rows.
+                from_ = "(SELECT rowid AS kv_k FROM " + table_ + " WHERE " + like_ + fixed_ +
                         ") AS kv_r CROSS JOIN " + table_ + " ON " + table_ + ".rowid = kv_r.kv_k";
                 break;
             case Source::None:
