@@ -167,3 +167,8 @@ UPDATE kv_surum SET surum = 32;
 CREATE INDEX IF NOT EXISTS katla_kayit_gelyer ON kayit ((trfold(gelyer) COLLATE "C")) INCLUDE (gelyer);CREATE INDEX IF NOT EXISTS katla_kayit_model ON kayit ((trfold(model) COLLATE "C")) INCLUDE (model);CREATE INDEX IF NOT EXISTS katla_kayit_serino ON kayit ((trfold(serino) COLLATE "C")) INCLUDE (serino);CREATE INDEX IF NOT EXISTS katla_kayit_takipno ON kayit ((trfold(takipno) COLLATE "C")) INCLUDE (takipno);CREATE INDEX IF NOT EXISTS katla_kayit_kargoirsaliye ON kayit ((trfold(kargoirsaliye) COLLATE "C")) INCLUDE (kargoirsaliye);CREATE INDEX IF NOT EXISTS katla_kayit_mustcno ON kayit ((trfold(mustcno) COLLATE "C")) INCLUDE (mustcno);
 ;
 UPDATE kv_surum SET surum = 33;
+
+-- 34
+ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS 1000;
+;
+UPDATE kv_surum SET surum = 34;

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 33> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 34> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -381,6 +381,16 @@ constexpr std::array<SchemaStep, 33> kMainFileStepsPg = {
     " ((trfold(kargoirsaliye) COLLATE \"C\")) INCLUDE (kargoirsaliye);"
     "CREATE INDEX IF NOT EXISTS katla_kayit_mustcno ON kayit ((trfold(mustcno) COLLATE \"C\"))"
     " INCLUDE (mustcno);",
+    // 34: the statistics of the folded texts count the beginnings of one and two characters: the
+    //     server's default hundred parts of the order put a hundredth of the records under any
+    //     rare beginning ("7P" of the serial numbers), and walked the newest records for it
+    //     instead of reading its few from the index.
+    "ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS 1000;"
+    "ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS 1000;"
+    "ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS 1000;"
+    "ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS 1000;"
+    "ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS 1000;"
+    "ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS 1000;",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
