@@ -89,6 +89,8 @@ class Form151 : public ReportScreen {
     void BuildPartsList();
     void OpenRecord(const std::string& number);
 
+    // The summary's row of the parts' cost, which the parts view fills.
+    static constexpr int kPartsCostRow = 19;
     std::array<double, 21> summary_{};
     // The condition of the listed records, as the last query ran it; empty while none is listed.
     std::string listed_;

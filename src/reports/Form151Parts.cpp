@@ -26,7 +26,6 @@ constexpr forms::GridColumn kPartsColumns[] = {
     {"ADET", 1400, C},
     {"KAYIT NO", 0, C},
 };
-constexpr int kPartsCostRow = 19;
 
 }  // namespace
 

@@ -46,7 +46,6 @@ constexpr SummaryRow kSummaryRows[] = {
     {"", kNone},
     {"PARÇA MALİYETİ", kRed},
 };
-constexpr int kPartsCostRow = 19;
 
 // The warranty codes of the record list, the summary row that counts each and its word. A code
 // counts and is replaced only when written exactly so, in capitals.

@@ -42,18 +42,23 @@ std::string DistinctNamesQuery(std::string_view table, std::string_view column,
            ") ORDER BY " + c;
 }
 
+std::string RangeCondition(std::string_view expr, std::string low, std::string high,
+                           std::vector<Value>& params) {
+    params.emplace_back(std::move(low));
+    std::string out = " AND " + std::string(expr) + " >= ?" + std::to_string(params.size());
+    if (!high.empty()) {
+        params.emplace_back(std::move(high));
+        out += " AND " + std::string(expr) + " < ?" + std::to_string(params.size());
+    }
+    return out;
+}
+
 std::string StartsWithRange(std::string_view pattern, const ColumnFacts& column,
                             std::string_view col, std::vector<Value>& params) {
     if (!column.turkishText) return "";
-    const auto range = JetLikePrefixRange(pattern);
+    auto range = JetLikePrefixRange(pattern);
     if (!range) return "";
-    std::string out = " AND " + std::string(col) + " >= ?2";
-    params.emplace_back(range->low);
-    if (!range->high.empty()) {
-        out += " AND " + std::string(col) + " < ?3";
-        params.emplace_back(range->high);
-    }
-    return out;
+    return RangeCondition(col, std::move(range->low), std::move(range->high), params);
 }
 
 std::string SearchOrder(const NameSearch& search,

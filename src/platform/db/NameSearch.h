@@ -65,10 +65,15 @@ std::string DistinctNamesQuery(std::string_view table, std::string_view column,
 
 // For the engines' writers of a search (SqliteSearch.cpp, PgSearch.cpp), what they write alike.
 
+// The condition that `expr` lies from `low` up to `high` (" AND expr >= ?n", and " AND expr < ?m"
+// unless `high` is ""), its values added to `params` and numbered after those it holds.
+std::string RangeCondition(std::string_view expr, std::string low, std::string high,
+                           std::vector<Value>& params);
+
 // The range of the collation that holds every text a starts-with `pattern` matches, as a condition
-// on the column written `col` (" AND col >= ?2", and " AND col < ?3" when the range has an end),
-// its values added to `params` (which holds ?1): "" when the column is no Turkish text or the
-// pattern gives no range, so that the column's index finds the candidates of a starts-with.
+// on the column written `col` (RangeCondition; ?2 and ?3 after the pattern's ?1): "" when the
+// column is no Turkish text or the pattern gives no range, so that the column's index finds the
+// candidates of a starts-with.
 std::string StartsWithRange(std::string_view pattern, const ColumnFacts& column,
                             std::string_view col, std::vector<Value>& params);
 

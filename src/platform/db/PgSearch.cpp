@@ -125,8 +125,7 @@ class Statement {
     Way Choose(bool listed, const PgCount& count, const std::optional<std::string>& term,
                const ServerPattern& server) {
         if (!listed) return way_ = Way::Walk;
-        if (!s_.grouped && !s_.order.empty() && EqualsNoCase(s_.order[0].column, s_.column))
-            return way_ = Way::NamesInOrder;
+        if (InColumnOrder(s_)) return way_ = Way::NamesInOrder;
         std::string termValue;
         const std::string match = NamesMatch(term, server, "?1", "?1", termValue);
         std::vector<Value> params;
@@ -147,11 +146,10 @@ class Statement {
             return way_ = records < least ? Way::Names : Way::Walk;
         }
         // The records of the names, added up name by name until they reach that many: a row when
-        // they do. A short piece is held by many names, and the first ones found soon add up
-        // to that many.
-        // The names are found apart (MATERIALIZED) so that the server reads them through the
-        // list's index of pieces: under the LIMIT it would rather read the list in its order and
-        // take every name's pieces apart.
+        // they do. A short piece is held by many names, and the first ones found soon add up to
+        // that many. The names are found apart (MATERIALIZED) so that the server reads them
+        // through the list's index of pieces: under the LIMIT it would rather read the list in
+        // its order and take every name's pieces apart.
         const std::vector<long> found =
             count("WITH kv_ad AS MATERIALIZED (SELECT kv_ad.sayi FROM " + list +
                       " AS kv_ad WHERE " + match +

@@ -93,7 +93,8 @@ class Statement {
         fixed_ = s_.condition.empty() ? "" : " AND (" + TranslateJet(s_.condition).sql + ")";
         Read(Choose(db));
         out_.sql = s_.grouped ? Grouped() : Ordered();
-        if (!s_.grouped) out_.countSql = Count();
+        // A search with a limit is counted as its statement stands (RowStream.h), within it.
+        if (!s_.grouped && s_.limit <= 0) out_.countSql = Count();
         return std::move(out_);
     }
 
@@ -119,15 +120,9 @@ class Statement {
     // values added to `params`: "" when the pattern gives no range.
     static std::string FoldedRangeCondition(std::string_view pattern, const std::string& folded,
                                             std::vector<Value>& params) {
-        const auto range = FoldedPrefixRange(pattern);
+        auto range = FoldedPrefixRange(pattern);
         if (!range) return "";
-        params.emplace_back(range->low);
-        std::string out = " AND " + folded + " >= ?" + std::to_string(params.size());
-        if (!range->high.empty()) {
-            params.emplace_back(range->high);
-            out += " AND " + folded + " < ?" + std::to_string(params.size());
-        }
-        return out;
+        return RangeCondition(folded, std::move(range->low), std::move(range->high), params);
     }
 
     // The candidates of the term in its source, counted up to kCommon.
