@@ -250,7 +250,7 @@ void Form39::Timer2_Timer() {
 
 void Form39::Grid1_DblClick() {
     if (Grid1.Rows() < 2 || Grid1.Row() < 1) return;
-    const std::string& label = Grid1.TextMatrix(Grid1.Row(), 1);
+    const std::string label(Grid1.TextMatrix(Grid1.Row(), 1));
     if (label.empty()) return;
     Text3.SetText(LineType(label));
     Grid2.SetVisible(false);
@@ -268,7 +268,7 @@ void Form39::Grid1_DblClick() {
 
 void Form39::Grid2_DblClick() {
     if (Grid2.Rows() < 2) return;
-    const std::string& number = Grid2.TextMatrix(Grid2.Row(), kEntryRecord);
+    const std::string number(Grid2.TextMatrix(Grid2.Row(), kEntryRecord));
     if (common::Val(number) <= 0) return;
     record::OpenRecordScreen(app(), program::RecordNumber::FromText(number), "39");
 }

@@ -166,7 +166,7 @@ void firmacarifrm1::Timer1_Timer() {
         const double total = common::ReadRegional(Grid1.TextMatrix(r, kTotalColumn)).value_or(0);
         Grid1.SetTextMatrix(r, kTotalColumn,
                             common::FormatForDisplay(common::NumberText(total), format));
-        const std::string& type = Grid1.TextMatrix(r, kTypeColumn);
+        const std::string type(Grid1.TextMatrix(r, kTypeColumn));
         if (type == "ALIS") purchases += total;
         if (type == "SATIS") sales += total;
     }
@@ -185,8 +185,9 @@ void firmacarifrm1::Timer1_Timer() {
 
 void firmacarifrm1::Grid1_DblClick() {
     if (Grid1.Rows() < 2 || Grid1.Row() < 1) return;
-    if (program::OpenScreen(app(), "firmacarifrm3",
-                            FirmInvoiceHandOver{*this, Grid1.TextMatrix(Grid1.Row(), 0)}))
+    if (program::OpenScreen(
+            app(), "firmacarifrm3",
+            FirmInvoiceHandOver{*this, std::string(Grid1.TextMatrix(Grid1.Row(), 0))}))
         SetEnabled(false);
 }
 

@@ -209,14 +209,15 @@ void Form18::Timer2_Timer() {
     Label3.SetCaption(common::Str(records));
     double total = 0;
     if (records > 0) {
-        for (int r = 1; r <= records; ++r) total += CellAmount(Grid2.TextMatrix(r, 10));
+        for (int r = 1; r <= records; ++r)
+            total += CellAmount(std::string(Grid2.TextMatrix(r, 10)));
         Grid2.SetRows(Grid2.Rows() + 2);
         Grid2.SetTextMatrix(Grid2.Rows() - 1, 9, "TOPLAM");
         Grid2.SetTextMatrix(Grid2.Rows() - 1, 10, common::NumberText(total));
     }
     Label2.SetCaption(common::Str(total));
     for (int r = 1; r < Grid1.Rows(); ++r) {
-        const std::string& name = Grid1.TextMatrix(r, 1);
+        const std::string name(Grid1.TextMatrix(r, 1));
         if (dealer.empty() ? name == kGrandTotal : name == dealer)
             Grid1.SetTextMatrix(r, 2, common::NumberText(total));
     }
@@ -226,7 +227,8 @@ void Form18::Timer2_Timer() {
 }
 
 void Form18::Grid1_DblClick() {
-    std::string name = Grid1.Rows() > 1 ? Grid1.TextMatrix(Grid1.Row(), 1) : std::string();
+    std::string name =
+        Grid1.Rows() > 1 ? std::string(Grid1.TextMatrix(Grid1.Row(), 1)) : std::string();
     if (name == "BAYI ADI" || name == kGrandTotal) name.clear();
     Text1.SetText(name);
     Timer2.SetEnabled(true);
@@ -234,7 +236,7 @@ void Form18::Grid1_DblClick() {
 
 void Form18::Grid2_DblClick() {
     if (Grid2.Rows() < 2) return;
-    const std::string& number = Grid2.TextMatrix(Grid2.Row(), 1);
+    const std::string number(Grid2.TextMatrix(Grid2.Row(), 1));
     if (common::Val(number) <= 0) return;
     record::OpenRecordScreen(app(), program::RecordNumber::FromText(number), "18");
 }

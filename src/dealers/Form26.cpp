@@ -147,7 +147,7 @@ void Form26::Grid1_DblClick() {
     if (Grid1.Rows() < 2 || Grid1.Row() < 1) return;
     // A double click on the title row opens nothing, whatever row is current.
     if (Grid1.MouseRow() < Grid1.FixedRows()) return;
-    const std::string& key = Grid1.TextMatrix(Grid1.Row(), 0);
+    const std::string key(Grid1.TextMatrix(Grid1.Row(), 0));
     if (common::Val(key) <= 0) return;
     OpenCard(key);
 }

@@ -78,7 +78,7 @@ class PartyFinder : public forms::Form,
     // The search boxes in their tab order: the list follows them, Down goes into it and Enter
     // picks its current row (SearchListKeys.h).
     void SearchBoxes(std::initializer_list<forms::TextBox*> boxes);
-    const std::string& Cell(int row, int col) const { return Grid1.TextMatrix(row, col); }
+    std::string_view Cell(int row, int col) const { return Grid1.TextMatrix(row, col); }
 
     static void Put(const program::FieldRef<forms::TextBox>& field, std::string_view text);
 

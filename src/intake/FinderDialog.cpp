@@ -58,7 +58,7 @@ void FinderDialog::Grid1_DblClick() {
     if (Grid1.Rows() < 2) return;
     const int row = Grid1.Row();
     if (row < 1 || !IsEntryRow(row)) return;
-    const std::string entry = Grid1.TextMatrix(row, 1);
+    const std::string entry(Grid1.TextMatrix(row, 1));
     WritePick(entry);
     Unload();
 }

@@ -349,7 +349,7 @@ void Form1::CopyAttachments(program::RecordNumber record) {
     const files::CopyGuard guard = program::CopyGuardOf(app());
     for (int i = 1; i < Grid1.Rows(); ++i) {
         txtgelresim.SetText(Grid1.TextMatrix(i, 1));
-        txtkopyaresim.SetText(folder + "/" + record.Text() + Grid1.TextMatrix(i, 2));
+        txtkopyaresim.SetText(folder + "/" + record.Text() + std::string(Grid1.TextMatrix(i, 2)));
         try {
             if (files_->FileExists(txtgelresim.Text()))
                 files_->CopyFile(txtgelresim.Text(), txtkopyaresim.Text(), guard);

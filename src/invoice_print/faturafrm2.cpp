@@ -274,10 +274,10 @@ void faturafrm2::Grid1_DblClick() {
     Text10.SetText(std::to_string(row));
     const LineDialogHandOver line{*this,
                                   Text10.Text(),
-                                  Grid1.TextMatrix(row, 1),
-                                  Grid1.TextMatrix(row, 2),
-                                  Grid1.TextMatrix(row, 3),
-                                  Grid1.TextMatrix(row, 4)};
+                                  std::string(Grid1.TextMatrix(row, 1)),
+                                  std::string(Grid1.TextMatrix(row, 2)),
+                                  std::string(Grid1.TextMatrix(row, 3)),
+                                  std::string(Grid1.TextMatrix(row, 4))};
     if (program::OpenScreen(app(), "faturafrm3", line)) SetEnabled(false);
 }
 
@@ -296,9 +296,10 @@ void faturafrm2::Command3_Click() {
     invoice.issueTime = common::FormatTime(DT2.Value());
     invoice.dispatchDate = ShortDate(DT3.Value());
     for (int row = 1; row < Grid1.Rows(); ++row)
-        invoice.lines.push_back({Grid1.TextMatrix(row, 1), Grid1.TextMatrix(row, 2),
-                                 Grid1.TextMatrix(row, 3), Grid1.TextMatrix(row, 5),
-                                 Grid1.TextMatrix(row, 6)});
+        invoice.lines.push_back(
+            {std::string(Grid1.TextMatrix(row, 1)), std::string(Grid1.TextMatrix(row, 2)),
+             std::string(Grid1.TextMatrix(row, 3)), std::string(Grid1.TextMatrix(row, 5)),
+             std::string(Grid1.TextMatrix(row, 6))});
     invoice.subTotal = Text21.Text();
     invoice.vatRate = Text18.Text();
     invoice.vat = Text22.Text();

@@ -49,10 +49,10 @@ void faturafrm5::Grid1_DblClick() {
     if (LineMailbox* invoice = handOver_.invoice.get())
         invoice->PostLine({std::string(kAddPart),
                            {},
-                           Grid1.TextMatrix(row, kCodeColumn),
-                           Grid1.TextMatrix(row, kNameColumn),
+                           std::string(Grid1.TextMatrix(row, kCodeColumn)),
+                           std::string(Grid1.TextMatrix(row, kNameColumn)),
                            Text7.Text(),
-                           Grid1.TextMatrix(row, kSalePriceColumn)});
+                           std::string(Grid1.TextMatrix(row, kSalePriceColumn))});
 }
 
 }  // namespace kavorin::invoice_print

@@ -269,7 +269,7 @@ void Form9::Timer6_Timer() {
 
 void Form9::Grid1_DblClick() {
     if (Grid1.Rows() < 2 || Grid1.Row() < 1) return;
-    OpenRecord(Grid1.TextMatrix(Grid1.Row(), 1));
+    OpenRecord(std::string(Grid1.TextMatrix(Grid1.Row(), 1)));
 }
 
 void Form9::OpenRecord(const std::string& recordNo) {

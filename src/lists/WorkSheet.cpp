@@ -56,7 +56,7 @@ excel::Workbook BuildWorkSheet(const forms::FlexGrid& grid, std::string_view reg
         technician != "HEPSİ" ? std::string(technician) : "TEKNİSYEN : " + std::string(technician),
         {.bold = true});
     const auto cell = [&grid](int row, int col) -> std::string {
-        return col < grid.Cols() ? grid.TextMatrix(row, col) : std::string();
+        return col < grid.Cols() ? std::string(grid.TextMatrix(row, col)) : std::string();
     };
     for (int n = 1; n < grid.Rows(); ++n) {
         const int row = n + 2;

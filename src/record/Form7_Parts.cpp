@@ -76,7 +76,8 @@ void Form7::FillUsedPartsGrid() {
 void Form7::RemoveUsedPart() {
     if (!app().Globals().HasRight(43) || Grid1.Rows() < 2) return;
     const int row = Grid1.Row();
-    const std::string question = Grid1.TextMatrix(row, 3) + " - " + Grid1.TextMatrix(row, 4) +
+    const std::string question = std::string(Grid1.TextMatrix(row, 3)) + " - " +
+                                 std::string(Grid1.TextMatrix(row, 4)) +
                                  "\r\n\r\nBU PARÇA KAYDI SİLİNSİNMİ ?";
     if (!AskToDelete(question)) return;
 
@@ -109,7 +110,8 @@ void Form7::ChargeUsedParts() {
 void Form7::AppendUsedPartsToWork() {
     std::string text = Text10.Text();
     for (int r = 1; r < Grid1.Rows(); ++r)
-        text += "    " + Grid1.TextMatrix(r, 3) + " - " + Grid1.TextMatrix(r, 4) + "    ";
+        text += "    " + std::string(Grid1.TextMatrix(r, 3)) + " - " +
+                std::string(Grid1.TextMatrix(r, 4)) + "    ";
     std::u32string chars = common::ToU32(text);
     if (chars.size() > kWorkTextLength) chars.resize(kWorkTextLength);
     Text10.SetText(common::TrimBlanks(common::ToUtf8(chars)));

@@ -116,7 +116,7 @@ std::string SpareGridScreen::PickedKey() const {
     if (Grid1.Rows() < 2 || Grid1.Row() < 1 || Grid1.Cols() < 1) return {};
     // A double click on the header row picks nothing, whatever row is current.
     if (Grid1.MouseRow() < Grid1.FixedRows()) return {};
-    const std::string& key = Grid1.TextMatrix(Grid1.Row(), 0);
+    const std::string key(Grid1.TextMatrix(Grid1.Row(), 0));
     return ReadsAsKey(key) ? key : std::string();
 }
 

@@ -142,7 +142,7 @@ void Form144::Timer1_Timer() {
 
     feeTotal_ = 0;
     for (int row = 1; row < Grid1.Rows(); ++row) {
-        const std::string& fee = Grid1.TextMatrix(row, kFeeCol);
+        const std::string fee(Grid1.TextMatrix(row, kFeeCol));
         if (fee.empty()) continue;
         M1.SetText(fee);
         if (const auto value = common::ReadRegional(M1.FormattedText())) feeTotal_ += *value;

@@ -310,12 +310,12 @@ void Form151::OpenRecord(const std::string& number) {
 
 void Form151::Grid1_DblClick() {
     if (!frmkont.Text().empty() || Grid1.Rows() < 2) return;
-    OpenRecord(Grid1.TextMatrix(Grid1.Row(), 1));
+    OpenRecord(std::string(Grid1.TextMatrix(Grid1.Row(), 1)));
 }
 
 void Form151::Grid3_DblClick() {
     if (!frmkont.Text().empty() || Grid3.Rows() < 2) return;
-    OpenRecord(Grid3.TextMatrix(Grid3.Row(), 0));
+    OpenRecord(std::string(Grid3.TextMatrix(Grid3.Row(), 0)));
 }
 
 }  // namespace kavorin::reports

@@ -421,9 +421,9 @@ void Form240::Grid1_DblClick() {
     if (view.empty()) return;  // the grid is being read again
     Grid1.SetRedraw(false);
     const int row = Grid1.Row();
-    const std::string key = Grid1.TextMatrix(row, 0);
-    const std::string brand = Grid1.TextMatrix(row, 1);
-    const std::string model = Grid1.TextMatrix(row, 2);
+    const std::string key(Grid1.TextMatrix(row, 0));
+    const std::string brand(Grid1.TextMatrix(row, 1));
+    const std::string model(Grid1.TextMatrix(row, 2));
     const bool ok = Written([&](const db::Database& db) {
         const std::string query =
             view == "2" ? "SELECT * FROM Model WHERE Marka='" + db::SqlText(brand) +

@@ -158,7 +158,7 @@ void frm_man_sms::Timer1_Timer() {
     forms::SetColumnHeaders(Grid1, kColumns);
     for (int row = 1; row < Grid1.Rows(); ++row) {
         ShapeLogRow(Grid1, row, kRowHeights);
-        const std::string stored = Grid1.TextMatrix(row, kStateCol);
+        const std::string stored(Grid1.TextMatrix(row, kStateCol));
         const std::string_view word = StateWord(stored);
         if (!word.empty())
             Grid1.SetTextMatrix(row, kStateCol,

@@ -189,7 +189,7 @@ void frmsmsrapor::Command20_Click() {
 
 void frmsmsrapor::Grid1_DblClick() {
     if (Grid1.Rows() < 2) return;
-    const std::string& record = Grid1.TextMatrix(Grid1.Row(), kRecordCol);
+    const std::string record(Grid1.TextMatrix(Grid1.Row(), kRecordCol));
     if (!(common::Val(common::Trimmed(record)) > 0)) return;
     record::OpenRecordScreen(app(), program::RecordNumber::FromText(record), "frmsmsrapor");
 }

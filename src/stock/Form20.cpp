@@ -183,7 +183,7 @@ void Form20::OpenPartDialog(const char* dialog, const std::string& key) {
 
 void Form20::Grid1_DblClick() {
     if (Grid1.Rows() < 2 || Grid1.Row() < 1) return;
-    OpenPartDialog("Form202", Grid1.TextMatrix(Grid1.Row(), 0));
+    OpenPartDialog("Form202", std::string(Grid1.TextMatrix(Grid1.Row(), 0)));
 }
 
 void Form20::Command26_Click() {

@@ -135,9 +135,10 @@ void Form209::Text3_Change() {
 void Form209::Grid1_DblClick() {
     if (Grid1.Rows() > 1 && Grid1.Row() >= 1) {
         const int row = Grid1.Row();
-        const PickedPart part{Grid1.TextMatrix(row, 1), Grid1.TextMatrix(row, 2),
-                              Grid1.TextMatrix(row, 3), Grid1.TextMatrix(row, 4),
-                              Grid1.TextMatrix(row, 5)};
+        const PickedPart part{
+            std::string(Grid1.TextMatrix(row, 1)), std::string(Grid1.TextMatrix(row, 2)),
+            std::string(Grid1.TextMatrix(row, 3)), std::string(Grid1.TextMatrix(row, 4)),
+            std::string(Grid1.TextMatrix(row, 5))};
         if (PartPickOpener* opener = handOver_.opener.get()) opener->PartPicked(part);
     }
     Unload();

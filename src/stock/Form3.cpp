@@ -9,10 +9,10 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "program/ExportGrid.h"
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
-#include "program/ExportGrid.h"
 #include "program/ProgramValues.h"
 #include "program/Settings.h"
 #include "stock/StockSupport.h"
@@ -201,7 +201,7 @@ void Form3::RunReport(MovementKind kind, forms::Timer& timer) {
     for (int row = 1; row < Grid1.Rows(); ++row) {
         std::string shown;
         if (Grid1.TextMatrix(row, 3) == "CIKIS") {
-            const std::string& flag = Grid1.TextMatrix(row, 11);
+            const std::string flag(Grid1.TextMatrix(row, 11));
             shown = flag.empty() || flag == "0" ? "HAYIR" : "EVET";
         }
         Grid1.SetTextMatrix(row, 11, shown);

@@ -165,7 +165,7 @@ void frm_par_bar_yaz::Grid1_Select() {
         Text2.Text(), common::Val(layout[static_cast<std::size_t>(PartElement::LineChars)]));
     Text3.SetText(lines.first);
     Text4.SetText(lines.second);
-    const std::string& price = Grid1.TextMatrix(row, 5);
+    const std::string price(Grid1.TextMatrix(row, 5));
     if (const auto amount = common::ReadRegional(price); amount && !price.empty())
         Text5.SetText(common::FormatFixed2(*amount));
 }

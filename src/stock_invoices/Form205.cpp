@@ -179,8 +179,8 @@ void Form205::Timer2_Timer() {
 void Form205::Grid1_Click() {
     const int row = Grid1.Row();
     if (Grid1.Rows() < 2 || row < 1) return;
-    const std::string& key = Grid1.TextMatrix(row, 0);
-    const std::string& kind = Grid1.TextMatrix(row, 4);
+    const std::string key(Grid1.TextMatrix(row, 0));
+    const std::string kind(Grid1.TextMatrix(row, 4));
     if ((kind != "A" && kind != "S") || !common::AllDigits(key)) return;
     const char* price = kind == "A" ? "asparafiyat" : "asparsfiyat";
     Grid2.SetRedraw(false);
@@ -196,10 +196,10 @@ void Form205::Grid1_Click() {
 void Form205::Grid2_DblClick() {
     const int row = Grid2.Row();
     if (Grid2.Rows() < 2 || row < 1) return;
-    if (program::OpenScreen(
-            app(), "Form210",
-            LineDeletionHandOver{*this, Grid2.TextMatrix(row, 0), Grid2.TextMatrix(row, 1)},
-            program::Over(*this, 2400, 2900)))
+    if (program::OpenScreen(app(), "Form210",
+                            LineDeletionHandOver{*this, std::string(Grid2.TextMatrix(row, 0)),
+                                                 std::string(Grid2.TextMatrix(row, 1))},
+                            program::Over(*this, 2400, 2900)))
         SetEnabled(false);
 }
 

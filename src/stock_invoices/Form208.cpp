@@ -130,7 +130,7 @@ void Form208::Timer1_Timer() {
 void Form208::Grid2_DblClick() {
     const int row = Grid2.Row();
     if (Grid2.Rows() < 2 || row < 1) return;
-    const std::string& key = Grid2.TextMatrix(row, 1);
+    const std::string key(Grid2.TextMatrix(row, 1));
     const bool sale = Grid2.TextMatrix(row, 7) == "SATIS";
     Grid1.SetRedraw(false);
     Data1.SetRecordSource(std::string(kInvoiceSelect) + (common::AllDigits(key) ? key : "0"));

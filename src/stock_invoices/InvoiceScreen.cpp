@@ -204,7 +204,7 @@ void InvoiceScreen::Command2_Click() {
 void InvoiceScreen::Grid1_DblClick() {
     const int row = Grid1.Row();
     if (Grid1.Rows() < 2 || row < 1 || row > static_cast<int>(lines_.size())) return;
-    if (!AskToDelete(Grid1.TextMatrix(row, 2) + " LİSTEDEN SİLİNSİNMİ ? ")) return;
+    if (!AskToDelete(std::string(Grid1.TextMatrix(row, 2)) + " LİSTEDEN SİLİNSİNMİ ? ")) return;
     lines_.erase(lines_.begin() + (row - 1));
     if (Grid1.Rows() == 2) {
         Grid1.SetRows(1);

@@ -80,7 +80,7 @@ class CashTest : public ::testing::Test {
     // The cells of a grid row, from column `from` on.
     static std::vector<std::string> RowCells(const forms::FlexGrid& g, int row, int from = 0) {
         std::vector<std::string> cells;
-        for (int c = from; c < g.Cols(); ++c) cells.push_back(g.TextMatrix(row, c));
+        for (int c = from; c < g.Cols(); ++c) cells.push_back(std::string(g.TextMatrix(row, c)));
         return cells;
     }
 

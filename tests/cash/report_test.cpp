@@ -25,7 +25,8 @@ class ReportTest : public CashTest {
         std::vector<std::string> rows;
         for (int r = 1; r < f.Grid1.Rows(); ++r) {
             std::string row;
-            for (int c : {1, 2, 3, 4, 6, 7}) row += (c == 1 ? "" : "|") + f.Grid1.TextMatrix(r, c);
+            for (int c : {1, 2, 3, 4, 6, 7})
+                row += (c == 1 ? "" : "|") + std::string(f.Grid1.TextMatrix(r, c));
             rows.push_back(row);
         }
         return rows;

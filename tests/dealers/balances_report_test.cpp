@@ -38,7 +38,7 @@ class ReportsTest : public DealersTest {
     static std::vector<std::string> Dealers(const forms::FlexGrid& g) {
         std::vector<std::string> rows;
         for (int r = 1; r < g.Rows(); ++r)
-            rows.push_back(g.TextMatrix(r, 1) + "=" + g.TextMatrix(r, 2));
+            rows.push_back(std::string(g.TextMatrix(r, 1)) + "=" + std::string(g.TextMatrix(r, 2)));
         return rows;
     }
 };

@@ -82,7 +82,7 @@ class DealersTest : public ::testing::Test {
     // Column `col` of every data row.
     static std::vector<std::string> Column(const forms::FlexGrid& grid, int col) {
         std::vector<std::string> cells;
-        for (int r = 1; r < grid.Rows(); ++r) cells.push_back(grid.TextMatrix(r, col));
+        for (int r = 1; r < grid.Rows(); ++r) cells.push_back(std::string(grid.TextMatrix(r, col)));
         return cells;
     }
 

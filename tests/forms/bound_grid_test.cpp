@@ -81,10 +81,21 @@ TEST(BoundGrid, KeepsItsRowsWhenTheDataIsLetGo) {
         data.SetRecordSource("SELECT * FROM K ORDER BY id");
         RunGridQuery(f.Grid1, data);
         ASSERT_EQ(f.Grid1.Rows(), 3);
+        // A number or a date is shown the same however often it is read.
+        for (int twice = 0; twice < 2; ++twice) {
+            EXPECT_EQ(f.Grid1.TextMatrix(1, 0), "1");
+            EXPECT_EQ(f.Grid1.TextMatrix(1, 2), "15.03.2024");
+        }
         ReleaseBoundData(f.Grid1, data);
         EXPECT_EQ(f.Grid1.TextMatrix(1, 1), "ALİ");
         EXPECT_EQ(f.Grid1.TextMatrix(1, 2), "15.03.2024");
         EXPECT_EQ(f.Grid1.TextMatrix(2, 1), "");
+        // A row added below (a screen's total) keeps the rows' texts where they were.
+        f.Grid1.SetRows(4);
+        f.Grid1.SetTextMatrix(3, 1, "TOPLAM");
+        EXPECT_EQ(f.Grid1.TextMatrix(1, 1), "ALİ");
+        EXPECT_EQ(f.Grid1.TextMatrix(1, 2), "15.03.2024");
+        EXPECT_EQ(f.Grid1.TextMatrix(2, 0), "2");
     }
     std::filesystem::remove_all(dir);
 }
@@ -228,7 +239,9 @@ TEST_F(LongList, RewritesAColumnOfRowsReadNowAndOfRowsReadLater) {
     EXPECT_EQ(grid().TextMatrix(1, 1), "1");  // read before the rewrite
     grid().SetTextMatrix(950, 0, "X");        // a screen's own text on a row far down
     grid().RewriteColumn(1, 1, [](const std::string& v) { return v == "0" ? "HAYIR" : "EVET"; });
+    const std::string fourth(grid().TextMatrix(4, 1));  // read between two rewrites
     grid().RewriteColumn(1, 3, [](const std::string& v) { return v + "!"; });
+    EXPECT_EQ(grid().TextMatrix(4, 1), fourth + "!");
     EXPECT_EQ(grid().TextMatrix(1, 1), "EVET");
     EXPECT_EQ(grid().TextMatrix(2, 1), "HAYIR");
     EXPECT_EQ(grid().TextMatrix(3, 1), "EVET!");

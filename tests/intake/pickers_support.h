@@ -234,7 +234,7 @@ struct PickerFixture {
 // The texts of column 1 below the header row.
 inline std::vector<std::string> Entries(const forms::FlexGrid& g) {
     std::vector<std::string> out;
-    for (int r = 1; r < g.Rows(); ++r) out.push_back(g.TextMatrix(r, 1));
+    for (int r = 1; r < g.Rows(); ++r) out.push_back(std::string(g.TextMatrix(r, 1)));
     return out;
 }
 

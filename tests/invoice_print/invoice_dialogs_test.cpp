@@ -19,7 +19,8 @@ using Texts = std::vector<std::string>;
 
 std::vector<std::string> Column(const forms::FlexGrid& grid, int col) {
     std::vector<std::string> out;
-    for (int row = 1; row < grid.Rows(); ++row) out.push_back(grid.TextMatrix(row, col));
+    for (int row = 1; row < grid.Rows(); ++row)
+        out.push_back(std::string(grid.TextMatrix(row, col)));
     return out;
 }
 

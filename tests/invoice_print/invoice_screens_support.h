@@ -60,7 +60,7 @@ class InvoiceScreens : public service_print::testing::PrintScreens {
     static std::string Line(const faturafrm2& s, int row) {
         std::string out;
         for (int col = 1; col <= 6; ++col)
-            out += (col > 1 ? "|" : "") + s.Grid1.TextMatrix(row, col);
+            out += (col > 1 ? "|" : "") + std::string(s.Grid1.TextMatrix(row, col));
         return out;
     }
     static std::vector<std::string> Lines(const faturafrm2& s) {

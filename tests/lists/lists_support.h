@@ -91,12 +91,12 @@ class ListsTest : public ::testing::Test {
     // The record numbers of the grid's rows (column 1), in order.
     static std::vector<std::string> Numbers(const forms::FlexGrid& grid) {
         std::vector<std::string> out;
-        for (int r = 1; r < grid.Rows(); ++r) out.push_back(grid.TextMatrix(r, 1));
+        for (int r = 1; r < grid.Rows(); ++r) out.push_back(std::string(grid.TextMatrix(r, 1)));
         return out;
     }
     static std::vector<std::string> Row(const forms::FlexGrid& grid, int row) {
         std::vector<std::string> out;
-        for (int c = 0; c < grid.Cols(); ++c) out.push_back(grid.TextMatrix(row, c));
+        for (int c = 0; c < grid.Cols(); ++c) out.push_back(std::string(grid.TextMatrix(row, c)));
         return out;
     }
     static std::vector<std::string> Entries(const forms::ComboBox& list) {

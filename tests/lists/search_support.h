@@ -74,7 +74,8 @@ std::vector<std::string> GridRows(const Grid& g, int first, int last) {
     std::vector<std::string> rows;
     for (int r = 1; r < g.Rows(); ++r) {
         std::string line;
-        for (int c = first; c <= last; ++c) line += (c > first ? "|" : "") + g.TextMatrix(r, c);
+        for (int c = first; c <= last; ++c)
+            line += (c > first ? "|" : "") + std::string(g.TextMatrix(r, c));
         rows.push_back(line);
     }
     return rows;

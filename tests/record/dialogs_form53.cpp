@@ -87,7 +87,7 @@ struct EarlierVisits : ::testing::Test {
 
     static std::vector<std::string> Column(const forms::FlexGrid& g, int col) {
         std::vector<std::string> out;
-        for (int r = 1; r < g.Rows(); ++r) out.push_back(g.TextMatrix(r, col));
+        for (int r = 1; r < g.Rows(); ++r) out.push_back(std::string(g.TextMatrix(r, col)));
         return out;
     }
 };

@@ -26,7 +26,8 @@ struct IntakeFiles : FilesFixture {
         const auto& g = kit.app.Screen<IntakeScreenStandIn>().Grid1;
         std::vector<std::vector<std::string>> rows;
         for (int r = 1; r < g.Rows(); ++r)
-            rows.push_back({g.TextMatrix(r, 0), g.TextMatrix(r, 1), g.TextMatrix(r, 2)});
+            rows.push_back({std::string(g.TextMatrix(r, 0)), std::string(g.TextMatrix(r, 1)),
+                            std::string(g.TextMatrix(r, 2))});
         return rows;
     }
 };

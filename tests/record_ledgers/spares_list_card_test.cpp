@@ -84,7 +84,8 @@ TEST_F(SpareListTest, SearchesByTheBoxChangedLastAfterTheWait) {
         EXPECT_EQ(list.Grid1.Rows(), 1);
         kit.Advance(1);
         std::vector<std::string> serials;
-        for (int r = 1; r < list.Grid1.Rows(); ++r) serials.push_back(list.Grid1.TextMatrix(r, 3));
+        for (int r = 1; r < list.Grid1.Rows(); ++r)
+            serials.push_back(std::string(list.Grid1.TextMatrix(r, 3)));
         EXPECT_EQ(serials, s.serials);
         EXPECT_EQ(list.Grid1.TextMatrix(0, 5), "SERVİS KAYIT NO");
     }

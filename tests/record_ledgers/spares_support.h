@@ -102,7 +102,8 @@ std::vector<std::string> GridRows(const Grid& g, int first = 1, int end = -1) {
     const int last = end < 0 ? g.Cols() : end;
     for (int r = 1; r < g.Rows(); ++r) {
         std::string line;
-        for (int c = first; c < last; ++c) line += (c > first ? "|" : "") + g.TextMatrix(r, c);
+        for (int c = first; c < last; ++c)
+            line += (c > first ? "|" : "") + std::string(g.TextMatrix(r, c));
         rows.push_back(line);
     }
     return rows;

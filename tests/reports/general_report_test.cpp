@@ -29,7 +29,7 @@ class GeneralReport : public ReportTest {
         kit.Click(f.Command3);
         kit.Advance(300);
     }
-    std::string Value(int row) const { return f.Grid2.TextMatrix(row, 2); }
+    std::string Value(int row) const { return std::string(f.Grid2.TextMatrix(row, 2)); }
 };
 
 constexpr const char* kHead =

@@ -20,7 +20,7 @@ class Definitions : public SettingsScreens {
     static std::string GridColumn(const Form240& f, int col) {
         std::string out;
         for (int r = 1; r < f.Grid1.Rows(); ++r)
-            out += (r > 1 ? "|" : "") + f.Grid1.TextMatrix(r, col);
+            out += (r > 1 ? "|" : "") + std::string(f.Grid1.TextMatrix(r, col));
         return out;
     }
     void Choose(forms::OptionButton& option) {

@@ -71,7 +71,7 @@ class MovementsTest : public StockTest {
     }
     static std::vector<std::string> Column(const forms::FlexGrid& g, int col) {
         std::vector<std::string> cells;
-        for (int r = 1; r < g.Rows(); ++r) cells.push_back(g.TextMatrix(r, col));
+        for (int r = 1; r < g.Rows(); ++r) cells.push_back(std::string(g.TextMatrix(r, col)));
         return cells;
     }
 };

@@ -63,7 +63,8 @@ TEST_F(PartsTest, ListShowsViewsAndSearchesWithWarningFlags) {
         }
         kit.Advance(100);
         std::vector<std::string> codes;
-        for (int r = 1; r < list.Grid1.Rows(); ++r) codes.push_back(list.Grid1.TextMatrix(r, 1));
+        for (int r = 1; r < list.Grid1.Rows(); ++r)
+            codes.push_back(std::string(list.Grid1.TextMatrix(r, 1)));
         EXPECT_EQ(codes, c.codes);
     }
     // Emptying a search box empties the grid and runs nothing.

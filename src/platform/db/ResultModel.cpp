@@ -39,9 +39,13 @@ int ResultModel::RowCount() const {
 }
 
 std::string ResultModel::Cell(int row, int col) const {
+    return std::string(CellView(row, col));
+}
+
+std::string_view ResultModel::CellView(int row, int col) const {
     if (row < 0 || row >= RowCount() || col < 0 || col >= ColumnCount())
         throw std::out_of_range("ResultModel::Cell");
-    if (rows_) return rows_->Text(row, col);
+    if (rows_) return rows_->Shown(row, col);
     return cells_[static_cast<std::size_t>(row) * columns_.size() + static_cast<std::size_t>(col)];
 }
 

@@ -40,6 +40,9 @@ class ResultModel {
         return columns_.at(static_cast<std::size_t>(col));
     }
     std::string Cell(int row, int col) const;
+    // The same where the model keeps it, good while this model lives (or, for rows read in
+    // pieces, a copy of it).
+    std::string_view CellView(int row, int col) const;
     // Reads up to `rows` more rows of the query; returns whether rows remain to be read.
     bool ReadAhead(long rows) const;
     // The failure that cut the rows short while the rest of the query was read (a lost

@@ -153,14 +153,24 @@ const Cell& RowStream::At(long row, int col) const {
 }
 
 std::string RowStream::Text(long row, int col) {
+    return std::string(Shown(row, col));
+}
+
+std::string_view RowStream::Shown(long row, int col) {
     if (row < 0 || row >= count_ || col < 0 || col >= ColumnCount())
         throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
     // Rows are read a little ahead of the one asked for: a view asks row after row.
     constexpr long kAhead = 256;
     if (row >= rows_) ReadMore(row - rows_ + kAhead);
     if (row >= rows_) return {};
+    Cell& c = cells_.CellAt(static_cast<std::size_t>(row) * names_.size() +
+                            static_cast<std::size_t>(col));
     ShownRoom room;
-    return std::string(ShownText(At(row, col), cells_, room));
+    const std::string_view shown = ShownText(c, cells_, room);
+    if (shown.data() != room.text) return shown;
+    // Nothing but the shown text is ever read from the stream: it takes the value's place.
+    cells_.PutText(c, shown.data(), shown.size());
+    return cells_.TextOf(c);
 }
 
 void Connection::FinishStreams() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/db/DbError.h"
@@ -58,6 +59,9 @@ class RowStream {
     // engine failed to give (the list cut short, Failure()) reads as "". Throws DbError for a
     // row or column out of range.
     std::string Text(long row, int col);
+    // The same where the stream keeps it, good while the stream lives: a text made from the
+    // value (a number, a date) is kept in place of the value when first asked for.
+    std::string_view Shown(long row, int col);
 
   private:
     explicit RowStream(std::shared_ptr<Connection> conn);

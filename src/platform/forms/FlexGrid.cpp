@@ -44,7 +44,7 @@ void FlexGrid::Store(int rows) const {
     stored_ = rows;
 }
 
-std::string& FlexGrid::CellRef(int row, int col) const {
+FlexGrid::CellText& FlexGrid::CellRef(int row, int col) const {
     const std::size_t at = At(row, col);
     Store(row + 1);
     return cells_[at];
@@ -62,17 +62,41 @@ const FlexGrid::CellStyle& FlexGrid::StyleAt(int row, int col) const {
     return row < stored_ ? styles_[at] : kPlain;
 }
 
+bool FlexGrid::Pending(int row) const {
+    return row >= 0 && static_cast<std::size_t>(row) < pendingRows_.size() &&
+           pendingRows_[static_cast<std::size_t>(row)];
+}
+
 void FlexGrid::FillRow(int row) const {
-    if (row < 0 || static_cast<std::size_t>(row) >= pendingRows_.size() || !pendingRows_[row])
-        return;
+    if (!Pending(row)) return;
     pendingRows_[static_cast<std::size_t>(row)] = false;
     const int cols = std::min(cols_, lazy_->ColumnCount());
-    for (int c = 0; c < cols; ++c) CellRef(row, c) = lazy_->CellText(row - 1, c);
-    for (const ColumnRewrite& r : rewrites_)
-        if (row >= r.firstRow && r.col < cols_) {
-            std::string& cell = CellRef(row, r.col);
-            cell = r.rewrite(cell);
-        }
+    for (int c = 0; c < cols; ++c) {
+        CellText& cell = CellRef(row, c);
+        if (Rewritten(row, c))
+            cell.Own(RewrittenText(row, c));
+        else if (const auto kept = lazy_->KeptText(row - 1, c))
+            cell.View(*kept);
+        else
+            cell.Own(lazy_->CellText(row - 1, c));
+    }
+}
+
+const std::string& FlexGrid::RewrittenText(int row, int col) const {
+    auto column = std::find_if(rewritten_.begin(), rewritten_.end(),
+                               [col](const RewrittenColumn& r) { return r.col == col; });
+    if (column == rewritten_.end())
+        column = rewritten_.insert(
+            rewritten_.end(), {col, std::vector<std::optional<std::string>>(pendingRows_.size())});
+    std::optional<std::string>& text = column->texts[static_cast<std::size_t>(row)];
+    if (!text) {
+        const auto kept = lazy_->KeptText(row - 1, col);
+        std::string made = kept ? std::string(*kept) : lazy_->CellText(row - 1, col);
+        for (const ColumnRewrite& r : rewrites_)
+            if (r.col == col && row >= r.firstRow) made = r.rewrite(made);
+        text = std::move(made);
+    }
+    return *text;
 }
 
 void FlexGrid::FillPending(int rows) {
@@ -114,6 +138,7 @@ void FlexGrid::SetQueryFailed() {
 void FlexGrid::DropPending() {
     pendingRows_.clear();
     rewrites_.clear();
+    rewritten_.clear();
     lazy_.reset();
 }
 
@@ -147,8 +172,7 @@ void FlexGrid::Resize(int rows, int cols) {
 
 // Lays the first `stored` rows of cells out for a new number of columns.
 void FlexGrid::ReshapeStored(int stored, int cols) {
-    std::deque<std::string> cells(static_cast<std::size_t>(stored) *
-                                  static_cast<std::size_t>(cols));
+    std::deque<CellText> cells(static_cast<std::size_t>(stored) * static_cast<std::size_t>(cols));
     std::deque<CellStyle> styles(cells.size());
     for (int r = 0; r < stored; ++r) {
         for (int c = 0; c < std::min(cols, cols_); ++c) {
@@ -200,23 +224,35 @@ void FlexGrid::SetFixedCols(int n) {
     TouchContent();
 }
 
-const std::string& FlexGrid::TextMatrix(int row, int col) const {
-    static const std::string kEmpty;
+std::string_view FlexGrid::TextMatrix(int row, int col) const {
     const std::size_t at = At(row, col);
-    FillRow(row);
-    return row < stored_ ? cells_[at] : kEmpty;
+    if (Pending(row)) {
+        // A bound row's text is read where the rows keep it, without making the row's cells.
+        if (col >= lazy_->ColumnCount()) return {};
+        if (Rewritten(row, col)) return RewrittenText(row, col);
+        if (const auto kept = lazy_->KeptText(row - 1, col)) return *kept;
+        FillRow(row);
+    }
+    return row < stored_ ? cells_[at].Get() : std::string_view();
+}
+
+bool FlexGrid::Rewritten(int row, int col) const {
+    return std::any_of(rewrites_.begin(), rewrites_.end(), [row, col](const ColumnRewrite& r) {
+        return r.col == col && row >= r.firstRow;
+    });
 }
 
 void FlexGrid::SetTextMatrix(int row, int col, std::string_view t) {
     At(row, col);
     FillRow(row);
-    CellRef(row, col) = std::string(t);
+    CellRef(row, col).Own(std::string(t));
     TouchContent();
 }
 
 void FlexGrid::Clear() {
     DropPending();
-    for (auto& c : cells_) c.clear();
+    for (auto& c : cells_) c.Own({});
+    kept_.reset();
     for (auto& s : styles_) s = CellStyle{};
     TouchContent();
 }
@@ -224,12 +260,12 @@ void FlexGrid::Clear() {
 void FlexGrid::AddItem(std::string_view tabSeparated, int at) {
     FillPending();
     if (at < 0 || at > rows_) at = rows_;
-    std::vector<std::string> row(static_cast<std::size_t>(cols_));
+    std::vector<CellText> row(static_cast<std::size_t>(cols_));
     std::size_t start = 0;
     for (int c = 0; c < cols_ && start <= tabSeparated.size(); ++c) {
         std::size_t end = tabSeparated.find('\t', start);
         if (end == std::string_view::npos) end = tabSeparated.size();
-        row[static_cast<std::size_t>(c)] = std::string(tabSeparated.substr(start, end - start));
+        row[static_cast<std::size_t>(c)].Own(std::string(tabSeparated.substr(start, end - start)));
         start = end + 1;
     }
     Store(at);  // the rows above it
@@ -484,10 +520,14 @@ void FlexGrid::RewriteColumn(int col, int firstRow,
         if (static_cast<std::size_t>(r) < pendingRows_.size() &&
             pendingRows_[static_cast<std::size_t>(r)])
             continue;
-        std::string& cell = CellRef(r, col);
-        cell = rewrite(cell);
+        CellText& cell = CellRef(r, col);
+        cell.Own(rewrite(std::string(cell.Get())));
     }
-    if (!pendingRows_.empty()) rewrites_.push_back({col, firstRow, std::move(rewrite)});
+    if (!pendingRows_.empty()) {
+        rewrites_.push_back({col, firstRow, std::move(rewrite)});
+        // Texts of the column made before are made again, with this rewrite too.
+        std::erase_if(rewritten_, [col](const RewrittenColumn& r) { return r.col == col; });
+    }
     TouchContent();
 }
 
@@ -510,8 +550,9 @@ void FlexGrid::Refresh() {
     Resize(rows + 1, cols);
     fixedRows_ = rows_ > 0 ? 1 : 0;
     fixedCols_ = std::min(fixedCols_, cols_);
-    for (int c = 0; c < cols; ++c) CellRef(0, c) = source_->ColumnName(c);
+    for (int c = 0; c < cols; ++c) CellRef(0, c).Own(source_->ColumnName(c));
     lazy_ = source_->Snapshot();
+    kept_ = lazy_;
     if (lazy_) {
         // Each row's texts are made when the row is first read (drawn, or read by the screen).
         pendingRows_.assign(static_cast<std::size_t>(rows_), true);
@@ -532,7 +573,7 @@ void FlexGrid::Refresh() {
             });
     } else {
         for (int r = 0; r < rows; ++r)
-            for (int c = 0; c < cols; ++c) CellRef(r + 1, c) = source_->CellText(r, c);
+            for (int c = 0; c < cols; ++c) CellRef(r + 1, c).Own(source_->CellText(r, c));
     }
     row_ = rows_ > 1 ? 1 : 0;
     col_ = cols_ > fixedCols_ ? fixedCols_ : 0;

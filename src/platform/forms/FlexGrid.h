@@ -41,6 +41,12 @@ class GridSource {
     virtual bool ReadAhead(int /*rows*/) const { return false; }
     // Such a source whose rest could not be read; nothing while it is whole or still reading.
     virtual std::optional<GridCut> Cut() const { return std::nullopt; }
+    // A cell's text where the source keeps it, good for as long as the source lives, so that a
+    // grid shows it without a copy; nothing (the default) from a source that makes its texts
+    // when asked (CellText).
+    virtual std::optional<std::string_view> KeptText(int /*row*/, int /*col*/) const {
+        return std::nullopt;
+    }
 };
 
 // How the rows of a list stand: read whole, not read because its query failed, or cut short
@@ -97,10 +103,10 @@ class FlexGrid : public Control {
     int FixedCols() const { return fixedCols_; }
     void SetFixedCols(int n);
 
-    const std::string& TextMatrix(int row, int col) const;
+    std::string_view TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, std::string_view text);
     // Text of the current cell.
-    const std::string& Text() const { return TextMatrix(row_, col_); }
+    std::string_view Text() const { return TextMatrix(row_, col_); }
     void SetText(std::string_view t) { SetTextMatrix(row_, col_, t); }
     // Empties every cell (keeps the size).
     void Clear();
@@ -253,15 +259,36 @@ class FlexGrid : public Control {
     int cols_ = 2;
     int fixedRows_ = 1;
     int fixedCols_ = 1;
+    // A cell's text: its own, or a view of the rows of a refresh (kept_ holds them).
+    class CellText {
+      public:
+        std::string_view Get() const { return view_ ? std::string_view(view_, len_) : own_; }
+        void Own(std::string text) {
+            own_ = std::move(text);
+            view_ = nullptr;
+        }
+        void View(std::string_view text) {
+            own_.clear();
+            view_ = text.data();
+            len_ = text.size();
+        }
+
+      private:
+        std::string own_;
+        const char* view_ = nullptr;
+        std::size_t len_ = 0;
+    };
     // The cells row after row, of the first stored_ rows only: a row below them is empty, with
     // the plain style, until it is written or made from lazy_ (a long list keeps no empty cells).
     // A deque, so that the cells of a long list made row by row stay where they are as it grows,
     // where a vector would move every cell made so far each time it ran out of room.
-    mutable std::deque<std::string> cells_;
+    mutable std::deque<CellText> cells_;
+    // The rows of the last refresh that cells may view, kept until the cells are emptied.
+    std::shared_ptr<const GridSource> kept_;
     mutable std::deque<CellStyle> styles_;
     mutable int stored_ = 0;
     void Store(int rows) const;
-    std::string& CellRef(int row, int col) const;
+    CellText& CellRef(int row, int col) const;
     CellStyle& StyleRef(int row, int col);
     const CellStyle& StyleAt(int row, int col) const;
     // Rows whose texts are still to be made from lazy_ (grid row r is its row r - 1): made when
@@ -274,12 +301,22 @@ class FlexGrid : public Control {
         std::function<std::string(const std::string&)> rewrite;
     };
     std::vector<ColumnRewrite> rewrites_;  // applied to the pending rows as they are made
+    // The texts of pending rows that rewrites made, by column and row: made once, when read.
+    struct RewrittenColumn {
+        int col;
+        std::vector<std::optional<std::string>> texts;
+    };
+    mutable std::vector<RewrittenColumn> rewritten_;
+    const std::string& RewrittenText(int row, int col) const;
     void DropPending();
     // Cuts the list down to the rows the cut holds and tells it, unless the grid shows another
     // list since (listGeneration_).
     void ApplyCut(const GridCut& cut, std::uint64_t generation);
     // Applies a cut on the program's idle time, when the grid still stands then.
     void ApplyCutLater(GridCut cut);
+    bool Pending(int row) const;
+    // Whether a column rewrite applies to the cell (RewriteColumn).
+    bool Rewritten(int row, int col) const;
     void FillRow(int row) const;
     // Makes the pending rows above `rows` (all by default), then lets go of the bound rows.
     void FillPending(int rows = std::numeric_limits<int>::max());

@@ -61,7 +61,7 @@ class GridHeader : public QHeaderView {
     // The columns, first and last, that show the cell of a merged row as one: its visible
     // neighbours with the same text.
     std::pair<int, int> Run(const forms::FlexGrid& grid, int row, int logical) const {
-        const std::string& text = grid.TextMatrix(row, logical);
+        const std::string_view text = grid.TextMatrix(row, logical);
         auto neighbour = [&](int visual, int step) {
             for (int v = visual + step; v >= 0 && v < count(); v += step) {
                 const int l = logicalIndex(v);

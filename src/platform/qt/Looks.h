@@ -9,6 +9,7 @@
 class QLabel;
 
 #include <string>
+#include <string_view>
 
 #include "platform/forms/Types.h"
 
@@ -25,8 +26,8 @@ QColor ToQColor(forms::Color c);
 QString MapFontFamily(const std::string& family);
 QFont ToQFont(const forms::FontInfo& f);
 QPixmap LoadPixmap(const forms::Picture& p);
-inline QString Q(const std::string& s) {
-    return QString::fromStdString(s);
+inline QString Q(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
 }
 // A caption or message as Qt shows its lines: "\r\n", a lone "\r" and "\n" each break a line,
 // as they do in a Windows caption or message box.
