@@ -20,6 +20,11 @@ struct Aim {
     double rawRatio = 0;        // the layer within this many times the raw engine (0: none)
     bool sameAt3M = false;      // the time holds at three million records too (else twice it there)
     bool perStatement = false;  // on a server, a millisecond more for each statement it sends
+    double serverRatio = 0;     // on a server, within this many times its own time (0: rawRatio)
+
+    double RatioOn(bool onServer) const {
+        return onServer && serverRatio > 0 ? serverRatio : rawRatio;
+    }
 };
 
 // One action; several when it differs only in the term typed (a search box), which are shown

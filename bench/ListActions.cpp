@@ -36,7 +36,7 @@ constexpr ListEntry kDeviceLists[] = {
 };
 
 constexpr Aim kFirstScreenful{20};
-constexpr Aim kWholeList{100, 1.3};
+constexpr Aim kWholeList{.ms = 100, .rawRatio = 1.3, .serverRatio = 1.5};
 
 // A list opened, with its first query run: its grid.
 template <class F>

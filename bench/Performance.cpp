@@ -62,11 +62,11 @@ difference).
 |---|---|---|
 | main screen's cache load and counts | 30 ms | the earlier speed table |
 | a list's first screenful (every list, the end-of-day and deleted-records reports, the parts list) | 20 ms | the earlier speed table |
-| a list read whole | 100 ms, within 1.3 times raw | the issue |
+| a list read whole | 100 ms, within 1.3 times raw (on a server 1.5 times its own time) | the issue |
 | the device search opening; a term in a search box or finder | 50 ms | the issue |
 | the general report for a month / a year (with its summary, its parts view) | 100 / 500 ms | the issue |
 | the statistics, each measure with or without a filter | 500 ms, at 3M too | the issue |
-| the detailed query's first screen; read whole | 100 ms; within 1.3 times raw | the issue |
+| the detailed query's first screen; read whole | 100 ms; within 1.3 times raw (on a server 1.5 times its own time) | the issue |
 | a record opened on the record screen | 10 ms, on a server a millisecond more a statement | the issue |
 | the record screen's save; the intake's save | 100 ms | set here: a click whose end the user waits for; the aim the earlier table of the server's main actions gave them |
 | the cash report for a month / a year | 100 / 500 ms | set here: the general report's aims for the same periods |

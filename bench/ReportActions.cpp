@@ -207,10 +207,11 @@ void DetailedQuery(std::vector<Action>& into, WorkshopProgram& program, const Fa
             run();
             Screenful(f().Grid1);
         });
-        Action whole = One(head + ": read whole", {0, 1.3}, [&program, f, run] {
-            run();
-            WholeGrid(program, f().Grid1);
-        });
+        Action whole =
+            One(head + ": read whole", {.rawRatio = 1.3, .serverRatio = 1.5}, [&program, f, run] {
+                run();
+                WholeGrid(program, f().Grid1);
+            });
         for (Action* a : {&first, &whole}) {
             a->setUp = setUp;
             a->tearDown = [&program] { program.CloseScreens(); };

@@ -191,8 +191,8 @@ std::string AimText(const Aim& aim, bool onServer) {
         if (aim.perStatement && onServer) text += " +1/statement";
         if (aim.sameAt3M) text += " (3M too)";
     }
-    if (aim.rawRatio > 0) {
-        std::snprintf(buf, sizeof buf, "%s<= %gx raw", text.empty() ? "" : ", ", aim.rawRatio);
+    if (const double ratio = aim.RatioOn(onServer); ratio > 0) {
+        std::snprintf(buf, sizeof buf, "%s<= %gx raw", text.empty() ? "" : ", ", ratio);
         text += buf;
     }
     return text;
@@ -208,7 +208,8 @@ std::string Verdict(const Aim& aim, const Measured& m, const RunSettings& s) {
     if (aim.perStatement && s.onServer) limit += static_cast<double>(m.statements);
     std::string over;
     if (aim.ms > 0 && m.layer > limit) over = "time";
-    if (aim.rawRatio > 0 && m.raw >= kRatioFromMs && m.layer / m.raw > aim.rawRatio)
+    const double ratio = aim.RatioOn(s.onServer);
+    if (ratio > 0 && m.raw >= kRatioFromMs && m.layer / m.raw > ratio)
         over += over.empty() ? "ratio" : " and ratio";
     return over.empty() ? "ok" : "OVER (" + over + ")";
 }

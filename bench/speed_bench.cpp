@@ -62,17 +62,34 @@ Options Read(int argc, char** argv) {
         const auto value = [&a](std::string_view name) {
             return std::string(a.substr(name.size()));
         };
-        if (a.starts_with("--rows=")) o.rows = std::atol(value("--rows=").c_str());
-        if (a.starts_with("--runs=")) o.runs = std::max(1, std::atoi(value("--runs=").c_str()));
-        if (a.starts_with("--data=")) o.data = value("--data=");
-        if (a.starts_with("--only=")) o.only = value("--only=");
-        if (a.starts_with("--pg=")) o.pg = value("--pg=");
-        if (a == "--dump") o.dump = true;
-        if (a == "--keep") o.keep = true;
-        if (a == "--first-start=0") o.firstStart = false;
-        if (a == "--markdown")
+        if (a.starts_with("--rows="))
+            o.rows = std::atol(value("--rows=").c_str());
+        else if (a.starts_with("--runs="))
+            o.runs = std::max(1, std::atoi(value("--runs=").c_str()));
+        else if (a.starts_with("--data="))
+            o.data = value("--data=");
+        else if (a.starts_with("--only="))
+            o.only = value("--only=");
+        else if (a.starts_with("--pg="))
+            o.pg = value("--pg=");
+        else if (a == "--dump")
+            o.dump = true;
+        else if (a == "--keep")
+            o.keep = true;
+        else if (a == "--first-start=0")
+            o.firstStart = false;
+        else if (a == "--markdown")
             o.markdown = std::filesystem::path(KAVORIN_SOURCE_DIR) / "docs" / "PERFORMANCE.md";
-        if (a.starts_with("--markdown=")) o.markdown = value("--markdown=");
+        else if (a.starts_with("--markdown="))
+            o.markdown = value("--markdown=");
+        else {
+            // An option mistyped would otherwise start an hour's run in the wrong folder.
+            std::fprintf(stderr,
+                         "usage: bench_speed [--rows=N] [--runs=N] [--data=FOLDER] [--only=TEXT] "
+                         "[--dump] [--keep] [--first-start=0] [--pg=CONNINFO] "
+                         "[--markdown[=FILE]]\n");
+            std::exit(2);
+        }
     }
     return o;
 }
