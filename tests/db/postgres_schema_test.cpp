@@ -48,10 +48,14 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // without reading their records. The delivery and repair-end dates alone: the server's indexes
 // of the statistics hold only the dates that hold a date (its translation of YEAR() and MONTH()
 // names that check), so these tell it that the columns are indexed; the file's statistics
-// indexes hold every record and have taken their place.
-const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikililer",
-                                                  "adlar_kayit_adsoy_katla", "kayit_adsoy_gelyer",
-                                                  "kayit_teslimtar", "kayit_onarbittar"};
+// indexes hold every record and have taken their place. The parts' name in order and the folded
+// code: the server sorts by the Turkish order far more slowly than the file, and counts a
+// starts-with of the code only from the folded code's statistics.
+const std::set<std::string> kServerOnlyIndexes = {
+    "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla",
+    "kayit_adsoy_gelyer",         "kayit_teslimtar",
+    "kayit_onarbittar",           "parca_parcaadi",
+    "katla_parca_parcakodu"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;

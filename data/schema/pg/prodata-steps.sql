@@ -172,3 +172,8 @@ UPDATE kv_surum SET surum = 33;
 ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS 1000;ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS 1000;
 ;
 UPDATE kv_surum SET surum = 34;
+
+-- 35
+CREATE INDEX IF NOT EXISTS parca_parcaadi ON parca (parcaadi NULLS FIRST, parcaid);CREATE INDEX IF NOT EXISTS katla_parca_parcakodu ON parca ((trfold(parcakodu) COLLATE "C")) INCLUDE (parcakodu);
+;
+UPDATE kv_surum SET surum = 35;

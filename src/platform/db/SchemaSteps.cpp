@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 34> kMainFileSteps = {
+constexpr std::array<SchemaStep, 35> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -357,6 +357,8 @@ constexpr std::array<SchemaStep, 34> kMainFileSteps = {
     "kargoirsaliye);"
     "CREATE INDEX IF NOT EXISTS katla_Kayit_mustcno ON Kayit (TRFOLD(mustcno), mustcno);",
     // 34: nothing in the file (the server's statistics of the folded texts).
+    "",
+    // 35: nothing in the file (the server's indexes of the parts' names and codes).
     "",
 };
 

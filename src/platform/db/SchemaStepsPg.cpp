@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 34> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 35> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -391,6 +391,15 @@ constexpr std::array<SchemaStep, 34> kMainFileStepsPg = {
     "ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS 1000;"
     "ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS 1000;"
     "ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS 1000;",
+    // 35: the parts' searches, in the order of the name or the code under a limit: the name's
+    //     index gives the first matches in order without sorting every part by the Turkish
+    //     order (a part's name search of one or two letters sorted all 20,000 parts); the
+    //     code's folded text has statistics, so that the server counts a starts-with of the
+    //     code as the share of the parts it is and walks the code's index in order instead of
+    //     sorting all the parts it took for a few.
+    "CREATE INDEX IF NOT EXISTS parca_parcaadi ON parca (parcaadi NULLS FIRST, parcaid);"
+    "CREATE INDEX IF NOT EXISTS katla_parca_parcakodu ON parca"
+    " ((trfold(parcakodu) COLLATE \"C\")) INCLUDE (parcakodu);",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
