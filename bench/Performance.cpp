@@ -110,7 +110,8 @@ std::string Table(const EngineTable& t) {
         } else {
             out << "- | - | -";
         }
-        out << " | " << m.aim << " | " << (m.verdict == "ok" ? m.verdict : "**" + m.verdict + "**")
+        out << " | " << m.aim << " | "
+            << (m.verdict.empty() || m.verdict == "ok" ? m.verdict : "**" + m.verdict + "**")
             << " |\n";
     }
     return out.str();
