@@ -116,6 +116,10 @@ class Statement {
                 break;
         }
         out.sql = s_.grouped ? Grouped() : Ordered();
+        // A search with a limit is counted as its statement stands (RowStream.h), within it. One
+        // without is counted without its order: counted as a whole, the server kept the order and
+        // walked the key's index through every record for it.
+        if (!s_.grouped && s_.limit <= 0) out.countSql = "SELECT count(*) FROM " + from_ + Where();
         return out;
     }
 
