@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -137,22 +136,14 @@ struct ShownRoom {
 // A cell that is not a plain text as a grid shows it (see ShownText).
 std::string_view ShownMadeText(const Cell& c, std::string_view stored, ShownRoom& room);
 
-// A stored cell as a grid shows it, when that is its stored text as it stands (a view of the
-// store); nothing when the text is made from the value (a number, a date in its short form).
-inline std::optional<std::string_view> ShownStoredText(const Cell& c, const RowStore& rows) {
-    if (c.kind != Value::Kind::Text) return std::nullopt;
+// A stored cell as a grid shows it (Value::Text): a view of the stored text, or of `room` when
+// the text is made from the value (a number, a date in its short form); empty for Null.
+inline std::string_view ShownText(const Cell& c, const RowStore& rows, ShownRoom& room) {
+    if (c.kind != Value::Kind::Text) return ShownMadeText(c, {}, room);
     const std::string_view s = rows.TextOf(c);
     // Only a text in the form of an ISO date ("2024-03-15") is shown otherwise.
     if (s.size() < 10 || s[4] != '-') return s;
-    return std::nullopt;
-}
-
-// A stored cell as a grid shows it (Value::Text): a view of the stored text, or of `room` when
-// the text is made from the value; empty for Null.
-inline std::string_view ShownText(const Cell& c, const RowStore& rows, ShownRoom& room) {
-    if (const auto stored = ShownStoredText(c, rows)) return *stored;
-    return ShownMadeText(c, c.kind == Value::Kind::Text ? rows.TextOf(c) : std::string_view(),
-                         room);
+    return ShownMadeText(c, s, room);
 }
 
 }  // namespace kavorin::db

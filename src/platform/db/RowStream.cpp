@@ -146,7 +146,7 @@ bool RowStream::StepRow() {
     return true;
 }
 
-const Cell& RowStream::At(long row, int col) const {
+Cell& RowStream::At(long row, int col) const {
     const std::size_t k =
         static_cast<std::size_t>(row) * names_.size() + static_cast<std::size_t>(col);
     return cells_.CellAt(k);
@@ -163,11 +163,10 @@ std::string_view RowStream::Shown(long row, int col) {
     constexpr long kAhead = 256;
     if (row >= rows_) ReadMore(row - rows_ + kAhead);
     if (row >= rows_) return {};
-    Cell& c = cells_.CellAt(static_cast<std::size_t>(row) * names_.size() +
-                            static_cast<std::size_t>(col));
+    Cell& c = At(row, col);
     ShownRoom room;
     const std::string_view shown = ShownText(c, cells_, room);
-    if (shown.data() != room.text) return shown;
+    if (shown.data() != room.text) return shown;  // the stored text itself
     // Nothing but the shown text is ever read from the stream: it takes the value's place.
     cells_.PutText(c, shown.data(), shown.size());
     return cells_.TextOf(c);

@@ -65,7 +65,7 @@ class RowStream {
 
   private:
     explicit RowStream(std::shared_ptr<Connection> conn);
-    const Cell& At(long row, int col) const;
+    Cell& At(long row, int col) const;
     // Reads one row; false when the statement has no more (it is then closed).
     bool StepRow();
     void Close();

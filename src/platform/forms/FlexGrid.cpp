@@ -517,9 +517,7 @@ void FlexGrid::RewriteColumn(int col, int firstRow,
     if (firstRow >= rows_) return;
     At(std::max(firstRow, 0), col);  // checks the column, as the first SetTextMatrix would
     for (int r = std::max(firstRow, 0); r < rows_; ++r) {
-        if (static_cast<std::size_t>(r) < pendingRows_.size() &&
-            pendingRows_[static_cast<std::size_t>(r)])
-            continue;
+        if (Pending(r)) continue;
         CellText& cell = CellRef(r, col);
         cell.Own(rewrite(std::string(cell.Get())));
     }
