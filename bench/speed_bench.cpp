@@ -162,11 +162,10 @@ int main(int argc, char** argv) {
     RunFacts run{o.rows, 0, o.runs, LoadText(), ""};
     RunSettings settings{o.runs, o.rows, false, o.dump, o.only};
     std::vector<EngineTable> tables;
-    Facts facts;
     {
         MakeSmsData(file, o.data / "kv_sms.mdb");
         WorkshopProgram program({file, o.data / "kv_sms.mdb", o.data / "kv_program"});
-        facts = ReadFacts(program);
+        const Facts facts = ReadFacts(program);
         run.open = static_cast<long>(
             program.MainData()
                 .OpenRecordset("SELECT Count(*) FROM Kayit WHERE Durumu <> 'TAMAMLANDI'")
@@ -191,9 +190,11 @@ int main(int argc, char** argv) {
         const auto raw =
             ServerRawEngine(program, o.pg, "prodata_" + std::to_string(o.rows), "smsdata_bench");
         settings.onServer = true;
+        // The server's own records: its saves have added others than the file's.
+        const Facts serverFacts = ReadFacts(program);
         PrintTableHead("PostgreSQL server");
         tables.push_back(
-            {"PostgreSQL server", RunActions(AllActions(program, facts), *raw, settings)});
+            {"PostgreSQL server", RunActions(AllActions(program, serverFacts), *raw, settings)});
     }
     run.loadAfter = LoadText();
     std::printf("\nLoad average after: %s\n", run.loadAfter.c_str());

@@ -334,6 +334,40 @@ TEST(ContainsTerm, WhatTheIndexCanLookFor) {
     }
 }
 
+TEST(LiteralPrefixRange, HoldsExactlyTheFoldedTextsOfTheStart) {
+    const struct {
+        const char* pattern;
+        const char* low;  // nullptr: no range
+        const char* high;
+    } cases[] = {
+        {"AB*", "ab", "ac"},
+        {"İ*", "i", "j"},
+        {"IŞ*", "ış", "ı\u0160"},
+        {"A[*]*", "a*", "a+"},
+        // The next character after one whose last UTF-8 byte is the highest a character ends
+        // with: a well-formed text, as the server takes its values.
+        {"ÿ*", "ÿ", "Ā"},
+        {"퟿*", "퟿", ""},
+        {"*", nullptr, nullptr},
+        {"*AB*", nullptr, nullptr},
+        {"A?B*", nullptr, nullptr},
+        {"A#*", nullptr, nullptr},
+        {"A[BC]*", nullptr, nullptr},
+        {"AB", nullptr, nullptr},
+        {"A\xFF*", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const auto range = LiteralPrefixRange(c.pattern);
+        if (!c.low) {
+            EXPECT_FALSE(range) << c.pattern;
+            continue;
+        }
+        ASSERT_TRUE(range) << c.pattern;
+        EXPECT_EQ(range->low, c.low) << c.pattern;
+        EXPECT_EQ(range->high, c.high) << c.pattern;
+    }
+}
+
 // The list as "spellings|count" rows, the spellings of a name in their alphabetical order (the
 // name itself is written as any of them).
 std::vector<std::string> NameList(const Database& db) {

@@ -177,3 +177,8 @@ UPDATE kv_surum SET surum = 34;
 CREATE INDEX IF NOT EXISTS parca_parcaadi ON parca (parcaadi NULLS FIRST, parcaid);CREATE INDEX IF NOT EXISTS katla_parca_parcakodu ON parca ((trfold(parcakodu) COLLATE "C")) INCLUDE (parcakodu);
 ;
 UPDATE kv_surum SET surum = 35;
+
+-- 36
+DROP INDEX katla_kayit_gelyer;CREATE INDEX katla_kayit_gelyer ON kayit ((trfold(gelyer) COLLATE "C")) INCLUDE (gelyer, kayitno);ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS 1000;DROP INDEX katla_kayit_model;CREATE INDEX katla_kayit_model ON kayit ((trfold(model) COLLATE "C")) INCLUDE (model, kayitno);ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS 1000;DROP INDEX katla_kayit_serino;CREATE INDEX katla_kayit_serino ON kayit ((trfold(serino) COLLATE "C")) INCLUDE (serino, kayitno);ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS 1000;DROP INDEX katla_kayit_takipno;CREATE INDEX katla_kayit_takipno ON kayit ((trfold(takipno) COLLATE "C")) INCLUDE (takipno, kayitno);ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS 1000;DROP INDEX katla_kayit_kargoirsaliye;CREATE INDEX katla_kayit_kargoirsaliye ON kayit ((trfold(kargoirsaliye) COLLATE "C")) INCLUDE (kargoirsaliye, kayitno);ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS 1000;DROP INDEX katla_kayit_mustcno;CREATE INDEX katla_kayit_mustcno ON kayit ((trfold(mustcno) COLLATE "C")) INCLUDE (mustcno, kayitno);ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS 1000;
+;
+UPDATE kv_surum SET surum = 36;

@@ -70,9 +70,10 @@ std::optional<FoldedRange> FoldedPrefixRange(std::string_view pattern) {
     return range;
 }
 
-std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
-    if (pattern.size() < 2 || pattern.front() != '*' || pattern.back() != '*') return std::nullopt;
-    const std::string_view body = pattern.substr(1, pattern.size() - 2);
+namespace {
+
+// The folded text a pattern's body without wildcards stands for; nothing when it holds one.
+std::optional<std::string> LiteralBody(std::string_view body) {
     if (!WellFormed(body)) return std::nullopt;
     std::string term;
     for (std::size_t i = 0; i < body.size();) {
@@ -93,6 +94,32 @@ std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
         i += n;
     }
     return TurkishFold(term);
+}
+
+}  // namespace
+
+std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
+    if (pattern.size() < 2 || pattern.front() != '*' || pattern.back() != '*') return std::nullopt;
+    return LiteralBody(pattern.substr(1, pattern.size() - 2));
+}
+
+std::optional<FoldedRange> LiteralPrefixRange(std::string_view pattern) {
+    if (pattern.size() < 2 || pattern.back() != '*') return std::nullopt;
+    auto low = LiteralBody(pattern.substr(0, pattern.size() - 1));
+    if (!low || low->empty()) return std::nullopt;
+    // The last character, raised to the next one that UTF-8 can carry.
+    const auto* p = reinterpret_cast<const uint8_t*>(low->data());
+    auto end = static_cast<int32_t>(low->size());
+    UChar32 last;
+    U8_PREV(p, 0, end, last);
+    if (last == 0x10FFFF) return std::nullopt;
+    const UChar32 next = last + 1 == 0xD800 ? 0xE000 : last + 1;
+    std::string high = low->substr(0, static_cast<std::size_t>(end));
+    uint8_t bytes[U8_MAX_LENGTH];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(bytes, n, next);
+    high.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
+    return FoldedRange{std::move(*low), std::move(high)};
 }
 
 bool TrigramsNarrow(std::string_view term) {

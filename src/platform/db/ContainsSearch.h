@@ -37,6 +37,13 @@ struct FoldedRange {
 };
 std::optional<FoldedRange> FoldedPrefixRange(std::string_view pattern);
 
+// The range of folded texts that holds exactly the folded texts a Jet pattern of the form 'start*'
+// matches, in the order of their code points (the order of their UTF-8 bytes): from the start
+// folded up to the text of its last character raised by one, a well-formed text as well. Nothing
+// when the start holds a wildcard (a bracketed single character such as "[*]" counts as that
+// character), is empty or cannot be raised.
+std::optional<FoldedRange> LiteralPrefixRange(std::string_view pattern);
+
 // The folded term that a Jet pattern of the form '*term*' looks for, of any length (the empty
 // term of '**' too): term has no wildcard (a bracketed single character such as "[*]" counts as
 // that character). Nothing otherwise.

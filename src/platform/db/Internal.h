@@ -110,9 +110,11 @@ inline JetTranslation TranslateOn(Connection& conn, const ListQuery& query) {
 }
 
 // Binds the parameters of a statement (JetTranslation::params) to a prepared query.
+inline void BindValues(EngineQuery& query, const std::vector<Value>& values) {
+    for (std::size_t i = 0; i < values.size(); ++i) query.Bind(static_cast<int>(i + 1), values[i]);
+}
 inline void BindParams(EngineQuery& query, const JetTranslation& tr) {
-    for (std::size_t i = 0; i < tr.params.size(); ++i)
-        query.Bind(static_cast<int>(i + 1), tr.params[i]);
+    BindValues(query, tr.params);
 }
 
 // Quotes an SQL name ("name" with inner quotes doubled).

@@ -26,6 +26,8 @@ struct JetTranslation {
     // the structure that finds the candidates, without the order); "": the rows counted as
     // they are (RowStream.h, CountSql).
     std::string countSql;
+    // The values of countSql's parameters where they are not those of the statement (empty).
+    std::vector<Value> countParams;
     // An aggregate without GROUP BY (a count, a sum), or a SELECT of values without FROM (such
     // as several counts, each a sub-select): at most one row.
     bool oneRow = false;

@@ -78,6 +78,8 @@ class Statement {
         std::optional<std::string> term;
         if (s_.match == NameSearch::Match::Contains) term = LiteralContainsTerm(pattern);
         const std::string folded = "trfold(" + Col(s_.column) + ") COLLATE \"C\"";
+        const bool foldedIndex =
+            s_.match == NameSearch::Match::StartsWith && FoldedIndexReads(column);
         if (term && !TrigramsNarrow(*term)) {
             // A term too short for trigrams: a LIKE would offer the server the column's trigram
             // index, which then reads every entry it holds; the term's position is the same test.
@@ -115,11 +117,24 @@ class Statement {
                 if (way_ == Way::NamesInOrder) firstOrder_ = "kv_ad.ad";
                 break;
         }
+        // The first rows of a starts-with in another order are chosen by their keys, which the
+        // index of the folded text holds beside it: the server can take them from the index
+        // alone, and reads those rows only.
+        keysFirst_ = foldedIndex && way_ == Way::Walk && s_.limit > 0 && !key_.empty();
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and
         // walked the key's index through every record for it.
         if (!s_.grouped && s_.limit <= 0) out.countSql = "SELECT count(*) FROM " + from_ + Where();
+        // A starts-with of a literal start is counted as the range of the folded texts it is:
+        // the index of the folded text counts it from its entries alone, where the LIKE would
+        // fold each record's text again to test it.
+        if (const auto prefix = foldedIndex ? LiteralPrefixRange(pattern) : std::nullopt;
+            prefix && !out.countSql.empty() && way_ == Way::Walk) {
+            out.countParams = {Value(prefix->low), Value(prefix->high)};
+            out.countSql = "SELECT count(*) FROM " + table_ + " WHERE " + folded + " >= ?1 AND " +
+                           folded + " < ?2" + condition_;
+        }
         return out;
     }
 
@@ -199,8 +214,13 @@ class Statement {
                          .first = firstOrder_,
                          .key = key_.empty() ? "" : table_ + "." + key_,
                          .nulls = true});
-        return SelectList() + " FROM " + from_ + Where() +
-               (order.empty() ? "" : " ORDER BY " + order) + Limit();
+        const std::string ordered = (order.empty() ? "" : " ORDER BY " + order) + Limit();
+        if (keysFirst_) {
+            const std::string key = table_ + "." + key_;
+            return SelectList() + " FROM " + table_ + " WHERE " + key + " IN (SELECT " + key +
+                   " FROM " + from_ + Where() + ordered + ")" + ordered;
+        }
+        return SelectList() + " FROM " + from_ + Where() + ordered;
     }
 
     // One row per distinct shown columns, shown as the record with the least key of its group
@@ -245,6 +265,7 @@ class Statement {
     const std::string table_;
     const std::string key_;
     Way way_ = Way::Walk;
+    bool keysFirst_ = false;  // the rows of the keys of the first ones, chosen apart
     std::string fold_;        // the folded comparison (with its range)
     std::string condition_;   // " AND (the fixed condition)", "" none
     std::string from_;        // what the rows are read from

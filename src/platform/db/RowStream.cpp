@@ -85,7 +85,7 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     // The statement stands inside its read transaction: the count sees the same rows.
     try {
         const auto count = s->stmt_->Beside(CountSql(tr));
-        BindParams(*count, tr);
+        BindValues(*count, tr.countParams.empty() ? tr.params : tr.countParams);
         s->count_ = count->Next() ? static_cast<long>(count->Integer(0)) : 0;
         s->count_ = std::max(s->count_, s->rows_);
     } catch (const DbError&) {

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 35> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 36> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -400,6 +400,35 @@ constexpr std::array<SchemaStep, 35> kMainFileStepsPg = {
     "CREATE INDEX IF NOT EXISTS parca_parcaadi ON parca (parcaadi NULLS FIRST, parcaid);"
     "CREATE INDEX IF NOT EXISTS katla_parca_parcakodu ON parca"
     " ((trfold(parcakodu) COLLATE \"C\")) INCLUDE (parcakodu);",
+    // 36: the indexes of step 33 hold the record number as well: a search of a starts-with box
+    //     takes the numbers of its first rows from the index alone, the fold of no record
+    //     worked out again (each folds in microseconds, and a walk of the newest records for a
+    //     dealer of a few hundredths of them folded a hundred thousand), and reads only those
+    //     records. Each is made again with the statistics of step 34.
+    "DROP INDEX katla_kayit_gelyer;"
+    "CREATE INDEX katla_kayit_gelyer ON kayit ((trfold(gelyer) COLLATE \"C\"))"
+    " INCLUDE (gelyer, kayitno);"
+    "ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS 1000;"
+    "DROP INDEX katla_kayit_model;"
+    "CREATE INDEX katla_kayit_model ON kayit ((trfold(model) COLLATE \"C\"))"
+    " INCLUDE (model, kayitno);"
+    "ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS 1000;"
+    "DROP INDEX katla_kayit_serino;"
+    "CREATE INDEX katla_kayit_serino ON kayit ((trfold(serino) COLLATE \"C\"))"
+    " INCLUDE (serino, kayitno);"
+    "ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS 1000;"
+    "DROP INDEX katla_kayit_takipno;"
+    "CREATE INDEX katla_kayit_takipno ON kayit ((trfold(takipno) COLLATE \"C\"))"
+    " INCLUDE (takipno, kayitno);"
+    "ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS 1000;"
+    "DROP INDEX katla_kayit_kargoirsaliye;"
+    "CREATE INDEX katla_kayit_kargoirsaliye ON kayit ((trfold(kargoirsaliye) COLLATE \"C\"))"
+    " INCLUDE (kargoirsaliye, kayitno);"
+    "ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS 1000;"
+    "DROP INDEX katla_kayit_mustcno;"
+    "CREATE INDEX katla_kayit_mustcno ON kayit ((trfold(mustcno) COLLATE \"C\"))"
+    " INCLUDE (mustcno, kayitno);"
+    "ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS 1000;",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
