@@ -5,20 +5,27 @@
 #include "platform/db/AsciiText.h"
 #include "platform/db/ContainsSearch.h"
 #include "platform/db/Internal.h"
+#include "platform/db/JetRead.h"
 #include "platform/db/PgDialect.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
 namespace {
 
-// From this many records of the names that hold the term on, a term counts as common: the order
-// asked for meets its matches soon, and a walk of that order finds the first rows sooner than
-// reading and sorting the records of every such name.
-constexpr long kCommon = 5000;
+// A term counts as common from so many records of the names that hold it on: the order asked for
+// then meets its first rows sooner than the records of every such name are read and sorted. A
+// walk reads about rows x records / matches records of the table for its first rows, the names'
+// way every match, each at about three times a walked record's cost (found through its name's
+// index, folded, sorted): the two take as long at the root of rows x records / 3, some 9,000 of
+// a million records for a screen of 250. Below this many, either way is quick.
+constexpr long kCommonAtLeast = 5000;
 // A screen's fixed condition thins the matches a walk meets (the open records are a few in a
-// hundred of all), while the records of the names are read through the condition's own index: a
-// search with one counts as common only from this many records on.
-constexpr long kCommonWithCondition = 10 * kCommon;
+// hundred of all), while the records of the names are read through the condition's own index, at
+// the cost of a look-up for each name more than of its records: a search with one counts as
+// common only from this many records on.
+constexpr long kCommonWithCondition = 50000;
+// The rows a search without a limit shows first.
+constexpr long kFirstRows = 250;
 
 enum class Way {
     Walk,          // the rows in the order asked for
@@ -151,18 +158,18 @@ class Statement {
         if (!term) params.emplace_back(server.text);
         if (!termValue.empty()) params.emplace_back(termValue);
         const std::string list = Name(facts_(s_.column).nameList);
-        const long least = s_.condition.empty() ? kCommon : kCommonWithCondition;
-        const std::string common = std::to_string(least);
+        const std::string common = "WITH kv_t AS (SELECT " + Common() + " AS n) ";
         if (term && TrigramsNarrow(*term)) {
-            // The records of at most that many names that hold the term (each holds one record
+            // The records of that many names at most that hold the term (each holds one record
             // at least, so that many names are common enough), read through the list's trigram
-            // index, few as they are.
+            // index, few as they are: a row when they are common.
             const std::vector<long> found =
-                count("SELECT sum(kv_ad.sayi) FROM (SELECT kv_ad.sayi FROM " + list +
-                          " AS kv_ad WHERE " + match + " LIMIT " + common + ") AS kv_ad",
+                count(common + "SELECT 1 FROM (SELECT kv_ad.sayi FROM " + list +
+                          " AS kv_ad WHERE " + match +
+                          " LIMIT (SELECT n FROM kv_t)) AS kv_ad HAVING sum(kv_ad.sayi) >= "
+                          "(SELECT n FROM kv_t)",
                       params);
-            const long records = found.empty() ? 0 : found[0];
-            return way_ = records < least ? Way::Names : Way::Walk;
+            return way_ = found.empty() ? Way::Names : Way::Walk;
         }
         // The records of the names, added up name by name until they reach that many: a row when
         // they do. A short piece is held by many names, and the first ones found soon add up to
@@ -170,13 +177,24 @@ class Statement {
         // through the list's index of pieces: under the LIMIT it would rather read the list in
         // its order and take every name's pieces apart.
         const std::vector<long> found =
-            count("WITH kv_ad AS MATERIALIZED (SELECT kv_ad.sayi FROM " + list +
+            count(common + ", kv_ad AS MATERIALIZED (SELECT kv_ad.sayi FROM " + list +
                       " AS kv_ad WHERE " + match +
                       ") SELECT kv_n.n FROM (SELECT sum(kv_ad.sayi) OVER (ROWS UNBOUNDED "
-                      "PRECEDING) AS n FROM kv_ad) AS kv_n WHERE kv_n.n >= " +
-                      common + " LIMIT 1",
+                      "PRECEDING) AS n FROM kv_ad) AS kv_n WHERE kv_n.n >= (SELECT n FROM kv_t) "
+                      "LIMIT 1",
                   params);
         return way_ = found.empty() ? Way::Names : Way::Walk;
+    }
+
+    // How many records of the names make a term common; without a condition by the table's
+    // size as the server's statistics last counted it (none yet: the least).
+    std::string Common() const {
+        if (!s_.condition.empty()) return std::to_string(kCommonWithCondition);
+        const long rows = s_.limit > 0 ? s_.limit : kFirstRows;
+        return "greatest(" + std::to_string(kCommonAtLeast) + ", sqrt(" + std::to_string(rows) +
+               " * (SELECT greatest(kv_c.reltuples, 0) FROM pg_class AS kv_c WHERE kv_c.oid = "
+               "to_regclass(" +
+               jet::Quoted(table_) + ")) / 3))::bigint";
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }

@@ -10,7 +10,7 @@
 namespace kavorin::db {
 namespace {
 
-constexpr std::array<SchemaStep, 36> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 37> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -429,6 +429,25 @@ constexpr std::array<SchemaStep, 36> kMainFileStepsPg = {
     "CREATE INDEX katla_kayit_mustcno ON kayit ((trfold(mustcno) COLLATE \"C\"))"
     " INCLUDE (mustcno, kayitno);"
     "ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS 1000;",
+    // 37: the fold looks for the characters of its second translate in the text itself, before
+    //     the lower case: in a text without them, or without a capital whose lower case is one
+    //     of them (Greek sigma, the Cherokee capitals), it works out the lower case once instead
+    //     of twice. The same texts, at half the cost a record: every index of it as it is.
+    "CREATE OR REPLACE FUNCTION public.trfold(t text) RETURNS text"
+    " LANGUAGE sql IMMUTABLE PARALLEL SAFE"
+    " RETURN CASE WHEN t COLLATE \"C\" ~ '[ΣᎠ-Ᏽ"
+    "µſͅςϐϑϕϖϰϱϵᏸᏹᏺᏻᏼᏽᲀᲁᲂᲃᲄᲅᲆᲇᲈẛιꭰꭱꭲꭳꭴꭵꭶꭷ"
+    "ꭸꭹꭺꭻꭼꭽꭾꭿꮀꮁꮂꮃꮄꮅꮆꮇꮈꮉꮊꮋꮌꮍꮎꮏꮐꮑꮒꮓꮔꮕꮖꮗꮘꮙꮚꮛ"
+    "ꮜꮝꮞꮟꮠꮡꮢꮣꮤꮥꮦꮧꮨꮩꮪꮫꮬꮭꮮꮯꮰꮱꮲꮳꮴꮵꮶꮷꮸꮹꮺꮻꮼꮽꮾꮿ"
+    "]' THEN translate(lower(translate(t, 'Iİ', 'ıi') COLLATE \"und-x-icu\"), '"
+    "µſͅςϐϑϕϖϰϱϵᏸᏹᏺᏻᏼᏽᲀᲁᲂᲃᲄᲅᲆᲇᲈẛιꭰꭱꭲꭳꭴꭵꭶꭷ"
+    "ꭸꭹꭺꭻꭼꭽꭾꭿꮀꮁꮂꮃꮄꮅꮆꮇꮈꮉꮊꮋꮌꮍꮎꮏꮐꮑꮒꮓꮔꮕꮖꮗꮘꮙꮚꮛ"
+    "ꮜꮝꮞꮟꮠꮡꮢꮣꮤꮥꮦꮧꮨꮩꮪꮫꮬꮭꮮꮯꮰꮱꮲꮳꮴꮵꮶꮷꮸꮹꮺꮻꮼꮽꮾꮿ"
+    "', '"
+    "μsισβθφπκρεᏰᏱᏲᏳᏴᏵвдосттъѣꙋṡιᎠᎡᎢᎣᎤᎥᎦᎧ"
+    "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ"
+    "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
+    "') ELSE lower(translate(t, 'Iİ', 'ıi') COLLATE \"und-x-icu\") END;",
 };
 
 constexpr std::array<SchemaStep, 1> kSmsFileStepsPg = {
