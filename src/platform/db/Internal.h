@@ -109,7 +109,8 @@ inline JetTranslation TranslateOn(Connection& conn, const ListQuery& query) {
     return conn.engine->Translate(conn, query.Jet());
 }
 
-// Binds the parameters of a statement (JetTranslation::params) to a prepared query.
+// Binds values to a prepared query's parameters ?1, ?2, ...; BindParams those of a statement
+// (JetTranslation::params).
 inline void BindValues(EngineQuery& query, const std::vector<Value>& values) {
     for (std::size_t i = 0; i < values.size(); ++i) query.Bind(static_cast<int>(i + 1), values[i]);
 }
