@@ -28,7 +28,7 @@ PGconn* ServerReplay::ConnectionFor(const void* layerConnection, const std::stri
     // The settings the layer gives each of its connections.
     PGresult* r = Pq().PQexec(conn, ("SET search_path = \"" + schema +
                                      "\", public; SET lock_timeout = '5s'; SET client_encoding = "
-                                     "'UTF8'; SET DateStyle = 'ISO'")
+                                     "'UTF8'; SET DateStyle = 'ISO'; SET jit = off")
                                         .c_str());
     Pq().PQclear(r);
     connections_.emplace(layerConnection, conn);
