@@ -17,8 +17,9 @@ namespace {
 // walk reads about rows x records / matches records of the table for its first rows, the names'
 // way every match, each at about three times a walked record's cost (found through its name's
 // index, folded, sorted): the two take as long at the root of rows x records / 3, some 9,000 of
-// a million records for a screen of 250. Below this many, either way is quick.
-constexpr long kCommonAtLeast = 5000;
+// a million records for a screen of 250. Below this many, either way is quick (and a table the
+// statistics have not counted yet is taken as small).
+constexpr long kCommonAtLeast = 1000;
 // A screen's fixed condition thins the matches a walk meets (the open records are a few in a
 // hundred of all), while the records of the names are read through the condition's own index, at
 // the cost of a look-up for each name more than of its records: a search with one counts as
