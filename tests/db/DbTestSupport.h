@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,29 @@ inline std::vector<std::string> FoldedRows(const Database& db, const std::string
     }
     sqlite3_finalize(st);
     return out;
+}
+
+// A pattern and the range of texts expected of it: its low and high ends, or nullptr for none.
+struct RangeCase {
+    const char* pattern;
+    const char* low;
+    const char* high;
+};
+
+// Checks the range `rangeOf` gives each case's pattern (an optional of a struct with `low` and
+// `high`).
+template <class RangeOf>
+void ExpectRanges(std::span<const RangeCase> cases, RangeOf rangeOf) {
+    for (const RangeCase& c : cases) {
+        const auto range = rangeOf(c.pattern);
+        if (!c.low) {
+            EXPECT_FALSE(range) << c.pattern;
+            continue;
+        }
+        ASSERT_TRUE(range) << c.pattern;
+        EXPECT_EQ(range->low, c.low) << c.pattern;
+        EXPECT_EQ(range->high, c.high) << c.pattern;
+    }
 }
 
 }  // namespace kavorin::db::test

@@ -17,14 +17,9 @@ namespace kavorin::db {
 namespace {
 
 TEST(JetLikeRange, BoundsOfLiteralStart) {
-    struct Case {
-        const char* pattern;
-        const char* low;  // nullptr: no range
-        const char* high;
-    };
     // After "z" the range is open: no text bounds every text that starts with it.
     const char* const kAfterZ = "";
-    const Case cases[] = {
+    const test::RangeCase cases[] = {
         {"AB*", "AB", "Ac"},       {"ab*", "ab", "ac"},       {"I*", "I", "j"},
         {"ı*", "ı", "j"},          {"İ*", "İ", "j"},          {"i*", "i", "j"},
         {"H*", "H", "ı"},          {"C*", "C", "d"},          {"Ç*", "Ç", "d"},
@@ -36,16 +31,7 @@ TEST(JetLikeRange, BoundsOfLiteralStart) {
         {"ZZ*", "ZZ", kAfterZ},    {"z-*", "z-", kAfterZ},    {"ZEK*", "ZEK", "ZEl"},
         {"ZA9Z", "ZA9Z", "ZAa"},   {"-*", nullptr, nullptr},  {" Z*", nullptr, nullptr},
     };
-    for (const auto& c : cases) {
-        const auto range = JetLikePrefixRange(c.pattern);
-        if (!c.low) {
-            EXPECT_FALSE(range) << c.pattern;
-            continue;
-        }
-        ASSERT_TRUE(range) << c.pattern;
-        EXPECT_EQ(range->low, c.low) << c.pattern;
-        EXPECT_EQ(range->high, c.high) << c.pattern;
-    }
+    test::ExpectRanges(cases, [](const char* p) { return JetLikePrefixRange(p); });
 }
 
 TEST(JetLikeRange, EveryMatchLiesInTheRange) {

@@ -335,11 +335,7 @@ TEST(ContainsTerm, WhatTheIndexCanLookFor) {
 }
 
 TEST(LiteralPrefixRange, HoldsExactlyTheFoldedTextsOfTheStart) {
-    const struct {
-        const char* pattern;
-        const char* low;  // nullptr: no range
-        const char* high;
-    } cases[] = {
+    const test::RangeCase cases[] = {
         {"AB*", "ab", "ac"},
         {"İ*", "i", "j"},
         {"IŞ*", "ış", "ı\u0160"},
@@ -356,16 +352,7 @@ TEST(LiteralPrefixRange, HoldsExactlyTheFoldedTextsOfTheStart) {
         {"AB", nullptr, nullptr},
         {"A\xFF*", nullptr, nullptr},
     };
-    for (const auto& c : cases) {
-        const auto range = LiteralPrefixRange(c.pattern);
-        if (!c.low) {
-            EXPECT_FALSE(range) << c.pattern;
-            continue;
-        }
-        ASSERT_TRUE(range) << c.pattern;
-        EXPECT_EQ(range->low, c.low) << c.pattern;
-        EXPECT_EQ(range->high, c.high) << c.pattern;
-    }
+    test::ExpectRanges(cases, [](const char* p) { return LiteralPrefixRange(p); });
 }
 
 // The list as "spellings|count" rows, the spellings of a name in their alphabetical order (the

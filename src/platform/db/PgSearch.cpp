@@ -86,6 +86,8 @@ class Statement {
         std::optional<std::string> term;
         if (s_.match == NameSearch::Match::Contains) term = LiteralContainsTerm(pattern);
         const std::string folded = "trfold(" + Col(s_.column) + ") COLLATE \"C\"";
+        // A starts-with that the index of the folded text reads (always a walk: the list of
+        // names serves a contains).
         const bool foldedIndex =
             s_.match == NameSearch::Match::StartsWith && FoldedIndexReads(column);
         if (term && !TrigramsNarrow(*term)) {
@@ -128,20 +130,21 @@ class Statement {
         // The first rows of a starts-with in another order are chosen by their keys, which the
         // index of the folded text holds beside it: the server can take them from the index
         // alone, and reads those rows only.
-        keysFirst_ = foldedIndex && way_ == Way::Walk && s_.limit > 0 && !key_.empty();
+        keysFirst_ = foldedIndex && s_.limit > 0 && !key_.empty();
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and
         // walked the key's index through every record for it.
-        if (!s_.grouped && s_.limit <= 0) out.countSql = "SELECT count(*) FROM " + from_ + Where();
-        // A starts-with of a literal start is counted as the range of the folded texts it is:
-        // the index of the folded text counts it from its entries alone, where the LIKE would
-        // fold each record's text again to test it.
-        if (const auto prefix = foldedIndex ? LiteralPrefixRange(pattern) : std::nullopt;
-            prefix && !out.countSql.empty() && way_ == Way::Walk) {
+        if (s_.grouped || s_.limit > 0) return out;
+        // A literal start is counted as the range of the folded texts it is: the index of the
+        // folded text counts it from its entries alone, where the LIKE would fold each record's
+        // text again to test it.
+        if (const auto prefix = foldedIndex ? LiteralPrefixRange(pattern) : std::nullopt) {
             out.countParams = {Value(prefix->low), Value(prefix->high)};
             out.countSql = "SELECT count(*) FROM " + table_ + " WHERE " + folded + " >= ?1 AND " +
                            folded + " < ?2" + condition_;
+        } else {
+            out.countSql = "SELECT count(*) FROM " + from_ + Where();
         }
         return out;
     }
