@@ -71,7 +71,7 @@ NameSearch Search(std::string column, NameSearch::Match match, std::string term)
 
 // The searches the screens make of one typed text: the device search in each order it offers,
 // both directions, over every record and over the open ones; the intake's customer finder; a
-// starts-with of the name and of the dealer.
+// contains of the dealer in its order; a starts-with of the name and of the dealer.
 std::vector<NameSearch> Searches(const std::string& typed) {
     std::vector<NameSearch> out;
     for (const char* order : {"Kayitno", "adsoy", "Geltar"})
@@ -89,6 +89,11 @@ std::vector<NameSearch> Searches(const std::string& typed) {
     finder.wildcards = NameSearch::Wildcards::Literal;
     finder.limit = 200;
     out.push_back(finder);
+    // A contains in the column's own order, as the part pickers list the names.
+    NameSearch dealers = Search("Gelyer", NameSearch::Match::Contains, typed);
+    dealers.order = {{"Gelyer", false}};
+    dealers.limit = 200;
+    out.push_back(std::move(dealers));
     // Newest first (the dealer's and the serial number's through the index of the folded text),
     // with a limit and without one (as the national id box lists), and in the order of the
     // column itself (through the column's own index), as the finders list a number.

@@ -90,7 +90,8 @@ class Statement {
         // names serves a contains).
         const bool foldedIndex =
             s_.match == NameSearch::Match::StartsWith && FoldedIndexReads(column);
-        if (term && !TrigramsNarrow(*term)) {
+        const bool shortTerm = term && !TrigramsNarrow(*term);
+        if (shortTerm) {
             // A term too short for trigrams: a LIKE would offer the server the column's trigram
             // index, which then reads every entry it holds; the term's position is the same test.
             out.params.emplace_back(*term);
@@ -127,10 +128,14 @@ class Statement {
                 if (way_ == Way::NamesInOrder) firstOrder_ = "kv_ad.ad";
                 break;
         }
-        // The first rows of a starts-with in another order are chosen by their keys, which the
-        // index of the folded text holds beside it: the server can take them from the index
-        // alone, and reads those rows only.
-        keysFirst_ = foldedIndex && s_.limit > 0 && !key_.empty();
+        // The first rows are chosen by their keys where an index holds the text beside its key:
+        // a starts-with in another order (the index of the folded text), and a term too short
+        // for trigrams walked in the column's own order (the column's index: the server folds
+        // the texts it holds, and reads no record that a rare term skips). Only the rows chosen
+        // are read. A longer term is left to the trigram index, which a limit within would
+        // keep the server from.
+        keysFirst_ = s_.limit > 0 && !key_.empty() &&
+                     (foldedIndex || (shortTerm && way_ == Way::Walk && InColumnOrder(s_)));
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and
