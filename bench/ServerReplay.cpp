@@ -28,7 +28,8 @@ PGconn* ServerReplay::ConnectionFor(const void* layerConnection, const std::stri
     // The settings the layer gives each of its connections.
     PGresult* r = Pq().PQexec(conn, ("SET search_path = \"" + schema +
                                      "\", public; SET lock_timeout = '5s'; SET client_encoding = "
-                                     "'UTF8'; SET DateStyle = 'ISO'; SET jit = off")
+                                     "'UTF8'; SET DateStyle = 'ISO'; SET jit = off; "
+                                     "SET parallel_setup_cost = 10000")
                                         .c_str());
     Pq().PQclear(r);
     connections_.emplace(layerConnection, conn);

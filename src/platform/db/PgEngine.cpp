@@ -658,7 +658,10 @@ class PgEngine final : public Engine {
     // Opens the connection, set up for the schema; a connection that cannot be set up is
     // closed (the next use opens another). The server compiles no query to machine code (JIT):
     // the program's queries read a screenful or an index's range, and the compile alone would
-    // cost them more than they take.
+    // cost them more than they take. For the same reason a query gets parallel workers only
+    // where they save it much: each worker is a process the server starts for the query (some
+    // 20 ms a worker where the speed tables were taken), and at the server's own cost of a start
+    // a count of an index's range ran twice as long in parallel as in one process.
     void Connect() {
         Close();
         pending_ = nullptr;  // a FETCH sent ahead went with the connection
@@ -670,10 +673,12 @@ class PgEngine final : public Engine {
         try {
             const Result r(
                 Pq().PQexec(
-                    conn_, ("SET search_path = " + QuoteName(file_.schema) +
-                            ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
-                            "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; SET jit = off")
-                               .c_str()),
+                    conn_,
+                    ("SET search_path = " + QuoteName(file_.schema) +
+                     ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
+                     "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; SET jit = off; "
+                     "SET parallel_setup_cost = 10000")
+                        .c_str()),
                 Pq().PQclear);
             Check(r.get());
             const Result found(
