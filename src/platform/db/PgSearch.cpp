@@ -96,12 +96,14 @@ class Statement {
             // index, which then reads every entry it holds; the term's position is the same test.
             out.params.emplace_back(*term);
             fold_ = "strpos(" + folded + ", ?1) > 0";
-        } else if (const auto start = s_.match == NameSearch::Match::StartsWith && !foldedIndex
+        } else if (const auto start = s_.match == NameSearch::Match::StartsWith && !foldedIndex &&
+                                              !column.containsIndex.empty()
                                           ? LiteralPrefixRange(pattern)
                                           : std::nullopt) {
-            // A literal start without an index of the folded text: the range of the folded texts
-            // it is. A LIKE would offer the server the column's trigram index, which it then reads
-            // beside the column's own range for every text the start's trigrams hold.
+            // A literal start on a column with a trigram index but no index of its folded text:
+            // the range of the folded texts it is. A LIKE would offer the server the trigram
+            // index, which it then reads beside the column's own range for every text the start's
+            // trigrams hold. (The range folds each text twice: elsewhere the LIKE is cheaper.)
             out.params.emplace_back(start->low);
             out.params.emplace_back(start->high);
             fold_ = folded + " >= ?1 AND " + folded + " < ?2";
