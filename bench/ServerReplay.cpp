@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/db/PgConnect.h"
+
 namespace kavorin::bench {
 
 using db::Pq;
@@ -26,11 +28,9 @@ PGconn* ServerReplay::ConnectionFor(const void* layerConnection, const std::stri
     Pq().PQsetNoticeProcessor(
         conn, [](void*, const char*) {}, nullptr);
     // The settings the layer gives each of its connections.
-    PGresult* r = Pq().PQexec(conn, ("SET search_path = \"" + schema +
-                                     "\", public; SET lock_timeout = '5s'; SET client_encoding = "
-                                     "'UTF8'; SET DateStyle = 'ISO'; SET jit = off; "
-                                     "SET parallel_setup_cost = 10000")
-                                        .c_str());
+    PGresult* r = Pq().PQexec(
+        conn, ("SET search_path = \"" + schema + "\", public; " + std::string(db::kSessionSettings))
+                  .c_str());
     Pq().PQclear(r);
     connections_.emplace(layerConnection, conn);
     return conn;

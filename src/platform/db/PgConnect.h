@@ -18,6 +18,17 @@ namespace kavorin::db {
 // connect_timeout of their own.
 inline constexpr int kDefaultConnectTimeout = 10;
 
+// The settings of each of the program's sessions, after its search_path. A writer waits for
+// another one 5 s (the busy time-out of the SQLite files). The server compiles no query to
+// machine code (JIT): the program's queries read a screenful or an index's range, and the compile
+// alone would cost them more than they take. For the same reason a query gets parallel workers
+// only where they save it much: each worker is a process the server starts for the query (some
+// 20 ms a worker where the speed tables were taken), and at the server's own cost of a start a
+// count of an index's range ran twice as long in parallel as in one process.
+inline constexpr std::string_view kSessionSettings =
+    "SET lock_timeout = '5s'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; "
+    "SET jit = off; SET parallel_setup_cost = 10000";
+
 // What a statement that met a broken connection tells.
 inline constexpr std::string_view kLostText =
     "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı.";

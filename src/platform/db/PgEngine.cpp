@@ -40,8 +40,6 @@ using jet::Quoted;
 // (SELECT *); an expression of it (kv_anahtar::text) is shown.
 constexpr std::string_view kHiddenKey = "kv_anahtar";
 
-// How long a writer waits for another one (the busy time-out of the SQLite files).
-constexpr std::string_view kLockTimeout = "5s";
 // Rows a list's cursor reads at a time; at first only a little more than the first rows a list
 // shows (ResultModel::kFirstRows), so that its first screenful waits for no more.
 constexpr int kFetchRows = 1000;
@@ -655,13 +653,8 @@ class PgEngine final : public Engine {
     static constexpr std::string_view kAbortedText =
         "İşlemin bir adımı başarısız oldu; işlem geri alındı, hiçbir değişiklik kaydedilmedi.";
 
-    // Opens the connection, set up for the schema; a connection that cannot be set up is
-    // closed (the next use opens another). The server compiles no query to machine code (JIT):
-    // the program's queries read a screenful or an index's range, and the compile alone would
-    // cost them more than they take. For the same reason a query gets parallel workers only
-    // where they save it much: each worker is a process the server starts for the query (some
-    // 20 ms a worker where the speed tables were taken), and at the server's own cost of a start
-    // a count of an index's range ran twice as long in parallel as in one process.
+    // Opens the connection, set up for the schema (kSessionSettings); a connection that cannot
+    // be set up is closed (the next use opens another).
     void Connect() {
         Close();
         pending_ = nullptr;  // a FETCH sent ahead went with the connection
@@ -671,15 +664,10 @@ class PgEngine final : public Engine {
         ++opened_;
         ReceiveNotices(conn_, &serverEnded_);
         try {
-            const Result r(
-                Pq().PQexec(
-                    conn_,
-                    ("SET search_path = " + QuoteName(file_.schema) +
-                     ", public; SET lock_timeout = '" + std::string(kLockTimeout) +
-                     "'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; SET jit = off; "
-                     "SET parallel_setup_cost = 10000")
-                        .c_str()),
-                Pq().PQclear);
+            const Result r(Pq().PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
+                                               ", public; " + std::string(kSessionSettings))
+                                                  .c_str()),
+                           Pq().PQclear);
             Check(r.get());
             const Result found(
                 Pq().PQexec(

@@ -86,6 +86,10 @@ class Statement {
         std::optional<std::string> term;
         if (s_.match == NameSearch::Match::Contains) term = LiteralContainsTerm(pattern);
         const std::string folded = "trfold(" + Col(s_.column) + ") COLLATE \"C\"";
+        // The folded texts of a literal start, between the parameters ?1 and ?2.
+        const auto literalStart =
+            s_.match == NameSearch::Match::StartsWith ? LiteralPrefixRange(pattern) : std::nullopt;
+        const std::string inStartRange = folded + " >= ?1 AND " + folded + " < ?2";
         // A starts-with that the index of the folded text reads (always a walk: the list of
         // names serves a contains).
         const bool foldedIndex =
@@ -96,17 +100,13 @@ class Statement {
             // index, which then reads every entry it holds; the term's position is the same test.
             out.params.emplace_back(*term);
             fold_ = "strpos(" + folded + ", ?1) > 0";
-        } else if (const auto start = s_.match == NameSearch::Match::StartsWith && !foldedIndex &&
-                                              !column.containsIndex.empty()
-                                          ? LiteralPrefixRange(pattern)
-                                          : std::nullopt) {
+        } else if (literalStart && !foldedIndex && !column.containsIndex.empty()) {
             // A literal start on a column with a trigram index but no index of its folded text:
             // the range of the folded texts it is. A LIKE would offer the server the trigram
             // index, which it then reads beside the column's own range for every text the start's
             // trigrams hold. (The range folds each text twice: elsewhere the LIKE is cheaper.)
-            out.params.emplace_back(start->low);
-            out.params.emplace_back(start->high);
-            fold_ = folded + " >= ?1 AND " + folded + " < ?2";
+            out.params = {Value(literalStart->low), Value(literalStart->high)};
+            fold_ = inStartRange;
         } else {
             out.params.emplace_back(server->text);
             fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
@@ -155,10 +155,9 @@ class Statement {
         // A literal start is counted as the range of the folded texts it is: the index of the
         // folded text counts it from its entries alone, where the LIKE would fold each record's
         // text again to test it.
-        if (const auto prefix = foldedIndex ? LiteralPrefixRange(pattern) : std::nullopt) {
-            out.countParams = {Value(prefix->low), Value(prefix->high)};
-            out.countSql = "SELECT count(*) FROM " + table_ + " WHERE " + folded + " >= ?1 AND " +
-                           folded + " < ?2" + condition_;
+        if (literalStart && foldedIndex) {
+            out.countParams = {Value(literalStart->low), Value(literalStart->high)};
+            out.countSql = "SELECT count(*) FROM " + table_ + " WHERE " + inStartRange + condition_;
         } else {
             out.countSql = "SELECT count(*) FROM " + from_ + Where();
         }
