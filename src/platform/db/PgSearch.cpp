@@ -227,12 +227,13 @@ class Statement {
         return !column.foldedIndex.empty() && !InColumnOrder(s_);
     }
 
-    std::string SelectList() const {
-        std::string out = "SELECT ";
+    std::string Columns() const {
+        std::string out;
         for (std::size_t c = 0; c < s_.columns.size(); ++c)
             out += (c ? ", " : "") + Col(s_.columns[c]);
         return out;
     }
+    std::string SelectList() const { return "SELECT " + Columns(); }
 
     // Nulls first, as in SQLite, for a column that can hold them.
     std::string NullsFirst(std::string_view column) const {
@@ -292,9 +293,10 @@ class Statement {
         if (key_.empty())
             return SelectList() + " FROM " + from + " GROUP BY " + groups + " ORDER BY " + order +
                    Limit();
-        return SelectList() + " FROM " + table_ + " WHERE " + table_ + "." + key_ +
-               " IN (SELECT min(" + table_ + "." + key_ + ") FROM " + from + " GROUP BY " + groups +
-               ") ORDER BY " + order + Limit();
+        // Each group's first record by its key, in one sort of the matches: grouped first and
+        // the least keys looked up again, the groups were sorted twice.
+        return "SELECT DISTINCT ON (" + groups + ") " + Columns() + " FROM " + from +
+               " ORDER BY " + order + ", " + table_ + "." + key_ + Limit();
     }
 
     const NameSearch& s_;
