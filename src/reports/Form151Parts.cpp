@@ -30,17 +30,17 @@ constexpr forms::GridColumn kPartsColumns[] = {
 }  // namespace
 
 // The parts used on the listed records in one statement: each with today's purchase price of its
-// code in the parts master (that of the first part with the code; none when the code is not
-// there), record after record in the list's order and, within a record, in the order they were
-// written. A part names its record by the record number's digits, as the program writes them:
+// code in the parts master (that of the first part with the code, which one look-up in the index
+// of the codes finds: it holds each part's key and price; none when the code is not there),
+// record after record in the list's order and, within a record, in the order they were written.
+// A part names its record by the record number's digits, as the program writes them:
 // they are compared letter for letter, which the server matches without the Turkish collation's
 // cost on every part.
 std::string Form151::UsedPartsQuery(const std::string& condition) {
     return "SELECT raporlar.rapkn, raporlar.rapparkodu, raporlar.rapac, raporlar.rapucret, "
-           "raporlar.rapadet, (SELECT Parca.paralfiyat FROM Parca WHERE Parca.parcaid = "
-           "(SELECT MIN(ilk.parcaid) FROM Parca AS ilk WHERE ilk.parcakodu = raporlar.rapparkodu))"
-           " AS alisfiyat FROM Kayit INNER JOIN raporlar ON raporlar.rapkn COLLATE BINARY = "
-           "CAST(Kayit.Kayitno AS TEXT) WHERE " +
+           "raporlar.rapadet, (SELECT TOP 1 Parca.paralfiyat FROM Parca WHERE Parca.parcakodu = "
+           "raporlar.rapparkodu ORDER BY Parca.parcaid) AS alisfiyat FROM Kayit INNER JOIN "
+           "raporlar ON raporlar.rapkn COLLATE BINARY = CAST(Kayit.Kayitno AS TEXT) WHERE " +
            condition + " ORDER BY Kayit.Kayitno, raporlar.raporid;";
 }
 

@@ -101,6 +101,7 @@ TEST(JetTranslate, MalformedTextsAreSyntaxErrorsOnBothWriters) {
              "SELECT a FROM t WHERE b = \"x\"'y'",
              "SELECT a FROM t WHERE b = 'x' #1/2/2024#",
              "SELECT TOP 5 PERCENT a FROM t",
+             "SELECT (SELECT TOP 5 PERCENT a FROM t) FROM u",
              "",
              " ; ",
          }) {
@@ -192,6 +193,19 @@ TEST(JetTranslate, EveryListHasATotalOrder) {
         {"SELECT a FROM Kayit UNION SELECT a FROM T", "SELECT a FROM Kayit UNION SELECT a FROM T",
          "SELECT a AS \"a\" FROM Kayit UNION SELECT a FROM T"},
         {"SELECT a FROM Kayit, T", "SELECT a FROM Kayit, T", "SELECT a FROM Kayit, T"},
+        // A subquery's TOP n is its LIMIT n, written where it closes.
+        {"SELECT a, (SELECT TOP 1 b FROM T WHERE T.c = Kayit.c ORDER BY T.Kayitno ) AS d FROM "
+         "Kayit",
+         "SELECT a, (SELECT b FROM T WHERE T.c = Kayit.c ORDER BY T.Kayitno LIMIT 1) AS d FROM "
+         "Kayit ORDER BY rowid",
+         "SELECT a, (SELECT b FROM T WHERE T.c = Kayit.c ORDER BY T.Kayitno LIMIT 1) AS d FROM "
+         "Kayit ORDER BY \"kayitno\""},
+        {"SELECT TOP 3 a FROM Kayit WHERE b IN (SELECT DISTINCT TOP 2 c FROM T ORDER BY d) "
+         "ORDER BY a",
+         "SELECT a FROM Kayit WHERE b IN (SELECT DISTINCT c FROM T ORDER BY d LIMIT 2) ORDER BY "
+         "a, rowid LIMIT 3",
+         "SELECT a FROM Kayit WHERE b IN (SELECT DISTINCT c FROM T ORDER BY d NULLS FIRST LIMIT "
+         "2) ORDER BY a NULLS FIRST, \"kayitno\" LIMIT 3"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TranslateJet(c.jet, facts).sql, c.sqlite) << c.jet;

@@ -177,6 +177,9 @@ TEST_F(GeneralReport, TheSummaryAndThePartsOfARangeOfArrivalDatesReadTheirIndexe
         // The parts view finds each record's parts by its number, letter for letter.
         {Form151::UsedPartsQuery(f.ReportCondition()),
          "USING INDEX raporlar_rapkn_ikili (rapkn=?)"},
+        // and the price of the first part of each code from the index of the codes alone.
+        {Form151::UsedPartsQuery(f.ReportCondition()),
+         "USING COVERING INDEX Parca_parcakodu_liste (parcakodu=?)"},
     };
     for (const auto& c : cases) {
         const std::string sql = folder.Main().OpenRecordset(c.query).TranslatedSql();

@@ -250,6 +250,9 @@ struct Shape {
     std::size_t fromK = std::string::npos;  // the top-level FROM
     std::string limit;                      // the n of TOP n
     std::vector<char> skip;                 // significant tokens left out (TOP n)
+    // The n of a subquery's TOP n at the token that closes the subquery, where its LIMIT n is
+    // written; empty elsewhere.
+    std::vector<std::string> limitAtClose;
 };
 
 // The n of the statement's TOP n; 0 when it has none.
@@ -263,21 +266,48 @@ inline long TopLimit(const Shape& shape) {
                : 0;
 }
 
-// DISTINCT and TOP n after SELECT.
+// The index of the TOP of `SELECT [DISTINCT] TOP n` whose SELECT stands at k; npos for none.
+inline std::size_t TopAfterSelect(const Tokens& t, std::size_t k) {
+    if (!t.Word(k, "select")) return std::string::npos;
+    std::size_t top = k + 1;
+    if (t.Word(top, "distinct") || t.Word(top, "distinctrow")) ++top;
+    if (!t.Word(top, "top") || !t.At(top + 1) || t.At(top + 1)->kind != Tok::Number)
+        return std::string::npos;
+    if (t.Word(top + 2, "percent")) Fail("TOP PERCENT desteklenmiyor");
+    return top;
+}
+
+// DISTINCT and TOP n after SELECT, the statement's own and each subquery's.
 inline void ReadSelectHead(const Tokens& t, Shape& shape) {
     shape.skip.assign(t.Count(), 0);
     shape.isSelect = t.Word(0, "select");
     shape.plain = shape.isSelect;
-    std::size_t k0 = 1;
-    if (t.Word(k0, "distinct") || t.Word(k0, "distinctrow")) {
-        shape.plain = false;
-        ++k0;
+    if (t.Word(1, "distinct") || t.Word(1, "distinctrow")) shape.plain = false;
+    if (const std::size_t top = TopAfterSelect(t, 0); top != std::string::npos) {
+        shape.limit = std::string(t.At(top + 1)->text);
+        shape.skip[top] = shape.skip[top + 1] = 1;
     }
-    if (shape.isSelect && t.Word(k0, "top") && t.At(k0 + 1) && t.At(k0 + 1)->kind == Tok::Number) {
-        shape.limit = std::string(t.At(k0 + 1)->text);
-        shape.skip[k0] = shape.skip[k0 + 1] = 1;
-        if (t.Word(k0 + 2, "percent")) Fail("TOP PERCENT desteklenmiyor");
+    for (std::size_t k = 0; k + 1 < t.Count(); ++k) {
+        const std::size_t top = t.Sym(k, "(") ? TopAfterSelect(t, k + 1) : std::string::npos;
+        if (top == std::string::npos) continue;
+        int depth = 0;
+        std::size_t close = k;
+        for (; close < t.Count(); ++close) {
+            if (t.Sym(close, "(")) ++depth;
+            if (t.Sym(close, ")") && --depth == 0) break;
+        }
+        if (close == t.Count()) Fail("kapanmamış (");
+        shape.limitAtClose.resize(t.Count());
+        shape.limitAtClose[close] = std::string(t.At(top + 1)->text);
+        shape.skip[top] = shape.skip[top + 1] = 1;
     }
+}
+
+// The LIMIT a subquery's TOP n writes before the token at k that closes it ("" none).
+inline std::string LimitBefore(const Shape& shape, std::size_t k) {
+    return k < shape.limitAtClose.size() && !shape.limitAtClose[k].empty()
+               ? " LIMIT " + shape.limitAtClose[k]
+               : std::string();
 }
 
 // The top-level FROM, the table after it, and whether the SELECT stays plain.

@@ -132,12 +132,14 @@ struct Level {
 class Writer {
   public:
     Writer(const Tokens& t, const Shape& shape, JetTranslation& result,
-           const std::function<ColumnFacts(std::string_view)>& facts, std::string key)
+           const std::function<ColumnFacts(std::string_view)>& facts, const ColumnLookup& columns,
+           std::string key)
         : t_(t),
           shape_(shape),
           out_(result.sql),
           result_(result),
           facts_(facts),
+          columns_(columns),
           key_(std::move(key)) {}
 
     void Write() {
@@ -329,14 +331,29 @@ class Writer {
         level.lastDesc = false;
         level.itemTokens = 0;
     }
-    // The order item is a column alone (`col` or `table.col`) that holds no Null.
+    // The order item is a column alone (`col` or `table.col`) that holds no Null: a column of
+    // the statement's one table, or one named with its table's own name in a statement on
+    // several (not a name the statement gives with AS).
     bool NeverNullItem(const Level& level) const {
         const std::size_t k = level.itemLast;
-        const bool alone =
-            level.itemTokens == 1 || (level.itemTokens == 3 && k >= 2 && t_.Sym(k - 1, "."));
         const Token* col = t_.At(k);
-        return alone && facts_ && col && col->kind == Tok::Word && IsColumnWord(*col) &&
-               facts_(col->text).notNull;
+        if (!col || col->kind != Tok::Word || !IsColumnWord(*col)) return false;
+        if (level.itemTokens == 3 && k >= 2 && t_.Sym(k - 1, ".")) {
+            const Token* table = t_.At(k - 2);
+            if (!shape_.oneTable && columns_ && table->kind == Tok::Word && IsColumnWord(*table) &&
+                !NamedWithAs(table->text))
+                return columns_(table->text, col->text).notNull;
+        } else if (level.itemTokens != 1) {
+            return false;
+        }
+        return facts_ && facts_(col->text).notNull;
+    }
+    bool NamedWithAs(std::string_view name) const {
+        for (std::size_t k = 1; k < t_.Count(); ++k)
+            if (t_.Word(k - 1, "as") && t_.At(k)->kind == Tok::Word &&
+                EqualsNoCase(t_.At(k)->text, name))
+                return true;
+        return false;
     }
 
     // What the token at kk ends or starts, before it is written.
@@ -346,6 +363,11 @@ class Writer {
         if (t_.Sym(kk, ",") && level.orderBy) EndOrderItem(level);
         if (t_.Sym(kk, ")")) {
             EndClauses(level);
+            if (const std::string limit = LimitBefore(shape_, kk); !limit.empty()) {
+                while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
+                    out_.pop_back();
+                out_ += limit;
+            }
             if (levels_.size() > 1) levels_.pop_back();
         }
         if (word && (t_.Word(kk, "limit") || t_.Word(kk, "union") || t_.Word(kk, "having")))
@@ -509,6 +531,7 @@ class Writer {
     std::string& out_;
     JetTranslation& result_;
     const std::function<ColumnFacts(std::string_view)>& facts_;
+    const ColumnLookup& columns_;  // any table's columns
     std::string key_;
     std::vector<Level> levels_;
     std::map<std::size_t, std::string> names_;  // NameExpressions()
@@ -534,7 +557,7 @@ JetTranslation TranslateJetPg(std::string_view jet, const ColumnLookup& columns,
     ReadStatement(t, shape, result);
     const std::function<ColumnFacts(std::string_view)> facts = FactsOnce(shape, result, columns);
     const std::string key = shape.plain && rowKey ? rowKey(result.table) : std::string();
-    Writer writer(t, shape, result, facts, key);
+    Writer writer(t, shape, result, facts, columns, key);
     writer.Write();
     writer.MinusFromSubquery();
     result.limit = TopLimit(shape);
