@@ -718,6 +718,32 @@ TEST_F(Fixture, ADatePickerReachedWithoutTheMouseTakesTypedDigits) {
     EXPECT_EQ(f.Date1.Value().month, 3);
 }
 
+// A date typed counts part by part as each is whole, a year when its four digits are typed (a
+// screen keeping a range in order never sees the years 2, 20 and 202); the separator after a day
+// or month of two digits is the one passed; Tab takes a part typed short.
+TEST_F(Fixture, ADateTypedCountsWhenItsPartsAreWhole) {
+    AllKinds& f = Open();
+    fe.WindowOf(f).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fe.WindowOf(f)));
+    auto* picker = WidgetOf<QDateTimeEdit>(f, f.Date1);
+    std::vector<int> years;
+    fe.Dispatch([&] {
+        f.Date1.SetValue(DateTime::Date(2024, 3, 15));
+        f.Date1.Change = [&] { years.push_back(f.Date1.Value().year); };
+        f.Date1.SetFocus();
+    });
+    ASSERT_EQ(fe.WindowOf(f).focusWidget(), picker);
+    QTest::keyClicks(picker, QStringLiteral("01.02.2025"));
+    EXPECT_EQ(f.Date1.Value(), DateTime::Date(2025, 2, 1));
+    EXPECT_EQ(years, (std::vector<int>{2024, 2024, 2025}));
+
+    picker->setSelectedSection(QDateTimeEdit::DaySection);
+    QTest::keyClicks(picker, QStringLiteral("2"));  // a day of 2 or of 20 and more
+    EXPECT_EQ(f.Date1.Value().day, 1);
+    QTest::keyClick(picker, Qt::Key_Tab);
+    EXPECT_EQ(f.Date1.Value(), DateTime::Date(2025, 2, 2));
+}
+
 TEST_F(Fixture, AltWithTheTurkishIKeyOpensTheMenuOfTheDottedCapitalI) {
     EXPECT_EQ(TurkishMnemonic(QStringLiteral("&İşlemler")), QKeySequence(Qt::ALT | Qt::Key_I));
     for (const char* qtReadsIt : {"&Stok Modülü", "&ışık", "Kar && &Zarar", "İşlemler", "&&İ"})

@@ -295,8 +295,8 @@ class Statement {
                    Limit();
         // Each group's first record by its key, in one sort of the matches: grouped first and
         // the least keys looked up again, the groups were sorted twice.
-        return "SELECT DISTINCT ON (" + groups + ") " + Columns() + " FROM " + from +
-               " ORDER BY " + order + ", " + table_ + "." + key_ + Limit();
+        return "SELECT DISTINCT ON (" + groups + ") " + Columns() + " FROM " + from + " ORDER BY " +
+               order + ", " + table_ + "." + key_ + Limit();
     }
 
     const NameSearch& s_;

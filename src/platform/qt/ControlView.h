@@ -75,6 +75,9 @@ class ControlView {
     // A key the widget acts on too once the model has seen it: a caret move or a selection that
     // the model leaves to the edit field, which reports where the caret went.
     virtual bool WidgetMovesCaret(const QKeyEvent& e) const { return false; }
+    // What the user typed and the widget keeps until it is whole goes to the control, before a
+    // key that leaves it or acts on it (Tab, Enter) reaches the screen.
+    virtual void CommitTyped() {}
 
     // An event of the widget (or an inner part) besides keys and focus: true when it is taken.
     virtual bool Event(QObject* watched, QEvent* e);

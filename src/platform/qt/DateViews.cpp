@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDateTimeEdit>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
 #include <QTextCharFormat>
@@ -25,6 +26,9 @@ class PickerEdit : public QDateTimeEdit {
         check_->hide();
     }
     QCheckBox* Check() const { return check_; }
+    // A key that types into the date is being taken: the date it passes through is not yet the
+    // one typed.
+    bool Typing() const { return typing_; }
     // Shows or hides the check box; the text moves right of it.
     void ShowCheck(bool show) {
         const QSize box = check_->sizeHint();
@@ -38,6 +42,27 @@ class PickerEdit : public QDateTimeEdit {
     }
 
   protected:
+    // A separator typed after a day or a month of two digits, which moved on to the next part by
+    // itself: the one already passed ("01.01.2025" as "01012025"), not a step over the next part.
+    void keyPressEvent(QKeyEvent* e) override {
+        const QString typed = e->text();
+        const QLineEdit* line = lineEdit();
+        const int start = line->selectionStart();
+        if (typed.size() == 1 && !typed[0].isLetterOrNumber() && start > 0 &&
+            line->text().at(start - 1) == typed[0] &&
+            line->selectedText() == sectionText(currentSection())) {
+            e->accept();
+            return;
+        }
+        typing_ = typed.size() == 1 && typed[0].isPrint();
+        QDateTimeEdit::keyPressEvent(e);
+        const bool typedOne = typing_;
+        typing_ = false;
+        // The key made the date whole (its year's last digit, or a day or month that moved on to
+        // the next part): it counts, as a picker's part does when it is typed.
+        if (typedOne && Whole()) interpretText();
+    }
+
     // Entered with the keyboard, by the program or with its window activated again, the picker
     // has its day selected, so that typed digits replace it at once (a click picks its own part).
     void focusInEvent(QFocusEvent* e) override {
@@ -47,7 +72,15 @@ class PickerEdit : public QDateTimeEdit {
     }
 
   private:
+    // Every part of the date typed in full: the text as long as its format, and a date.
+    bool Whole() const {
+        const QString text = lineEdit()->text();
+        return text.size() == displayFormat().size() &&
+               locale().toDateTime(text, displayFormat()).isValid();
+    }
+
     QCheckBox* check_;
+    bool typing_ = false;
 };
 
 class DatePickerView : public ControlView {
@@ -57,33 +90,46 @@ class DatePickerView : public ControlView {
           model_(static_cast<forms::DatePicker&>(c)),
           edit_(new PickerEdit(host.Client())) {
         SetWidget(edit_);
+        // A typed date counts when it is whole (PickerEdit), or with Tab, Enter or the box left:
+        // a year typed digit by digit passes through years such as 2 and 202, and a screen that
+        // keeps its range in order would move the other date of the range to them. A pick in the
+        // calendar or an arrow key counts at once.
+        edit_->setKeyboardTracking(false);
         forms::DatePicker* dp = &model_;
         QObject::connect(edit_->Check(), &QCheckBox::clicked, edit_,
                          [this, dp](bool on) { Run([dp, on] { dp->UserSetChecked(on); }); });
         QObject::connect(edit_, &QDateTimeEdit::dateTimeChanged, edit_,
                          [this, dp](const QDateTime& t) {
+                             if (edit_->Typing()) return;
                              const QDate date = t.date();
                              const QTime time = t.time();
                              Run([dp, date, time] { dp->UserSetValue(Picked(*dp, date, time)); });
                          });
     }
 
+    // Tab or Enter: the date typed is read before the screen moves on (the box left with a click
+    // reads it itself).
+    void CommitTyped() override { edit_->interpretText(); }
+
   protected:
     void Apply() override {
+        QString format;
         switch (model_.Format()) {
             case forms::DateFormat::ShortDate:
-                edit_->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+                format = QStringLiteral("dd.MM.yyyy");
                 break;
             case forms::DateFormat::LongDate:
-                edit_->setDisplayFormat(QStringLiteral("d MMMM yyyy dddd"));
+                format = QStringLiteral("d MMMM yyyy dddd");
                 break;
             case forms::DateFormat::Time:
-                edit_->setDisplayFormat(QStringLiteral("HH:mm:ss"));
+                format = QStringLiteral("HH:mm:ss");
                 break;
             case forms::DateFormat::Custom:
-                edit_->setDisplayFormat(Q(model_.CustomFormat()));
+                format = Q(model_.CustomFormat());
                 break;
         }
+        // Set again, the format would put the caret back to the start of a date being typed.
+        if (edit_->displayFormat() != format) edit_->setDisplayFormat(format);
         edit_->setCalendarPopup(model_.Format() != forms::DateFormat::Time);
         const auto& v = model_.Value();
         const QDateTime t(QDate(v.year, v.month, v.day), QTime(v.hour, v.minute, v.second));

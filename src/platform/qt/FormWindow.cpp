@@ -277,6 +277,9 @@ bool FormWindow::HandleKey(ControlView& v, QKeyEvent* e) {
     const int key = e->key();
     const int shift = ShiftOf(e->modifiers());
     forms::Form* form = form_;
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
+        key == Qt::Key_Enter)
+        v.CommitTyped();
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const int s = key == Qt::Key_Backtab ? (shift | forms::vbShiftMask) : shift;
         fe_.Dispatch([form, s] { form->PressKey(forms::vbKeyTab, s); });
