@@ -5,12 +5,13 @@
 //   which a trigram index of the folded column can answer; a pattern with '#' or a set becomes a
 //   regular expression on the folded text; a starts-with pattern on a Turkish text column also
 //   gets the range of the collation, which the column's index answers;
-// - Nulls sort first ascending and last descending, as in SQLite; the order of every list is made
-//   total by the one rule both writers follow (OrderCompletion), the key being the table's primary
-//   key;
+// - Nulls sort first ascending and last descending, as in SQLite (nothing is written for a column
+//   that holds none, of the statement's one table or named with its own table's name, so that
+//   its index gives the order); the order of every list is made total by the one rule both
+//   writers follow (OrderCompletion), the key being the table's primary key;
 // - result columns keep the names the statement writes (the server gives names in lower case);
-// - date literals, True/False, "text", [name], a date minus a date, TOP n as the SQLite writer
-//   writes them;
+// - date literals, True/False, "text", [name], a date minus a date, TOP n (a subquery's too) as
+//   the SQLite writer writes them;
 // - COLLATE BINARY (a comparison letter for letter) as COLLATE "C";
 // - YEAR() and MONTH() of a date column as a range of its texts (DatePart), Count(key) as
 //   Count(*), so that an index answers the statistics.
