@@ -303,11 +303,16 @@ inline void ReadSelectHead(const Tokens& t, Shape& shape) {
     }
 }
 
-// The LIMIT a subquery's TOP n writes before the token at k that closes it ("" none).
-inline std::string LimitBefore(const Shape& shape, std::size_t k) {
-    return k < shape.limitAtClose.size() && !shape.limitAtClose[k].empty()
-               ? " LIMIT " + shape.limitAtClose[k]
-               : std::string();
+// Drops the blanks at the end of what a writer has written.
+inline void TrimEnd(std::string& out) {
+    while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
+}
+
+// Writes the LIMIT n of a subquery's TOP n before the token at k when that token closes it.
+inline void WriteLimitBefore(const Shape& shape, std::size_t k, std::string& out) {
+    if (k >= shape.limitAtClose.size() || shape.limitAtClose[k].empty()) return;
+    TrimEnd(out);
+    out += " LIMIT " + shape.limitAtClose[k];
 }
 
 // The top-level FROM, the table after it, and whether the SELECT stays plain.

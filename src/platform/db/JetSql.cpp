@@ -308,11 +308,7 @@ void WriteStatement(const Tokens& t, const Shape& shape,
             continue;
         }
         if (kk == shape.fromK && shape.plain) result.selectListEnd = out.size();
-        if (const std::string limit = LimitBefore(shape, kk); !limit.empty()) {
-            while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back())))
-                out.pop_back();
-            out += limit;
-        }
+        WriteLimitBefore(shape, kk, out);
         switch (tok.kind) {
             case Tok::Date: {
                 const auto iso = JetDateLiteralToIso(tok.text.substr(1, tok.text.size() - 2));
@@ -335,7 +331,7 @@ void WriteStatement(const Tokens& t, const Shape& shape,
                 out += tok.text;
         }
     }
-    while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
+    TrimEnd(out);
     WriteOrderCompletion(CompleteOrder(t, shape, facts), out);
     if (!shape.limit.empty()) {
         out += " LIMIT ";

@@ -192,8 +192,7 @@ class Writer {
                     out_ += tok.text;
             }
         }
-        while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
-            out_.pop_back();
+        TrimEnd(out_);
         EndClauses(levels_.back());
         WriteOrderCompletion(CompleteOrder(t_, shape_, facts_));
         if (!shape_.limit.empty()) out_ += " LIMIT " + shape_.limit;
@@ -324,8 +323,7 @@ class Writer {
     }
     void EndOrderItem(Level& level) {
         if (!level.orderBy) return;
-        while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
-            out_.pop_back();
+        TrimEnd(out_);
         // A column that is never Null (the key, a NOT NULL column) is written as its index orders
         // it, which the index can then give read either way.
         if (!NeverNullItem(level)) out_ += level.lastDesc ? " NULLS LAST" : " NULLS FIRST";
@@ -364,11 +362,7 @@ class Writer {
         if (t_.Sym(kk, ",") && level.orderBy) EndOrderItem(level);
         if (t_.Sym(kk, ")")) {
             EndClauses(level);
-            if (const std::string limit = LimitBefore(shape_, kk); !limit.empty()) {
-                while (!out_.empty() && std::isspace(static_cast<unsigned char>(out_.back())))
-                    out_.pop_back();
-                out_ += limit;
-            }
+            WriteLimitBefore(shape_, kk, out_);
             if (levels_.size() > 1) levels_.pop_back();
         }
         if (word && (t_.Word(kk, "limit") || t_.Word(kk, "union") || t_.Word(kk, "having")))

@@ -54,13 +54,13 @@ class PickerEdit : public QDateTimeEdit {
             e->accept();
             return;
         }
-        typing_ = typed.size() == 1 && typed[0].isPrint();
+        const bool typing = typed.size() == 1 && typed[0].isPrint();
+        typing_ = typing;
         QDateTimeEdit::keyPressEvent(e);
-        const bool typedOne = typing_;
         typing_ = false;
         // The key made the date whole (its year's last digit, or a day or month that moved on to
         // the next part): it counts, as a picker's part does when it is typed.
-        if (typedOne && Whole()) interpretText();
+        if (typing && Whole()) interpretText();
     }
 
     // Entered with the keyboard, by the program or with its window activated again, the picker
