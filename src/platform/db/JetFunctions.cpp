@@ -3,6 +3,9 @@
 
 #include "platform/db/SqliteApi.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -124,6 +127,64 @@ void MinusFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_double(ctx, sqlite3_value_double(argv[0]) - sqlite3_value_double(argv[1]));
 }
 
+// |v| rounded half away from zero to n decimals (0 to 30) on its 15 significant digits: 1.005
+// gives 1.01, as the server's round() (common.sql) and the program's amounts give it. A value
+// that is not within a hair of a half is rounded in its binary form, which gives the same: the
+// 15 digits and the product with the power of ten differ from the exact value by less than the
+// hair. A half, or near one, is rounded on the digits themselves.
+double RoundHalfAway(double v, int n) {
+    constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double mag = std::fabs(v);
+    // Past 2^52 a double holds no fraction: nothing to round.
+    if (!std::isfinite(v) || mag == 0.0 || mag >= 4503599627370496.0) return v;
+    if (n <= 9) {
+        const double y = mag * kPow10[n];
+        const double whole = std::floor(y);
+        if (y < 1e15 && std::fabs(y - whole - 0.5) > y * 1e-14) {
+            const double r = (y - whole > 0.5 ? whole + 1.0 : whole) / kPow10[n];
+            return r == 0.0 ? 0.0 : std::copysign(r, v);
+        }
+    }
+    // mag is about digits * 10^exp10, digits the 15 significant digits as a whole number.
+    char buf[32];
+    const char* end =
+        std::to_chars(buf, buf + sizeof buf, mag, std::chars_format::scientific, 14).ptr;
+    std::int64_t digits = buf[0] - '0';
+    for (int i = 2; i < 16; ++i) digits = digits * 10 + (buf[i] - '0');
+    int exp10 = 0;
+    std::from_chars(buf + (buf[17] == '+' ? 18 : 17), end, exp10);
+    exp10 -= 14;
+    const int drop = -(exp10 + n);  // the digits past the n-th decimal
+    double r = 0.0;
+    if (drop <= 0) {
+        std::from_chars(buf, end, r);  // no digit to drop: the 15 digits themselves
+    } else if (drop <= 15) {
+        const auto unit = static_cast<std::int64_t>(kPow10[drop]);
+        std::int64_t kept = digits / unit;
+        if ((digits % unit) * 2 >= unit) ++kept;
+        if (n <= 22) {
+            r = static_cast<double>(kept) / kPow10[n];
+        } else {
+            const std::string text = std::to_string(kept) + "e-" + std::to_string(n);
+            std::from_chars(text.data(), text.data() + text.size(), r);
+        }
+    }  // else every digit lies past the n-th decimal and below its half: 0
+    return r == 0.0 ? 0.0 : std::copysign(r, v);
+}
+
+// ROUND(x, n): x rounded half away from zero to n decimals (RoundHalfAway; n below 0 is 0, above
+// 30 is 30); Null when either is Null. It takes the place of SQLite's own, which gives the same
+// but writes each value out as a text and reads it back: the sums of amounts of a year's
+// records are rounded record by record.
+void RoundFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
+        return;
+    const int n = std::clamp(sqlite3_value_int(argv[1]), 0, 30);
+    sqlite3_result_double(ctx, RoundHalfAway(sqlite3_value_double(argv[0]), n));
+}
+
 // TRFOLD(text): the text as Jet LIKE compares it (TurkishFold); Null stays Null. The contains
 // indexes hold it.
 void FoldFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -164,6 +225,9 @@ int RegisterJetFunctions(sqlite3* db) {
                                      nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "JETMINUS", 2, kFlags, nullptr, MinusFunction, nullptr,
+                                     nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_create_function(db, "round", 2, kFlags, nullptr, RoundFunction, nullptr,
                                      nullptr);
     if (rc == SQLITE_OK)
         rc = sqlite3_create_function(db, "TRFOLD", 1, kFlags, nullptr, FoldFunction, nullptr,

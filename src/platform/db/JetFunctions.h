@@ -13,7 +13,8 @@ struct sqlite3;
 
 namespace kavorin::db {
 
-// Registers TRNOCASE, like() with Jet's wildcards, YEAR(), MONTH(), DAY(), JETMINUS(), TRFOLD()
+// Registers TRNOCASE, like() with Jet's wildcards, YEAR(), MONTH(), DAY(), JETMINUS(), round(x, n)
+// (half away from zero on the 15 significant digits, as the server rounds), TRFOLD()
 // (the text as LIKE compares it, which the contains indexes hold) and TRNOCASE_VERSION() (the
 // version of ICU's rules TRNOCASE orders by). Each
 // keeps what it needs and frees it with the connection. Returns SQLite's result code.
