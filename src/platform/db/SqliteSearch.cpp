@@ -74,6 +74,17 @@ class Statement {
             const std::string range =
                 folded ? FoldedRangeCondition(pattern, "TRFOLD(" + col + ")", out_.params)
                        : StartsWithRange(pattern, column, col, out_.params);
+            // A literal start is counted as the range of the folded texts it is (exactly the
+            // texts it matches): the index of the folded text counts its entries alone, where
+            // the LIKE would fold each record's text again to test it.
+            if (!column.foldedIndex.empty()) {
+                if (auto literal = LiteralPrefixRange(pattern)) {
+                    const std::string in =
+                        RangeCondition("TRFOLD(" + col + ")", std::move(literal->low),
+                                       std::move(literal->high), countParams_);
+                    countSql_ = "SELECT count(*) FROM " + table_ + " WHERE " + in.substr(5);
+                }
+            }
             walkLike_ =
                 like_ + (inColumnOrder ? range
                          : folded ? FoldedRangeCondition(pattern, "+TRFOLD(" + col + ")", again)
@@ -94,7 +105,10 @@ class Statement {
         Read(Choose(db));
         out_.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it.
-        if (!s_.grouped && s_.limit <= 0) out_.countSql = Count();
+        if (!s_.grouped && s_.limit <= 0) {
+            out_.countSql = countSql_.empty() ? Count() : countSql_ + fixed_;
+            out_.countParams = std::move(countParams_);
+        }
         return std::move(out_);
     }
 
@@ -267,6 +281,9 @@ class Statement {
     std::string where_;       // the way's condition and like_
     std::string firstOrder_;  // what stands for the first order column ("" itself)
     std::string keyOrder_;    // what stands for the key ("" the table's rowid)
+    // The count of a literal start by the range of its folded texts, and its values; "": none.
+    std::string countSql_;
+    std::vector<Value> countParams_;
 };
 
 }  // namespace
