@@ -141,12 +141,14 @@ class Statement {
         }
         // The first rows are chosen by their keys where an index holds the text beside its key:
         // a starts-with in another order (the index of the folded text), and a term too short
-        // for trigrams walked in the column's own order (the column's index: the server folds
-        // the texts it holds, and reads no record that a rare term skips). Only the rows chosen
-        // are read. A longer term is left to the trigram index, which a limit within would
-        // keep the server from.
+        // for trigrams walked in an order whose index holds the column (the column's own; the
+        // device search's arrival date and serial number, with the key, hold the customer
+        // name): the server folds the texts the index holds, and reads no record that a rare
+        // term skips. Only the rows chosen are read; in an order without such an index, the
+        // walk is the same and the chosen rows are read once more by their keys. A longer term
+        // is left to the trigram index, which a limit within would keep the server from.
         keysFirst_ = s_.limit > 0 && !key_.empty() &&
-                     (foldedIndex || (shortTerm && way_ == Way::Walk && InColumnOrder(s_)));
+                     (foldedIndex || (shortTerm && way_ == Way::Walk));
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and

@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 37> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 38> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -448,6 +448,16 @@ constexpr std::array<SchemaStep, 37> kMainFileStepsPg = {
     "', '"
     KV_FOLD_FOLDED
     "') ELSE lower(translate(t, 'Iİ', 'ıi') COLLATE \"und-x-icu\") END;",
+    // 38: the indexes of step 19 are made again with the record number after the arrival date
+    //     and the serial number, the customer name beside them: the device search in either
+    //     order walks the index alone for the first records of a short term of the name,
+    //     passing over a name that does not match without reading its record, as the file's
+    //     indexes (which hold the row key) do. Without the number the server read every record
+    //     it walked.
+    "DROP INDEX kayit_geltar_adsoy;"
+    "CREATE INDEX kayit_geltar_adsoy ON kayit (geltar NULLS FIRST, kayitno) INCLUDE (adsoy);"
+    "DROP INDEX kayit_serino_adsoy;"
+    "CREATE INDEX kayit_serino_adsoy ON kayit (serino NULLS FIRST, kayitno) INCLUDE (adsoy);",
 };
 
 #undef KV_FOLD_RARE
