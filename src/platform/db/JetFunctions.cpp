@@ -175,9 +175,10 @@ double RoundHalfAway(double v, int n) {
 }
 
 // ROUND(x, n): x rounded half away from zero to n decimals (RoundHalfAway; n below 0 is 0, above
-// 30 is 30); Null when either is Null. It takes the place of SQLite's own, which gives the same
-// but writes each value out as a text and reads it back: the sums of amounts of a year's
-// records are rounded record by record.
+// 30 is 30); Null when either is Null. It takes the place of SQLite's own, which writes each
+// value out as a text of up to 16 digits and reads it back: slow where the sums of a year's
+// amounts round each record's, and where a value has more than 15 digits down to the decimals
+// rounded, another answer than the server's.
 void RoundFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL || sqlite3_value_type(argv[1]) == SQLITE_NULL)
         return;
