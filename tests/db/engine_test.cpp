@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <optional>
@@ -59,6 +60,47 @@ class EngineTest : public ::testing::Test {
     std::filesystem::path dir_;
     Database db;
 };
+
+// ROUND(x, n) of an amount, as the general report's summary adds amounts up: half away from zero
+// on the 15 significant digits on both engines (1.005 is 1.00499999999999989... in binary), a half
+// of every sign among amounts of three decimals.
+TEST_F(EngineTest, RoundIsHalfAwayFromZeroOnBothEngines) {
+    struct Case {
+        std::string x;
+        double rounded;
+    };
+    std::vector<Case> cases = {
+        {"1.005", 1.01},
+        {"2.675", 2.68},
+        {"0.125", 0.13},
+        {"-2.345", -2.35},
+        {"999.995", 1000},
+        {"80.5049999", 80.5},
+        {"-0.004", 0},
+        {"1234567.891", 1234567.89},
+        {"99999999.995", 100000000},
+        {"0.30000000000000004", 0.3},
+    };
+    for (int k = -3000; k <= 3000; k += 7) {  // k thousandths
+        const std::string digits = std::to_string(std::abs(k) / 1000) + "." +
+                                   std::to_string(std::abs(k) % 1000 + 1000).substr(1);
+        const int kurus = (std::abs(k) + 5) / 10;
+        cases.push_back({(k < 0 ? "-" : "") + digits, (k < 0 ? -kurus : kurus) / 100.0});
+    }
+    std::string insert = "CREATE TABLE Tutar (no INTEGER PRIMARY KEY, x REAL);";
+    for (std::size_t i = 0; i < cases.size(); ++i)
+        insert +=
+            "INSERT INTO Tutar (no, x) VALUES (" + std::to_string(i) + ", " + cases[i].x + ");";
+    kavorin::testing::RunEngineSql(db, PortableSql(insert));
+    auto rs = db.OpenRecordset("SELECT ROUND(x, 2) FROM Tutar ORDER BY no");
+    for (const Case& c : cases) {
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.Number(0), c.rounded) << c.x;
+        rs.MoveNext();
+    }
+    auto none = db.OpenRecordset("SELECT ROUND(toplam, 2) FROM Kayit WHERE toplam IS NULL");
+    EXPECT_TRUE(none.IsNull(0));
+}
 
 TEST_F(EngineTest, ReadsValuesByTheirKindAndTheNamesAsWritten) {
     auto rs = db.OpenRecordset("SELECT * FROM Kayit ORDER BY Kayitno");

@@ -167,6 +167,35 @@ TEST_F(EverySearch, GivesThePlainLikesRowsInItsOrder) {
     }
 }
 
+// The part pickers' name search of one and two letters (on a server through the index of the
+// pieces of the folded names): Turkish letters in either case, a pair across a space, Nulls,
+// common and missing pieces, in the name's order with the pickers' limit and without one.
+TEST(PartNameSearch, GivesThePlainLikesRowsForShortTerms) {
+    testing::ProgramFolder folder;
+    const Database& db = folder.Main();
+    folder.Exec(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+        "INSERT INTO Parca (parcakodu, parcaadi) SELECT 'P' || i, CASE i % 7 WHEN 0 THEN "
+        "'DOĞAN KART ' || i WHEN 1 THEN 'ışık sensörü' WHEN 2 THEN 'IŞIK SENSÖRÜ ' || i WHEN 3 "
+        "THEN NULL WHEN 4 THEN 'İNCE KABLO' WHEN 5 THEN 'Kapak ' || (i % 11) ELSE 'ÇAĞ A' END "
+        "FROM n;");
+    for (const char* typed : {"a", "ğa", "GA", "ı", "I", "i", "İ", "şı", "g a", "xq", "ö", ""}) {
+        for (const long limit : {200L, 0L}) {
+            NameSearch s;
+            s.table = "Parca";
+            s.columns = {"parcaid", "parcakodu", "parcaadi"};
+            s.column = "parcaadi";
+            s.match = NameSearch::Match::Contains;
+            s.term = typed;
+            s.order = {{"parcaadi", false}};
+            s.limit = limit;
+            const std::string plain = PlainJet(s, "parcaid");
+            SCOPED_TRACE(plain);
+            EXPECT_EQ(Rows(db, s), Rows(db, plain));
+        }
+    }
+}
+
 // Turkish letters in either case, texts with an apostrophe, Nulls and empty texts; the term
 // read letter for letter or with its wildcards acting.
 class NameSearches : public ::testing::Test {

@@ -192,3 +192,8 @@ UPDATE kv_surum SET surum = 37;
 DROP INDEX kayit_geltar_adsoy;CREATE INDEX kayit_geltar_adsoy ON kayit (geltar NULLS FIRST, kayitno) INCLUDE (adsoy);DROP INDEX kayit_serino_adsoy;CREATE INDEX kayit_serino_adsoy ON kayit (serino NULLS FIRST, kayitno) INCLUDE (adsoy);
 ;
 UPDATE kv_surum SET surum = 38;
+
+-- 39
+CREATE INDEX IF NOT EXISTS ikili_parca_parcaadi ON parca USING gin (kv_ikililer(trfold(parcaadi) COLLATE "C"));ANALYZE parca;
+;
+UPDATE kv_surum SET surum = 39;

@@ -50,6 +50,10 @@ std::string FoldedIndexName(std::string_view table, std::string_view column) {
     return "katla_" + std::string(table) + "_" + std::string(column);
 }
 
+std::string PiecesIndexName(std::string_view table, std::string_view column) {
+    return "ikili_" + std::string(table) + "_" + std::string(column);
+}
+
 std::optional<FoldedRange> FoldedPrefixRange(std::string_view pattern) {
     // The characters before the first wildcard; a bracketed one ends the start too (a shorter
     // start only widens the range). The fold works character by character, so the fold of a

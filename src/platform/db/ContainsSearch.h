@@ -12,6 +12,10 @@
 //   the number of rows that hold it (`sayi`). A table of service records holds the same customer
 //   names again and again (a million records about a tenth as many names): the names that hold a
 //   term of any length are found in the list, and walked in their order.
+// - The index of the pieces of a column (a server's, for a column of names that seldom repeat,
+//   the parts' names): "ikili_<table>_<column>", a GIN index of kv_ikililer(trfold(column)), the
+//   pieces of one and two characters of the folded text. It finds the rows that hold a term too
+//   short for trigrams without folding the text of every row.
 
 #include <optional>
 #include <string>
@@ -27,6 +31,9 @@ std::string NameListName(std::string_view table, std::string_view column);
 
 // The index of the folded text of a column: "katla_<table>_<column>".
 std::string FoldedIndexName(std::string_view table, std::string_view column);
+
+// The index of the pieces of the folded text of a column: "ikili_<table>_<column>".
+std::string PiecesIndexName(std::string_view table, std::string_view column);
 
 // The range of folded texts, in the order of their bytes, that holds the folded text of every
 // text a starts-with Jet `pattern` matches: from its literal start folded up to the first text

@@ -50,6 +50,8 @@ struct ColumnFacts {
     // The index of the folded text of the column (ContainsSearch.h) as the schema names it;
     // empty: none.
     std::string foldedIndex;
+    // The index of the pieces of its folded text (ContainsSearch.h; a server's); empty: none.
+    std::string piecesIndex;
 };
 using ColumnLookup = std::function<ColumnFacts(std::string_view table, std::string_view column)>;
 

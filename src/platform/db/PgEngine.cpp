@@ -791,7 +791,7 @@ class PgEngine final : public Engine {
 
 // What the schema says of a column, for the translator and the searches: its collation, whether
 // an index leads with it, it is the key or it can hold no Null, its list of names, the index of
-// its folded text and its contains (trigram) index.
+// its folded text, its contains (trigram) index and the index of its pieces.
 ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view column) {
     ColumnFacts facts;
     const Result r =
@@ -800,13 +800,14 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
             " a.attnum AND i.indpred IS NULL), EXISTS (SELECT 1 FROM pg_index i WHERE i.indrelid ="
             " a.attrelid AND i.indisprimary AND i.indkey[0] = a.attnum AND i.indnatts = 1),"
             " to_regclass($3) IS NOT NULL, a.attnotnull, to_regclass($4) IS NOT NULL,"
-            " to_regclass($5) IS NOT NULL"
+            " to_regclass($5) IS NOT NULL, to_regclass($6) IS NOT NULL"
             " FROM pg_attribute a LEFT JOIN pg_collation co ON co.oid = a.attcollation"
             " WHERE a.attrelid = to_regclass($1) AND a.attname = $2",
             {QuoteName(AsciiLower(table)), AsciiLower(column),
              QuoteName(AsciiLower(NameListName(table, column))),
              QuoteName(AsciiLower(FoldedIndexName(table, column))),
-             QuoteName(AsciiLower(ContainsIndexName(table, column)))});
+             QuoteName(AsciiLower(ContainsIndexName(table, column))),
+             QuoteName(AsciiLower(PiecesIndexName(table, column)))});
     if (Pq().PQntuples(r.get()) == 0) return facts;
     facts.collation = Pq().PQgetvalue(r.get(), 0, 0);
     facts.turkishText = facts.collation == "trnocase";
@@ -819,6 +820,8 @@ ColumnFacts PgEngine::LookUpColumn(std::string_view table, std::string_view colu
         facts.foldedIndex = AsciiLower(FoldedIndexName(table, column));
     if (*Pq().PQgetvalue(r.get(), 0, 6) == 't')
         facts.containsIndex = AsciiLower(ContainsIndexName(table, column));
+    if (*Pq().PQgetvalue(r.get(), 0, 7) == 't')
+        facts.piecesIndex = AsciiLower(PiecesIndexName(table, column));
     return facts;
 }
 

@@ -98,8 +98,15 @@ class Statement {
         if (shortTerm) {
             // A term too short for trigrams: a LIKE would offer the server the column's trigram
             // index, which then reads every entry it holds; the term's position is the same test.
+            // Where the column has the index of its pieces, a term of one or two characters is
+            // also one of the pieces of the texts that hold it, which the index finds (the
+            // position stays, and decides: taking a text's pieces apart is dear, done only for
+            // the texts that hold the term).
             out.params.emplace_back(*term);
             fold_ = "strpos(" + folded + ", ?1) > 0";
+            if (!column.piecesIndex.empty() && !term->empty() &&
+                term->find('\x01') == std::string::npos)
+                fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?1::text]";
         } else if (literalStart && !foldedIndex && !column.containsIndex.empty()) {
             // A literal start on a column with a trigram index but no index of its folded text:
             // the range of the folded texts it is. A LIKE would offer the server the trigram
@@ -147,8 +154,8 @@ class Statement {
         // term skips. Only the rows chosen are read; in an order without such an index, the
         // walk is the same and the chosen rows are read once more by their keys. A longer term
         // is left to the trigram index, which a limit within would keep the server from.
-        keysFirst_ = s_.limit > 0 && !key_.empty() &&
-                     (foldedIndex || (shortTerm && way_ == Way::Walk));
+        keysFirst_ =
+            s_.limit > 0 && !key_.empty() && (foldedIndex || (shortTerm && way_ == Way::Walk));
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and

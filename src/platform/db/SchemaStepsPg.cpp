@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 38> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 39> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -458,6 +458,13 @@ constexpr std::array<SchemaStep, 38> kMainFileStepsPg = {
     "CREATE INDEX kayit_geltar_adsoy ON kayit (geltar NULLS FIRST, kayitno) INCLUDE (adsoy);"
     "DROP INDEX kayit_serino_adsoy;"
     "CREATE INDEX kayit_serino_adsoy ON kayit (serino NULLS FIRST, kayitno) INCLUDE (adsoy);",
+    // 39: the index of the pieces of one and two characters of the parts' folded names
+    //     (ContainsSearch.h): a part's name search of one or two letters finds the parts that
+    //     hold them in it, where it folded the name of every part it walked (all 20,000 for a
+    //     rare pair); its statistics count the pieces.
+    "CREATE INDEX IF NOT EXISTS ikili_parca_parcaadi ON parca USING gin"
+    " (kv_ikililer(trfold(parcaadi) COLLATE \"C\"));"
+    "ANALYZE parca;",
 };
 
 #undef KV_FOLD_RARE
