@@ -79,10 +79,11 @@ class Statement {
             // the LIKE would fold each record's text again to test it.
             if (!column.foldedIndex.empty()) {
                 if (auto literal = LiteralPrefixRange(pattern)) {
-                    const std::string in =
-                        RangeCondition("TRFOLD(" + col + ")", std::move(literal->low),
-                                       std::move(literal->high), countParams_);
-                    countSql_ = "SELECT count(*) FROM " + table_ + " WHERE " + in.substr(5);
+                    const std::string fold = "TRFOLD(" + col + ")";
+                    countSql_ = "SELECT count(*) FROM " + table_ + " WHERE " + fold +
+                                " >= ?1 AND " + fold + " < ?2";
+                    countParams_ = {Value(std::move(literal->low)),
+                                    Value(std::move(literal->high))};
                 }
             }
             walkLike_ =
