@@ -197,3 +197,8 @@ UPDATE kv_surum SET surum = 38;
 CREATE INDEX IF NOT EXISTS ikili_parca_parcaadi ON parca USING gin (kv_ikililer(trfold(parcaadi) COLLATE "C"));ANALYZE parca;
 ;
 UPDATE kv_surum SET surum = 39;
+
+-- 40
+DROP INDEX IF EXISTS kayit_durumu_sergontar;CREATE INDEX kayit_durumu_sergontar ON kayit (durumu NULLS FIRST, sergontar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_durumu_geltar;CREATE INDEX kayit_durumu_geltar ON kayit (durumu NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_gelyer_geltar;CREATE INDEX kayit_gelyer_geltar ON kayit (gelyer NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_gelyer_teslimtar;CREATE INDEX kayit_gelyer_teslimtar ON kayit (gelyer NULLS FIRST, teslimtar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_gelyer_onarbittar;CREATE INDEX kayit_gelyer_onarbittar ON kayit (gelyer NULLS FIRST, onarbittar NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_marka_geltar;CREATE INDEX kayit_marka_geltar ON kayit (marka NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_garantibilgi_teslimtar;CREATE INDEX kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST, teslimtar NULLS FIRST) INCLUDE (kayitno);
+;
+UPDATE kv_surum SET surum = 40;

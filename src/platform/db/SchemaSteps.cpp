@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 39> kMainFileSteps = {
+constexpr std::array<SchemaStep, 40> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -368,6 +368,9 @@ constexpr std::array<SchemaStep, 39> kMainFileSteps = {
     // 38: nothing in the file (its indexes of step 19 hold the row key already).
     "",
     // 39: nothing in the file (the server's index of the pieces of the parts' names).
+    "",
+    // 40: nothing in the file (its indexes of a filter column beside a date hold the row key
+    //     already).
     "",
 };
 

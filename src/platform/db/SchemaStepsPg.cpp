@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 39> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 40> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -465,6 +465,32 @@ constexpr std::array<SchemaStep, 39> kMainFileStepsPg = {
     "CREATE INDEX IF NOT EXISTS ikili_parca_parcaadi ON parca USING gin"
     " (kv_ikililer(trfold(parcaadi) COLLATE \"C\"));"
     "ANALYZE parca;",
+    // 40: the indexes of a filter column beside a date (steps 8, 28, 29 and 30) hold the record
+    //     number: the detailed query's count, whose condition always holds the record number,
+    //     reads them alone, where it read each record of the filter and the range (or every
+    //     record of the range through the date's own index) to test its number. The file's
+    //     indexes hold the row key already.
+    "DROP INDEX IF EXISTS kayit_durumu_sergontar;"
+    "CREATE INDEX kayit_durumu_sergontar ON kayit (durumu NULLS FIRST, sergontar NULLS FIRST)"
+    " INCLUDE (kayitno);"
+    "DROP INDEX IF EXISTS kayit_durumu_geltar;"
+    "CREATE INDEX kayit_durumu_geltar ON kayit (durumu NULLS FIRST, geltar NULLS FIRST)"
+    " INCLUDE (kayitno);"
+    "DROP INDEX IF EXISTS kayit_gelyer_geltar;"
+    "CREATE INDEX kayit_gelyer_geltar ON kayit (gelyer NULLS FIRST, geltar NULLS FIRST)"
+    " INCLUDE (kayitno);"
+    "DROP INDEX IF EXISTS kayit_gelyer_teslimtar;"
+    "CREATE INDEX kayit_gelyer_teslimtar ON kayit (gelyer NULLS FIRST, teslimtar NULLS FIRST)"
+    " INCLUDE (kayitno);"
+    "DROP INDEX IF EXISTS kayit_gelyer_onarbittar;"
+    "CREATE INDEX kayit_gelyer_onarbittar ON kayit (gelyer NULLS FIRST, onarbittar NULLS FIRST,"
+    " geltar NULLS FIRST) INCLUDE (kayitno);"
+    "DROP INDEX IF EXISTS kayit_marka_geltar;"
+    "CREATE INDEX kayit_marka_geltar ON kayit (marka NULLS FIRST, geltar NULLS FIRST)"
+    " INCLUDE (kayitno);"
+    "DROP INDEX IF EXISTS kayit_garantibilgi_teslimtar;"
+    "CREATE INDEX kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST,"
+    " teslimtar NULLS FIRST) INCLUDE (kayitno);",
 };
 
 #undef KV_FOLD_RARE
