@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTableView>
@@ -509,6 +510,35 @@ TEST_F(Fixture, EnterAndSpaceClickAFocusedButtonOnceAndEnterChoosesAGridRow) {
     QTest::keyClick(grid, Qt::Key_Down);
     QTest::keyClick(grid, Qt::Key_Return);
     EXPECT_EQ(f.dblRow, 3);  // the row below the current second row
+}
+
+// An option stays chosen when it is pressed again (Space or the mouse): its button, which Qt
+// would turn off, shows it chosen as the screen holds it; pressing another chooses that one.
+TEST_F(Fixture, AChosenOptionPressedAgainStaysChosenAndAnotherTakesItsPlace) {
+    AllKinds& f = Open();
+    int clicks = 0;
+    fe.Dispatch([&] {
+        f.Option1.Click = [&] { ++clicks; };
+        f.Option1.SetValue(true);
+    });
+    clicks = 0;
+    auto* one = WidgetOf<QRadioButton>(f, f.Option1);
+    auto* two = WidgetOf<QRadioButton>(f, f.Option2);
+    one->setFocus();
+    QTest::keyClick(one, Qt::Key_Space);
+    EXPECT_TRUE(f.Option1.Value());
+    EXPECT_TRUE(one->isChecked());
+    QTest::mouseClick(one, Qt::LeftButton);
+    EXPECT_TRUE(f.Option1.Value());
+    EXPECT_TRUE(one->isChecked());
+    EXPECT_EQ(clicks, 0);  // nothing changed
+
+    two->setFocus();
+    QTest::keyClick(two, Qt::Key_Space);
+    EXPECT_TRUE(f.Option2.Value());
+    EXPECT_FALSE(f.Option1.Value());
+    EXPECT_TRUE(two->isChecked());
+    EXPECT_FALSE(one->isChecked());
 }
 
 TEST_F(Fixture, TheControlWithTheFocusIsFramedWhateverItsKind) {

@@ -100,7 +100,13 @@ void OptionButton::SetValue(bool v) {
     if (v) Fire(Click);
 }
 
+// A chosen option pressed again stays chosen, and its Click does not run again; the window's
+// button, which the press turned off, is drawn again as chosen.
 void OptionButton::OnUserClick() {
+    if (value_) {
+        Touch();
+        return;
+    }
     SetValue(true);
 }
 
