@@ -55,7 +55,8 @@ const std::set<std::string> kServerOnlyIndexes = {
     "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla",
     "kayit_adsoy_gelyer",         "kayit_teslimtar",
     "kayit_onarbittar",           "parca_parcaadi",
-    "katla_parca_parcakodu",      "ikili_parca_parcaadi"};
+    "katla_parca_parcakodu",      "ikili_parca_parcaadi",
+    "kayit_teknisyen_onarbittar"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;

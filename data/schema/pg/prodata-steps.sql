@@ -202,3 +202,8 @@ UPDATE kv_surum SET surum = 39;
 DROP INDEX IF EXISTS kayit_durumu_sergontar;CREATE INDEX kayit_durumu_sergontar ON kayit (durumu NULLS FIRST, sergontar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_durumu_geltar;CREATE INDEX kayit_durumu_geltar ON kayit (durumu NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_gelyer_geltar;CREATE INDEX kayit_gelyer_geltar ON kayit (gelyer NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_gelyer_teslimtar;CREATE INDEX kayit_gelyer_teslimtar ON kayit (gelyer NULLS FIRST, teslimtar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_gelyer_onarbittar;CREATE INDEX kayit_gelyer_onarbittar ON kayit (gelyer NULLS FIRST, onarbittar NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_marka_geltar;CREATE INDEX kayit_marka_geltar ON kayit (marka NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_garantibilgi_teslimtar;CREATE INDEX kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST, teslimtar NULLS FIRST) INCLUDE (kayitno);
 ;
 UPDATE kv_surum SET surum = 40;
+
+-- 41
+CREATE INDEX IF NOT EXISTS kayit_teknisyen_onarbittar ON kayit (teknisyen NULLS FIRST, onarbittar NULLS FIRST) INCLUDE (kayitno);
+;
+UPDATE kv_surum SET surum = 41;

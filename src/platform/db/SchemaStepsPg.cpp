@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 40> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 41> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -491,6 +491,12 @@ constexpr std::array<SchemaStep, 40> kMainFileStepsPg = {
     "DROP INDEX IF EXISTS kayit_garantibilgi_teslimtar;"
     "CREATE INDEX kayit_garantibilgi_teslimtar ON kayit (garantibilgi NULLS FIRST,"
     " teslimtar NULLS FIRST) INCLUDE (kayitno);",
+    // 41: a technician's records by the repair end, as a dealer's (step 29): the detailed query's
+    //     count of one technician over a range of repair ends reads that technician's range of
+    //     one index, where it read every record of the range to test the technician. The file's
+    //     index of the repair end holds the technician beside the date for every record.
+    "CREATE INDEX IF NOT EXISTS kayit_teknisyen_onarbittar ON kayit (teknisyen NULLS FIRST,"
+    " onarbittar NULLS FIRST) INCLUDE (kayitno);",
 };
 
 #undef KV_FOLD_RARE
