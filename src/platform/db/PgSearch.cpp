@@ -27,6 +27,9 @@ constexpr long kCommonAtLeast = 1000;
 constexpr long kCommonWithCondition = 50000;
 // The rows a search without a limit shows first.
 constexpr long kFirstRows = 250;
+// The character the server's lists of pieces stand between (kv_ikililer, SchemaStepsPg.cpp): no
+// piece holds it, so a term that does is no piece.
+constexpr char kPieceSeparator = '\x01';
 
 enum class Way {
     Walk,          // the rows in the order asked for
@@ -105,7 +108,7 @@ class Statement {
             out.params.emplace_back(*term);
             fold_ = "strpos(" + folded + ", ?1) > 0";
             if (!column.piecesIndex.empty() && !term->empty() &&
-                term->find('\x01') == std::string::npos)
+                term->find(kPieceSeparator) == std::string::npos)
                 fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?1::text]";
         } else if (literalStart && !foldedIndex && !column.containsIndex.empty()) {
             // A literal start on a column with a trigram index but no index of its folded text:
