@@ -23,8 +23,12 @@ constexpr long kCommonAtLeast = 1000;
 // A screen's fixed condition thins the matches a walk meets (the open records are a few in a
 // hundred of all), while the records of the names are read through the condition's own index, at
 // the cost of a look-up for each name more than of its records: a search with one counts as
-// common only from this many records on.
+// common only from a twentieth of the table's records on, and from this many at most. The walk
+// reads no more than the records the condition leaves, which grow with the table: in a table of
+// 100,000 records, the 2,000 open ones of a term held by 12,000 names took 6 ms to read, the
+// records of those names 57.
 constexpr long kCommonWithCondition = 50000;
+constexpr long kTableShareWithCondition = 20;
 // The rows a search without a limit shows first.
 constexpr long kFirstRows = 250;
 // The character the server's lists of pieces stand between (kv_ikililer, SchemaStepsPg.cpp): no
@@ -217,15 +221,22 @@ class Statement {
         return way_ = found.empty() ? Way::Names : Way::Walk;
     }
 
-    // How many records of the names make a term common; without a condition by the table's
-    // size as the server's statistics last counted it (none yet: the least).
+    // How many records of the names make a term common, by the table's size as the server's
+    // statistics last counted it (none yet: the least).
     std::string Common() const {
-        if (!s_.condition.empty()) return std::to_string(kCommonWithCondition);
+        const std::string records =
+            "(SELECT greatest(kv_c.reltuples, 0) FROM pg_class AS kv_c WHERE kv_c.oid = "
+            "to_regclass(" +
+            jet::Quoted(table_) + "))";
+        const std::string least = std::to_string(kCommonAtLeast);
+        if (!s_.condition.empty()) {
+            return "least(" + std::to_string(kCommonWithCondition) + ", greatest(" + least +
+                   ", " + records + " / " + std::to_string(kTableShareWithCondition) +
+                   "))::bigint";
+        }
         const long rows = s_.limit > 0 ? s_.limit : kFirstRows;
-        return "greatest(" + std::to_string(kCommonAtLeast) + ", sqrt(" + std::to_string(rows) +
-               " * (SELECT greatest(kv_c.reltuples, 0) FROM pg_class AS kv_c WHERE kv_c.oid = "
-               "to_regclass(" +
-               jet::Quoted(table_) + ")) / 3))::bigint";
+        return "greatest(" + least + ", sqrt(" + std::to_string(rows) + " * " + records +
+               " / 3))::bigint";
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }
