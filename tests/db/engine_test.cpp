@@ -131,6 +131,12 @@ TEST_F(EngineTest, ReadsValuesByTheirKindAndTheNamesAsWritten) {
     // A column is named as its table declares it, however the statement writes it.
     EXPECT_EQ(db.OpenRecordset("SELECT kayitno FROM Kayit WHERE adet > 0").FieldName(0), "Kayitno");
     EXPECT_TRUE(db.OpenRecordset("SELECT SUM(toplam) FROM Kayit WHERE adet > 9").IsNull(0));
+    // Numbers the server writes with an exponent read as the same values.
+    auto far = db.OpenRecordset(
+        "SELECT toplam * 1E300, toplam / 1E300, -toplam FROM Kayit WHERE Kayitno = 1");
+    EXPECT_DOUBLE_EQ(far.Value(0).Number(), 106.2e300);
+    EXPECT_DOUBLE_EQ(far.Value(1).Number(), 106.2e-300);
+    EXPECT_EQ(far.Value(2), Value(-106.2));
 }
 
 TEST_F(EngineTest, WritesRowsAndGivesTheNewKey) {

@@ -49,6 +49,15 @@ constexpr int kFirstFetchRows = 128;
 // before anything more is sent.
 static_assert(kFirstFetchRows > ResultModel::kFirstRows);
 
+// A number the server sent as text, read as the "C" locale writes it. A magnitude past a double's
+// reads as the infinity (or zero) that strtod gives it.
+double ServerReal(const char* p, std::size_t len) {
+    double d = 0;
+    if (std::from_chars(p, p + len, d).ec == std::errc::result_out_of_range)
+        return std::strtod(p, nullptr);
+    return d;
+}
+
 // The SQLite result code that stands for each class of the server's SQLSTATE codes, so that a
 // failure reads alike on both engines; the description is the server's.
 struct SqlStateCode {
@@ -972,11 +981,11 @@ void PgQuery::StoreColumn(int col, Cell& c, RowStore& rows) {
             c.kind = Value::Kind::Integer;
             if (std::from_chars(p, p + len, c.i).ec == std::errc()) return;
             c.kind = Value::Kind::Real;  // past 64 bits
-            c.d = std::strtod(p, nullptr);
+            c.d = ServerReal(p, len);
             return;
         case ColumnKind::Real:
             c.kind = Value::Kind::Real;
-            c.d = std::strtod(p, nullptr);
+            c.d = ServerReal(p, len);
             return;
         case ColumnKind::Bool:
             c.kind = Value::Kind::Integer;
