@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <functional>
+#include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
@@ -273,6 +278,26 @@ TEST(PlainNumber, RegionalText) {
                                                     {-0.0, "0"},
                                                     {123456789012345678.0, "1,23456789012346E+17"}};
     for (const auto& [v, text] : cases) EXPECT_EQ(PlainNumberText(v), text) << v;
+
+    // Amounts with kuruş are written apart from the general form: both give the same text, near
+    // the edges of that way too.
+    const auto general = [](double v) {
+        char c[64];
+        std::string t(c, static_cast<std::size_t>(std::snprintf(c, sizeof c, "%.15g", v)));
+        for (char& ch : t) ch = ch == '.' ? ',' : ch == 'e' ? 'E' : ch;
+        return t;
+    };
+    std::mt19937_64 random(48);
+    std::vector<double> values = {0.01,        -0.01,      0.05,  0.1,     0.105, 9999999999999.99,
+                                  1e13 - 0.01, 1e13 + 0.5, 0.004, 1.0 / 3, 2.675, 1e-5};
+    for (int i = 0; i < 200000; ++i) {
+        const auto cents =
+            static_cast<std::int64_t>(random() % 2000000000000000ULL) - 1000000000000000;
+        values.push_back(static_cast<double>(cents) / (i % 3 == 0 ? 1000 : 100));
+        values.push_back(
+            std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 60)));
+    }
+    for (const double v : values) ASSERT_EQ(PlainNumberText(v), general(v)) << v;
 }
 
 TEST(SqlTextQuoting, DoublesApostrophesAndDropsNul) {

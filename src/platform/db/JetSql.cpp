@@ -175,6 +175,24 @@ std::size_t WritePlainNumber(double value, char* out) {
     if (std::fabs(value) < 1e15 && std::trunc(value) == value)
         return static_cast<std::size_t>(
             std::to_chars(out, out + kPlainNumberRoom, static_cast<std::int64_t>(value)).ptr - out);
+    // So does an amount with kuruş: a number of hundredths under 10^15 is a decimal of 15 digits
+    // at most, which the double nearest to it gives back in the general form of 15 digits.
+    if (std::fabs(value) < 1e13) {
+        const double hundredths = std::round(value * 100);
+        if (hundredths / 100 == value) {
+            auto h = static_cast<std::int64_t>(hundredths);
+            char* p = out;
+            if (h < 0) {
+                *p++ = '-';
+                h = -h;
+            }
+            p = std::to_chars(p, out + kPlainNumberRoom, h / 100).ptr;
+            *p++ = ',';
+            *p++ = static_cast<char>('0' + h % 100 / 10);
+            if (h % 10 != 0) *p++ = static_cast<char>('0' + h % 10);
+            return static_cast<std::size_t>(p - out);
+        }
+    }
     const char* end =
         std::to_chars(out, out + kPlainNumberRoom, value, std::chars_format::general, 15).ptr;
     for (char* c = out; c != end; ++c) {
