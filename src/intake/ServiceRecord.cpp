@@ -212,10 +212,14 @@ void NumberVisits(const db::Database& db, std::string_view serialNo, std::string
     db::Recordset visits = db.OpenRecordset("SELECT Kayitno,gelsay FROM Kayit " +
                                             DeviceFilter(serialNo, model) + " Order By Geltar;");
     if (visits.RecordCount() <= 1) return;
+    // A visit already numbered as it stands is left as it is: a device seen many times would
+    // otherwise cost a write of every visit at each save of one of them.
     int n = 1;
     for (visits.MoveFirst(); !visits.Eof(); visits.MoveNext()) {
+        const int visit = n++;
+        if (!visits.IsNull("gelsay") && visits.Integer("gelsay") == visit) continue;
         visits.Edit();
-        visits.Set("gelsay", n++);
+        visits.Set("gelsay", visit);
         visits.Update();
     }
 }

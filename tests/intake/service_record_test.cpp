@@ -149,6 +149,13 @@ TEST(ServiceRecord, SingleColumnWritesAndVisits) {
     NumberVisits(db, "SN1", "M1");
     EXPECT_EQ(LoadServiceRecord(db, second)->visit, 1);  // the earlier arrival
     EXPECT_EQ(LoadServiceRecord(db, first)->visit, 2);
+    // Numbered again, the visits as they stand are not written: the list is all it reads.
+    const std::int64_t before = db.Traffic().statements;
+    NumberVisits(db, "SN1", "M1");
+    EXPECT_EQ(db.Traffic().statements - before, 1);
+    folder.Exec("UPDATE Kayit SET gelsay = NULL WHERE Kayitno=" + second.Text());
+    NumberVisits(db, "SN1", "M1");
+    EXPECT_EQ(LoadServiceRecord(db, second)->visit, 1);
 
     folder.Exec("UPDATE Kayit SET Durumu='TAMAMLANDI', kalan=5 WHERE Kayitno=" + first.Text());
     EXPECT_TRUE(OwesOnCompletedRecord(db, "AYŞE KAYA"));
