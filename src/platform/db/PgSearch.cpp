@@ -24,9 +24,8 @@ constexpr long kCommonAtLeast = 1000;
 // hundred of all), while the records of the names are read through the condition's own index, at
 // the cost of a look-up for each name more than of its records: a search with one counts as
 // common only from a twentieth of the table's records on, and from this many at most. The walk
-// reads no more than the records the condition leaves, which grow with the table: in a table of
-// 100,000 records, the 2,000 open ones of a term held by 12,000 names took 6 ms to read, the
-// records of those names 57.
+// reads no more than the records the condition leaves, which grow with the table: in a small
+// table they are far fewer than the records of the names a short term finds.
 constexpr long kCommonWithCondition = 50000;
 constexpr long kTableShareWithCondition = 20;
 // The rows a search without a limit shows first.
