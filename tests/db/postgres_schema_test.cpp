@@ -50,13 +50,30 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // names that check), so these tell it that the columns are indexed; the file's statistics
 // indexes hold every record and have taken their place. The parts' name in order and the folded
 // code: the server sorts by the Turkish order far more slowly than the file, and counts a
-// starts-with of the code only from the folded code's statistics.
-const std::set<std::string> kServerOnlyIndexes = {
-    "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla",
-    "kayit_adsoy_gelyer",         "kayit_teslimtar",
-    "kayit_onarbittar",           "parca_parcaadi",
-    "katla_parca_parcakodu",      "ikili_parca_parcaadi",
-    "kayit_teknisyen_onarbittar"};
+// starts-with of the code only from the folded code's statistics. The statistics' filters beside
+// each date: the server compares a filter of the dates' own indexes by the Turkish order, far more
+// slowly than the file.
+const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikililer",
+                                                  "adlar_kayit_adsoy_katla",
+                                                  "kayit_adsoy_gelyer",
+                                                  "kayit_teslimtar",
+                                                  "kayit_onarbittar",
+                                                  "parca_parcaadi",
+                                                  "katla_parca_parcakodu",
+                                                  "ikili_parca_parcaadi",
+                                                  "kayit_teknisyen_onarbittar",
+                                                  "kayit_gecerli_marka_geltar",
+                                                  "kayit_gecerli_marka_teslimtar",
+                                                  "kayit_gecerli_marka_onarbittar",
+                                                  "kayit_gecerli_kategori_geltar",
+                                                  "kayit_gecerli_kategori_teslimtar",
+                                                  "kayit_gecerli_kategori_onarbittar",
+                                                  "kayit_gecerli_garantibilgi_geltar",
+                                                  "kayit_gecerli_garantibilgi_teslimtar",
+                                                  "kayit_gecerli_garantibilgi_onarbittar",
+                                                  "kayit_gecerli_teknisyen_geltar",
+                                                  "kayit_gecerli_teknisyen_teslimtar",
+                                                  "kayit_gecerli_teknisyen_onarbittar"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;

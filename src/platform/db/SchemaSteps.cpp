@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 41> kMainFileSteps = {
+constexpr std::array<SchemaStep, 42> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -373,6 +373,10 @@ constexpr std::array<SchemaStep, 41> kMainFileSteps = {
     //     already).
     "",
     // 41: nothing in the file (its index of the repair end holds the technician, step 29).
+    "",
+    // 42: nothing in the file (the server's indexes of a filter beside each date of the
+    //     statistics; the file compares the filters of its step 29's indexes at a fraction of
+    //     the server's cost).
     "",
 };
 

@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 41> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 42> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -497,6 +497,53 @@ constexpr std::array<SchemaStep, 41> kMainFileStepsPg = {
     //     index of the repair end holds the technician beside the date for every record.
     "CREATE INDEX IF NOT EXISTS kayit_teknisyen_onarbittar ON kayit (teknisyen NULLS FIRST,"
     " onarbittar NULLS FIRST) INCLUDE (kayitno);",
+    // 42: the statistics of one brand, device type, warranty code or technician count a month
+    //     or a year of the arrival, delivery or repair-end dates from that filter's records of
+    //     the range alone, in an index of the filter beside each date (holding the records whose
+    //     date field holds a date, as step 29's): step 29's index of each date holds every
+    //     record of the range, and each was compared with the filter by the Turkish order (a
+    //     year at 3,000,000 records: 300,000 comparisons). A dealer's records have had theirs
+    //     since step 29.
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_marka_geltar ON kayit"
+    " (marka NULLS FIRST, geltar NULLS FIRST)"
+    " WHERE translate(substr(geltar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_marka_teslimtar ON kayit"
+    " (marka NULLS FIRST, teslimtar NULLS FIRST)"
+    " WHERE translate(substr(teslimtar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_marka_onarbittar ON kayit"
+    " (marka NULLS FIRST, onarbittar NULLS FIRST, jetminus(onarbittar, geltar))"
+    " INCLUDE (geltar)"
+    " WHERE translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_kategori_geltar ON kayit"
+    " (kategori NULLS FIRST, geltar NULLS FIRST)"
+    " WHERE translate(substr(geltar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_kategori_teslimtar ON kayit"
+    " (kategori NULLS FIRST, teslimtar NULLS FIRST)"
+    " WHERE translate(substr(teslimtar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_kategori_onarbittar ON kayit"
+    " (kategori NULLS FIRST, onarbittar NULLS FIRST, jetminus(onarbittar, geltar))"
+    " INCLUDE (geltar)"
+    " WHERE translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_garantibilgi_geltar ON kayit"
+    " (garantibilgi NULLS FIRST, geltar NULLS FIRST)"
+    " WHERE translate(substr(geltar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_garantibilgi_teslimtar ON kayit"
+    " (garantibilgi NULLS FIRST, teslimtar NULLS FIRST)"
+    " WHERE translate(substr(teslimtar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_garantibilgi_onarbittar ON kayit"
+    " (garantibilgi NULLS FIRST, onarbittar NULLS FIRST, jetminus(onarbittar, geltar))"
+    " INCLUDE (geltar)"
+    " WHERE translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_teknisyen_geltar ON kayit"
+    " (teknisyen NULLS FIRST, geltar NULLS FIRST)"
+    " WHERE translate(substr(geltar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_teknisyen_teslimtar ON kayit"
+    " (teknisyen NULLS FIRST, teslimtar NULLS FIRST)"
+    " WHERE translate(substr(teslimtar, 1, 10), '0123456789', '0000000000') = '0000-00-00';"
+    "CREATE INDEX IF NOT EXISTS kayit_gecerli_teknisyen_onarbittar ON kayit"
+    " (teknisyen NULLS FIRST, onarbittar NULLS FIRST, jetminus(onarbittar, geltar))"
+    " INCLUDE (geltar)"
+    " WHERE translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';",
 };
 
 #undef KV_FOLD_RARE
