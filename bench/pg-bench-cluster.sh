@@ -24,7 +24,8 @@ case "$action" in
       "${as_owner[@]}" "$bin/initdb" -D "$dir/data" -U kavorin --auth=trust \
         --encoding=UTF8 --locale=C.UTF-8 >"$dir/initdb.log" 2>&1 || { cat "$dir/initdb.log" >&2; exit 1; }
     fi
-    if [ ! -f "$dir/data/postmaster.pid" ]; then
+    # pg_ctl status, not the pid file: a machine that restarted leaves the file behind
+    if ! "${as_owner[@]}" "$bin/pg_ctl" -D "$dir/data" status >/dev/null 2>&1; then
       "${as_owner[@]}" "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 120 \
         -o "-c listen_addresses='' -k $dir -c shared_buffers=512MB -c max_connections=50" \
         start >/dev/null || { cat "$dir/server.log" >&2; exit 1; }

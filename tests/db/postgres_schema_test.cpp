@@ -52,7 +52,8 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // code: the server sorts by the Turkish order far more slowly than the file, and counts a
 // starts-with of the code only from the folded code's statistics. The statistics' filters beside
 // each date: the server compares a filter of the dates' own indexes by the Turkish order, far more
-// slowly than the file.
+// slowly than the file. A warranty code's records by name: the file sorts a range of the code
+// fast enough.
 const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikililer",
                                                   "adlar_kayit_adsoy_katla",
                                                   "kayit_adsoy_gelyer",
@@ -73,7 +74,8 @@ const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikililer",
                                                   "kayit_gecerli_garantibilgi_onarbittar",
                                                   "kayit_gecerli_teknisyen_geltar",
                                                   "kayit_gecerli_teknisyen_teslimtar",
-                                                  "kayit_gecerli_teknisyen_onarbittar"};
+                                                  "kayit_gecerli_teknisyen_onarbittar",
+                                                  "kayit_garantibilgi_adsoy"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;

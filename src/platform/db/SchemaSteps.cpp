@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 42> kMainFileSteps = {
+constexpr std::array<SchemaStep, 43> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -377,6 +377,9 @@ constexpr std::array<SchemaStep, 42> kMainFileSteps = {
     // 42: nothing in the file (the server's indexes of a filter beside each date of the
     //     statistics; the file compares the filters of its step 29's indexes at a fraction of
     //     the server's cost).
+    "",
+    // 43: nothing in the file (the server's index of a warranty code's records in the order of
+    //     the customer's name; the file reads such a range from step 30's index and sorts it).
     "",
 };
 

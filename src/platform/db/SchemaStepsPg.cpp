@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 42> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 43> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -544,6 +544,15 @@ constexpr std::array<SchemaStep, 42> kMainFileStepsPg = {
     " (teknisyen NULLS FIRST, onarbittar NULLS FIRST, jetminus(onarbittar, geltar))"
     " INCLUDE (geltar)"
     " WHERE translate(substr(onarbittar, 1, 10), '0123456789', '0000000000') = '0000-00-00';",
+    // 43: the detailed query of one warranty code in the order of the customer's name reads
+    //     that code's records in that order from an index that holds the three dates beside
+    //     the name, so that its first screen comes without sorting the range: a code holds a
+    //     third of the records, and a year of it sorted by name by the Turkish order was tens
+    //     of thousands of rows sorted before the first was shown. The record number after the
+    //     name is the query's own second key.
+    "CREATE INDEX IF NOT EXISTS kayit_garantibilgi_adsoy ON kayit"
+    " (garantibilgi NULLS FIRST, adsoy NULLS FIRST, kayitno, geltar NULLS FIRST,"
+    " teslimtar NULLS FIRST, onarbittar NULLS FIRST);",
 };
 
 #undef KV_FOLD_RARE
