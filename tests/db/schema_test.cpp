@@ -60,14 +60,6 @@ long long Pragma(const Database& db, const std::string& name) {
     return value;
 }
 
-// The connection works on as the program set it up, whether the upgrade ended or failed: each
-// commit synced, the file read as before.
-void ExpectProgramSettings(const Database& db) {
-    EXPECT_EQ(Pragma(db, "synchronous"), 2);
-    EXPECT_EQ(Pragma(db, "mmap_size"), 0);
-    EXPECT_EQ(Pragma(db, "threads"), 0);
-}
-
 bool HasIndex(const Database& db, const std::string& name) {
     return Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE type = 'index' AND name = '" +
                           name + "'") == 1;
@@ -75,6 +67,14 @@ bool HasIndex(const Database& db, const std::string& name) {
 
 class SchemaSteps : public test::TempDb {
   protected:
+    // The connection works on as the program set it up, whether the upgrade ended or failed:
+    // each commit synced, the file read and sorted as on a connection just opened.
+    void ExpectProgramSettings() const {
+        EXPECT_EQ(Pragma(db, "synchronous"), 2);
+        const Database fresh = Database::Create(dir_ / "fresh.db");
+        for (const char* name : {"synchronous", "mmap_size", "threads", "cache_size"})
+            EXPECT_EQ(Pragma(db, name), Pragma(fresh, name)) << name;
+    }
     fs::path Backups() const { return dir_ / "Yedekler"; }
     std::vector<fs::path> BackupFiles() const {
         std::vector<fs::path> out;
@@ -98,7 +98,7 @@ TEST_F(SchemaSteps, AnOldMainFileIsBackedUpThenBroughtUpWithItsRowsUnchanged) {
     EXPECT_EQ(up.from, 0);
     EXPECT_EQ(up.to, LastVersion(steps));
     EXPECT_EQ(SchemaVersion(db), LastVersion(steps));
-    ExpectProgramSettings(db);
+    ExpectProgramSettings();
     EXPECT_TRUE(HasIndex(db, "Kayit_acik_Geltar_Durumu"));
     EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM Kayit WHERE Durumu <> 'TAMAMLANDI'"), 1);
     // The contains index holds the rows that were there before it.
@@ -339,7 +339,7 @@ TEST_F(SchemaSteps, AFailingStepLeavesTheFileAtTheVersionBeforeIt) {
                                              "CREATE TABLE c (x);"};
     EXPECT_THROW(UpgradeSchema(db, steps, Backups()), DbError);
     EXPECT_EQ(SchemaVersion(db), 1);
-    ExpectProgramSettings(db);
+    ExpectProgramSettings();
     EXPECT_EQ(Scalar(db, "SELECT Count(*) FROM sqlite_schema WHERE name IN ('a', 'b', 'c')"), 1);
     EXPECT_EQ(BackupFiles().size(), 1u);
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <chrono>
@@ -12,6 +13,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "platform/db/AsciiText.h"
@@ -74,6 +76,14 @@ constexpr const char* kCollationTable = "kv_siralama";
 // indexes of a large Kayit in memory between the main screen's counts; the default 2 MiB has
 // every count read its index from the file again.
 constexpr int kCacheKiB = 65536;
+// The helper threads the engine's sorter may use for a sort larger than the page cache (an index
+// built over every record by a schema step, the rebuild of the Turkish indexes): it sorts the
+// parts it spills on them at once. Sorts that fit in the cache are not touched. One less than the
+// machine's cores, at most four.
+unsigned SortThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores > 1 ? cores - 1 : 1u, 1u, 4u);
+}
 // The lists a program has open at once (a screen with two grids, a dialog over a list): more
 // readers than these are not opened.
 constexpr std::size_t kMaxReaders = 3;
@@ -557,7 +567,8 @@ std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool creat
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (const int r = RegisterJetFunctions(db); r != SQLITE_OK) ThrowSqlite(db, r);
     Exec(db, ("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-" +
-              std::to_string(kCacheKiB) + ";")
+              std::to_string(kCacheKiB) + "; PRAGMA threads=" + std::to_string(SortThreads()) +
+              ";")
                  .c_str());
     return engine;
 }
