@@ -281,6 +281,21 @@ def completed_jobs(queue=PRINT_QUEUE):
     return {int(m.group(1)) for m in re.finditer(rf"^{re.escape(queue)}-(\d+)\s", out, re.M)}
 
 
+def ensure_print_service():
+    """The print scheduler running: a machine that restarted since the set-up has it stopped, and
+    root starts it here as the set-up does (the queue the set-up made is kept by the service)."""
+    def running():
+        out = subprocess.run(["lpstat", "-r"], capture_output=True, text=True).stdout
+        return "scheduler is running" in out
+    if running() or os.geteuid() != 0 or not Path("/usr/sbin/cupsd").exists():
+        return
+    subprocess.run(["/usr/sbin/cupsd"], capture_output=True)
+    for _ in range(50):
+        if running():
+            return
+        time.sleep(0.1)
+
+
 class PrintJobs:
     """The jobs this test sends to the PDF queue: the queue's jobs completed since the test began,
     in the order printed. The queue turns every text into pictures of its letters, so a job is
@@ -290,6 +305,7 @@ class PrintJobs:
     def __init__(self):
         if shutil.which("lpstat") is None:
             raise AssertionError("the print service is not installed (scripts/setup.sh)")
+        ensure_print_service()
         if subprocess.run(["lpstat", "-v", PRINT_QUEUE], capture_output=True).returncode != 0:
             raise AssertionError(f"the print queue {PRINT_QUEUE} is missing (scripts/setup.sh)")
         self.before = completed_jobs()
