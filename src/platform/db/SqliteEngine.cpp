@@ -567,8 +567,7 @@ std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool creat
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
     if (const int r = RegisterJetFunctions(db); r != SQLITE_OK) ThrowSqlite(db, r);
     Exec(db, ("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA cache_size=-" +
-              std::to_string(kCacheKiB) + "; PRAGMA threads=" + std::to_string(SortThreads()) +
-              ";")
+              std::to_string(kCacheKiB) + "; PRAGMA threads=" + std::to_string(SortThreads()) + ";")
                  .c_str());
     return engine;
 }
