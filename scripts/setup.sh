@@ -34,15 +34,8 @@ if ! locale -a 2>/dev/null | grep -qix 'tr_TR\.utf-\?8'; then
   locale-gen >/dev/null
 fi
 
-# A printer to print on: the print service and its PDF queue "KavorinPDF", which writes every job
-# into a PDF file in the folder PDF of the printing user's home.
-if ! lpstat -r 2>/dev/null | grep -q "scheduler is running"; then
-  /usr/sbin/cupsd || true
-  for _ in $(seq 50); do lpstat -r 2>/dev/null | grep -q "scheduler is running" && break; sleep 0.1; done
-fi
-if lpstat -r 2>/dev/null | grep -q "scheduler is running" && ! lpstat -v KavorinPDF >/dev/null 2>&1; then
-  lpadmin -p KavorinPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>/dev/null || true
-fi
+# A printer to print on: the print service and its PDF queue "KavorinPDF".
+"$root/scripts/print-queue.sh"
 
 export CCACHE_DIR=${CCACHE_DIR:-$root/.ccache}
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=${KAVORIN_BUILD_TYPE:-Release} >/dev/null

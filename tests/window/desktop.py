@@ -26,6 +26,8 @@ SKIP = 77
 # The program draws its screens in twips at the display's resolution: 96 dots per inch.
 DPI = 96
 PRINT_QUEUE = "KavorinPDF"
+# The project's sources (its scripts among them).
+SOURCE = Path(os.environ.get("KAVORIN_SOURCE_DIR") or Path(__file__).parents[2])
 
 
 class Skip(Exception):
@@ -39,7 +41,7 @@ def twips(value):
 class Desktop:
     def __init__(self):
         self.build = Path(os.environ.get("KAVORIN_BUILD_DIR") or Path.cwd())
-        self.source = Path(os.environ.get("KAVORIN_SOURCE_DIR") or Path(__file__).parents[2])
+        self.source = SOURCE
         self.root = Path(tempfile.mkdtemp(prefix="kavorin-window-"))
         self.folder = self.root / "program"
         self.home = self.root / "home"
@@ -281,21 +283,6 @@ def completed_jobs(queue=PRINT_QUEUE):
     return {int(m.group(1)) for m in re.finditer(rf"^{re.escape(queue)}-(\d+)\s", out, re.M)}
 
 
-def ensure_print_service():
-    """The print scheduler running: a machine that restarted since the set-up has it stopped, and
-    root starts it here as the set-up does (the queue the set-up made is kept by the service)."""
-    def running():
-        out = subprocess.run(["lpstat", "-r"], capture_output=True, text=True).stdout
-        return "scheduler is running" in out
-    if running() or os.geteuid() != 0 or not Path("/usr/sbin/cupsd").exists():
-        return
-    subprocess.run(["/usr/sbin/cupsd"], capture_output=True)
-    for _ in range(50):
-        if running():
-            return
-        time.sleep(0.1)
-
-
 class PrintJobs:
     """The jobs this test sends to the PDF queue: the queue's jobs completed since the test began,
     in the order printed. The queue turns every text into pictures of its letters, so a job is
@@ -305,7 +292,10 @@ class PrintJobs:
     def __init__(self):
         if shutil.which("lpstat") is None:
             raise AssertionError("the print service is not installed (scripts/setup.sh)")
-        ensure_print_service()
+        # A machine that restarted since the set-up has the print service stopped: started as
+        # the set-up starts it.
+        if os.geteuid() == 0:
+            subprocess.run([str(SOURCE / "scripts" / "print-queue.sh")], capture_output=True)
         if subprocess.run(["lpstat", "-v", PRINT_QUEUE], capture_output=True).returncode != 0:
             raise AssertionError(f"the print queue {PRINT_QUEUE} is missing (scripts/setup.sh)")
         self.before = completed_jobs()
