@@ -56,6 +56,7 @@ TEST_F(StreamedRows, GivesTheRowsOfTheEagerReadInOrderWithTheCountKnownAtOnce) {
     const std::vector<std::string> texts = {
         "SELECT id, ad, gun, tutar FROM K WHERE id > 10 ORDER BY ad DESC, id",
         "SELECT * FROM K WHERE ad <> 'ORDER BY (' ORDER BY gun, id",
+        "SELECT id, ad FROM K ORDER BY ad",  // ties across the first rows' end, no index of it
         "SELECT TOP 300 id, ad FROM K ORDER BY tutar DESC, id",
         "SELECT ad, Count(id) FROM K GROUP BY ad ORDER BY ad",
         "SELECT DISTINCT gun FROM K ORDER BY gun",

@@ -119,6 +119,16 @@ class Engine {
     virtual std::unique_ptr<EngineQuery> PrepareListApart(std::string_view, bool /*whole*/) {
         return nullptr;
     }
+    // The statement of a list's first `rows` rows alone, where the engine gives them sooner so
+    // than its whole statement does (SQLite sorts every row of an ORDER BY that no index gives
+    // before it gives the first, but keeps only the first n of a LIMIT n as it reads them). The
+    // list's own statement then reads the rest, inside the first one's read, past the rows the
+    // first one gave (RowStream). Only for a plain SELECT of one table without a TOP
+    // (JetTranslation::selectListEnd), whose order is total (OrderCompletion), so that the rest
+    // begins where the first rows end. nullopt: the list's statement reads it all.
+    virtual std::optional<std::string> FirstRowsSql(const JetTranslation&, long /*rows*/) const {
+        return std::nullopt;
+    }
     // Runs a script of the engine's own SQL as it stands; one of the other engine's SQL is
     // refused (DbError) and nothing of it sent.
     void RunScript(const EngineScript& script) {

@@ -66,10 +66,18 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
     constexpr long kWholeTop = 1000;
     const bool whole = tr.oneRow || (tr.limit > 0 && tr.limit <= kWholeTop);
-    s->stmt_ = engine.PrepareListApart(tr.sql, whole);
+    // A long list whose first rows its engine gives sooner by a statement of their own.
+    const auto first = whole ? std::nullopt : engine.FirstRowsSql(tr, firstRows);
+    const std::string& sql = first ? *first : tr.sql;
+    s->stmt_ = engine.PrepareListApart(sql, whole);
     s->apart_ = s->stmt_ != nullptr;
-    if (!s->stmt_) s->stmt_ = whole ? engine.PrepareWholeList(tr.sql) : engine.PrepareList(tr.sql);
+    if (!s->stmt_) s->stmt_ = whole ? engine.PrepareWholeList(sql) : engine.PrepareList(sql);
     BindParams(*s->stmt_, tr);
+    if (first) {
+        s->rest_ = tr.sql;
+        s->restParams_ = tr.params;
+        s->firstPart_ = firstRows;
+    }
     const int n = s->stmt_->ColumnCount();
     for (int c = 0; c < n; ++c) s->names_.push_back(s->stmt_->ColumnName(c));
     s->count_ = std::numeric_limits<long>::max();
@@ -111,6 +119,21 @@ RowStream::~RowStream() {
 
 void RowStream::Close() {
     stmt_.reset();
+    firstStmt_.reset();
+}
+
+void RowStream::StartRest() {
+    // The list's own statement, prepared beside the first one, whose read stands open until it
+    // has read past its last row: the rest is read in the same read, so its rows past the first
+    // ones are the rest. The first statement is kept until the list is read (on a reader, it
+    // keeps the reader the list's).
+    auto rest = stmt_->Beside(rest_);
+    BindValues(*rest, restParams_);
+    for (long skipped = 0; skipped < firstPart_; ++skipped)
+        if (!rest->Next()) break;
+    firstStmt_ = std::move(stmt_);
+    stmt_ = std::move(rest);
+    rest_.clear();
 }
 
 bool RowStream::ReadMore(long rows) {
@@ -130,6 +153,7 @@ bool RowStream::StepRow() {
     }
     bool row = false;
     try {
+        if (!rest_.empty() && rows_ == firstPart_) StartRest();
         row = stmt_->Next();
     } catch (const DbError& e) {
         if (!shown_) throw;  // the list fails as a whole

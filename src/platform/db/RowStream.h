@@ -28,6 +28,10 @@ class EngineQuery;
 // (Connection::FinishStreams), so that no other statement ever sees the file through this one's
 // open read.
 //
+// Where the engine gives a list's first rows sooner by a statement of their own (a sorted list on
+// an SQLite file, Engine::FirstRowsSql), they are read by it, and the rest by the list's own
+// statement in the same read when they are asked for.
+//
 // The number of rows is known from the start: when rows remain after the first ones, they are
 // counted with a second statement inside the same read transaction, which sees the same rows.
 class RowStream {
@@ -69,10 +73,19 @@ class RowStream {
     // Reads one row; false when the statement has no more (it is then closed).
     bool StepRow();
     void Close();
+    // Goes on from the statement of the first rows to the list's own (Engine::FirstRowsSql).
+    void StartRest();
 
     std::shared_ptr<Connection> conn_;
     bool apart_ = false;  // it runs on a connection of its own (Engine::PrepareListApart)
     std::unique_ptr<EngineQuery> stmt_;  // open while rows remain
+    // A list whose `firstPart_` first rows a statement of their own reads (Engine::FirstRowsSql):
+    // the list's own statement and parameters, which read the rest once those rows are read; then
+    // the first statement, kept while the rest is read.
+    std::string rest_;
+    std::vector<Value> restParams_;
+    long firstPart_ = 0;
+    std::unique_ptr<EngineQuery> firstStmt_;
     std::vector<std::string> names_;
     RowStore cells_;
     long rows_ = 0;
