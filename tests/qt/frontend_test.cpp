@@ -838,6 +838,35 @@ TEST_F(Fixture, TheWheelOverAGridGoesToTheScreenOnly) {
     EXPECT_EQ(grid->verticalScrollBar()->value(), before + 1);
 }
 
+// The grid counts the rows it shows from its own height; the window's rows are taller (its font)
+// and a horizontal scroll bar takes its bottom: the current row stays in sight all the same.
+TEST_F(Fixture, TheCurrentRowStaysInSightWhenTheKeysTakeItToTheEnd) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        f.Grid1.Move(4800, 120, 4680, 6000);  // room for some twenty rows
+        f.Grid1.SetColWidth(3, 6000);         // wider than the grid: a horizontal scroll bar
+        for (int i = 0; i < 60; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+    });
+    auto* grid = WidgetOf<QTableView>(f, f.Grid1);
+    QTest::qWait(20);
+    // The keys as the screen takes them, and the window then shows what it did.
+    const auto press = [&](int key) {
+        fe.Dispatch([&] { f.Grid1.UserKeyDown(key); });
+        QTest::qWait(20);
+        return grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex()));
+    };
+    EXPECT_TRUE(press(vbKeyEnd));
+    EXPECT_EQ(f.Grid1.Row(), f.Grid1.Rows() - 1);
+    press(vbKeyHome);
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(press(vbKeyDown)) << "row " << f.Grid1.Row();
+    // The screen scrolling away (the wheel) leaves the current row out of sight.
+    fe.Dispatch([&] { f.Grid1.SetTopRow(40); });
+    QTest::qWait(20);
+    EXPECT_EQ(grid->verticalScrollBar()->value(), 39);
+    EXPECT_EQ(f.Grid1.TopRow(), 40);
+    EXPECT_EQ(f.Grid1.Row(), 21);
+}
+
 TEST_F(Fixture, TimersRunOnTheRealClockAndUnloadClosesTheWindow) {
     AllKinds& f = Open();
     QTRY_VERIFY_WITH_TIMEOUT(f.ticks >= 2, 2000);

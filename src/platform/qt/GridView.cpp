@@ -159,9 +159,17 @@ class FlexGridView : public ControlView {
                                          ? QAbstractItemView::SelectRows
                                          : QAbstractItemView::SelectItems);
         const int hr = model_->HeaderRows();
-        if (grid_.Row() >= hr && grid_.Row() - hr < model_->rowCount())
-            table_->setCurrentIndex(model_->index(grid_.Row() - hr, grid_.Col()));
         table_->verticalScrollBar()->setValue(std::max(0, grid_.TopRow() - hr));
+        if (grid_.Row() >= hr && grid_.Row() - hr < model_->rowCount()) {
+            const QModelIndex current = model_->index(grid_.Row() - hr, grid_.Col());
+            table_->setCurrentIndex(current);
+            // The grid counts its rows on the screen from its own height; the window's rows may
+            // be taller (the font) and a horizontal scroll bar may take the bottom: a row the
+            // keys moved to is brought into the window, which tells the grid its new top row.
+            // Scrolling away from the current row leaves it where it is.
+            if (grid_.Row() != shownRow_) table_->scrollTo(current);
+        }
+        shownRow_ = grid_.Row();
         SetColors(table_, grid_, true);
     }
 
@@ -196,6 +204,8 @@ class FlexGridView : public ControlView {
     GridHeader* header_;
     // The content the view shows (the grid's content revision at the last reload).
     std::uint64_t content_ = 0;
+    // The grid's current row when the view last showed it.
+    int shownRow_ = -1;
 };
 
 }  // namespace
