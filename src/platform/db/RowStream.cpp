@@ -73,11 +73,7 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     s->apart_ = s->stmt_ != nullptr;
     if (!s->stmt_) s->stmt_ = whole ? engine.PrepareWholeList(sql) : engine.PrepareList(sql);
     BindParams(*s->stmt_, tr);
-    if (first) {
-        s->rest_ = tr.sql;
-        s->restParams_ = tr.params;
-        s->firstPart_ = firstRows;
-    }
+    if (first) s->rest_ = Rest{tr.sql, tr.params, firstRows};
     const int n = s->stmt_->ColumnCount();
     for (int c = 0; c < n; ++c) s->names_.push_back(s->stmt_->ColumnName(c));
     s->count_ = std::numeric_limits<long>::max();
@@ -127,13 +123,13 @@ void RowStream::StartRest() {
     // has read past its last row: the rest is read in the same read, so its rows past the first
     // ones are the rest. The first statement is kept until the list is read (on a reader, it
     // keeps the reader the list's).
-    auto rest = stmt_->Beside(rest_);
-    BindValues(*rest, restParams_);
-    for (long skipped = 0; skipped < firstPart_; ++skipped)
+    auto rest = stmt_->Beside(rest_->sql);
+    BindValues(*rest, rest_->params);
+    for (long skipped = 0; skipped < rest_->after; ++skipped)
         if (!rest->Next()) break;
     firstStmt_ = std::move(stmt_);
     stmt_ = std::move(rest);
-    rest_.clear();
+    rest_.reset();
 }
 
 bool RowStream::ReadMore(long rows) {
@@ -153,7 +149,7 @@ bool RowStream::StepRow() {
     }
     bool row = false;
     try {
-        if (!rest_.empty() && rows_ == firstPart_) StartRest();
+        if (rest_ && rows_ == rest_->after) StartRest();
         row = stmt_->Next();
     } catch (const DbError& e) {
         if (!shown_) throw;  // the list fails as a whole

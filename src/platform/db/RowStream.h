@@ -79,12 +79,15 @@ class RowStream {
     std::shared_ptr<Connection> conn_;
     bool apart_ = false;  // it runs on a connection of its own (Engine::PrepareListApart)
     std::unique_ptr<EngineQuery> stmt_;  // open while rows remain
-    // A list whose `firstPart_` first rows a statement of their own reads (Engine::FirstRowsSql):
-    // the list's own statement and parameters, which read the rest once those rows are read; then
-    // the first statement, kept while the rest is read.
-    std::string rest_;
-    std::vector<Value> restParams_;
-    long firstPart_ = 0;
+    // A list whose first rows a statement of their own reads (Engine::FirstRowsSql): the list's
+    // own statement, which reads the rest past those rows, until it starts; then the first
+    // statement, kept while the rest is read.
+    struct Rest {
+        std::string sql;
+        std::vector<Value> params;
+        long after = 0;  // the rows the first statement gives
+    };
+    std::optional<Rest> rest_;
     std::unique_ptr<EngineQuery> firstStmt_;
     std::vector<std::string> names_;
     RowStore cells_;

@@ -291,7 +291,7 @@ class SqliteEngine final : public Engine {
         return std::make_unique<SqliteQuery>(*reader, sql);
     }
     std::optional<std::string> FirstRowsSql(const JetTranslation& tr, long rows) const override {
-        if (tr.selectListEnd == std::string::npos || tr.limit > 0 || tr.oneRow) return std::nullopt;
+        if (tr.selectListEnd == std::string::npos || tr.limit > 0) return std::nullopt;
         return tr.sql + " LIMIT " + std::to_string(rows);
     }
     void Execute(std::string_view script) override {
