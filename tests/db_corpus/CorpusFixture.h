@@ -2,6 +2,7 @@
 // The two main data files of the engine comparisons (PRODATA and SMSDATA) made from the
 // program's schema: SQLite files, or schemas on the run's server.
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,10 +10,12 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/db/TurkishText.h"
 #include "support/RunEngineSql.h"
 #include "support/TestEngine.h"
 
@@ -28,6 +31,19 @@ inline std::string ReadFile(const std::filesystem::path& p) {
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+// A grouped or DISTINCT statement: of a group of texts equal in the Turkish order without case,
+// each engine shows the spelling of the row it meets first, which its plan decides.
+inline bool Groups(std::string sql) {
+    for (char& c : sql) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return sql.find("DISTINCT") != std::string::npos || sql.find("GROUP BY") != std::string::npos;
+}
+
+// The rows with their texts folded as the Turkish order compares them.
+inline std::vector<std::string> Folded(std::vector<std::string> rows) {
+    for (std::string& row : rows) row = TurkishFold(row);
+    return rows;
 }
 
 inline bool HasTable(const Database& db, const std::string& table) {

@@ -27,6 +27,8 @@ namespace kavorin::db {
 namespace {
 
 using corpus::Fixture;
+using corpus::Folded;
+using corpus::Groups;
 using corpus::HasTable;
 using corpus::SourceDir;
 
@@ -79,15 +81,6 @@ Fixture& ServerFixture() {
 
 // Whether a statement groups its rows (GROUP BY, DISTINCT): a group shows any of its spellings
 // unless the statement says which (DistinctNamesQuery), so its rows are compared folded.
-bool Groups(const std::string& sql) {
-    return sql.find("DISTINCT") != std::string::npos || sql.find("GROUP BY") != std::string::npos;
-}
-
-std::vector<std::string> Folded(std::vector<std::string> rows) {
-    for (std::string& row : rows) row = TurkishFold(row);
-    return rows;
-}
-
 // The same rows in the same order on the server as in the files: every list has a total order.
 TEST_P(Corpus, GivesTheSameRowsOnBothEngines) {
     if (!testing::OnPostgres()) GTEST_SKIP() << "the PostgreSQL pass compares the engines";

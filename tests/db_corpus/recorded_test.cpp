@@ -1,11 +1,13 @@
 // Every Jet text the test suite sends through the layer (tests/db_corpus/recorded.txt, made by
 // record-corpus.sh) run on SQLite files and on the server over the same data, compared row by
-// row and in order: every list has a total order, and a group shows the spelling the statement
-// asks for. The data: every table of the schema with a few rows of awkward values (Turkish
-// letters in both cases, ties, Nulls), and for each statement that names values of its table's
-// columns (`col = 'x'`, `col > 5`, `col LIKE '*ALİ*'`) a row holding them, so that the statements
-// give rows. A text that cannot run on its own (a table a test made, a test of a failure) is
-// counted by the reason SQLite gives, and listed when KAVORIN_CORPUS_LIST is set.
+// row and in order: every list has a total order. A group's texts are compared as the Turkish
+// order compares them: of texts equal without case, each engine shows the one it meets first,
+// which its plan decides (the name lists, which ask for a spelling, are compared as they stand
+// by corpus_test.cpp). The data: every table of the schema with a few rows of awkward values
+// (Turkish letters in both cases, ties, Nulls), and for each statement that names values of its
+// table's columns (`col = 'x'`, `col > 5`, `col LIKE '*ALİ*'`) a row holding them, so that the
+// statements give rows. A text that cannot run on its own (a table a test made, a test of a
+// failure) is counted by the reason SQLite gives, and listed when KAVORIN_CORPUS_LIST is set.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -338,7 +340,11 @@ TEST(RecordedCorpus, GivesTheSameRowsOnBothEngines) {
             ADD_FAILURE() << text << "\n -> " << e.Number() << " " << e.Description();
             continue;
         }
-        if (got != expected) {
+        const bool same = corpus::Groups(text)
+                              ? got.names == expected.names &&
+                                    corpus::Folded(got.rows) == corpus::Folded(expected.rows)
+                              : got == expected;
+        if (!same) {
             ++differ;
             std::string sql;
             try {
