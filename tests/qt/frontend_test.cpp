@@ -838,8 +838,8 @@ TEST_F(Fixture, TheWheelOverAGridGoesToTheScreenOnly) {
     EXPECT_EQ(grid->verticalScrollBar()->value(), before + 1);
 }
 
-// The grid counts the rows it shows from its own height; the window's rows are taller (its font)
-// and a horizontal scroll bar takes its bottom: the current row stays in sight all the same.
+// The window's rows are taller than the grid's own (its font) and a horizontal scroll bar takes
+// its bottom: the current row stays in sight all the same.
 TEST_F(Fixture, TheCurrentRowStaysInSightWhenTheKeysTakeItToTheEnd) {
     AllKinds& f = Open();
     fe.Dispatch([&] {
@@ -865,6 +865,53 @@ TEST_F(Fixture, TheCurrentRowStaysInSightWhenTheKeysTakeItToTheEnd) {
     EXPECT_EQ(grid->verticalScrollBar()->value(), 39);
     EXPECT_EQ(f.Grid1.TopRow(), 40);
     EXPECT_EQ(f.Grid1.Row(), 21);
+}
+
+// Page Down and Page Up move by the rows the window shows: paging through a list shows every row
+// of it, none passes out of sight between one page and the next.
+TEST_F(Fixture, PagingThroughAListShowsEveryRow) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        f.Grid1.Move(4800, 120, 4680, 6000);
+        f.Grid1.SetColWidth(3, 6000);  // a horizontal scroll bar
+        for (int i = 0; i < 100; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+    });
+    auto* grid = WidgetOf<QTableView>(f, f.Grid1);
+    QTest::qWait(20);
+    // The first and the last row the window shows whole.
+    const auto shown = [&] {
+        std::pair<int, int> rows{grid->model()->rowCount(), -1};
+        for (int r = 0; r < grid->model()->rowCount(); ++r)
+            if (grid->viewport()->rect().contains(
+                    grid->visualRect(grid->model()->index(r, grid->currentIndex().column())))) {
+                rows.first = std::min(rows.first, r);
+                rows.second = std::max(rows.second, r);
+            }
+        return rows;
+    };
+    const auto press = [&](int key) {
+        fe.Dispatch([&] { f.Grid1.UserKeyDown(key); });
+        QTest::qWait(20);
+        const auto rows = shown();
+        const int current = grid->currentIndex().row();
+        EXPECT_TRUE(current >= rows.first && current <= rows.second) << "row " << current;
+        return rows;
+    };
+    auto before = press(vbKeyHome);
+    for (int page = 0; page < 20 && f.Grid1.Row() < f.Grid1.Rows() - 1; ++page) {
+        const auto after = press(vbKeyPageDown);
+        EXPECT_LE(after.first, before.second + 1)
+            << "rows " << before.second + 1 << " to " << after.first - 1 << " never shown";
+        before = after;
+    }
+    EXPECT_EQ(f.Grid1.Row(), f.Grid1.Rows() - 1);
+    for (int page = 0; page < 20 && f.Grid1.Row() > 1; ++page) {
+        const auto after = press(vbKeyPageUp);
+        EXPECT_GE(after.second, before.first - 1)
+            << "rows " << after.second + 1 << " to " << before.first - 1 << " never shown";
+        before = after;
+    }
+    EXPECT_EQ(f.Grid1.Row(), 1);
 }
 
 TEST_F(Fixture, TimersRunOnTheRealClockAndUnloadClosesTheWindow) {

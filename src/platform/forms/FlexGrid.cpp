@@ -496,7 +496,12 @@ void FlexGrid::SetAllowUserResizing(bool v) {
     TouchContent();
 }
 
+void FlexGrid::SetShownRows(int rows) {
+    shownRows_ = std::max(0, rows);
+}
+
 int FlexGrid::VisibleRows() const {
+    if (shownRows_ > 0) return shownRows_;
     int h = Height() - 60;  // border
     for (int r = 0; r < fixedRows_; ++r) h -= RowHeight(r);
     const int rowH = rows_ > fixedRows_ ? RowHeight(fixedRows_) : kGridDefaultRowHeight;

@@ -172,8 +172,12 @@ class FlexGrid : public Control {
     bool AllowUserResizing() const { return allowResize_; }
     void SetAllowUserResizing(bool v);
 
-    // Number of scrollable rows that fit in the grid's height.
+    // Number of scrollable rows the grid shows whole: as the window that draws it counts them
+    // (SetShownRows), else from the grid's height and its rows' heights.
     int VisibleRows() const;
+    // The window tells the scrollable rows it shows whole (0: none told): its rows may be taller
+    // than the grid's own (the font) and a horizontal scroll bar may take its bottom.
+    void SetShownRows(int rows);
 
     // Binding to a data source. Refresh fills the grid from the source: columns and names,
     // then the rows; a source without rows leaves the title row alone. Widths set before stay.
@@ -330,6 +334,7 @@ class FlexGrid : public Control {
     int rowSel_ = 1;
     int colSel_ = 1;
     int topRow_ = 1;
+    int shownRows_ = 0;
     int leftCol_ = 1;
     int mouseRow_ = 0;
     int mouseCol_ = 0;

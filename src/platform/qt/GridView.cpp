@@ -121,6 +121,7 @@ class FlexGridView : public ControlView {
     }
     // The wheel goes to the screen, which scrolls the grid under the pointer itself.
     bool Event(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Resize && Control()) TellShownRows();
         if (e->type() != QEvent::Wheel || !Control()) return ControlView::Event(watched, e);
         auto* we = static_cast<QWheelEvent*>(e);
         const QPoint at =
@@ -163,17 +164,26 @@ class FlexGridView : public ControlView {
         if (grid_.Row() >= hr && grid_.Row() - hr < model_->rowCount()) {
             const QModelIndex current = model_->index(grid_.Row() - hr, grid_.Col());
             table_->setCurrentIndex(current);
-            // The grid counts its rows on the screen from its own height; the window's rows may
-            // be taller (the font) and a horizontal scroll bar may take the bottom: a row the
-            // keys moved to is brought into the window, which tells the grid its new top row.
-            // Scrolling away from the current row leaves it where it is.
+            // A row the keys or the screen moved to is brought into the window, which tells the
+            // grid its new top row (the grid keeps its row in sight by the rows the window told
+            // it, TellShownRows; a screen may set any row and top row). Scrolling away from the
+            // current row leaves it where it is.
             if (grid_.Row() != shownRow_) table_->scrollTo(current);
         }
         shownRow_ = grid_.Row();
+        TellShownRows();
         SetColors(table_, grid_, true);
     }
 
   private:
+    // Tells the grid how many of its rows the window shows whole, which its keys page by: a
+    // measure of the window, set as the window finds it (the grid draws nothing for it).
+    void TellShownRows() {
+        const QHeaderView* rows = table_->verticalHeader();
+        const int rowHeight = rows->count() > 0 ? rows->sectionSize(0) : rows->defaultSectionSize();
+        grid_.SetShownRows(std::max(1, table_->viewport()->height() / std::max(1, rowHeight)));
+    }
+
     void Wire() {
         forms::FlexGrid* g = &grid_;
         GridModel* m = model_;
