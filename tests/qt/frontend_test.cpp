@@ -870,12 +870,17 @@ TEST_F(Fixture, TheCurrentRowStaysInSightWhenTheKeysTakeItToTheEnd) {
 // Page Down and Page Up move by the rows the window shows: paging through a list shows every row
 // of it, none passes out of sight between one page and the next.
 TEST_F(Fixture, PagingThroughAListShowsEveryRow) {
-    AllKinds& f = Open();
+    // The grid made ready before the window is shown, as a screen makes it ready as it loads.
+    AllKinds* ready = nullptr;
     fe.Dispatch([&] {
+        AllKinds& f = app.Screen<AllKinds>();
         f.Grid1.Move(4800, 120, 4680, 6000);
         f.Grid1.SetColWidth(3, 6000);  // a horizontal scroll bar
         for (int i = 0; i < 100; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+        f.Show();
+        ready = &f;
     });
+    AllKinds& f = *ready;
     auto* grid = WidgetOf<QTableView>(f, f.Grid1);
     QTest::qWait(20);
     // The first and the last row the window shows whole.
