@@ -919,6 +919,27 @@ TEST_F(Fixture, PagingThroughAListShowsEveryRow) {
     EXPECT_EQ(f.Grid1.Row(), 1);
 }
 
+// A row the screen sets far down the list is brought into the window, and the grid's top row
+// follows the window: the wheel then scrolls on from there, not from the list's top.
+TEST_F(Fixture, TheGridsTopRowFollowsTheWindowThatBroughtItsRowIntoSight) {
+    AllKinds& f = Open();
+    fe.Dispatch([&] {
+        f.Grid1.Move(4800, 120, 4680, 6000);
+        for (int i = 0; i < 100; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+    });
+    auto* grid = WidgetOf<QTableView>(f, f.Grid1);
+    QTest::qWait(20);
+    fe.Dispatch([&] { f.Grid1.SetRow(80); });
+    QTest::qWait(20);
+    EXPECT_TRUE(grid->viewport()->rect().contains(grid->visualRect(grid->currentIndex())));
+    const int top = grid->verticalScrollBar()->value() + 1;
+    EXPECT_GT(top, 50);
+    EXPECT_EQ(f.Grid1.TopRow(), top);
+    fe.Dispatch([&] { f.Grid1.SetTopRow(f.Grid1.TopRow() + 3); });  // the wheel, as screens turn it
+    QTest::qWait(20);
+    EXPECT_EQ(grid->verticalScrollBar()->value() + 1, top + 3);
+}
+
 TEST_F(Fixture, TimersRunOnTheRealClockAndUnloadClosesTheWindow) {
     AllKinds& f = Open();
     QTRY_VERIFY_WITH_TIMEOUT(f.ticks >= 2, 2000);

@@ -165,9 +165,9 @@ class FlexGridView : public ControlView {
             const QModelIndex current = model_->index(grid_.Row() - hr, grid_.Col());
             table_->setCurrentIndex(current);
             // A row the keys or the screen moved to is brought into the window, which tells the
-            // grid its new top row (the grid keeps its row in sight by the rows the window told
-            // it, TellShownRows; a screen may set any row and top row). Scrolling away from the
-            // current row leaves it where it is.
+            // grid its new top row (Wire). The keys keep the row in sight in the grid already, by
+            // the rows the window told it (TellShownRows); a screen may set any row. Scrolling
+            // away from the current row leaves it where it is.
             if (grid_.Row() != shownRow_) table_->scrollTo(current);
         }
         shownRow_ = grid_.Row();
@@ -202,10 +202,17 @@ class FlexGridView : public ControlView {
                          });
         QObject::connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, table_,
                          [this, g](int col) { Run([g, col] { g->UserClickCell(0, col); }); });
-        QObject::connect(table_->verticalScrollBar(), &QScrollBar::valueChanged, table_,
-                         [this, g, m](int value) {
-                             Run([g, value, m] { g->SetTopRow(value + m->HeaderRows()); });
-                         });
+        // The window's top row reaches the grid after the change that moved it: the user's
+        // scroll, or the window's own bringing of the current row into sight while it applies
+        // the screen (a dispatch it would set aside then). The grid takes the top row the window
+        // shows by then.
+        QObject::connect(
+            table_->verticalScrollBar(), &QScrollBar::valueChanged, table_,
+            [this, g, m] {
+                const int top = table_->verticalScrollBar()->value() + m->HeaderRows();
+                Run([g, top] { g->SetTopRow(top); });
+            },
+            Qt::QueuedConnection);
     }
 
     forms::FlexGrid& grid_;
