@@ -70,6 +70,24 @@ difference).
 | a record opened on the record screen | 10 ms, on a server a millisecond more a statement | the issue |
 | the record screen's save; the intake's save | 100 ms | set here: a click whose end the user waits for; the aim the earlier table of the server's main actions gave them |
 | the cash report for a month / a year | 100 / 500 ms | set here: the general report's aims for the same periods |
+
+### Where an aim is not met
+
+On the file every action holds its aim. On the server these do not, and no index or query shape
+changes them:
+
+- Lists of a date range in record-number order (the general report's year; the detailed query's
+  "one brand, by record number"): the server's cursor walks the record numbers from the first
+  record up to the range, because nothing it keeps tells it that the record numbers follow the
+  arrival dates. The other way (the range's records by their date, sorted) takes about as long at
+  three million records. The general report's summary and its parts view add their own reads of
+  the year's records and part lines.
+- At three million records the records table (1.2 GB) is larger than the benchmark server's
+  shared buffers (512 MB): the walks above read through the system's cache, and their times move
+  with what the machine's other work leaves in it.
+- The national id's one-letter term counts a third of the records through its index; a customer
+  finder's two-letter term and the parts list read whole sit at their aims, above or below them
+  from one run to the next.
 )";
 
 std::string Run(const std::string& command) {
