@@ -258,6 +258,11 @@ class MenuScreen : public Form {
     TextBox Text1{*this, "Text1"};
 };
 
+// Adds `rows` rows numbered from 4 on to a grid of the test screen.
+void AddNumberedRows(FlexGrid& grid, int rows) {
+    for (int i = 0; i < rows; ++i) grid.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+}
+
 struct Fixture : ::testing::Test {
     App app{std::make_unique<SystemClock>(), std::make_unique<QtDialogs>()};
     QtFrontend fe{app};
@@ -824,9 +829,7 @@ TEST_F(Fixture, AWindowOfWorkRunningByItselfShowsWithoutTakingTheFocus) {
 
 TEST_F(Fixture, TheWheelOverAGridGoesToTheScreenOnly) {
     AllKinds& f = Open();
-    fe.Dispatch([&] {
-        for (int i = 0; i < 40; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
-    });
+    fe.Dispatch([&] { AddNumberedRows(f.Grid1, 40); });
     auto* grid = WidgetOf<QTableView>(f, f.Grid1);
     const int before = grid->verticalScrollBar()->value();
     const QPoint at = grid->viewport()->rect().center();
@@ -845,7 +848,7 @@ TEST_F(Fixture, TheCurrentRowStaysInSightWhenTheKeysTakeItToTheEnd) {
     fe.Dispatch([&] {
         f.Grid1.Move(4800, 120, 4680, 6000);  // room for some twenty rows
         f.Grid1.SetColWidth(3, 6000);         // wider than the grid: a horizontal scroll bar
-        for (int i = 0; i < 60; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+        AddNumberedRows(f.Grid1, 60);
     });
     auto* grid = WidgetOf<QTableView>(f, f.Grid1);
     QTest::qWait(20);
@@ -876,7 +879,7 @@ TEST_F(Fixture, PagingThroughAListShowsEveryRow) {
         AllKinds& f = app.Screen<AllKinds>();
         f.Grid1.Move(4800, 120, 4680, 6000);
         f.Grid1.SetColWidth(3, 6000);  // a horizontal scroll bar
-        for (int i = 0; i < 100; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+        AddNumberedRows(f.Grid1, 100);
         f.Show();
         ready = &f;
     });
@@ -925,7 +928,7 @@ TEST_F(Fixture, TheGridsTopRowFollowsTheWindowThatBroughtItsRowIntoSight) {
     AllKinds& f = Open();
     fe.Dispatch([&] {
         f.Grid1.Move(4800, 120, 4680, 6000);
-        for (int i = 0; i < 100; ++i) f.Grid1.AddItem("\t" + std::to_string(i + 4) + "\tX\tY");
+        AddNumberedRows(f.Grid1, 100);
     });
     auto* grid = WidgetOf<QTableView>(f, f.Grid1);
     QTest::qWait(20);
