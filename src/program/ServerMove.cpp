@@ -12,7 +12,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
-#include "platform/db/PgConnect.h"
+#include "platform/db/PgEngine.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/db/ServerLoad.h"
 #include "platform/files/SafeCopy.h"

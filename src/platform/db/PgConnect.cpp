@@ -15,6 +15,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/LibPq.h"
+#include "platform/db/PgEngine.h"
 #include "platform/db/ServerReach.h"
 
 namespace kavorin::db {

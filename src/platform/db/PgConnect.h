@@ -14,10 +14,6 @@
 
 namespace kavorin::db {
 
-// How long a connection waits for the server, in seconds, when its settings give no
-// connect_timeout of their own.
-inline constexpr int kDefaultConnectTimeout = 10;
-
 // The settings of each of the program's sessions, after its search_path. A writer waits for
 // another one 5 s (the busy time-out of the SQLite files). The server compiles no query to
 // machine code (JIT): the program's queries read a screenful or an index's range, and the compile

@@ -21,6 +21,10 @@ namespace kavorin::db {
 
 inline constexpr std::string_view kPgConnectionMark = "KAVORIN-POSTGRESQL";
 
+// How long a connection waits for the server, in seconds, when its settings give no
+// connect_timeout of their own.
+inline constexpr int kDefaultConnectTimeout = 10;
+
 struct PgConnectionFile {
     std::string conninfo;  // libpq's "key=value ..." text
     std::string schema;
