@@ -9,7 +9,7 @@
 #include "SqliteTrace.h"
 #include "Timing.h"
 #include "WorkshopProgram.h"
-#include "platform/db/Engine.h"
+#include "platform/db/StatementTraffic.h"
 
 namespace kavorin::bench {
 namespace {
@@ -42,15 +42,17 @@ class ServerRaw final : public RawEngine {
     void Capture(const std::function<void()>& move) override {
         mainLog_.clear();
         smsLog_.clear();
-        main_.Traffic().log = &mainLog_;
-        sms_.Traffic().log = &smsLog_;
+        db::StatementTraffic& main = db::TrafficOf(main_);
+        db::StatementTraffic& sms = db::TrafficOf(sms_);
+        main.log = &mainLog_;
+        sms.log = &smsLog_;
         try {
             move();
         } catch (...) {
-            main_.Traffic().log = sms_.Traffic().log = nullptr;
+            main.log = sms.log = nullptr;
             throw;
         }
-        main_.Traffic().log = sms_.Traffic().log = nullptr;
+        main.log = sms.log = nullptr;
     }
     void Replay() override {
         replay_.Replay(mainLog_, mainSchema_);

@@ -1,15 +1,15 @@
 #pragma once
-// The raw side of an action on a server: the statements the layer sent for it (the engine's log,
-// EngineTraffic), sent again by the server's own client as the layer sent them (a statement with
-// its text parameters, or a text of statements), each over a plain connection of its own that
-// stands for the layer's connection it went over, every value of every row read as text.
+// The raw side of an action on a server: the statements the layer sent for it (the log of its
+// connection's StatementTraffic), sent again by the server's own client as the layer sent them (a
+// statement with its text parameters, or a text of statements), each over a plain connection of its
+// own that stands for the layer's connection it went over, every value of every row read as text.
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "platform/db/Engine.h"
 #include "platform/db/LibPq.h"
+#include "platform/db/StatementTraffic.h"
 
 namespace kavorin::bench {
 

@@ -24,8 +24,10 @@
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
+#include "platform/db/StatementTraffic.h"
 #include "platform/db/Transaction.h"
 #include "support/RunEngineSql.h"
+#include "support/StatementFaults.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::db {
@@ -34,6 +36,8 @@ namespace {
 using testing::CreateTestData;
 using testing::OnPostgres;
 using testing::PortableSql;
+using testing::SetStatementFault;
+using testing::StatementsSent;
 
 class EngineTest : public ::testing::Test {
   protected:
@@ -274,11 +278,11 @@ TEST_F(EngineTest, AScriptRunsOnlyOnTheEngineWhoseSqlItIs) {
     const Run server = [](const Database& d) { d.RunServerScript("DELETE FROM Kayit"); };
     const Dialect other = OnPostgres() ? Dialect::Sqlite : Dialect::Postgres;
     Engine& engine = *db.connection()->engine;
-    const std::int64_t sent = db.Traffic().statements;
+    const std::int64_t sent = StatementsSent(db);
     EXPECT_THROW((OnPostgres() ? sqlite : server)(db), DbError);
     EXPECT_THROW(db.RunScript({other, "DELETE FROM Kayit"}), DbError);
     EXPECT_THROW(engine.RunSchemaStep({other, "DELETE FROM Kayit"}, 1000, {}), DbError);
-    EXPECT_EQ(db.Traffic().statements, sent);
+    EXPECT_EQ(StatementsSent(db), sent);
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
 
     (OnPostgres() ? server : sqlite)(db);
@@ -322,9 +326,9 @@ TEST_F(EngineTest, TheNextStatementDoesNotReadTheRestOfAnUnreadList) {
     db.OpenRecordset(count);  // the columns learnt
     const ResultModel list = ResultModel::Open(db, "SELECT id, ad FROM K ORDER BY id");
     EXPECT_EQ(list.Cell(0, 1), "AD1");
-    const std::int64_t before = db.Traffic().statements;
+    const std::int64_t before = StatementsSent(db);
     EXPECT_EQ(db.OpenRecordset(count).Integer(0), 2990);
-    EXPECT_EQ(db.Traffic().statements - before, 1);
+    EXPECT_EQ(StatementsSent(db) - before, 1);
     EXPECT_EQ(list.RowCount(), 3000);
     EXPECT_EQ(list.Cell(2999, 1), "AD3000");
     // Inside a transaction a list sees what the transaction wrote.
@@ -586,9 +590,9 @@ TEST_F(EngineTest, ADateMinusADateGivesTheFilesNumbersForAnyText) {
 TEST_F(EngineTest, CountsTheStatementsItSends) {
     const auto sent = [&](const std::function<void()>& work) {
         work();  // the columns learnt
-        const std::int64_t before = db.Traffic().statements;
+        const std::int64_t before = StatementsSent(db);
         work();
-        return db.Traffic().statements - before;
+        return StatementsSent(db) - before;
     };
     EXPECT_EQ(sent([&] { ResultModel::Open(db, "SELECT Count(adsoy) FROM Kayit WHERE adet > 1"); }),
               1);
@@ -607,11 +611,11 @@ TEST_F(EngineTest, CountsTheStatementsItSends) {
               }),
               2);
 
-    db.Traffic().delay = std::chrono::milliseconds(5);
+    TrafficOf(db).delay = std::chrono::milliseconds(5);
     const auto start = std::chrono::steady_clock::now();
     db.OpenRecordset("SELECT * FROM Kayit");
     EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(5));
-    db.Traffic().delay = {};
+    TrafficOf(db).delay = {};
 }
 
 // The speed benchmark sends again what a server connection sent: each statement is kept as it
@@ -620,7 +624,7 @@ TEST_F(EngineTest, CountsTheStatementsItSends) {
 TEST_F(EngineTest, KeepsWhatItSendsInTheLogOfItsTraffic) {
     if (!OnPostgres()) GTEST_SKIP() << "the benchmark reads a file's statements from its trace";
     std::vector<SentStatement> log;
-    db.Traffic().log = &log;
+    TrafficOf(db).log = &log;
     {
         auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
         rs.AddNew();
@@ -628,7 +632,7 @@ TEST_F(EngineTest, KeepsWhatItSendsInTheLogOfItsTraffic) {
         rs.Update();
     }
     const ResultModel list = ResultModel::Open(db, "SELECT adsoy FROM Kayit ORDER BY adsoy");
-    db.Traffic().log = nullptr;
+    TrafficOf(db).log = nullptr;
     const std::size_t kept = log.size();
     db.OpenRecordset("SELECT * FROM Kayit");
     EXPECT_EQ(log.size(), kept);
@@ -746,9 +750,8 @@ TEST_F(EngineTest, AWriteIsToldNotDoneOnlyWhenNothingOfItWasWritten) {
                 pid = std::to_string(q->Integer(0));
             }
             bool met = false;
-            const std::int64_t first = db.Traffic().statements;
-            db.Traffic().beforeStatement = [&](std::int64_t n, std::string_view) {
-                if (n - first != at) return;
+            SetStatementFault(db, [&](std::int64_t n, std::string_view) {
+                if (n != at) return;
                 met = true;
                 if (!OnPostgres()) throw DbError(SQLITE_IOERR, "disk I/O error");
                 kavorin::testing::RunEngineSql(other, "SELECT pg_terminate_backend(" + pid + ")");
@@ -759,14 +762,14 @@ TEST_F(EngineTest, AWriteIsToldNotDoneOnlyWhenNothingOfItWasWritten) {
                 };
                 for (int i = 0; i < 500 && !gone(); ++i)
                     std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            };
+            });
             std::optional<DbError> failure;
             try {
                 w.run(at);
             } catch (const DbError& e) {
                 failure = e;
             }
-            db.Traffic().beforeStatement = nullptr;
+            SetStatementFault(db, nullptr);
             if (!met) break;  // every statement of the write was met
             const std::string after = state();
             if (failure && failure->Number() == static_cast<int>(DbErrorCode::OutcomeUnknown)) {

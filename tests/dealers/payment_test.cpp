@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Dialogs.h"
 #include "shell/MainRoutes.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::dealers::testing {
 namespace {
@@ -203,13 +204,15 @@ TEST_F(PaymentTest, APaymentWaitsForTheDealersTotalAndIsToldSavedWhenItsListFail
     Form23& f = OpenEntry();
     const std::string busy = db::EngineErrorText(5, "", "");  // the engine's busy failure
     bool held = true;
+    bool lostAfterCommit = false;
     bool committed = false;
-    f.Data2.Traffic().beforeStatement = [&](std::int64_t, std::string_view sql) {
+    kavorin::testing::SetStatementFault(f.Data2, [&](std::int64_t, std::string_view sql) {
         std::string lower(sql);
         for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
         if (held && lower.find("sum(kalan)") != std::string::npos) throw db::DbError(5, busy);
         if (committed) throw db::DbError(db::DbErrorCode::ConnectionLost, "bağlantı koptu");
-    };
+        if (lostAfterCommit && sql == "COMMIT") committed = true;
+    });
     kit.Select(f.Combo1, "ARI");
     auto m = kit.PopMessage();
     ASSERT_TRUE(m);
@@ -241,11 +244,7 @@ TEST_F(PaymentTest, APaymentWaitsForTheDealersTotalAndIsToldSavedWhenItsListFail
               "ÖDEMESİ DÜŞÜLEN CİHAZLAR : 1 ( 40 ) - 2 ( 10 ) - ");
 
     // Saved, then the connection lost as the lists are read again.
-    f.Data2.Traffic().beforeStatement = [&, inner = f.Data2.Traffic().beforeStatement](
-                                            std::int64_t n, std::string_view sql) {
-        inner(n, sql);
-        if (sql == "COMMIT") committed = true;
-    };
+    lostAfterCommit = true;
     kit.Type(f.M2, "5");
     kit.Click(f.Command1);
     m = kit.PopMessage();
@@ -254,7 +253,7 @@ TEST_F(PaymentTest, APaymentWaitsForTheDealersTotalAndIsToldSavedWhenItsListFail
     EXPECT_EQ(kit.PendingMessages(), 0u);
     EXPECT_EQ(Integer("SELECT COUNT(*) FROM carihesap"), 2);
     EXPECT_EQ(Field(2, "kalan"), "45");
-    f.Data2.Traffic().beforeStatement = nullptr;
+    kavorin::testing::SetStatementFault(f.Data2, nullptr);
 }
 
 TEST_F(PaymentTest, PaymentOfAnEarlierYearListsThatYear) {

@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "record_ledgers/RecordPayments.h"
 #include "support/ProgramFolder.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::intake {
 namespace {
@@ -150,9 +151,9 @@ TEST(ServiceRecord, SingleColumnWritesAndVisits) {
     EXPECT_EQ(LoadServiceRecord(db, second)->visit, 1);  // the earlier arrival
     EXPECT_EQ(LoadServiceRecord(db, first)->visit, 2);
     // Numbered again, the visits as they stand are not written: the list is all it reads.
-    const std::int64_t before = db.Traffic().statements;
+    const std::int64_t before = kavorin::testing::StatementsSent(db);
     NumberVisits(db, "SN1", "M1");
-    EXPECT_EQ(db.Traffic().statements - before, 1);
+    EXPECT_EQ(kavorin::testing::StatementsSent(db) - before, 1);
     folder.Exec("UPDATE Kayit SET gelsay = NULL WHERE Kayitno=" + second.Text());
     NumberVisits(db, "SN1", "M1");
     EXPECT_EQ(LoadServiceRecord(db, second)->visit, 1);

@@ -4,6 +4,7 @@
 #include "settings/Form240.h"
 #include "settings/SettingsLook.h"
 #include "settings_fixture.h"
+#include "support/StatementFaults.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::settings::testing {
@@ -207,14 +208,16 @@ TEST_F(Definitions, AnEntrySavedAtTwoWorkstationsAtOnceIsStoredOnce) {
     kavorin::testing::SetBusyWait(b.Data1.database(), 100);
     b.Text1.SetText("ARÇELİK");
     bool met = false;
-    a.Data1.database().Traffic().beforeStatement = [&](std::int64_t, std::string_view sql) {
-        // The other saves just as this one adds the entry it found missing.
-        if (met || sql.substr(0, 6) != "INSERT") return;
-        met = true;
-        other.kit.Click(b.Command1);
-    };
+    kavorin::testing::SetStatementFault(a.Data1.database(),
+                                        [&](std::int64_t, std::string_view sql) {
+                                            // The other saves just as this one adds the entry it
+                                            // found missing.
+                                            if (met || sql.substr(0, 6) != "INSERT") return;
+                                            met = true;
+                                            other.kit.Click(b.Command1);
+                                        });
     Save(a.Text1, "ARÇELİK", a.Command1);
-    a.Data1.database().Traffic().beforeStatement = nullptr;
+    kavorin::testing::SetStatementFault(a.Data1.database(), nullptr);
     ASSERT_TRUE(met);
     const auto busy = other.kit.PopMessage();
     ASSERT_TRUE(busy);

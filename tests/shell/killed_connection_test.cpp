@@ -21,6 +21,7 @@
 #include "record/record_support.h"
 #include "support/RunEngineSql.h"
 #include "support/SelfProcess.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::shell {
 namespace {
@@ -28,6 +29,7 @@ namespace {
 using forms::testing::ScreenTestKit;
 using kavorin::testing::OnPostgres;
 using kavorin::testing::ProgramFolder;
+using kavorin::testing::SetStatementFault;
 
 constexpr const char* kIncome = "KİRA GELİRİ";
 constexpr const char* kDealer = "ARI TİCARET";
@@ -153,14 +155,13 @@ TEST_P(KilledConnection, TheScreenTellsWhatTheDataHolds) {
         const Books before = Read(folder.Main());
         const std::string pid = SessionOf(station.Db());
         bool met = false;
-        const std::int64_t first = station.Db().Traffic().statements;
-        station.Db().Traffic().beforeStatement = [&](std::int64_t n, std::string_view) {
-            if (n - first != at) return;
+        SetStatementFault(station.Db(), [&](std::int64_t n, std::string_view) {
+            if (n != at) return;
             met = true;
             EndSession(folder.Main(), pid);
-        };
+        });
         station.Save(amount);
-        station.Db().Traffic().beforeStatement = nullptr;
+        SetStatementFault(station.Db(), nullptr);
         const Books after = Read(folder.Main());
         const Books done = Done(before, kind, amount);
         const auto m = kit.PopMessage();
@@ -223,10 +224,9 @@ TEST_P(KilledConnection, Station) {
     args >> dir >> kind >> at;
     if (static_cast<Kind>(kind) != GetParam()) GTEST_SKIP();
     Station station(dir, GetParam());
-    const std::int64_t first = station.Db().Traffic().statements;
-    station.Db().Traffic().beforeStatement = [&](std::int64_t n, std::string_view) {
-        if (n - first == at) std::raise(SIGKILL);
-    };
+    SetStatementFault(station.Db(), [&](std::int64_t n, std::string_view) {
+        if (n == at) std::raise(SIGKILL);
+    });
     station.Save(at);
 }
 

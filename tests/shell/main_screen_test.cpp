@@ -19,6 +19,7 @@
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
 #include "shell/frmlogosec.h"
+#include "support/StatementFaults.h"
 #include "web_upload/frmwebkaydet.h"
 
 namespace kavorin::shell {
@@ -226,9 +227,9 @@ TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {
     EXPECT_EQ(f.Command16.Caption(), "3 - Onay Bekleyen");
     // Every count goes to the database in one statement (a round trip to a server).
     const db::Database data = program::OpenMainDb(t.kit.app);
-    const std::int64_t sent = data.Traffic().statements;
+    const std::int64_t sent = kavorin::testing::StatementsSent(data);
     t.kit.Advance(5000);
-    EXPECT_EQ(data.Traffic().statements - sent, 1);
+    EXPECT_EQ(kavorin::testing::StatementsSent(data) - sent, 1);
     EXPECT_EQ(f.Command16.Caption(), "4 - Onay Bekleyen");
     EXPECT_EQ(Values(t).highestRecordNo, "58");
     EXPECT_EQ(f.Text9.Text(), "1");

@@ -1,6 +1,5 @@
 #include "platform/db/Database.h"
 
-#include <chrono>
 #include <string>
 #include <system_error>
 
@@ -72,17 +71,6 @@ bool Database::NamesServer(const std::filesystem::path& path) {
 
 bool Database::OnServer() const {
     return conn_ && conn_->engine->Kind() == Dialect::Postgres;
-}
-
-EngineTraffic& Database::Traffic() const {
-    return conn_->engine->Traffic();
-}
-
-void Engine::Wait(std::chrono::microseconds delay) {
-    // Waited out on the clock: a sleep on a busy machine oversleeps by more than the delay.
-    const auto end = std::chrono::steady_clock::now() + delay;
-    while (std::chrono::steady_clock::now() < end) {
-    }
 }
 
 sqlite3* SqliteHandleOf(const Database& db) {

@@ -11,7 +11,6 @@ namespace kavorin::db {
 class Recordset;
 struct Connection;
 struct PgConnectionFile;
-struct EngineTraffic;
 
 // An open database file (or the schema of a server that a connection file names, see
 // PgEngine.h). A cheap, copyable handle: copies share one connection, which closes
@@ -53,10 +52,6 @@ class Database {
     bool OnServer() const;
     // Whether a data file is a connection file that names a server instead of holding the data.
     static bool NamesServer(const std::filesystem::path& path);
-
-    // The statements the connection sent and the delay it adds to each (Engine.h), for the
-    // speed benchmark.
-    EngineTraffic& Traffic() const;
 
     // The connection, for the layer's recordsets and transactions. A list query still being
     // read on it is read to its end first, so that whatever runs next sees the file as it stands.

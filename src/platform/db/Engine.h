@@ -4,7 +4,6 @@
 // computer) or PostgreSQL (a server that several computers share). Part of the database layer,
 // not for use outside it: screens write Jet SQL and never learn which engine runs it.
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -12,12 +11,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/db/EngineScript.h"
 #include "platform/db/JetSql.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/RowBlocks.h"
+#include "platform/db/StatementWatch.h"
 #include "platform/db/Value.h"
 
 namespace kavorin::db {
@@ -52,54 +53,15 @@ class EngineQuery {
     virtual std::unique_ptr<EngineQuery> Beside(std::string_view sql) = 0;
 };
 
-// A statement as a connection sent it: its text as the engine runs it and its parameters as
-// text (Null as none), for the speed benchmark, which runs the same on the raw engine.
-struct SentStatement {
-    const void* connection = nullptr;  // the connection it went over (a list has its own)
-    std::string sql;
-    std::vector<std::optional<std::string>> params;
-    bool withParams = false;  // one statement with its parameters; else a text of statements
-};
-
-// What a connection sent its database, for the speed benchmark: the statements it ran (on a
-// server, each one a round trip over the network), and a wait before each one that stands for a
-// slower network (none unless the benchmark sets it). Counting costs an addition. With `log`
-// set, the server's engine adds every statement it sends to it (SQLite's own trace tells the
-// benchmark the same of a file).
-//
-// A test that puts a save under a fault sets `beforeStatement`: it is called with the statement's
-// number (counted from 1) and text before each one is sent, and may end the connection, take a
-// lock or throw the DbError the statement would meet there.
-struct EngineTraffic {
-    std::int64_t statements = 0;
-    std::chrono::microseconds delay{0};
-    std::vector<SentStatement>* log = nullptr;
-    std::function<void(std::int64_t statement, std::string_view sql)> beforeStatement;
-};
-
 // One connection to a database, of either engine.
 class Engine {
   public:
     virtual ~Engine() = default;
 
-    EngineTraffic& Traffic() { return traffic_; }
-    // Called by the engine as it sends a statement: counts it, and waits the delay when one is
-    // set.
-    void Sending(std::string_view sql) {
-        ++traffic_.statements;
-        if (traffic_.delay.count() > 0) Wait(traffic_.delay);
-        if (traffic_.beforeStatement) traffic_.beforeStatement(traffic_.statements, sql);
-    }
-    // The same for a statement that the log, when one is set, keeps with its parameters (none
-    // for a text of statements).
-    void Sending(const void* connection, std::string_view sql,
-                 const std::vector<std::optional<std::string>>* params) {
-        if (traffic_.log)
-            traffic_.log->push_back({connection, std::string(sql),
-                                     params ? *params : std::vector<std::optional<std::string>>{},
-                                     params != nullptr});
-        Sending(sql);
-    }
+    // The watch on the statements this connection sends (StatementWatch.h): none unless a test
+    // or the benchmark sets one.
+    void Watch(std::unique_ptr<StatementWatch> watch) { watch_ = std::move(watch); }
+    StatementWatch* Watching() const { return watch_.get(); }
 
     virtual Dialect Kind() const = 0;
     // Prepares one statement of the engine's own dialect.
@@ -195,16 +157,24 @@ class Engine {
     virtual bool RebuildCollation(const std::function<void()>& working) = 0;
 
   protected:
+    // Called by the engine just before it sends a statement over `connection` (itself, or a
+    // connection of its own that a list is read apart on), with its parameters as text (nullptr
+    // for a text of statements): tells the watch, when one is set.
+    void Sending(const void* connection, std::string_view sql,
+                 const std::vector<std::optional<std::string>>* params) {
+        if (watch_) watch_->Sending(connection, sql, params);
+    }
+    void Sending(std::string_view sql) { Sending(this, sql, nullptr); }
+
     // A step of the schema in the engine's own SQL (RunSchemaStep).
     virtual void RunOwnSchemaStep(std::string_view step, int version,
                                   const std::function<void()>& working) = 0;
 
   private:
-    static void Wait(std::chrono::microseconds delay);
     // Refuses a script of the other engine's SQL.
     void RequireOwn(const EngineScript& script) const;
 
-    EngineTraffic traffic_;
+    std::unique_ptr<StatementWatch> watch_;
 };
 
 }  // namespace kavorin::db

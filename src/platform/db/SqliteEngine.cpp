@@ -287,7 +287,7 @@ class SqliteEngine final : public Engine {
         if (!sqlite3_get_autocommit(db_)) return nullptr;
         Reader* reader = FreeReader();
         if (!reader) return nullptr;
-        Sending(sql);
+        Sending(reader, sql, nullptr);
         return std::make_unique<SqliteQuery>(*reader, sql);
     }
     std::optional<std::string> FirstRowsSql(const JetTranslation& tr, long rows) const override {
