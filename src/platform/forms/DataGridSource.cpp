@@ -64,12 +64,12 @@ std::optional<db::DbError> TryGridQuery(FlexGrid& grid, db::DataControl& data) {
 }
 
 bool RunGridQuery(FlexGrid& grid, db::DataControl& data, ListQuery when) {
+    const bool afterSave = grid.TakeQueryAfterSave() || when == ListQuery::AfterSave;
     const auto failure = TryGridQuery(grid, data);
     if (!failure) return true;
     // A failed search is told, not shown as a list without rows.
-    grid.Owner().MsgBox(when == ListQuery::AfterSave
-                            ? SavedButNotListedText(failure->Number(), failure->Description())
-                            : ErrorText(failure->Number(), failure->Description()),
+    grid.Owner().MsgBox(afterSave ? SavedButNotListedText(failure->Number(), failure->Description())
+                                  : ErrorText(failure->Number(), failure->Description()),
                         vbExclamation);
     return false;
 }

@@ -44,6 +44,7 @@ enum class ListQuery { Plain, AfterSave };
 // Runs the control's record source (the bound grid fills); a query that fails leaves the grid its
 // header row only, marked as failed (FlexGrid::SetQueryFailed), and shows the failure ("Hata No",
 // "Açıklama", exclamation icon) on the grid's screen. Returns whether the query ran.
+// A grid marked by MarkQueryAfterSave runs its query as after a save.
 bool RunGridQuery(FlexGrid& grid, db::DataControl& data, ListQuery when = ListQuery::Plain);
 // The same without the message: the failure, for a screen that tells several queries' failures
 // as one.

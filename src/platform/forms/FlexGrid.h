@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/forms/Control.h"
@@ -222,6 +223,11 @@ class FlexGrid : public Control {
     // list's length) instead of going back to the first row: a list read again after one of its
     // records was edited stays on that record's place. Refreshes after it start at the top again.
     void KeepRowAtNextRefresh();
+    // The next query of the grid's list follows a save (the save's screen asks for it, a moment
+    // later too): a failure of it is told as a save that was done and a list that was not read
+    // again (RunGridQuery). Taking the mark clears it.
+    void MarkQueryAfterSave() { queryAfterSave_ = true; }
+    bool TakeQueryAfterSave() { return std::exchange(queryAfterSave_, false); }
 
     std::function<void()> RowColChange;
     std::function<void()> SelChange;
@@ -259,6 +265,7 @@ class FlexGrid : public Control {
     void Resize(int rows, int cols);
     void ReshapeStored(int stored, int cols);
     void ClampCurrent();
+    bool queryAfterSave_ = false;
     int rows_ = 2;
     int cols_ = 2;
     int fixedRows_ = 1;

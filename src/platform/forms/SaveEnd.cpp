@@ -1,0 +1,67 @@
+#include "platform/forms/SaveEnd.h"
+
+#include "platform/forms/DataGridSource.h"
+#include "platform/forms/Dialogs.h"
+#include "platform/forms/Form.h"
+#include "platform/forms/ListCount.h"
+
+namespace kavorin::forms {
+
+std::string FailureText(const db::DbError& failure) {
+    return ErrorText(failure.Number(), failure.Description());
+}
+
+std::string FailureText(const db::DbError& failure, ListQuery when) {
+    return when == ListQuery::AfterSave
+               ? SavedButNotListedText(failure.Number(), failure.Description())
+               : FailureText(failure);
+}
+
+bool LoadRow(Form& form, LoadedRow& row, const std::function<bool()>& read) {
+    row.SetNotRead();
+    try {
+        if (read()) row.SetRead();
+    } catch (const db::DbError& e) {
+        row.SetReadFailed(e);
+        form.MsgBox(FailureText(e), vbExclamation);
+        form.Unload();
+    }
+    return row.IsRead();
+}
+
+bool MayWrite(Form& form, const LoadedRow& row) {
+    if (row.IsRead()) return true;
+    std::string text(kRowNotReadText);
+    if (row.Failure()) text += "\n" + FailureText(*row.Failure());
+    form.MsgBox(text, vbExclamation);
+    return false;
+}
+
+SaveEnd RunSave(Form& form, const std::function<bool()>& write,
+                const std::function<void()>& refresh, std::string_view title) {
+    try {
+        if (!write()) return SaveEnd::Refused;
+    } catch (const db::DbError& e) {
+        form.MsgBox(FailureText(e), vbExclamation, title);
+        return e.Number() == static_cast<int>(db::DbErrorCode::OutcomeUnknown) ? SaveEnd::NotKnown
+                                                                               : SaveEnd::NotSaved;
+    }
+    if (!refresh) return SaveEnd::Saved;
+    try {
+        refresh();
+    } catch (const db::DbError& e) {
+        form.MsgBox(FailureText(e, ListQuery::AfterSave), vbExclamation, title);
+        return SaveEnd::SavedNotListed;
+    }
+    return SaveEnd::Saved;
+}
+
+void RefreshGrid(FlexGrid& grid, db::DataControl& data) {
+    if (auto failure = TryGridQuery(grid, data)) throw *failure;
+}
+
+bool AskToCloseUnsaved(Form& form, std::string_view question, std::string_view title) {
+    return form.MsgBox(question, vbYesNo + vbQuestion + vbDefaultButton2, title) == vbYes;
+}
+
+}  // namespace kavorin::forms
