@@ -12,6 +12,7 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -148,8 +149,8 @@ void Form9::Form_Load() {
     SetCaption(app().Globals().gAppTitle);
     try {
         Data5.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation, kFailureTitle);
+    } catch (const db::DbError&) {
+        // The search's query meets the closed database and tells it.
     }
     Text20 = kSearchStart;
     for (std::string_view entry : SearchSortOrders()) Combo2.AddItem(entry);
@@ -249,17 +250,12 @@ void Form9::Timer6_Timer() {
     txtsorgu = SearchRunQuery(Text20, Check1.Checked(), Combo2.ListIndex(), Option3.Value());
     Grid1.SetRedraw(false);
     Data5.SetRecordSource(txtsorgu);
-    std::optional<db::DbError> failure;
-    try {
-        Data5.Refresh();
-    } catch (const db::DbError& e) {
-        Grid1.SetRows(1);
-        failure = e;
-    }
+    const std::optional<db::DbError> failure = forms::TryGridQuery(Grid1, Data5);
     forms::SetColumnHeaders(Grid1, kRunColumns);
     Grid1.SetRedraw(true);
     Label15.SetVisible(true);
-    Label15.SetCaption(std::to_string(Grid1.Rows() - 1));
+    // A search that failed says so beside its message, not "0".
+    forms::ShowListCount(Label15, Grid1, [](int rows) { return std::to_string(rows); });
     Timer6.SetInterval(SearchWait(program::Values(app()).highestRecordNo, Timer6.Interval()));
     // A failed search is told as such, not shown as an empty result.
     if (failure)

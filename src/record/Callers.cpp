@@ -60,9 +60,13 @@ void ShowCaller(forms::App& app, std::string_view code, bool refresh) {
     if (!timer)
         throw std::logic_error(std::string(caller->screen) + " has no query step " +
                                std::string(caller->refreshTimer));
-    // The list read again stays on the edited record's row.
+    // The list read again stays on the edited record's row, and a failure of it is told as a
+    // save that was done.
     for (forms::Control* c : f->Controls())
-        if (auto* list = dynamic_cast<forms::FlexGrid*>(c)) list->KeepRowAtNextRefresh();
+        if (auto* list = dynamic_cast<forms::FlexGrid*>(c)) {
+            list->KeepRowAtNextRefresh();
+            list->MarkQueryAfterSave();
+        }
     timer->SetEnabled(true);
 }
 

@@ -84,8 +84,8 @@ void Form7::Form_Load() {
     try {
         mainDb = program::OpenMainDb(app());
         Data10.SetDatabase(mainDb);
-    } catch (const db::DbError& e) {
-        ShowFailure({}, e.Number(), e.Description());
+    } catch (const db::DbError&) {
+        // The loader's read meets the closed database: it tells the failure and closes.
     }
 
     const program::ProgramValues& values = program::Values(app());
@@ -105,16 +105,23 @@ void Form7::Form_Load() {
 }
 
 bool Form7::Form_Unload() {
-    if (OptionOn(7) && common::Trimmed(txtdurum.Text()) != common::Trimmed(Combo8.Text())) {
-        const int answer =
-            MsgBox("CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?",
-                   forms::vbYesNo + forms::vbQuestion);
-        if (answer != forms::vbYes) return true;
-    }
+    if (!MayCloseUnsaved()) return true;
     Data2.Close();
     if (program::MainScreen* main = program::LoadedMainScreen(app())) main->RecountSoon();
     ShowCaller(app(), Text9.Text(), frmkont.Text() == "KAYDET");
     return false;
+}
+
+bool Form7::MayCloseUnsaved() {
+    // Nothing to lose: the record was not read, or it was just saved or deleted.
+    if (!loaded_.IsRead() || frmkont.Text() == "KAYDET") return true;
+    if (OptionOn(7) && common::Trimmed(txtdurum.Text()) != common::Trimmed(Combo8.Text()) &&
+        !forms::AskToCloseUnsaved(
+            *this, "CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?"))
+        return false;
+    return !FeesChanged() ||
+           forms::AskToCloseUnsaved(
+               *this, "ÜCRET BİLGİLERİNİ DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?");
 }
 
 void Form7::LoadUsedParts() {
@@ -160,10 +167,12 @@ record_ledgers::RecordSide::PaymentTexts Form7::Payments() const {
 }
 
 void Form7::UsedPartsChanged() {
+    Grid1.MarkQueryAfterSave();
     Timer3.SetEnabled(true);
 }
 
 void Form7::PaymentsChanged() {
+    paymentsAfterSave_ = true;
     Timer6.SetEnabled(true);
 }
 
@@ -194,10 +203,6 @@ void Form7::OpenVisit(program::RecordNumber visit) {
 
 void Form7::MoveFocusOn() {
     common::PressKey(app(), forms::vbKeyTab, true);
-}
-
-void Form7::ShowFailure(const std::string& title, int number, const std::string& description) {
-    MsgBox(forms::ErrorText(number, description), forms::vbExclamation, title);
 }
 
 std::string Form7::TodayText() const {

@@ -2,6 +2,7 @@
 // The service record screen: one service record opened by its number, worked on, moved through
 // its statuses, checked and saved.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/CommonHandOvers.h"
 #include "program/HandOver.h"
 #include "program/RecordNumber.h"
@@ -134,8 +136,14 @@ class Form7 : public forms::Form,
     void MoneyBox_KeyPress(forms::MaskedBox& box, int& keyAscii);
     void M8_Change();
     // Takes the paid amount from the cash book just before the record is written, so that a
-    // payment booked meanwhile is kept; the remaining amount moves by the same difference.
+    // payment booked meanwhile is kept; the remaining amount moves by the same difference (or is
+    // the total's rest when the boxes show the cash book unread). A failed read throws: the
+    // record is not written with a paid amount nobody read.
     void RecomputePaid();
+    // The paid and remaining boxes, read from the cash book.
+    void ShowPaid(double paid, double remaining);
+    // The fee boxes' amounts (M1-M6, M9, M10).
+    std::array<double, 8> ShownFees() const;
 
     // The gate of the automatic field behaviour: open while frmkont is empty.
     bool GateOpen() const { return frmkont.Text().empty(); }
@@ -342,13 +350,21 @@ class Form7 : public forms::Form,
     // The message of the first rule the entries break; nothing when they break none.
     std::optional<std::string_view> BrokenRule();
     bool PaymentBooked();
-    // The second phase: writes the record, then closes or hands over to the automatic SMS.
-    void WriteRecord();
+    // The second phase: writes the record (true when it committed; false when the record
+    // changed elsewhere or is gone, told), then hands over to the automatic SMS.
+    bool WriteRecord(bool returnSpare);
     intake::ServiceRecordRow CollectRecordRow() const;
     // Writes the record row with its side rows in one transaction; false (nothing written) when
     // the record changed elsewhere since it was loaded or is gone.
     program::RowSave WriteRecordRow(bool returnSpare);
-    void HandOverSavedRecord();
+    // What follows a save that committed: the spare device reminder and the automatic SMS.
+    // True when the SMS window took over (it closes the screen); throws a failed read.
+    bool HandOverSavedRecord(bool returnSpare);
+    // The fees differ from the ones the record was loaded with.
+    bool FeesChanged() const;
+    // The question of closing without saving, when something changed: true when the screen
+    // may close.
+    bool MayCloseUnsaved();
     void DeleteRecord();
     // Fills the used-parts grid from the record's parts (the first part of LoadUsedParts).
     void FillUsedPartsGrid();
@@ -367,13 +383,19 @@ class Form7 : public forms::Form,
     record_ledgers::RecordSideHandOver SideHandOver();
     void OpenCalendar(forms::TextBox Form7::*field, int top, int left, bool startFromField);
     void MoveFocusOn();
-    void ShowFailure(const std::string& title, int number, const std::string& description);
     std::string TodayText() const;
     std::string NowTimeText() const;
     bool OptionOn(int n) const;
 
-    // The record row was found: the payments are written into it at once.
-    bool recordLoaded_ = false;
+    // The record row as the loader left it: the payments are written into it at once, and a
+    // record that was not read is never saved.
+    forms::LoadedRow loaded_;
+    // The fee boxes' amounts as loaded (M1-M6, M9, M10), for the question on closing.
+    std::array<double, 8> loadedFees_{};
+    // The payments changed: the next reading of the cash book follows a save.
+    bool paymentsAfterSave_ = false;
+    // The paid and remaining boxes show that the cash book could not be read.
+    bool paidUnread_ = false;
     // The record's change counter as loaded: the save is refused when it moved since.
     std::int64_t loadedChangeCount_ = 0;
 };

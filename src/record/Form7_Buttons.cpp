@@ -8,9 +8,9 @@
 #include "common/Utf8.h"
 #include "intake/PickHandOvers.h"
 #include "intake/ServiceRecord.h"
-#include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/CommonHandOvers.h"
 #include "program/StockLedger.h"
 #include "record/Form7.h"
@@ -183,52 +183,55 @@ void Form7::DeleteRecord() {
     const auto now = common::FromForms(app().Now());
     const std::string today = TodayText();
     const bool warranted = C30.Checked() || C31.Checked();
-    try {
-        db::Transaction tx(mainDb);
-        const auto row = intake::LoadServiceRecord(mainDb, record);
-        if (row) {
-            db::Recordset log = mainDb.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0 ;");
-            log.AddNew();
-            log.Set("opharkayno", record.Value());
-            log.SetDate("ophartarih", today);
-            log.Set("opharsaat", now ? common::FormatTime(*now) : std::string());
-            log.Set("opharuser", g.gUserName);
-            log.Set("opharack", FirstChars(common::Trimmed(row->customer) + " - " +
-                                               common::Trimmed(row->serialNo),
-                                           100));
-            log.Set("opharkod", row->onSite ? "DKS" : "CKS");
-            log.Update();
-        }
-
-        // The record's used parts go back to stock, each with its movement row.
-        {
-            program::StockLedger ledger(mainDb, {today, g.gUserName});
-            db::Recordset parts = mainDb.OpenRecordset("SELECT * FROM raporlar WHERE rapkn='" +
-                                                       db::SqlText(recordText) + "';");
-            for (; !parts.Eof(); parts.MoveNext()) {
-                ledger.AddMovement(
-                    record_ledgers::ReturnMovement(ledger, parts, recordText, warranted));
-                parts.Delete();
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            db::Transaction tx(mainDb);
+            const auto row = intake::LoadServiceRecord(mainDb, record);
+            if (row) {
+                db::Recordset log =
+                    mainDb.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0 ;");
+                log.AddNew();
+                log.Set("opharkayno", record.Value());
+                log.SetDate("ophartarih", today);
+                log.Set("opharsaat", now ? common::FormatTime(*now) : std::string());
+                log.Set("opharuser", g.gUserName);
+                log.Set("opharack", FirstChars(common::Trimmed(row->customer) + " - " +
+                                                   common::Trimmed(row->serialNo),
+                                               100));
+                log.Set("opharkod", row->onSite ? "DKS" : "CKS");
+                log.Update();
             }
-            ledger.Commit();
-        }
 
-        // A spare device lent with the record is free again.
-        db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
-                                                   db::SqlText(recordText) + "';");
-        for (; !spare.Eof(); spare.MoveNext()) {
-            spare.Edit();
-            spare.Set("ycdurum", "SERVİSTE");
-            spare.Set("yckayno", "");
-            spare.Update();
-        }
+            // The record's used parts go back to stock, each with its movement row.
+            {
+                program::StockLedger ledger(mainDb, {today, g.gUserName});
+                db::Recordset parts = mainDb.OpenRecordset("SELECT * FROM raporlar WHERE rapkn='" +
+                                                           db::SqlText(recordText) + "';");
+                for (; !parts.Eof(); parts.MoveNext()) {
+                    ledger.AddMovement(
+                        record_ledgers::ReturnMovement(ledger, parts, recordText, warranted));
+                    parts.Delete();
+                }
+                ledger.Commit();
+            }
 
-        if (row) intake::DeleteServiceRecord(mainDb, record);
-        tx.Commit();
-    } catch (const db::DbError& e) {
-        ShowFailure("SİLME HATASI", e.Number(), e.Description());
-        return;
-    }
+            // A spare device lent with the record is free again.
+            db::Recordset spare = mainDb.OpenRecordset("SELECT * FROM yedekcihaz WHERE yckayno='" +
+                                                       db::SqlText(recordText) + "';");
+            for (; !spare.Eof(); spare.MoveNext()) {
+                spare.Edit();
+                spare.Set("ycdurum", "SERVİSTE");
+                spare.Set("yckayno", "");
+                spare.Update();
+            }
+
+            if (row) intake::DeleteServiceRecord(mainDb, record);
+            tx.Commit();
+            return true;
+        },
+        {}, "SİLME HATASI");
+    if (!forms::Written(end)) return;
     // The opener lists records: it runs its query again when the screen closes.
     frmkont.SetText("KAYDET");
     txtdurum.SetText(common::Trimmed(Combo8.Text()));

@@ -2,14 +2,17 @@
 // paid and remaining amounts from the cash book and the colour of the payment button.
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "record_ledgers/Fees.h"
@@ -25,6 +28,9 @@ namespace {
 double Amount(std::string_view text) {
     return common::ReadAmount(text).value_or(0);
 }
+
+// What the paid and remaining boxes show when the cash book could not be read.
+constexpr const char* kUnread = "?";
 
 }  // namespace
 
@@ -60,17 +66,49 @@ void Form7::ComputeFees() {
     M6.SetText(record_ledgers::AmountText(fees.toplam));
 }
 
+std::array<double, 8> Form7::ShownFees() const {
+    std::array<double, 8> shown{};
+    std::size_t i = 0;
+    for (const forms::MaskedBox* box : {&M1, &M2, &M3, &M4, &M5, &M6, &M9, &M10})
+        shown[i++] = Amount(box->Text());
+    return shown;
+}
+
+bool Form7::FeesChanged() const {
+    const std::array<double, 8> shown = ShownFees();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (!common::SameAmount(shown[i], loadedFees_[i])) return true;
+    return false;
+}
+
+void Form7::ShowPaid(double paid, double remaining) {
+    paidUnread_ = false;
+    M7.SetText(record_ledgers::AmountText(paid));
+    M8.SetText(record_ledgers::AmountText(remaining));
+}
+
 void Form7::ComputePayments() {
     Timer6.SetEnabled(false);
     fees.toplam = fees.odenen = fees.kalan = 0;
     fees.toplam = Amount(M6.Text());
-    fees.odenen = record_ledgers::PaidInCashBook(mainDb, RecordNumber()).value_or(0);
+    const forms::ListQuery when = std::exchange(paymentsAfterSave_, false)
+                                      ? forms::ListQuery::AfterSave
+                                      : forms::ListQuery::Plain;
+    try {
+        fees.odenen = record_ledgers::CashBookSum(mainDb, RecordNumber());
+    } catch (const db::DbError& e) {
+        // The paid amount is not known: shown as unread, never as 0.
+        paidUnread_ = true;
+        M7.SetText(kUnread);
+        M8.SetText(kUnread);
+        MsgBox(forms::FailureText(e, when), forms::vbExclamation);
+        return;
+    }
     fees.kalan = fees.toplam - fees.odenen;
 
     const auto [paid, remaining] = record_ledgers::PaidAndRemaining(fees.toplam, fees.odenen);
-    M7.SetText(record_ledgers::AmountText(paid));
-    M8.SetText(record_ledgers::AmountText(remaining));
-    if (!recordLoaded_) return;
+    ShowPaid(paid, remaining);
+    if (!loaded_.IsRead()) return;
     // The stored row gets the amounts against its stored total, the sum and its write in one
     // transaction: a payment booked at another workstation in between is never written over
     // with an older sum, and a total changed there since this screen loaded counts. The screen
@@ -80,22 +118,30 @@ void Form7::ComputePayments() {
         record_ledgers::SettleRecordPayments(mainDb, RecordNumber());
         tx.Commit();
     } catch (const db::DbError&) {
-        // The amounts are written with the record's save.
+        // Nothing is lost: a payment's own save settled the row in its transaction, and the
+        // record's save writes the amounts again.
     }
 }
 
 void Form7::RecomputePaid() {
     // Payments booked since the boxes were last computed (here or at another workstation) count:
     // the paid amount is the cash book's, and the remaining amount moves by the same difference.
-    const auto paid = record_ledgers::PaidInCashBook(mainDb, RecordNumber());
-    if (!paid) return;
+    if (!RecordNumber().IsSet()) return;
+    const double paid = record_ledgers::CashBookSum(mainDb, RecordNumber());
+    if (paidUnread_) {
+        const auto [shownPaid, remaining] =
+            record_ledgers::PaidAndRemaining(Amount(M6.Text()), paid);
+        fees.odenen = shownPaid;
+        fees.kalan = remaining;
+        ShowPaid(fees.odenen, fees.kalan);
+        return;
+    }
     const double shownPaid = Amount(M7.Text());
     const double shownRemaining = Amount(M8.Text());
-    if (common::SameAmount(*paid, shownPaid)) return;
-    fees.odenen = std::max(0.0, *paid);
-    fees.kalan = std::max(0.0, shownRemaining - (*paid - shownPaid));
-    M7.SetText(record_ledgers::AmountText(fees.odenen));
-    M8.SetText(record_ledgers::AmountText(fees.kalan));
+    if (common::SameAmount(paid, shownPaid)) return;
+    fees.odenen = std::max(0.0, paid);
+    fees.kalan = std::max(0.0, shownRemaining - (paid - shownPaid));
+    ShowPaid(fees.odenen, fees.kalan);
 }
 
 void Form7::M8_Change() {

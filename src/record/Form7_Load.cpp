@@ -47,18 +47,23 @@ class Warnings {
 void Form7::LoadRecord() {
     frmkont.SetText(TodayText());
     Timer1.SetEnabled(false);
-    try {
-        const auto row = intake::LoadServiceRecord(mainDb, RecordNumber());
-        if (!row) {
-            LeaveMissingRecord();
-            return;
-        }
-        recordLoaded_ = true;
-        loadedChangeCount_ = row->changeCount;
-        ShowRecordRow(*row);
-        ShowWarnings(*row);
-    } catch (const db::DbError& e) {
-        ShowFailure({}, e.Number(), e.Description());
+    bool missing = false;
+    // A record whose read failed is told and the screen closes: it never saves empty fields
+    // over the stored record.
+    if (!forms::LoadRow(*this, loaded_, [&] {
+            const auto row = intake::LoadServiceRecord(mainDb, RecordNumber());
+            if (!row) {
+                missing = true;
+                return false;
+            }
+            loadedChangeCount_ = row->changeCount;
+            ShowRecordRow(*row);
+            ShowWarnings(*row);
+            loadedFees_ = ShownFees();
+            return true;
+        })) {
+        if (missing) LeaveMissingRecord();
+        return;
     }
     txtdurum.SetText(common::Trimmed(Combo8.Text()));
     frmkont.SetText("");
@@ -67,7 +72,6 @@ void Form7::LoadRecord() {
 
 void Form7::LeaveMissingRecord() {
     MsgBox(RecordNumber().Text() + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
-    recordLoaded_ = false;
     frmkont.SetText("");
     txtdurum.SetText(common::Trimmed(Combo8.Text()));
     Unload();

@@ -52,13 +52,7 @@ void Form7::FillUsedPartsGrid() {
         "SELECT raporid,rapkn,rapparno,rapparkodu,rapac,rapadet,rapucret,rapalfiyat FROM "
         "raporlar WHERE rapkn='" +
         RecordNumber().Text() + "';");
-    try {
-        Data10.Refresh();
-        Grid1.Refresh();
-    } catch (const db::DbError& e) {
-        Grid1.SetRows(1);
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-    }
+    if (forms::RunGridQuery(Grid1, Data10)) Grid1.Refresh();
     if (Grid1.Cols() < static_cast<int>(kPartColumns.size()))
         Grid1.SetCols(static_cast<int>(kPartColumns.size()));
     Grid1.SetFixedCols(0);
@@ -91,12 +85,14 @@ void Form7::RemoveUsedPart() {
     back.warranted = C30.Checked() || C31.Checked();
     back.user = app().Globals().gUserName;
     back.today = TodayText();
-    try {
-        record_ledgers::ReturnUsedPart(mainDb, back);
-    } catch (const db::DbError& e) {
-        ShowFailure("SİLME HATASI", e.Number(), e.Description());
-    }
-    Timer3.SetEnabled(true);
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            record_ledgers::ReturnUsedPart(mainDb, back);
+            return true;
+        },
+        {}, "SİLME HATASI");
+    if (forms::Written(end)) UsedPartsChanged();
 }
 
 void Form7::ChargeUsedParts() {

@@ -69,7 +69,18 @@ bool PhoneTooShort(std::string_view text) {
 }  // namespace
 
 void Form7::SaveRecord() {
-    if (CheckRecord()) WriteRecord();
+    if (!forms::MayWrite(*this, loaded_)) return;
+    bool returnSpare = false;
+    bool smsTookOver = false;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            if (!CheckRecord()) return false;
+            returnSpare = common::Val(txtyedek.Text()) > 0 && Combo8.Text() == kCompleted;
+            return WriteRecord(returnSpare);
+        },
+        [&] { smsTookOver = HandOverSavedRecord(returnSpare); }, "KAYDETME HATASI");
+    if (forms::Written(end) && !smsTookOver) Unload();
 }
 
 bool Form7::CheckRecord() {
@@ -216,35 +227,27 @@ bool Form7::PaymentBooked() {
     return !(Combo8.Text() == kCompleted && OptionOn(4) && total > 0 && paid + remaining != total);
 }
 
-void Form7::WriteRecord() {
-    const bool returnSpare = common::Val(txtyedek.Text()) > 0 && Combo8.Text() == kCompleted;
-    try {
-        const program::RowSave saved = [&] {
-            // A save that does not go through leaves the numbers as the user typed them.
-            common::StoredNumbers numbers{&Text32, &Text34, &Text37};
-            program::RowSave row = WriteRecordRow(returnSpare);
-            if (row.Saved()) numbers.Keep();
-            return row;
-        }();
-        if (saved.result == program::RowSaveResult::ChangedElsewhere) {
-            // The screen keeps what the user typed; opening the record again shows it as it is.
-            MsgBox(program::kChangedElsewhere, forms::vbExclamation);
-            return;
-        }
-        if (saved.result == program::RowSaveResult::Missing) {
-            MsgBox(RecordNumber().Text() + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
-            return;
-        }
-        loadedChangeCount_ = saved.changeCount;
-    } catch (const db::DbError& e) {
-        ShowFailure("KAYDETME HATASI", e.Number(), e.Description());
-        return;
+bool Form7::WriteRecord(bool returnSpare) {
+    const program::RowSave saved = [&] {
+        // A save that does not go through leaves the numbers as the user typed them.
+        common::StoredNumbers numbers{&Text32, &Text34, &Text37};
+        program::RowSave row = WriteRecordRow(returnSpare);
+        if (row.Saved()) numbers.Keep();
+        return row;
+    }();
+    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
+        // The screen keeps what the user typed; opening the record again shows it as it is.
+        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
+        return false;
     }
-    if (returnSpare)
-        MsgBox("MÜŞTERİYE VERİLEN YEDEK CİHAZI ALMAYI UNUTMAYIN", forms::vbInformation);
+    if (saved.result == program::RowSaveResult::Missing) {
+        MsgBox(RecordNumber().Text() + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
+        return false;
+    }
+    loadedChangeCount_ = saved.changeCount;
     frmkont.SetText("KAYDET");
     txtdurum.SetText(common::Trimmed(Combo8.Text()));
-    HandOverSavedRecord();
+    return true;
 }
 
 intake::ServiceRecordRow Form7::CollectRecordRow() const {
@@ -316,49 +319,41 @@ program::RowSave Form7::WriteRecordRow(bool returnSpare) {
     return saved;
 }
 
-void Form7::HandOverSavedRecord() {
+bool Form7::HandOverSavedRecord(bool returnSpare) {
+    if (returnSpare)
+        MsgBox("MÜŞTERİYE VERİLEN YEDEK CİHAZI ALMAYI UNUTMAYIN", forms::vbInformation);
     auto& g = app().Globals();
     auto& sms = g.SmsContext;
     sms.gSmsStatus.clear();
     sms.gSmsTemplateText.clear();
-    try {
-        if (common::Val(program::Values(app()).SmsSettings[10]) > 0 &&
-            CharCount(Text34.Text()) == 10) {
-            db::Recordset templ =
-                mainDb.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
-                                     db::SqlText(common::Trimmed(Combo8.Text())) + "';");
-            if (!templ.Eof()) {
-                sms.gSmsStatus = common::Trimmed(Combo8.Text());
-                sms.gSmsTemplateText = templ.Text("sblbilgi");
-            }
-            if (!sms.gSmsTemplateText.empty() && !sms.gSmsStatus.empty()) {
-                Data2 = program::OpenSmsDb(app());
-                const bool sent = !Data2
-                                       .OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" +
-                                                      RecordNumber().Text() + " AND smsdurum = '" +
-                                                      db::SqlText(sms.gSmsStatus) + "';")
-                                       .Eof();
-                if (!sent) {
-                    sms.gSmsSerialNo = common::Trimmed(Text1.Text());
-                    sms.gSmsCustomer = common::Trimmed(Text2.Text());
-                    sms.gSmsBrand = common::Trimmed(Combo3.Text());
-                    sms.gSmsModel = common::Trimmed(Combo2.Text());
-                    sms.gSmsRecordNo = RecordNumber().Text();
-                    sms.gSmsFee = common::Trimmed(M6.FormattedText());
-                    if (program::OpenScreen(app(), "frm_oto_sms",
-                                            program::CallerHandOver{*this, "7", Text34.Text()}))
-                        SetEnabled(false);
-                    else
-                        TimerSms.SetEnabled(true);  // as if the window had closed at once
-                    return;
-                }
-            }
-        }
-    } catch (const db::DbError& e) {
-        ShowFailure("KAYDETME HATASI", e.Number(), e.Description());
-        return;
+    if (common::Val(program::Values(app()).SmsSettings[10]) <= 0 || CharCount(Text34.Text()) != 10)
+        return false;
+    db::Recordset templ = mainDb.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
+                                               db::SqlText(common::Trimmed(Combo8.Text())) + "';");
+    if (!templ.Eof()) {
+        sms.gSmsStatus = common::Trimmed(Combo8.Text());
+        sms.gSmsTemplateText = templ.Text("sblbilgi");
     }
-    Unload();
+    if (sms.gSmsTemplateText.empty() || sms.gSmsStatus.empty()) return false;
+    Data2 = program::OpenSmsDb(app());
+    const bool sent =
+        !Data2
+             .OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" + RecordNumber().Text() +
+                            " AND smsdurum = '" + db::SqlText(sms.gSmsStatus) + "';")
+             .Eof();
+    if (sent) return false;
+    sms.gSmsSerialNo = common::Trimmed(Text1.Text());
+    sms.gSmsCustomer = common::Trimmed(Text2.Text());
+    sms.gSmsBrand = common::Trimmed(Combo3.Text());
+    sms.gSmsModel = common::Trimmed(Combo2.Text());
+    sms.gSmsRecordNo = RecordNumber().Text();
+    sms.gSmsFee = common::Trimmed(M6.FormattedText());
+    if (program::OpenScreen(app(), "frm_oto_sms",
+                            program::CallerHandOver{*this, "7", Text34.Text()}))
+        SetEnabled(false);
+    else
+        TimerSms.SetEnabled(true);  // as if the window had closed at once
+    return true;
 }
 
 }  // namespace kavorin::record

@@ -4,9 +4,9 @@
 
 #include "common/Utf8.h"
 #include "intake/ServiceRecord.h"
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/SaveEnd.h"
 #include "record/Form7.h"
 #include "record_ledgers/SpareDevices.h"
 
@@ -25,29 +25,34 @@ void Form7::ApplySpareDeviceHandover() {
         Check2.SetEnabled(true);
         Command16.SetEnabled(false);
     };
-    try {
-        db::Transaction tx(mainDb);
-        if (lend) {
-            const auto outcome = record_ledgers::LendSpareDevice(
-                mainDb, record_ledgers::KeyOf(txtyedek.Text()), recordNo);
-            if (outcome == record_ledgers::LendOutcome::Taken) {
+    // The screen shows the device lent or returned only once that is stored.
+    bool taken = false;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            db::Transaction tx(mainDb);
+            if (lend) {
+                const auto outcome = record_ledgers::LendSpareDevice(
+                    mainDb, record_ledgers::KeyOf(txtyedek.Text()), recordNo);
                 // Lent to another record since the list was shown: nothing is lent.
-                MsgBox(record_ledgers::kSpareTakenMessage, forms::vbExclamation);
-                showNoneLent();
-                return;
+                if (outcome == record_ledgers::LendOutcome::Taken) return !(taken = true);
+            } else {
+                record_ledgers::ReturnSpareDevice(mainDb, recordNo);
             }
-            Check2.SetValue(forms::vbChecked);
-            Check2.SetEnabled(false);
-            Command16.SetEnabled(true);
-        } else {
-            showNoneLent();
-            record_ledgers::ReturnSpareDevice(mainDb, recordNo);
-        }
-        intake::WriteSpareLent(mainDb, RecordNumber(), lend);
-        tx.Commit();
-    } catch (const db::DbError& e) {
-        ShowFailure("KAYDETME HATASI", e.Number(), e.Description());
-    }
+            intake::WriteSpareLent(mainDb, RecordNumber(), lend);
+            tx.Commit();
+            if (lend) {
+                Check2.SetValue(forms::vbChecked);
+                Check2.SetEnabled(false);
+                Command16.SetEnabled(true);
+            } else {
+                showNoneLent();
+            }
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    if (taken) MsgBox(record_ledgers::kSpareTakenMessage, forms::vbExclamation);
+    if (lend && (taken || end == forms::SaveEnd::NotSaved)) showNoneLent();
 }
 
 }  // namespace kavorin::record

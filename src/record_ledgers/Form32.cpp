@@ -87,6 +87,7 @@ void Form32::OpenCard(const std::string& key) {
 }
 
 void Form32::SpareListChanged() {
+    Grid1.MarkQueryAfterSave();
     Timer2.SetEnabled(true);
 }
 

@@ -110,30 +110,34 @@ bool Form33::IsNewDevice() const {
 void Form33::Timer2_Timer() {
     Timer2.SetEnabled(false);
     Label1.SetCaption(kInWorkshop);
-    try {
-        if (IsNewDevice()) {
-            Command1.SetCaption("YEDEK CİHAZI KAYDET");
-            SetCaption("Yedek Cihaz Ekle");
-            Data2.emplace(Data1, "SELECT * FROM yedekcihaz WHERE ycid = 0;");
-            return;
-        }
+    if (IsNewDevice()) {
+        Command1.SetCaption("YEDEK CİHAZI KAYDET");
+        SetCaption("Yedek Cihaz Ekle");
+    } else {
         Command14.SetVisible(true);
         Command1.SetCaption("YEDEK CİHAZ BİLGİSİNİ GÜNCELLE");
         SetCaption("Yedek Cihaz Bilgi Güncelle - Sil");
-        if (!ReadDeviceAgain()) {
-            Unload();
-            return;
-        }
-    } catch (const db::DbError&) {
-        Data2.reset();
-        Unload();
-        return;
     }
-    loadedChangeCount_ = program::ChangeCountOf(*Data2);
-    Combo3.SetText(Data2->Text("ycmarka"));
-    Combo2.SetText(Data2->Text("ycmodel"));
-    Text1.SetText(Data2->Text("ycserino"));
-    ShowState();
+    bool gone = false;
+    const bool read = forms::LoadRow(*this, loaded_, [&] {
+        if (IsNewDevice()) {
+            Data2.emplace(Data1, "SELECT * FROM yedekcihaz WHERE ycid = 0;");
+            return true;
+        }
+        if (!ReadDeviceAgain()) {
+            gone = true;
+            return false;
+        }
+        loadedChangeCount_ = program::ChangeCountOf(*Data2);
+        Combo3.SetText(Data2->Text("ycmarka"));
+        Combo2.SetText(Data2->Text("ycmodel"));
+        Text1.SetText(Data2->Text("ycserino"));
+        ShowState();
+        return true;
+    });
+    if (read) return;
+    Data2.reset();
+    if (gone) Unload();
 }
 
 bool Form33::ReadDeviceAgain() {
@@ -197,90 +201,92 @@ void Form33::Command1_Click() {
     }
     CutTo20(Combo2);
     CutTo20(Combo3);
-    if (!Data2) return;
-    try {
-        if (IsNewDevice()) {
-            Data2->AddNew();
-            Data2->Set("ycmarka", common::Trimmed(Combo3.Text()));
-            Data2->Set("ycmodel", common::Trimmed(Combo2.Text()));
-            Data2->Set("ycserino", common::Trimmed(Text1.Text()));
-            Data2->Set("ycdurum", std::string(kInWorkshop));
-            Data2->Set("yckayno", std::string());
-            Data2->Update();
-        } else {
-            // The state is written as it stands now, not as it stood when the card opened; the
-            // names only when no one changed them since the card opened.
-            const program::RowSave saved = program::SaveLoadedRow(
-                Data1,
-                "SELECT * FROM yedekcihaz WHERE ycid =" + std::to_string(KeyOf(Text8.Text())) + ";",
-                loadedChangeCount_, [this](db::Recordset& row) {
-                    ShowState(row);
-                    row.Set("ycmarka", common::Trimmed(Combo3.Text()));
-                    row.Set("ycmodel", common::Trimmed(Combo2.Text()));
-                    row.Set("ycserino", common::Trimmed(Text1.Text()));
-                    row.Set("ycdurum", Label1.Caption());
-                    row.Set("yckayno", common::Trimmed(Text2.Text()));
-                });
-            if (saved.result == program::RowSaveResult::Missing) {
-                MsgBox(kDeviceGone, forms::vbExclamation);
-                Finish();
-                return;
+    if (!forms::MayWrite(*this, loaded_) || !Data2) return;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            try {
+                if (IsNewDevice()) {
+                    Data2->AddNew();
+                    Data2->Set("ycmarka", common::Trimmed(Combo3.Text()));
+                    Data2->Set("ycmodel", common::Trimmed(Combo2.Text()));
+                    Data2->Set("ycserino", common::Trimmed(Text1.Text()));
+                    Data2->Set("ycdurum", std::string(kInWorkshop));
+                    Data2->Set("yckayno", std::string());
+                    Data2->Update();
+                } else {
+                    // The state is written as it stands now, not as it stood when the card opened;
+                    // the names only when no one changed them since the card opened.
+                    const program::RowSave saved = program::SaveLoadedRow(
+                        Data1,
+                        "SELECT * FROM yedekcihaz WHERE ycid =" +
+                            std::to_string(KeyOf(Text8.Text())) + ";",
+                        loadedChangeCount_, [this](db::Recordset& row) {
+                            ShowState(row);
+                            row.Set("ycmarka", common::Trimmed(Combo3.Text()));
+                            row.Set("ycmodel", common::Trimmed(Combo2.Text()));
+                            row.Set("ycserino", common::Trimmed(Text1.Text()));
+                            row.Set("ycdurum", Label1.Caption());
+                            row.Set("yckayno", common::Trimmed(Text2.Text()));
+                        });
+                    if (saved.result == program::RowSaveResult::Missing) {
+                        MsgBox(kDeviceGone, forms::vbExclamation);
+                        Finish();
+                        return false;
+                    }
+                    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
+                        // The card keeps what the user typed.
+                        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
+                        return false;
+                    }
+                }
+            } catch (const db::DbError&) {
+                // The new row's edit is dropped, so that another try starts afresh; RunSave tells
+                // it.
+                if (Data2) Data2->CancelUpdate();
+                throw;
             }
-            if (saved.result == program::RowSaveResult::ChangedElsewhere) {
-                // The card keeps what the user typed.
-                MsgBox(program::kChangedElsewhere, forms::vbExclamation);
-                return;
-            }
-        }
-    } catch (const db::DbError& e) {
-        if (Data2) Data2->CancelUpdate();
-        ShowFailure(std::string(kSaveFailureTitle), e.Number(), e.Description());
-        return;
-    }
-    Finish();
+            return true;
+        },
+        {}, kSaveFailureTitle);
+    if (forms::Written(end)) Finish();
 }
 
 void Form33::Command14_Click() {
+    if (!forms::MayWrite(*this, loaded_)) return;
     // The device may have been lent since the card opened: ask the table, not the card.
     const auto lentNow = [this] {
         if (!ReadDeviceAgain()) return false;
         ShowState();
         return ReadsAsKey(Text2.Text());
     };
-    try {
-        if (lentNow()) {
-            MsgBox(kLentNoDelete, forms::vbExclamation);
-            return;
-        }
-        if (Data2->Eof()) {
-            MsgBox(kDeviceGone, forms::vbExclamation);
-            Finish();
-            return;
-        }
-        if (!AskToDelete(kDeleteQuestion)) return;
-        if (lentNow()) {
-            MsgBox(kLentNoDelete, forms::vbExclamation);
-            return;
-        }
-        if (Data2->Eof()) {
-            Finish();
-            return;
-        }
-        Data2->Delete();
-    } catch (const db::DbError& e) {
-        ShowFailure(std::string(kDeleteFailureTitle), e.Number(), e.Description());
-        return;
-    }
-    Finish();
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            if (lentNow()) {
+                MsgBox(kLentNoDelete, forms::vbExclamation);
+                return false;
+            }
+            if (Data2->Eof()) {
+                MsgBox(kDeviceGone, forms::vbExclamation);
+                Finish();
+                return false;
+            }
+            if (!AskToDelete(kDeleteQuestion)) return false;
+            if (lentNow()) {
+                MsgBox(kLentNoDelete, forms::vbExclamation);
+                return false;
+            }
+            if (!Data2->Eof()) Data2->Delete();
+            return true;
+        },
+        {}, kDeleteFailureTitle);
+    if (forms::Written(end)) Finish();
 }
 
 void Form33::Finish() {
     if (SpareCardOpener* list = handOver_.opener.get()) list->SpareListChanged();
     Unload();
-}
-
-void Form33::ShowFailure(const std::string& title, int number, const std::string& description) {
-    MsgBox(forms::ErrorText(number, description), forms::vbExclamation, title);
 }
 
 }  // namespace kavorin::record_ledgers

@@ -14,6 +14,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 #include "record_ledgers/LedgerHandOvers.h"
 
 namespace kavorin::record_ledgers {
@@ -64,12 +65,13 @@ class Form33 : public forms::Form, public program::TakesHandOver<SpareCardHandOv
     static void CutTo20(forms::ComboBox& box);
     // Asks the list to reload and closes.
     void Finish();
-    void ShowFailure(const std::string& title, int number, const std::string& description);
 
     SpareCardHandOver handOver_;
     // The device row's change counter as the card loaded it: a save of a device changed
     // elsewhere since is refused.
     std::int64_t loadedChangeCount_ = 0;
+    // The device's row as the card loaded it: a card whose row was not read saves nothing.
+    forms::LoadedRow loaded_;
 };
 
 }  // namespace kavorin::record_ledgers

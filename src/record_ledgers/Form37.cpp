@@ -6,6 +6,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/UsedParts.h"
@@ -32,8 +33,8 @@ void Form37::Form_Load() {
     try {
         Data2 = program::OpenMainDb(app());
         Data1.SetDatabase(Data2);
-    } catch (const db::DbError& e) {
-        ShowFailure(*this, {}, e.Number(), e.Description());
+    } catch (const db::DbError&) {
+        // The list's query meets the closed database and tells it.
     }
     Data1.SetRecordSource(kDefaultQuery);
     forms::RunGridQuery(Grid1, Data1);
@@ -76,15 +77,15 @@ void Form37::Grid1_DblClick() {
     use.user = app().Globals().gUserName;
     use.today = TodayText(app());
 
-    try {
-        if (UsePartOnRecord(Data2, use) == UseResult::PartMissing) {
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            if (UsePartOnRecord(Data2, use) != UseResult::PartMissing) return true;
             MsgBox("BELİRTTİĞİNİZ PARÇA STOKTA BULUNAMADI");
-            return;
-        }
-    } catch (const db::DbError& e) {
-        ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
-        return;
-    }
+            return false;
+        },
+        {}, "KAYDETME HATASI");
+    if (!forms::Written(end)) return;
     record->UsedPartsChanged();
     Unload();
 }

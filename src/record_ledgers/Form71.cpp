@@ -13,6 +13,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "record_ledgers/LedgerSupport.h"
@@ -88,10 +89,9 @@ void Form71::LayOut() {
 void Form71::Form_Load() {
     try {
         Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError& e) {
-        ShowFailure(*this, {}, e.Number(), e.Description());
+    } catch (const db::DbError&) {
+        // The list's read meets the closed database and tells it once the record is handed over.
     }
-    RefreshList();
     forms::SetColumnWidths(Grid1, kColumns);
     FillPhrases();
     DT1.SetValue(app().Now().DateOnly());
@@ -149,29 +149,32 @@ void Form71::Command1_Click() {
     Text5.SetText(pieces[1]);
     Text6.SetText(pieces[2]);
 
-    // The pieces of one note are stored together or not at all.
-    try {
-        const db::Database& db = Data1.database();
-        db::Transaction tx(db);
-        db::Recordset log = db.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0;");
-        for (const forms::TextBox* piece : {&Text4, &Text5, &Text6}) {
-            const std::string text = common::Trimmed(piece->Text());
-            if (text.empty()) continue;
-            log.AddNew();
-            log.Set("opharkayno", handOver_.number.Value());
-            log.SetDate("ophartarih", TodayText(app()));
-            log.Set("opharsaat", NowTimeText(app()));
-            log.Set("opharuser", app().Globals().gUserName);
-            log.Set("opharack", text);
-            log.Set("opharkod", std::string(kNoteCode));
-            log.Update();
-        }
-        tx.Commit();
-    } catch (const db::DbError& e) {
-        // Nothing was stored: the note stays in the box.
-        ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
-        return;
-    }
+    // The pieces of one note are stored together or not at all; a note not stored stays in the
+    // box.
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            const db::Database& db = Data1.database();
+            db::Transaction tx(db);
+            db::Recordset log = db.OpenRecordset("SELECT * FROM oprhar WHERE opharno = 0;");
+            for (const forms::TextBox* piece : {&Text4, &Text5, &Text6}) {
+                const std::string text = common::Trimmed(piece->Text());
+                if (text.empty()) continue;
+                log.AddNew();
+                log.Set("opharkayno", handOver_.number.Value());
+                log.SetDate("ophartarih", TodayText(app()));
+                log.Set("opharsaat", NowTimeText(app()));
+                log.Set("opharuser", app().Globals().gUserName);
+                log.Set("opharack", text);
+                log.Set("opharkod", std::string(kNoteCode));
+                log.Update();
+            }
+            tx.Commit();
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    if (!forms::Written(end)) return;
+    Grid1.MarkQueryAfterSave();
     RefreshList();
     Combo1.Clear();
     FillPhrases();
@@ -197,16 +200,19 @@ void Form71::Grid1_DblClick() {
     }
     if (!AskToDelete("OPERASYONEL BİLGİ GİRİŞİ SİLİNSİNMİ ?")) return;
     const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
-    if (common::AllDigits(key)) {
-        try {
+    if (!common::AllDigits(key)) return;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
             db::Recordset entry =
                 Data1.database().OpenRecordset("SELECT * FROM oprhar WHERE opharno=" + key + ";");
             if (!entry.Eof() && common::Trimmed(entry.Text("opharkod")) == kNoteCode)
                 entry.Delete();
-        } catch (const db::DbError& e) {
-            ShowFailure(*this, {}, e.Number(), e.Description());
-        }
-    }
+            return true;
+        },
+        {}, "SİLME HATASI");
+    if (!forms::Written(end)) return;
+    Grid1.MarkQueryAfterSave();
     RefreshList();
 }
 

@@ -13,6 +13,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/RecordPayments.h"
@@ -112,8 +113,8 @@ void Form72::Form_Load() {
     try {
         Data1.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
+        // The list's read meets the closed database and tells it once the record is handed over.
     }
-    ListPayments();
     Option1.SetValue(true);
     DT1.SetValue(app().Now().DateOnly());
     Command21.SetEnabled(g.HasRight(55));
@@ -129,16 +130,11 @@ void Form72::TakeHandOver(const RecordSideHandOver& handOver) {
 }
 
 void Form72::ListPayments() {
-    try {
-        Data1.SetRecordSource(
-            "SELECT kasaid,kasakayno,kasauser,kasatarih,kasatutar,kasaodeme,kasaislem,kasaturu,"
-            "kasabilgi FROM Kasa WHERE kasakayno =" +
-            handOver_.number.Text() + " ORDER BY kasaid;");
-        Data1.Refresh();
-    } catch (const db::DbError& e) {
-        Grid1.SetRows(1);
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-    }
+    Data1.SetRecordSource(
+        "SELECT kasaid,kasakayno,kasauser,kasatarih,kasatutar,kasaodeme,kasaislem,kasaturu,"
+        "kasabilgi FROM Kasa WHERE kasakayno =" +
+        handOver_.number.Text() + " ORDER BY kasaid;");
+    forms::RunGridQuery(Grid1, Data1);
     forms::SetColumnWidths(Grid1, kColumns);
     forms::SetColumnHeaders(Grid1, kColumns);
     for (int r = 1; r < Grid1.Rows(); ++r) {
@@ -200,30 +196,32 @@ void Form72::Command21_Click() {
     const char* code = Option2.Value() ? "K" : Option3.Value() ? "B" : "P";
     const auto day = common::FromForms(DT1.Value());
     const std::string recordText = handOver_.number.Text();
-    try {
-        // The payment and the record's paid and remaining amounts go in together.
-        const db::Database& db = Data1.database();
-        db::Transaction tx(db);
-        db::Recordset rows = db.OpenRecordset(Data1.RecordSource());
-        rows.AddNew();
-        rows.Set("kasakayno", handOver_.number.Value());
-        rows.SetDate("kasatarih", day ? common::DateText(day->date) : TodayText(app()));
-        rows.Set("kasatutar", *amount);
-        rows.Set("kasauser", app().Globals().gUserName);
-        rows.Set("kasaislem", kind.islem);
-        rows.Set("kasaturu", kind.turu);
-        rows.Set("kasabilgi", std::string(kind.note) + recordText);
-        rows.Set("kasaodeme", code);
-        rows.Update();
-        // The remaining amount is the stored total's less the cash book's: a total changed at
-        // another workstation since the record screen loaded counts.
-        SettleRecordPayments(db, handOver_.number);
-        tx.Commit();
-    } catch (const db::DbError& e) {
-        // Nothing was booked: the amount stays in the box for another try.
-        ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
-        return;
-    }
+    // The payment and the record's paid and remaining amounts go in together; a payment that
+    // was not booked leaves the amount in the box for another try.
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            const db::Database& db = Data1.database();
+            db::Transaction tx(db);
+            db::Recordset rows = db.OpenRecordset(Data1.RecordSource());
+            rows.AddNew();
+            rows.Set("kasakayno", handOver_.number.Value());
+            rows.SetDate("kasatarih", day ? common::DateText(day->date) : TodayText(app()));
+            rows.Set("kasatutar", *amount);
+            rows.Set("kasauser", app().Globals().gUserName);
+            rows.Set("kasaislem", kind.islem);
+            rows.Set("kasaturu", kind.turu);
+            rows.Set("kasabilgi", std::string(kind.note) + recordText);
+            rows.Set("kasaodeme", code);
+            rows.Update();
+            // The remaining amount is the stored total's less the cash book's: a total changed
+            // at another workstation since the record screen loaded counts.
+            SettleRecordPayments(db, handOver_.number);
+            tx.Commit();
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    if (!forms::Written(end)) return;
     StartRecompute();
     Unload();
 }
@@ -241,9 +239,15 @@ void Form72::Grid1_DblClick() {
     if (!app().Globals().HasRight(56) || Grid1.Rows() < 2) return;
     if (!AskToDelete("BU ÖDEME GİRİŞİ SİLİNSİNMİ ?")) return;
     const std::string key = common::Trimmed(Grid1.TextMatrix(Grid1.Row(), 0));
-    if (common::AllDigits(key)) {
-        try {
-            // The deletion and the record's paid and remaining amounts go in together.
+    if (!common::AllDigits(key)) {
+        Unload();
+        return;
+    }
+    // The deletion and the record's paid and remaining amounts go in together; one that fails
+    // is told and the dialog stays, its payment still listed.
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
             const db::Database& db = Data1.database();
             db::Transaction tx(db);
             db::Recordset row = db.OpenRecordset("SELECT * FROM Kasa WHERE kasaid =" + key + ";");
@@ -252,10 +256,10 @@ void Form72::Grid1_DblClick() {
                 SettleRecordPayments(db, handOver_.number);
             }
             tx.Commit();
-        } catch (const db::DbError&) {
-            // The recompute sums whatever the cash book holds.
-        }
-    }
+            return true;
+        },
+        {}, "SİLME HATASI");
+    if (!forms::Written(end)) return;
     StartRecompute();
     Unload();
 }

@@ -1,6 +1,5 @@
 #include "record_ledgers/RecordPayments.h"
 
-#include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 
 namespace kavorin::record_ledgers {
@@ -9,15 +8,6 @@ double CashBookSum(const db::Database& db, program::RecordNumber record) {
     const db::Recordset sum =
         db.OpenRecordset("SELECT SUM(kasatutar) FROM Kasa WHERE kasakayno =" + record.Text() + ";");
     return sum.Eof() ? 0.0 : sum.Number(0);
-}
-
-std::optional<double> PaidInCashBook(const db::Database& db, program::RecordNumber record) {
-    if (!record.IsSet()) return std::nullopt;
-    try {
-        return CashBookSum(db, record);
-    } catch (const db::DbError&) {
-        return std::nullopt;
-    }
 }
 
 RecordPaid PaidAndRemaining(double total, double booked) {

@@ -24,8 +24,6 @@ struct RecordPaid {
 // The sum of the record's cash book rows (0 when it has none). Throws db::DbError when the cash
 // book cannot be read.
 double CashBookSum(const db::Database& db, program::RecordNumber record);
-// The same, or nothing without a record or when the cash book cannot be read.
-std::optional<double> PaidInCashBook(const db::Database& db, program::RecordNumber record);
 
 // The amounts shown and stored for a record of total `total` whose cash book holds `booked`:
 // the paid amount and the total less it, each 0 when not above 0.

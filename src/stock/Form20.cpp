@@ -8,6 +8,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
@@ -119,8 +120,8 @@ void Form20::Form_Load() {
     try {
         Data2 = program::OpenMainDb(app());
         Data5.SetDatabase(Data2);
-    } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
+    } catch (const db::DbError&) {
+        // The list's query meets the closed database and tells it.
     }
     forms::SetColumnWidths(Grid1, kColumns);
     ShowView(kAllParts);
@@ -201,21 +202,22 @@ void Form20::Command28_Click() {
 void Form20::Command29_Click() {
     if (common::Val(Text33.Text()) <= 0 || !common::AllDigits(Text33.Text())) return;
     if (!AskToDelete("PARÇA STOKTAN SİLİNSİNMİ..?")) return;
-    try {
-        program::StockLedger ledger(Data2, program::StampOf(app()));
-        // The stored count leaves; a part that is gone already gets no second row.
-        if (const auto stored = ledger.DeletePart(std::stoll(Text33.Text()))) {
-            ledger.AddMovement(
-                program::Movement(program::StockOperation::Deletion,
-                                  {common::Trimmed(stored->code), common::Trimmed(stored->name),
-                                   stored->count, stored->count, 0}));
-        }
-        ledger.Commit();
-    } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
-        return;
-    }
-    Timer1.SetEnabled(true);
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            program::StockLedger ledger(Data2, program::StampOf(app()));
+            // The stored count leaves; a part that is gone already gets no second row.
+            if (const auto stored = ledger.DeletePart(std::stoll(Text33.Text()))) {
+                ledger.AddMovement(
+                    program::Movement(program::StockOperation::Deletion,
+                                      {common::Trimmed(stored->code), common::Trimmed(stored->name),
+                                       stored->count, stored->count, 0}));
+            }
+            ledger.Commit();
+            return true;
+        },
+        {}, "SİLME HATASI");
+    if (forms::Written(end)) RefreshSoon();
 }
 
 void Form20::Command20_Click() {

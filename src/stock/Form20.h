@@ -23,8 +23,12 @@ class Form20 : public forms::Form, public PartsList {
     void Form_Load() override;
     bool Form_Unload() override;
     void MouseWheel(int keys, int rotation, int x, int y) override;
-    // The list runs its current query again, 100 ms later.
-    void RefreshSoon() override { Timer1.SetEnabled(true); }
+    // The list runs its current query again, 100 ms later, after a save: a failure of it is told
+    // as a save that was done and a list that was not read again.
+    void RefreshSoon() override {
+        Grid1.MarkQueryAfterSave();
+        Timer1.SetEnabled(true);
+    }
 
     void Timer1_Timer();
     void Text33_Change();

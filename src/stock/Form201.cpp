@@ -9,6 +9,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/StockLedger.h"
 #include "stock/StockSupport.h"
@@ -91,8 +92,8 @@ Form201::Form201(forms::App& app) : forms::Form(app, "Form201") {
 void Form201::Form_Load() {
     try {
         Data1 = program::OpenMainDb(app());
-    } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
+    } catch (const db::DbError&) {
+        // A save meets the closed database and tells it.
     }
     for (forms::MaskedBox* box : {&M1, &M2, &M3}) {
         box->SetFormat(app().Globals().gMoneyFormat);
@@ -122,7 +123,8 @@ bool Form201::FormAutomaticCode() {
             Data1.OpenRecordset("SELECT TOP 1 parcaid FROM Parca ORDER BY parcaid DESC;");
         if (!rs.Eof()) last = rs.Integer("parcaid");
     } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
+        // The part is not saved without its code: told as a save that was not done.
+        MsgBox(forms::FailureText(e), forms::vbExclamation, "KAYDETME HATASI");
         return false;
     }
     Text10.SetText(std::to_string(last + 1));
@@ -145,25 +147,22 @@ void Form201::Command12_Click() {
     part.minimum = CountOf(Text2.Text());
     part.drawer = common::Trimmed(Text8.Text());
     bool taken = false;
-    try {
-        program::StockLedger ledger(Data1, program::StampOf(app()));
-        // The code as it is stored (trimmed) is tested, so no two parts share a code.
-        taken = ledger.FindPartByCode(part.code).has_value();
-        if (!taken) {
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            program::StockLedger ledger(Data1, program::StampOf(app()));
+            // The code as it is stored (trimmed) is tested, so no two parts share a code.
+            if (ledger.FindPartByCode(part.code)) return !(taken = true);
             ledger.AddPart(part);
             ledger.AddMovement(
                 program::Movement(program::StockOperation::Definition,
                                   {part.code, part.name, 0, part.count, part.count}));
             ledger.Commit();
-        }
-    } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
-        return;
-    }
-    if (taken) {
-        MsgBox("Bu Parça Koduyla Başka Parça Tanımlanmış...", forms::vbExclamation);
-        return;
-    }
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    if (taken) MsgBox("Bu Parça Koduyla Başka Parça Tanımlanmış...", forms::vbExclamation);
+    if (!forms::Written(end)) return;
     Reset();
     if (PartsList* list = handOver_.list.get()) list->RefreshSoon();
     // The next part starts where the tab order does, at its code (its name while the code is

@@ -96,21 +96,25 @@ void Form202::Command12_Click() {
     part.minimum = CountOf(Text2.Text());
     part.drawer = common::Trimmed(Text8.Text());
     part.changeCount = LoadedChangeCount();
+    if (!MayWrite()) return;
     program::RowSave saved;
-    try {
-        program::StockLedger ledger(Data5, program::StampOf(app()));
-        saved = ledger.UpdatePart(part);
-        if (saved.Saved()) ledger.Commit();
-    } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
-        return;
-    }
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            program::StockLedger ledger(Data5, program::StampOf(app()));
+            saved = ledger.UpdatePart(part);
+            if (!saved.Saved()) return false;
+            ledger.Commit();
+            return true;
+        },
+        {}, "KAYDETME HATASI");
     if (saved.result == program::RowSaveResult::Missing) return PartNotFound();
     if (saved.result == program::RowSaveResult::ChangedElsewhere) {
         // The dialog keeps what the user typed.
         MsgBox(program::kChangedElsewhere, forms::vbExclamation);
         return;
     }
+    if (!forms::Written(end)) return;
     RefreshList();
     Unload();
 }
@@ -120,23 +124,27 @@ void Form202::Command14_Click() {
     if (!AskToDelete("PARÇA STOKTAN SİLİNSİNMİ..?")) return;
     const auto key = PartKey();
     if (!key) return;
-    try {
-        program::StockLedger ledger(Data5, program::StampOf(app()));
-        // The whole stored count leaves; a part deleted elsewhere meanwhile gets no second row.
-        if (const auto stored = ledger.DeletePart(*key)) {
-            program::StockMovement move =
-                program::Movement(program::StockOperation::Deletion,
-                                  {stored->code, stored->name, stored->count, stored->count, 0});
-            move.code = common::Trimmed(Text12.Text());
-            move.name = common::Trimmed(Text5.Text());
-            move.invoiceNo = std::string();
-            ledger.AddMovement(move);
-        }
-        ledger.Commit();
-    } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
-        return;
-    }
+    if (!MayWrite()) return;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            program::StockLedger ledger(Data5, program::StampOf(app()));
+            // The whole stored count leaves; a part deleted elsewhere meanwhile gets no second
+            // row.
+            if (const auto stored = ledger.DeletePart(*key)) {
+                program::StockMovement move = program::Movement(
+                    program::StockOperation::Deletion,
+                    {stored->code, stored->name, stored->count, stored->count, 0});
+                move.code = common::Trimmed(Text12.Text());
+                move.name = common::Trimmed(Text5.Text());
+                move.invoiceNo = std::string();
+                ledger.AddMovement(move);
+            }
+            ledger.Commit();
+            return true;
+        },
+        {}, "SİLME HATASI");
+    if (!forms::Written(end)) return;
     RefreshList();
     Unload();
 }

@@ -9,6 +9,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
@@ -127,7 +128,7 @@ void Form3::Form_Load() {
     try {
         Data1.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     loading_ = true;
     for (const char* month : kMonths) Combo4.AddItem(month);

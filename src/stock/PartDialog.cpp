@@ -64,8 +64,8 @@ void PartDialog::TakeHandOver(const PartDialogHandOver& handOver) {
 void PartDialog::Form_Load() {
     try {
         Data5 = program::OpenMainDb(app());
-    } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
+    } catch (const db::DbError&) {
+        // The loader's read meets the closed database: it tells the failure and closes.
     }
     Timer1.SetEnabled(true);
 }
@@ -94,30 +94,33 @@ void PartDialog::PartNotFound() {
 void PartDialog::Timer1_Timer() {
     Timer1.SetEnabled(false);
     const auto key = PartKey();
-    std::optional<db::Recordset> row;
-    if (key) {
-        try {
-            row = Data5.OpenRecordset(std::string("SELECT * FROM Parca WHERE parcaid =") +
-                                      (loaderGap_ ? " " : "") + std::to_string(*key));
-        } catch (const db::DbError&) {
-            row.reset();
+    if (!key) return PartNotFound();
+    bool missing = false;
+    const bool read = forms::LoadRow(*this, loaded_, [&] {
+        const db::Recordset row =
+            Data5.OpenRecordset(std::string("SELECT * FROM Parca WHERE parcaid =") +
+                                (loaderGap_ ? " " : "") + std::to_string(*key));
+        if (row.Eof()) {
+            missing = true;
+            return false;
         }
-    }
-    if (!row || row->Eof()) return PartNotFound();
-    loadedChangeCount_ = program::ChangeCountOf(*row);
-    const auto number = [&](const char* field) {
-        return row->IsNull(field) ? std::string("0") : row->Text(field);
-    };
-    Text12.SetText(row->Text("parcakodu"));
-    Text5.SetText(row->Text("parcaadi"));
-    Text3.SetText(number("paradet"));
-    M1.SetText(number("paralfiyat"));
-    M2.SetText(number("parsatfiyat"));
-    M3.SetText(number("parbayifiyat"));
-    C1.SetValue(!row->IsNull("parminuyar") && row->Bool("parminuyar") ? forms::vbChecked
-                                                                      : forms::vbUnchecked);
-    Text2.SetText(number("parminstok"));
-    Text8.SetText(row->Text("parkutu"));
+        loadedChangeCount_ = program::ChangeCountOf(row);
+        const auto number = [&](const char* field) {
+            return row.IsNull(field) ? std::string("0") : row.Text(field);
+        };
+        Text12.SetText(row.Text("parcakodu"));
+        Text5.SetText(row.Text("parcaadi"));
+        Text3.SetText(number("paradet"));
+        M1.SetText(number("paralfiyat"));
+        M2.SetText(number("parsatfiyat"));
+        M3.SetText(number("parbayifiyat"));
+        C1.SetValue(!row.IsNull("parminuyar") && row.Bool("parminuyar") ? forms::vbChecked
+                                                                        : forms::vbUnchecked);
+        Text2.SetText(number("parminstok"));
+        Text8.SetText(row.Text("parkutu"));
+        return true;
+    });
+    if (!read && missing) PartNotFound();
 }
 
 }  // namespace kavorin::stock

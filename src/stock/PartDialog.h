@@ -9,6 +9,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 #include "stock/StockHandOvers.h"
 
 namespace kavorin::stock {
@@ -20,7 +21,8 @@ class PartDialog : public forms::Form, public program::TakesHandOver<PartDialogH
     void Form_Load() override;
     bool Form_Unload() override;
     // The part loader: fills the part's boxes from the row of the key in `Text7`; a part that is
-    // not found shows "Seçilen Parça Stokta Bulunamadı" and closes the dialog.
+    // not found shows "Seçilen Parça Stokta Bulunamadı" and closes the dialog, as does a read that
+    // failed, with its failure.
     void Timer1_Timer();
 
     forms::Frame Frm3{*this, "Frm3"};
@@ -65,8 +67,11 @@ class PartDialog : public forms::Form, public program::TakesHandOver<PartDialogH
     void PartNotFound();
     // The part's change count as the loader read it.
     std::int64_t LoadedChangeCount() const { return loadedChangeCount_; }
+    // The save path's gate: the part's row was read (told otherwise).
+    bool MayWrite() { return forms::MayWrite(*this, loaded_); }
 
   private:
+    forms::LoadedRow loaded_;
     std::int64_t loadedChangeCount_ = 0;
     PartDialogHandOver handOver_;
     bool loaderGap_;

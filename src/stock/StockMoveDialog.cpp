@@ -63,11 +63,15 @@ void StockMoveDialog::Command12_Click() {
     if (common::TrimBlanks(Text1.Text()).empty()) Text1.SetText(DefaultDetail());
     const auto key = PartKey();
     if (!key) return PartNotFound();
-    bool found = false;
-    try {
-        program::StockLedger ledger(Data5, program::StampOf(app()));
-        // The count moves from the stored one, so a change made elsewhere meanwhile stands.
-        if (const auto change = ledger.MoveCount(*key, texts_.direction * quantity)) {
+    if (!MayWrite()) return;
+    bool found = true;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            program::StockLedger ledger(Data5, program::StampOf(app()));
+            // The count moves from the stored one, so a change made elsewhere meanwhile stands.
+            const auto change = ledger.MoveCount(*key, texts_.direction * quantity);
+            if (!change) return found = false;
             program::StockMovement move =
                 program::Movement(texts_.direction > 0 ? program::StockOperation::Entry
                                                        : program::StockOperation::Exit,
@@ -78,13 +82,13 @@ void StockMoveDialog::Command12_Click() {
             if (texts_.direction < 0) move.party = Party();
             ledger.AddMovement(move);
             ledger.Commit();
-            found = true;
-        }
-    } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
-        return;
-    }
+            return true;
+        },
+        {}, "KAYDETME HATASI");
     if (!found) return PartNotFound();
+    if (!forms::Written(end)) return;
+    // The list runs its query again after the dialog closed; a failure of it is told as a
+    // save that was done.
     RefreshList();
     Unload();
 }

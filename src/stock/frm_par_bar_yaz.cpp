@@ -8,6 +8,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "platform/print/Printer.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -105,7 +106,7 @@ void frm_par_bar_yaz::Form_Load() {
     try {
         Data1.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError& e) {
-        ShowWriteFailure(*this, e.Number(), e.Description());
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     EmptyLabel();
     Text10.SetText("1");

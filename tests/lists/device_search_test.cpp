@@ -233,7 +233,7 @@ TEST_F(DeviceSearchTest, AnApostropheIsSearchedForAndAFailedQueryIsToldNotShownA
     kit.Type(f.Text1, "1");
     kit.Advance(100);
     EXPECT_EQ(f.Grid1.Rows(), 1);
-    EXPECT_EQ(f.Label15.Caption(), "0");
+    EXPECT_EQ(f.Label15.Caption(), "Sorgu Yapılamadı - Kayıtlar Okunamadı");
     const auto m = kit.PopMessage();
     ASSERT_TRUE(m);
     EXPECT_EQ(m->title, "SORGULAMA HATASI");

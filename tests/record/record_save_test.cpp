@@ -374,10 +374,16 @@ TEST_F(RecordTest, SavingAgainAfterAFailureWritesTheSameRow) {
     Form7& f = Open(no);
     kit.Select(f.Combo9, "MEHMET");
     kit.Click(f.Command1);
-    ASSERT_EQ(kit.PopMessage()->title, "KAYDETME HATASI");
-    ASSERT_TRUE(kit.app.IsLoaded<Form7>());
-    f.Text2.SetText("DÜZELTİLDİ");
-    kit.Click(f.Command1);
+    // The record was written before the SMS data failed: told as a save that was done.
+    const auto told = kit.PopMessage();
+    ASSERT_TRUE(told);
+    EXPECT_EQ(told->title, "KAYDETME HATASI");
+    EXPECT_TRUE(told->text.starts_with("Kayıt yapıldı; ancak liste yenilenemedi.")) << told->text;
+    EXPECT_EQ(Row(no).Text("Teknisyen"), "MEHMET");
+    EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+    Form7& again = Open(no);
+    again.Text2.SetText("DÜZELTİLDİ");
+    kit.Click(again.Command1);
     EXPECT_EQ(Row(no).Text("adsoy"), "DÜZELTİLDİ");
     EXPECT_EQ(Row(earlier).Text("adsoy"), "ESKİ GELİŞ");
     EXPECT_EQ(Row(earlier).Integer("gelsay"), 1);

@@ -1,0 +1,105 @@
+#pragma once
+// The write actions of the screens put under a fault at each statement they send.
+//
+// A write action is one row of a table: the tables it writes, how the screen is brought up to the
+// action (rows, screens opened, typing: not counted), and the action itself (the click, with the
+// timers it starts: counted). The sweep runs the action once to count its statements n and to
+// learn what a whole save leaves, then once for each k = 1..n with statement k failing (a COMMIT
+// failing as a commit whose answer was lost, any other as a locked table), each on a fresh
+// program folder, and checks that what the user was told matches what is stored:
+//
+//   saved, or saved with its list not read again   the tables hold what the whole save leaves
+//   not saved                                      the tables are as before
+//   not known                                      either of the two
+//
+// and that a failure is told once. A subsystem adds its actions in a file of its own:
+//
+//     std::vector<WriteAction> CashActions() {
+//         return {{"cash_entry", {"Kasa"},
+//                  [](SaveBench& b) { ... open the screen, type ... },
+//                  [](SaveBench& b) { b.kit.Click(b.Loaded<Form170>().Command1); }}};
+//     }
+//     INSTANTIATE_TEST_SUITE_P(Cash, SaveSweep, ::testing::ValuesIn(CashActions()), ActionName);
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/forms/Forms.h"
+#include "program/ProgramValues.h"
+#include "record/Form7.h"
+#include "support/ProgramFolder.h"
+#include "support/ScreenTestKit.h"
+
+namespace kavorin::saves {
+
+using forms::testing::ScreenTestKit;
+using kavorin::testing::ProgramFolder;
+
+// A program folder with a signed-in manager, every screen registered, the main screen loaded
+// and idle, and the lists of the main screen's cache filled.
+class SaveBench {
+  public:
+    SaveBench();
+
+    // A service record as intake leaves it, changed by `set` (an SQL SET list); its number.
+    int AddRecord(const std::string& set = {});
+    // A part of the stock; its key.
+    long long AddPart(const std::string& code, const std::string& name, long long count);
+    // The number a query gives.
+    long long Number(const std::string& sql) const;
+
+    // Opens the record screen as a list does and lets it load.
+    record::Form7& OpenRecord(int no);
+    // The screen F, which must be loaded.
+    template <class F>
+    F& Loaded() {
+        F* f = kit.app.IfLoaded<F>();
+        if (f == nullptr) throw std::logic_error("screen not loaded");
+        return *f;
+    }
+    // The loaded screen of the name given, as F.
+    template <class F>
+    F& Loaded(const char* name) {
+        auto* f = dynamic_cast<F*>(program::ScreenRegistry::Of(kit.app).IfLoaded(kit.app, name));
+        if (f == nullptr) throw std::logic_error(std::string(name) + " not loaded");
+        return *f;
+    }
+
+    ScreenTestKit kit;
+    ProgramFolder folder;
+};
+
+// One write action of a screen.
+struct WriteAction {
+    std::string name;                         // letters, digits and underscores
+    std::vector<std::string> tables;          // every table the action may write
+    std::function<void(SaveBench&)> prepare;  // up to the action: not counted
+    std::function<void(SaveBench&)> act;      // the action and the steps it starts
+};
+
+inline std::string ActionName(const ::testing::TestParamInfo<WriteAction>& info) {
+    return info.param.name;
+}
+
+class SaveSweep : public ::testing::TestWithParam<WriteAction> {};
+
+// A screen that loads a row it saves, with the load failing: whatever the user does next, the
+// stored row stays as it was.
+struct FailedLoad {
+    std::string name;
+    std::vector<std::string> tables;
+    std::function<void(SaveBench&)> prepare;   // rows, and the screens before the one loading
+    std::function<void(SaveBench&)> open;      // opens the screen (its load fails)
+    std::function<void(SaveBench&)> tryWrite;  // what the user does next, when the screen stays
+};
+
+inline std::string LoadName(const ::testing::TestParamInfo<FailedLoad>& info) {
+    return info.param.name;
+}
+
+class FailedLoadSweep : public ::testing::TestWithParam<FailedLoad> {};
+
+}  // namespace kavorin::saves
