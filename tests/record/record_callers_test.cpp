@@ -102,6 +102,7 @@ TEST_F(RecordTest, ChangedStatusAsksBeforeClosing) {
     EXPECT_EQ(m->text, "CİHAZIN SERVİSTEKİ DURUMUNU DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?");
     EXPECT_EQ(m->icon, forms::MsgIcon::Question);
     EXPECT_EQ(m->buttons, forms::MsgButtons::YesNo);
+    EXPECT_EQ(m->defaultButton, 1) << "Enter keeps the change";
     EXPECT_TRUE(kit.app.IsLoaded<Form7>());
     EXPECT_FALSE(list.Visible());
     EXPECT_EQ(f.Combo8.Text(), "PARÇA BEKLİYOR");
@@ -127,6 +128,45 @@ TEST_F(RecordTest, ChangedStatusAsksBeforeClosing) {
     kit.Click(h.Command2);
     EXPECT_FALSE(kit.app.IsLoaded<Form7>());
     EXPECT_EQ(Row(no).Text("Durumu"), "TEKNİK SERVİSTE");
+}
+
+TEST_F(RecordTest, ChangedFeesAskBeforeClosingWithNoAsTheDefault) {
+    const int no = AddRecord("iscilik=20, toplam=20, kalan=20");
+    struct Case {
+        const char* box;
+        const char* typed;  // nothing: the fees as loaded
+        int answer;         // 0: no question
+        bool closes;
+    };
+    for (const Case& c : {Case{"M2", "100", forms::vbNo, false},
+                          {"M2", "100", forms::vbYes, true},
+                          {"M3", "5", forms::vbNo, false},
+                          {"M2", nullptr, 0, true}}) {
+        SCOPED_TRACE(std::string(c.box) + " " + (c.typed ? c.typed : "-"));
+        Form7& f = Open(no);
+        if (c.typed) {
+            auto& box = dynamic_cast<forms::MaskedBox&>(*f.FindControl(c.box));
+            box.SetText("");
+            kit.Type(box, c.typed);
+            kit.Advance(10);
+        }
+        if (c.answer) kit.Answer(c.answer);
+        kit.Click(f.Command2);
+        if (c.answer) {
+            const auto m = kit.PopMessage();
+            ASSERT_TRUE(m);
+            EXPECT_EQ(m->text, "ÜCRET BİLGİLERİNİ DEĞİŞTİRDİNİZ , KAYDETMEDEN ÇIKACAKMISINIZ ?");
+            EXPECT_EQ(m->defaultButton, 1);
+        }
+        EXPECT_EQ(kit.PendingMessages(), 0u);
+        EXPECT_EQ(kit.app.IsLoaded<Form7>(), !c.closes);
+        if (!c.closes) {
+            kit.Answer(forms::vbYes);
+            kit.Click(f.Command2);
+            kit.PopMessage();
+        }
+        EXPECT_DOUBLE_EQ(Row(no).Number("iscilik"), 20);
+    }
 }
 
 TEST_F(RecordTest, WithoutOption7ChangedStatusClosesQuietly) {

@@ -1,7 +1,10 @@
 // The payments dialog of a record: proposed amount, payment rows in the cash book, deletion,
 // rights, the hand-over to the record screen and a payment that cannot be written.
 
+#include "platform/db/DbError.h"
+#include "program/MainDatabase.h"
 #include "record_ledgers/ledgers_support.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::record_ledgers::testing {
 namespace {
@@ -139,6 +142,25 @@ TEST_F(PaymentsTest, PaymentThatCannotBeWrittenIsReportedAndKept) {
     EXPECT_FALSE(f.Enabled());
 }
 
+TEST_F(PaymentsTest, WithTheDatabaseGoneEachStepIsToldOnce) {
+    Form7& f = Open(AddRecord("toplam=150, kalan=150"));
+    const db::Database db = program::OpenMainDb(kit.app);
+    kavorin::testing::SetStatementFault(db, [](std::int64_t, std::string_view) {
+        throw db::DbError(db::DbErrorCode::ConnectionLost, "bağlantı koptu");
+    });
+    Form72& d = OpenDialog(f);
+    EXPECT_EQ(kit.PendingMessages(), 1u) << "the list that could not be read";
+    EXPECT_EQ(d.Grid1.Rows(), 1);
+    kit.PopMessage();
+    kit.Click(d.Command21);
+    EXPECT_EQ(kit.PendingMessages(), 1u) << "the payment that was not booked";
+    EXPECT_EQ(kit.PopMessage()->title, "KAYDETME HATASI");
+    kit.Advance(1000);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    kavorin::testing::SetStatementFault(db, nullptr);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM Kasa"), 0);
+}
+
 TEST_F(PaymentsTest, APaymentAndTheRecordsAmountsAreWrittenTogether) {
     const int no = AddRecord("toplam=150, odenen=100, kalan=50");
     folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar, kasaodeme, kasaislem) VALUES (" +
@@ -157,9 +179,17 @@ TEST_F(PaymentsTest, APaymentAndTheRecordsAmountsAreWrittenTogether) {
     Form72& again = OpenDialog(f);
     kit.Answer(forms::vbYes);
     kit.DblClickCell(again.Grid1, 1, 2);
-    kit.PopMessage();
+    kit.PopMessage();  // the question
+    // The deletion that failed is told, and the dialog stays with the payment listed.
+    const auto failed = kit.PopMessage();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->title, "SİLME HATASI");
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    ASSERT_EQ(kit.app.IfLoaded<Form72>(), &again);
+    EXPECT_EQ(again.Grid1.Rows(), 2);
     EXPECT_EQ(Count("SELECT COUNT(*) FROM Kasa"), 1);
     EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 100);
+    kit.Click(again.Command2);
     kit.Close(f);
 
     // Without the failure both are written by the booking itself, before the record screen

@@ -2,9 +2,12 @@
 // from the cash book, the payment button's colour and the paid amount taken again at saving.
 
 #include "common/Numbers.h"
+#include "platform/db/DbError.h"
+#include "program/MainDatabase.h"
 #include "record_ledgers/Fees.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/ledgers_support.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::record_ledgers::testing {
 namespace {
@@ -121,6 +124,34 @@ TEST_F(FeesTest, PaymentsIntoPaidAndRemaining) {
         EXPECT_DOUBLE_EQ(row.Number("iscilik"), 0);
         kit.Close(f);
     }
+}
+
+TEST_F(FeesTest, AnUnreadCashBookIsShownAsUnreadAndNeverSavedAsZero) {
+    const int no = AddRecord("toplam=150, odenen=50, kalan=100");
+    AddPayment(no, 50);
+    Form7& f = Open(no);
+    const db::Database db = program::OpenMainDb(kit.app);
+    kavorin::testing::SetStatementFault(db, [](std::int64_t, std::string_view sql) {
+        if (sql.find("kasatutar") != std::string_view::npos)
+            throw db::DbError(5, "Veri tabanı başka bir işlem tarafından kullanılıyor.");
+    });
+    f.PaymentsChanged();  // as after a payment
+    kit.Advance(300);
+    EXPECT_EQ(f.M7.Text(), "?");
+    EXPECT_EQ(f.M8.Text(), "?");
+    const auto m = kit.PopMessage();
+    ASSERT_TRUE(m);
+    EXPECT_TRUE(m->text.starts_with("Kayıt yapıldı; ancak liste yenilenemedi.")) << m->text;
+    // The save reads the cash book again; while it cannot, nothing is written.
+    kit.Click(f.Command1);
+    EXPECT_NE(kit.PopMessage()->text.find("Hata No"), std::string::npos);
+    EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 50);
+    kavorin::testing::SetStatementFault(db, nullptr);
+    // Read again, the boxes take the cash book's amounts against the total.
+    kit.Click(f.Command1);
+    EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+    EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 50);
+    EXPECT_DOUBLE_EQ(Row(no).Number("kalan"), 100);
 }
 
 TEST_F(FeesTest, SavingTakesPaymentsBookedMeanwhile) {
