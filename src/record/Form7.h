@@ -360,6 +360,8 @@ class Form7 : public forms::Form,
     // What follows a save that committed: the spare device reminder and the automatic SMS.
     // True when the SMS window took over (it closes the screen); throws a failed read.
     bool HandOverSavedRecord(bool returnSpare);
+    // The record's fields the SMS windows take (all but the status).
+    void ShareWithSms();
     // The fees differ from the ones the record was loaded with.
     bool FeesChanged() const;
     // The question of closing without saving, when something changed: true when the screen

@@ -156,15 +156,19 @@ void Form7::Command27_Click() {
     OpenOver("Form71", SideHandOver(), program::Over(*this, 1650, 5800));
 }
 
-void Form7::Command50_Click() {
+void Form7::ShareWithSms() {
     auto& sms = app().Globals().SmsContext;
     sms.gSmsSerialNo = common::Trimmed(Text1.Text());
     sms.gSmsCustomer = common::Trimmed(Text2.Text());
     sms.gSmsBrand = common::Trimmed(Combo3.Text());
     sms.gSmsModel = common::Trimmed(Combo2.Text());
     sms.gSmsRecordNo = RecordNumber().Text();
-    sms.gSmsStatus = common::Trimmed(Combo8.Text());
     sms.gSmsFee = common::Trimmed(M6.FormattedText());
+}
+
+void Form7::Command50_Click() {
+    ShareWithSms();
+    app().Globals().SmsContext.gSmsStatus = common::Trimmed(Combo8.Text());
     OpenOver("frm_man_sms", program::CallerHandOver{*this, "7", Text34.Text()},
              program::Over(*this, 1400, 3900));
 }

@@ -342,12 +342,7 @@ bool Form7::HandOverSavedRecord(bool returnSpare) {
                             " AND smsdurum = '" + db::SqlText(sms.gSmsStatus) + "';")
              .Eof();
     if (sent) return false;
-    sms.gSmsSerialNo = common::Trimmed(Text1.Text());
-    sms.gSmsCustomer = common::Trimmed(Text2.Text());
-    sms.gSmsBrand = common::Trimmed(Combo3.Text());
-    sms.gSmsModel = common::Trimmed(Combo2.Text());
-    sms.gSmsRecordNo = RecordNumber().Text();
-    sms.gSmsFee = common::Trimmed(M6.FormattedText());
+    ShareWithSms();
     if (program::OpenScreen(app(), "frm_oto_sms",
                             program::CallerHandOver{*this, "7", Text34.Text()}))
         SetEnabled(false);

@@ -82,7 +82,7 @@ void Form33::Form_Load() {
     try {
         Data1 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
-        // Without the database the card cannot load a device; it still opens and closes.
+        // The card's read meets the closed database: it tells the failure and closes.
     }
     Combo3.Clear();
     Combo2.Clear();

@@ -196,13 +196,9 @@ void Form72::Command21_Click() {
     const char* code = Option2.Value() ? "K" : Option3.Value() ? "B" : "P";
     const auto day = common::FromForms(DT1.Value());
     const std::string recordText = handOver_.number.Text();
-    // The payment and the record's paid and remaining amounts go in together; a payment that
-    // was not booked leaves the amount in the box for another try.
-    const forms::SaveEnd end = forms::RunSave(
-        *this,
-        [&] {
-            const db::Database& db = Data1.database();
-            db::Transaction tx(db);
+    // A payment that was not booked leaves the amount in the box for another try.
+    WriteCashBook(
+        [&](const db::Database& db) {
             db::Recordset rows = db.OpenRecordset(Data1.RecordSource());
             rows.AddNew();
             rows.Set("kasakayno", handOver_.number.Value());
@@ -214,13 +210,25 @@ void Form72::Command21_Click() {
             rows.Set("kasabilgi", std::string(kind.note) + recordText);
             rows.Set("kasaodeme", code);
             rows.Update();
+        },
+        "KAYDETME HATASI");
+}
+
+void Form72::WriteCashBook(const std::function<void(const db::Database&)>& change,
+                           std::string_view title) {
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            const db::Database& db = Data1.database();
+            db::Transaction tx(db);
+            change(db);
             // The remaining amount is the stored total's less the cash book's: a total changed
             // at another workstation since the record screen loaded counts.
             SettleRecordPayments(db, handOver_.number);
             tx.Commit();
             return true;
         },
-        {}, "KAYDETME HATASI");
+        {}, title);
     if (!forms::Written(end)) return;
     StartRecompute();
     Unload();
@@ -243,25 +251,13 @@ void Form72::Grid1_DblClick() {
         Unload();
         return;
     }
-    // The deletion and the record's paid and remaining amounts go in together; one that fails
-    // is told and the dialog stays, its payment still listed.
-    const forms::SaveEnd end = forms::RunSave(
-        *this,
-        [&] {
-            const db::Database& db = Data1.database();
-            db::Transaction tx(db);
+    // A deletion that fails is told and the dialog stays, its payment still listed.
+    WriteCashBook(
+        [&](const db::Database& db) {
             db::Recordset row = db.OpenRecordset("SELECT * FROM Kasa WHERE kasaid =" + key + ";");
-            if (!row.Eof()) {
-                row.Delete();
-                SettleRecordPayments(db, handOver_.number);
-            }
-            tx.Commit();
-            return true;
+            if (!row.Eof()) row.Delete();
         },
-        {}, "SİLME HATASI");
-    if (!forms::Written(end)) return;
-    StartRecompute();
-    Unload();
+        "SİLME HATASI");
 }
 
 }  // namespace kavorin::record_ledgers

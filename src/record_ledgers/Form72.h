@@ -3,8 +3,10 @@
 // book (`Kasa`), lists the record's cash-book rows and deletes one. After each change it asks
 // the record screen to sum the payments again and closes.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "platform/db/DataControl.h"
 #include "platform/db/Database.h"
@@ -59,6 +61,11 @@ class Form72 : public forms::Form, public program::TakesHandOver<RecordSideHandO
     void ListPayments();
     // Asks the record screen to sum the payments again.
     void StartRecompute();
+    // Writes a change of the record's cash book and the record's paid and remaining amounts in
+    // one transaction; once written, the record screen sums its payments again and the dialog
+    // closes. A change that fails is told (`title`) and the dialog stays as it was.
+    void WriteCashBook(const std::function<void(const db::Database&)>& change,
+                       std::string_view title);
 
     std::shared_ptr<forms::GridSource> source_;
     RecordSideHandOver handOver_;

@@ -146,6 +146,22 @@ inline void AddSharedRecords(const ProgramFolder& folder, int count, long long t
             std::to_string(i) + "', 'GÖRÜNTÜ YOK', 'NG', '', " + fee + ", 0, " + fee + ");");
 }
 
+// A service record as intake leaves it, changed by `set` (an SQL SET list); its number.
+inline int AddIntakeRecord(const ProgramFolder& folder, const std::string& set = {}) {
+    folder.Exec(
+        "INSERT INTO Kayit (Durumu, gseveservis, Teslimalan, sonis, gelsay, Geltar, Gelsaat, "
+        "Gelyer, adsoy, Ceptel, kategori, Marka, Model, SeriNo, Sikayet, garantibilgi, "
+        "Teknisyen, partop, iscilik, nakliye, artespit, iskonto, kdv, toplam, odenen, kalan, "
+        "ustsertop) VALUES ('TEKNİK SERVİSTE', 0, 'AHMET', 'AHMET', 1, '2024-03-14', '09:00', "
+        "'MÜŞTERİ', 'ALİ VELİ', '5321234567', 'TELEVİZYON', 'ARÇELİK', 'A100', 'SN1', "
+        "'GÖRÜNTÜ YOK', 'NG', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);");
+    const int no =
+        static_cast<int>(folder.Main().OpenRecordset("SELECT MAX(Kayitno) FROM Kayit").Integer(0));
+    if (!set.empty())
+        folder.Exec("UPDATE Kayit SET " + set + " WHERE Kayitno = " + std::to_string(no) + ";");
+    return no;
+}
+
 class RecordTest : public ::testing::Test {
   protected:
     RecordTest() {
@@ -154,20 +170,7 @@ class RecordTest : public ::testing::Test {
     }
 
     // A service record as intake leaves it, changed by `set` (an SQL SET list); its number.
-    int AddRecord(const std::string& set = {}) {
-        folder.Exec(
-            "INSERT INTO Kayit (Durumu, gseveservis, Teslimalan, sonis, gelsay, Geltar, Gelsaat, "
-            "Gelyer, adsoy, Ceptel, kategori, Marka, Model, SeriNo, Sikayet, garantibilgi, "
-            "Teknisyen, partop, iscilik, nakliye, artespit, iskonto, kdv, toplam, odenen, kalan, "
-            "ustsertop) VALUES ('TEKNİK SERVİSTE', 0, 'AHMET', 'AHMET', 1, '2024-03-14', '09:00', "
-            "'MÜŞTERİ', 'ALİ VELİ', '5321234567', 'TELEVİZYON', 'ARÇELİK', 'A100', 'SN1', "
-            "'GÖRÜNTÜ YOK', 'NG', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);");
-        const int no = static_cast<int>(
-            folder.Main().OpenRecordset("SELECT MAX(Kayitno) FROM Kayit").Integer(0));
-        if (!set.empty())
-            folder.Exec("UPDATE Kayit SET " + set + " WHERE Kayitno = " + std::to_string(no) + ";");
-        return no;
-    }
+    int AddRecord(const std::string& set = {}) { return AddIntakeRecord(folder, set); }
 
     // Opens the record screen as a list would and lets the loader and the used-parts step run.
     Form7& Open(int no, const std::string& caller = "13") {

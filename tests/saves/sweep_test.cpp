@@ -26,17 +26,7 @@ SaveBench::SaveBench() {
 }
 
 int SaveBench::AddRecord(const std::string& set) {
-    folder.Exec(
-        "INSERT INTO Kayit (Durumu, gseveservis, Teslimalan, sonis, gelsay, Geltar, Gelsaat, "
-        "Gelyer, adsoy, Ceptel, kategori, Marka, Model, SeriNo, Sikayet, garantibilgi, "
-        "Teknisyen, partop, iscilik, nakliye, artespit, iskonto, kdv, toplam, odenen, kalan, "
-        "ustsertop) VALUES ('TEKNİK SERVİSTE', 0, 'AHMET', 'AHMET', 1, '2024-03-14', '09:00', "
-        "'MÜŞTERİ', 'ALİ VELİ', '5321234567', 'TELEVİZYON', 'ARÇELİK', 'A100', 'SN1', "
-        "'GÖRÜNTÜ YOK', 'NG', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);");
-    const int no = static_cast<int>(Number("SELECT MAX(Kayitno) FROM Kayit"));
-    if (!set.empty())
-        folder.Exec("UPDATE Kayit SET " + set + " WHERE Kayitno = " + std::to_string(no) + ";");
-    return no;
+    return record::testing::AddIntakeRecord(folder, set);
 }
 
 long long SaveBench::AddPart(const std::string& code, const std::string& name, long long count) {
