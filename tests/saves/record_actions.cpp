@@ -8,6 +8,7 @@
 #include "record_ledgers/Form37.h"
 #include "record_ledgers/Form71.h"
 #include "record_ledgers/Form72.h"
+#include "record_ledgers/Form75.h"
 #include "record_ledgers/Form76.h"
 #include "shell/MainRoutes.h"
 
@@ -20,6 +21,7 @@ using record_ledgers::Form33;
 using record_ledgers::Form37;
 using record_ledgers::Form71;
 using record_ledgers::Form72;
+using record_ledgers::Form75;
 using record_ledgers::Form76;
 
 // The record screen of a new record, kept for the action.
@@ -155,6 +157,16 @@ std::vector<WriteAction> RecordActions() {
              b.kit.Advance(500);
          },
          [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form76>().Grid1, 1, 1); }},
+        {"spare_return",
+         {"yedekcihaz", "Kayit"},
+         [](SaveBench& b) {
+             const int spare = AddSpare(b);
+             const int no = b.AddRecord("yedekver=1");
+             b.folder.Exec("UPDATE yedekcihaz SET ycdurum='MÜŞTERİDE', yckayno='" +
+                           std::to_string(no) + "' WHERE ycid=" + std::to_string(spare) + ";");
+             b.kit.Click(b.OpenRecord(no).Command16);
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form75>().Command14); }},
         {"spare_card",
          {"yedekcihaz"},
          [](SaveBench& b) {
