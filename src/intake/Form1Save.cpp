@@ -15,6 +15,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/FileGuard.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
@@ -335,9 +336,12 @@ void Form1::HandOverSavedRecord(program::RecordNumber record) {
                 }
             }
         }
+    } catch (const db::DbError& e) {
+        // The record is written: told as a save that was done.
+        MsgBox(forms::FailureText(e, forms::ListQuery::AfterSave),
+               forms::vbOKOnly | forms::vbExclamation, kSaveFailureTitle);
     } catch (const std::exception& e) {
-        const auto* dbe = dynamic_cast<const db::DbError*>(&e);
-        ShowSaveFailure(dbe ? dbe->Number() : 0, dbe ? dbe->Description() : e.what());
+        ShowSaveFailure(0, e.what());
     }
     HandOverToPrint();
 }

@@ -58,22 +58,47 @@ Form32& OpenSpareList(SaveBench& b) {
 const std::vector<std::string> kRecordTables{"Kayit", "Kasa",     "oprhar",    "raporlar",
                                              "Parca", "parcahar", "yedekcihaz"};
 
+// The automatic SMS of a record saved with the status: its template, and the option on.
+void TurnOnSms(SaveBench& b) {
+    program::Values(b.kit.app).SmsSettings[10] = "1";
+    b.folder.Exec(
+        "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TEKNİK SERVİSTE', 'CİHAZINIZ "
+        "ALINDI');");
+}
+
+void FillIntake(SaveBench& b) {
+    auto& f = b.kit.Open<intake::Form1>();
+    b.kit.Advance(100);
+    f.Text2.SetText("AYŞE KAYA");
+    f.Text33.SetText("5321112233");
+    f.Combo4.SetText("TELEVİZYON");
+    f.Combo3.SetText("VESTEL");
+    f.Combo2.SetText("32X100");
+    f.Text1.SetText("SN123");
+    f.Text8.SetText("GÖRÜNTÜ YOK");
+}
+
 std::vector<WriteAction> RecordActions() {
     return {
         {"intake_save",
          {"Kayit", "Model", "tblgeneltan", "oprhar"},
+         FillIntake,
+         [](SaveBench& b) { b.kit.Click(b.Loaded<intake::Form1>().Command1); }},
+        {"intake_save_with_sms",
+         {"Kayit", "Model", "tblgeneltan", "oprhar"},
          [](SaveBench& b) {
-             auto& f = b.kit.Open<intake::Form1>();
-             b.kit.Advance(100);
-             f.Text2.SetText("AYŞE KAYA");
-             f.Text33.SetText("0532 111 22 33");
-             f.Combo4.SetText("TELEVİZYON");
-             f.Combo3.SetText("VESTEL");
-             f.Combo2.SetText("32X100");
-             f.Text1.SetText("SN123");
-             f.Text8.SetText("GÖRÜNTÜ YOK");
+             TurnOnSms(b);
+             FillIntake(b);
          },
          [](SaveBench& b) { b.kit.Click(b.Loaded<intake::Form1>().Command1); }},
+        {"record_save_with_sms", kRecordTables,
+         [](SaveBench& b) {
+             TurnOnSms(b);
+             Form7& f = RecordOpen(b);
+             f.Text34.SetText("5321112233");
+             b.kit.Type(f.Text10, "EKRAN DEĞİŞTİ");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>().Command1); }},
         {"record_save_with_fees", kRecordTables,
          [](SaveBench& b) {
              Form7& f = RecordOpen(b);
