@@ -192,6 +192,26 @@ std::vector<WriteAction> RecordActions() {
              b.kit.Click(b.OpenRecord(no).Command16);
          },
          [](SaveBench& b) { b.kit.Click(b.Loaded<Form75>().Command14); }},
+        {"spare_card_new",
+         {"yedekcihaz"},
+         [](SaveBench& b) {
+             b.kit.Click(OpenSpareList(b).Command1);
+             b.kit.Advance(100);
+             auto& card = b.Loaded<Form33>();
+             card.Combo3.SetText("VESTEL");
+             card.Combo2.SetText("V2");
+             card.Text1.SetText("Y300");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form33>().Command1); }},
+        {"spare_card_deletion",
+         {"yedekcihaz"},
+         [](SaveBench& b) {
+             AddSpare(b);
+             b.kit.DblClickCell(OpenSpareList(b).Grid1, 1, 1);
+             b.kit.Advance(100);
+             b.kit.Answer(forms::vbYes);
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form33>().Command14); }},
         {"spare_card",
          {"yedekcihaz"},
          [](SaveBench& b) {
