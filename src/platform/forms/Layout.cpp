@@ -32,8 +32,9 @@ bool DrawnBefore(const Rect& a, const Rect& b) {
     return (sameColumn && a.bottom() <= b.top) || (sameRow && a.right() <= b.left);
 }
 
-// The keyboard goes through a group whole, and through the groups of one container in the
-// order they are drawn: down a column, and from left to right along a row.
+// The keyboard goes through a group of choices without a stop in another group, and through the
+// groups of one container in the order they are drawn: down a column, and from left to right
+// along a row.
 void CheckTabGroups(const Form& form, std::vector<LayoutProblem>& out) {
     std::vector<const Control*> stops;
     for (const Control* c : form.Controls())
