@@ -24,6 +24,9 @@ struct PickerLayout {
 };
 
 constexpr PickerLayout kWide{8550, 4635, 8415, 4575, 8175, 5100, {6600, 90, 1455, 615}, 3435};
+// The search symbol stands left of the search label and box, which start at 960.
+constexpr int kSymbolWidth = 840;
+
 constexpr PickerLayout kNarrow{5925, 4860, 5775, 4755, 5535, 3360, {4500, 90, 855, 615}, 3615};
 
 PhrasePicker::Member ComplaintMember() {
@@ -62,13 +65,12 @@ PhrasePicker::PhrasePicker(forms::App& app, std::string name, const Member& memb
     const PickerLayout& l = member_.wide ? kWide : kNarrow;
     forms::LayOut({
         {Frame2, "", 60, 0, l.frameWidth, l.frameHeight},
-        {Image1, "", 60, 60, 2925, 720, &Frame6},
+        {Image1, "", 60, 60, kSymbolWidth, 720, &Frame6},
     });
     Frame6.SetContainer(Frame2);
     Grid1.SetContainer(Frame2);
     Image1.SetStretch(true);
     Image1.SetPicture(SearchSymbolPicture());
-    Image1.SetAllowOverlap(true);  // the search symbol lies behind the label and the box
 
     PanelGeometry g;
     g.panel = {120, 180, l.panelWidth, 795};

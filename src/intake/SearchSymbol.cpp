@@ -9,8 +9,8 @@ namespace kavorin::intake {
 
 namespace {
 
-// The picture box is 2925 x 720 twips: 195 x 48 pixels at 15 twips a pixel.
-constexpr int kWidth = 195;
+// The picture is 840 x 720 twips: 56 x 48 pixels at 15 twips a pixel.
+constexpr int kWidth = 56;
 constexpr int kHeight = 48;
 
 constexpr forms::Color kFrame = forms::Rgb(110, 110, 120);
@@ -30,9 +30,8 @@ constexpr double kHandleHalfWidth = 2.4;
 double DistanceToHandle(double x, double y) {
     const double dx = kHandleToX - kHandleFromX;
     const double dy = kHandleToY - kHandleFromY;
-    const double t = std::clamp(((x - kHandleFromX) * dx + (y - kHandleFromY) * dy) /
-                                    (dx * dx + dy * dy),
-                                0.0, 1.0);
+    const double t = std::clamp(
+        ((x - kHandleFromX) * dx + (y - kHandleFromY) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
     return std::hypot(x - (kHandleFromX + t * dx), y - (kHandleFromY + t * dy));
 }
 

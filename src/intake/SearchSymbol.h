@@ -1,6 +1,6 @@
 #pragma once
 // The search symbol of the phrase pickers' top band: a magnifying glass over a window, on white,
-// at the left of a picture as wide as the band's picture box.
+// 840 x 720 twips, standing left of the search label and box.
 
 #include "platform/forms/Types.h"
 

@@ -18,6 +18,7 @@ using service_print::PrintMessage;
 
 constexpr PrinterTexts kTexts = {kNoInvoicePrinter, " ADLI YAZICI BULUNAMADI",
                                  "Hata No :", "YAZDIRMA HATASI", true};
+constexpr service_print::BlankPageTexts kBlankTexts = {kEmptyInvoiceLayout, kNoInvoiceFontSize};
 
 double At(const LayoutArray& array, int i) {
     return common::Val(array[static_cast<std::size_t>(i)]);
@@ -114,7 +115,9 @@ PrintOutcome PrintInvoice(print::Printer& printer, const InvoiceDocument& invoic
     if (auto refusal = InvoiceRefusal(invoice)) return PrintMessage{std::move(*refusal), {}};
     if (PrintOutcome refused = service_print::ChoosePrinter(printer, invoice.printerName, kTexts))
         return refused;
-    if (PlacesNothing(layout)) return PrintMessage{std::string(kEmptyInvoiceLayout), {}};
+    if (auto blank = service_print::BlankPage(!PlacesNothing(layout),
+                                              At(layout.General, G::FontSize), kBlankTexts))
+        return PrintMessage{std::string(*blank), {}};
     return service_print::RunDocument(printer, kTexts,
                                       [&] { DrawInvoice(printer, invoice, layout); });
 }
@@ -123,9 +126,10 @@ PrintOutcome PrintInvoiceTestPage(print::Printer& printer, std::string_view prin
                                   const InvoiceTestPage& page) {
     if (PrintOutcome refused = service_print::ChoosePrinter(printer, printerName, kTexts))
         return refused;
-    if (std::none_of(page.items.begin(), page.items.end(),
-                     [](const PlacedText& item) { return item.printed; }))
-        return PrintMessage{std::string(kEmptyInvoiceLayout), {}};
+    if (auto blank = service_print::BlankPage(
+            std::ranges::any_of(page.items, [](const PlacedText& item) { return item.printed; }),
+            page.fontSize, kBlankTexts))
+        return PrintMessage{std::string(*blank), {}};
     return service_print::RunDocument(printer, kTexts, [&] {
         printer.SetScaleMode(print::ScaleMode::Twips);
         printer.SetFontSize(page.fontSize);

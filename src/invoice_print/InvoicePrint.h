@@ -68,11 +68,15 @@ inline constexpr std::string_view kNegativeTotal = "FATURA GENEL TOPLAMI SIFIRDA
 inline constexpr std::string_view kEmptyInvoiceLayout =
     "FATURADA YERİ BELİRTİLMİŞ BİR ALAN YOK, FATURA YAZDIRILMADI..\n\n"
     "Ayarlar > Yazdırma Ayarları > Fatura Formu Ayarları";
+// ... and one with a font size of 0 or less, whose text would come out at the printer's smallest.
+inline constexpr std::string_view kNoInvoiceFontSize =
+    "FATURANIN YAZI BÜYÜKLÜĞÜ BELİRTİLMEMİŞ, FATURA YAZDIRILMADI..\n\n"
+    "Ayarlar > Yazdırma Ayarları > Fatura Formu Ayarları";
 
 // The invoice on the printer of exactly that name, with the layout: the refusal, the printer's
-// message or kEmptyInvoiceLayout (no title), or "Hata No : <number>" titled "YAZDIRMA HATASI" for a
-// failure while drawing (482 and 32755 quietly); a failed print is dropped, never handed to the
-// printer.
+// message, kEmptyInvoiceLayout or kNoInvoiceFontSize (no title), or "Hata No : <number>" titled
+// "YAZDIRMA HATASI" for a failure while drawing (482 and 32755 quietly); a failed print is dropped,
+// never handed to the printer.
 PrintOutcome PrintInvoice(print::Printer& printer, const InvoiceDocument& invoice,
                           const InvoiceLayout& layout);
 
@@ -90,7 +94,8 @@ struct InvoiceTestPage {
     std::array<PlacedText, kInvoiceElements> items;  // element i at [i - 1]
 };
 
-// The test page of the layout settings screen on the printer of exactly that name.
+// The test page of the layout settings screen on the printer of exactly that name; refused as
+// the invoice is when it places nothing or has no font size.
 PrintOutcome PrintInvoiceTestPage(print::Printer& printer, std::string_view printerName,
                                   const InvoiceTestPage& page);
 

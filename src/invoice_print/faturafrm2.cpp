@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/Dates.h"
+#include "common/PrinterList.h"
 #include "common/Utf8.h"
 #include "dealers/DealerHandOvers.h"
 #include "invoice_print/InvoicePrint.h"
@@ -202,10 +203,7 @@ void faturafrm2::SetColumnLook() {
 
 void faturafrm2::Form_Load() {
     const program::ProgramValues& values = program::Values(app());
-    Combo1.Clear();
-    if (const auto* printer = app().FindService<print::Printer>())
-        for (const std::string& name : printer->PrinterNames()) Combo1.AddItem(name);
-    Combo1.SetText(values.printers.invoice);
+    common::ShowPrinters(Combo1, app().FindService<print::Printer>(), values.printers.invoice);
     try {
         Data2 = program::OpenMainDb(app());
     } catch (const db::DbError&) {

@@ -163,7 +163,7 @@ bool Form7::NormalService() const {
 }
 
 record_ledgers::RecordSide::PaymentTexts Form7::Payments() const {
-    return {M6.Text(), M7.Text(), M8.Text()};
+    return {M6.FormattedText(), M7.FormattedText(), M8.FormattedText()};
 }
 
 void Form7::UsedPartsChanged() {

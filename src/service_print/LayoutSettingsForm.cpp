@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "common/PrinterList.h"
 #include "common/Utf8.h"
 #include "platform/forms/Design.h"
 #include "platform/print/Printer.h"
@@ -133,10 +134,7 @@ void LayoutSettingsForm::LoadBoxes(const LayoutArray& x, const LayoutArray& y,
 }
 
 void LayoutSettingsForm::LoadPrinterAndChecks(const std::string& printer) {
-    Combo1.Clear();
-    if (const auto* printers = app().FindService<print::Printer>())
-        for (const std::string& name : printers->PrinterNames()) Combo1.AddItem(name);
-    Combo1.SetText(printer);
+    common::ShowPrinters(Combo1, app().FindService<print::Printer>(), printer);
     const std::array<forms::CheckBox*, 4> checks = {&Check1, &Check2, &Check3, &Check4};
     for (forms::CheckBox* check : checks) check->SetValue(forms::vbUnchecked);
     for (int i = 1; i <= 4; ++i)

@@ -97,13 +97,11 @@ PrintOutcome PrintLetterheadPage(print::Printer& printer, std::string_view print
     std::optional<std::string_view> nothingPrinted;
     PrintOutcome outcome = RunDocument(printer, texts, [&] {
         const LetterheadPage page = compose();
-        if (std::none_of(page.items.begin(), page.items.end(),
-                         [](const LetterheadItem& item) { return item.printed; }))
-            nothingPrinted = kEmptyLetterhead;
-        else if (page.fontSize <= 0)
-            nothingPrinted = kNoLetterheadFontSize;  // text of no size leaves the form blank
-        else
-            Draw(printer, page);
+        nothingPrinted =
+            BlankPage(std::ranges::any_of(page.items,
+                                          [](const LetterheadItem& item) { return item.printed; }),
+                      page.fontSize, {kEmptyLetterhead, kNoLetterheadFontSize});
+        if (!nothingPrinted) Draw(printer, page);
     });
     if (!outcome && nothingPrinted) return PrintMessage{std::string(*nothingPrinted), {}};
     return outcome;

@@ -26,6 +26,13 @@ PrintOutcome ChoosePrinter(print::Printer& printer, std::string_view name, const
     return std::nullopt;
 }
 
+std::optional<std::string_view> BlankPage(bool placesSomething, double fontSize,
+                                          const BlankPageTexts& texts) {
+    if (!placesSomething) return texts.nothingPlaced;
+    if (!(fontSize > 0)) return texts.noFontSize;
+    return std::nullopt;
+}
+
 PrintOutcome RunDocument(print::Printer& printer, const PrinterTexts& texts,
                          const std::function<void()>& draw) {
     try {
@@ -42,9 +49,9 @@ PrintOutcome RunDocument(print::Printer& printer, const PrinterTexts& texts,
         if (EndsQuietly(failure.number)) return std::nullopt;
         const std::string number = (texts.blankBeforeNumber && failure.number >= 0 ? " " : "") +
                                    std::to_string(failure.number);
-        return PrintMessage{std::string(texts.failureHeader) + number +
-                                "\n\nAçıklama : " + failure.description,
-                            std::string(texts.failureTitle)};
+        return PrintMessage{
+            std::string(texts.failureHeader) + number + "\n\nAçıklama : " + failure.description,
+            std::string(texts.failureTitle)};
     }
 }
 

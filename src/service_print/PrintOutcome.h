@@ -51,6 +51,16 @@ struct PrinterTexts {
 // leaves the current printer as it was.
 PrintOutcome ChoosePrinter(print::Printer& printer, std::string_view name, const PrinterTexts& t);
 
+// What a page on a pre-printed form says in place of printing when it would leave the form
+// blank: no element placed on it, or text of no size (a font size of 0 or less, which the
+// printer would take as its smallest size).
+struct BlankPageTexts {
+    std::string_view nothingPlaced;
+    std::string_view noFontSize;
+};
+std::optional<std::string_view> BlankPage(bool placesSomething, double fontSize,
+                                          const BlankPageTexts& texts);
+
 // Runs `draw` as one document: on success the document is ended and so handed to the printer;
 // on a failure it is dropped, so nothing half drawn is printed, and the failure gives its
 // message unless it ends quietly.

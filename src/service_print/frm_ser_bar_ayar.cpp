@@ -7,6 +7,7 @@
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/PrinterList.h"
 #include "common/Utf8.h"
 #include "platform/forms/Design.h"
 #include "platform/print/Printer.h"
@@ -150,10 +151,6 @@ void frm_ser_bar_ayar::Form_Load() {
     const program::ProgramValues& values = program::Values(app());
     for (int i = 1; i <= kBoxes; ++i)
         txtbar[i].SetText(values.ServiceLabelSettings[static_cast<std::size_t>(i)]);
-    Combo1.Clear();
-    if (const auto* printer = app().FindService<print::Printer>()) {
-        for (const std::string& name : printer->PrinterNames()) Combo1.AddItem(name);
-    }
     const LabelBoxes boxes = Boxes();
     Check1.SetValue(common::Val(boxes[E::Bold]) == 1 ? forms::vbChecked : forms::vbUnchecked);
     Check2.SetValue(common::Val(boxes[E::Titled]) == 1 ? forms::vbChecked : forms::vbUnchecked);
@@ -161,7 +158,7 @@ void frm_ser_bar_ayar::Form_Load() {
     if (barcode == 1) Option1.SetValue(true);
     if (barcode == 2) Option2.SetValue(true);
     if (barcode == 0) Option3.SetValue(true);
-    Combo1.SetText(values.printers.labels);
+    common::ShowPrinters(Combo1, app().FindService<print::Printer>(), values.printers.labels);
     StartPreview();
 }
 

@@ -1,6 +1,7 @@
 #include "service_print/frmformyaz.h"
 
 #include "common/Numbers.h"
+#include "common/PrinterList.h"
 #include "platform/forms/Design.h"
 #include "platform/print/Printer.h"
 #include "program/MainScreen.h"
@@ -61,17 +62,10 @@ void frmformyaz::Form_Load() {
     const program::ProgramValues& values = program::Values(app());
     header_ = {values.ServiceFormSettings[22], values.ServiceFormSettings[23],
                values.ServiceFormSettings[24], kContractTitle, kFormTitle};
-    std::vector<std::string> printers;
-    if (const auto* printer = app().FindService<print::Printer>())
-        printers = printer->PrinterNames();
-    for (forms::ComboBox* list : {&Combo1, &Combo2, &Combo3}) {
-        list->Clear();
-        for (const std::string& name : printers) list->AddItem(name);
-    }
-    // A cached name that no installed printer has is shown all the same.
-    Combo1.SetText(values.printers.labels);
-    Combo2.SetText(values.printers.serviceForm);
-    Combo3.SetText(values.printers.letterhead);
+    const auto* printer = app().FindService<print::Printer>();
+    common::ShowPrinters(Combo1, printer, values.printers.labels);
+    common::ShowPrinters(Combo2, printer, values.printers.serviceForm);
+    common::ShowPrinters(Combo3, printer, values.printers.letterhead);
     record_ = {};
     Timer1.SetEnabled(true);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "common/Keys.h"
@@ -109,6 +110,20 @@ Form92::Form92(forms::App& app) : forms::Form(app, "Form92") {
                           kRowHeight - 15, &Group[r.group]});
     }
     forms::LayOut(design);
+    // The keyboard goes down each column of groups, through each group's boxes in turn.
+    std::array<int, 6> drawn{1, 2, 3, 4, 5, 6};
+    std::ranges::sort(drawn, [&](int a, int b) {
+        const auto at = [&](int g) {
+            const auto i = static_cast<std::size_t>(g - 1);
+            return std::pair{kGroupPlaces[i].column, groupTop[i]};
+        };
+        return at(a) < at(b);
+    });
+    std::vector<forms::Control*> tabOrder;
+    for (int g : drawn)
+        for (const Right& r : kRights)
+            if (r.group == g) tabOrder.push_back(&C[r.number]);
+    forms::SetTabOrder(tabOrder);
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Label1, &Label2, &Label3, &Check1, &Frame7, &Op1, &Op2, &Op3, &Frame8})
         c->SetBackColor(kScreenBack);

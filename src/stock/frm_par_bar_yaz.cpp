@@ -2,6 +2,7 @@
 
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/PrinterList.h"
 #include "common/Utf8.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
@@ -110,10 +111,8 @@ void frm_par_bar_yaz::Form_Load() {
     }
     EmptyLabel();
     Text10.SetText("1");
-    if (const auto* printer = app().FindService<print::Printer>()) {
-        for (const std::string& name : printer->PrinterNames()) Combo1.AddItem(name);
-    }
-    Combo1.SetText(program::Values(app()).printers.labels);
+    common::ShowPrinters(Combo1, app().FindService<print::Printer>(),
+                         program::Values(app()).printers.labels);
     forms::SetColumnWidths(Grid1, kColumns);
     Data1.SetRecordSource(kAllParts);
     Timer1.SetEnabled(true);

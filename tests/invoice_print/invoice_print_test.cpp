@@ -115,6 +115,12 @@ TEST(InvoicePrint, ChecksComeInTheirOrderAndStopThePrint) {
     EXPECT_EQ(PrintInvoice(blank, Invoice(), unplaced),
               (PrintOutcome{{std::string(kEmptyInvoiceLayout), ""}}));
     EXPECT_TRUE(blank.Documents().empty());
+    // Nor does a layout without a font size, whose text would be the printer's smallest.
+    InvoiceLayout sizeless = Layout();
+    sizeless.General[11] = "0";
+    EXPECT_EQ(PrintInvoice(blank, Invoice(), sizeless),
+              (PrintOutcome{{std::string(kNoInvoiceFontSize), ""}}));
+    EXPECT_TRUE(blank.Documents().empty());
 }
 
 TEST(InvoicePrint, ElementsStandWhereTheLayoutPutsThem) {

@@ -237,6 +237,7 @@ TEST_F(InvoiceScreens, ThePrintTakesWhatTheScreenShows) {
         EXPECT_EQ(NextMessage(), std::string(b.message) + " | Kavorin | !");
         kit.Type(*b.box, b.text);
     }
+    s.Combo1.SetText(" ");
     kit.Click(s.Command3);
     EXPECT_EQ(NextMessage(), "FATURA YAZICISINI BELİRTMEDİNİZ | Kavorin | !");
     s.Combo1.SetText("Lazer A4");

@@ -109,6 +109,15 @@ TEST_F(InvoiceLayoutScreen, TheTestPrintPrintsTheBoxesWithTheSamples) {
     s->txtust[6].SetText("2000");
     s->txtyan[18].SetText("9000");
     s->txtust[18].SetText("400.5");
+    for (const char* size : {"0", "", "-2"}) {  // text of no size would waste the form
+        s->txtgen[11].SetText(size);
+        kit.Click(s->Command1);
+        EXPECT_EQ(NextMessage(),
+                  "FATURANIN YAZI BÜYÜKLÜĞÜ BELİRTİLMEMİŞ, FATURA YAZDIRILMADI..\n\n"
+                  "Ayarlar > Yazdırma Ayarları > Fatura Formu Ayarları | Kavorin | !")
+            << size;
+        EXPECT_TRUE(printer->Items().empty());
+    }
     s->txtgen[11].SetText("10");
     kit.Click(s->Check1);
     kit.Click(s->Command1);

@@ -1,6 +1,7 @@
 // Every screen drawn in the Qt front end, offscreen: each screen registered in the shell's table
-// of screens is rendered to build/screens/<Name>.png (to look at) and fails on controls that
-// overlap or leave their window.
+// of screens is rendered to build/screens/<Name>.png (to look at) and fails on what the layout
+// check finds: controls that overlap or leave their window, a picture drawn over a control, a tab
+// order that jumps between groups of choices.
 #include <gtest/gtest.h>
 
 #include <functional>

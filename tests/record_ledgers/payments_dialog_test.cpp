@@ -21,19 +21,23 @@ class PaymentsTest : public LedgerTest {
 };
 
 TEST_F(PaymentsTest, FiguresAndProposedAmount) {
+    // The figures show the record's boxes as the record screen shows them, in the money format.
     struct Case {
         const char* total;
         const char* paid;
         const char* remaining;
         const char* proposed;
         const char* totalLabel;
+        const char* paidLabel;
+        const char* remainingLabel;
     };
-    for (const Case& c : {Case{"150", "0", "0", "150", "150"},
-                          {"150", "100", "50", "50", "150"},
-                          {"150", "150", "0", "", "150"},
-                          {"150", "0", "", "", "150"},
-                          {"0", "0", "0", "", "0"},
-                          {"", "", "", "", "0"}}) {
+    for (const Case& c : {Case{"150", "0", "0", "150", "150,00", "0,00", "0,00"},
+                          {"150", "100", "50", "50,00", "150,00", "100,00", "50,00"},
+                          {"180,6", "100", "80,6", "80,60", "180,60", "100,00", "80,60"},
+                          {"150", "150", "0", "", "150,00", "150,00", "0,00"},
+                          {"150", "0", "", "", "150,00", "0,00", ""},
+                          {"0", "0", "0", "", "0", "0,00", "0,00"},
+                          {"", "", "", "", "0", "", ""}}) {
         SCOPED_TRACE(std::string(c.total) + "/" + c.paid + "/" + c.remaining);
         Form7& f = Open(AddRecord());
         f.M6.SetText(c.total);
@@ -42,7 +46,8 @@ TEST_F(PaymentsTest, FiguresAndProposedAmount) {
         Form72& d = OpenDialog(f);
         EXPECT_EQ(d.M2.Text(), c.proposed);
         EXPECT_EQ(d.Label1.Caption(), c.totalLabel);
-        EXPECT_EQ(d.Label3.Caption(), c.remaining);
+        EXPECT_EQ(d.Label2.Caption(), c.paidLabel);
+        EXPECT_EQ(d.Label3.Caption(), c.remainingLabel);
         kit.Click(d.Command2);
         kit.Close(f);
     }
@@ -76,7 +81,7 @@ TEST_F(PaymentsTest, PaymentRowByServiceAndPaymentKind) {
         Form72& d = OpenDialog(f);
         EXPECT_FALSE(f.Enabled());
         EXPECT_EQ(d.Caption(), c.caption);
-        EXPECT_EQ(d.M2.Text(), "150");
+        EXPECT_EQ(d.M2.Text(), "150,00");
         (d.*c.kind).SetValue(true);
         d.M2.SetText("");
         kit.Type(d.M2, "200");
@@ -137,7 +142,7 @@ TEST_F(PaymentsTest, PaymentThatCannotBeWrittenIsReportedAndKept) {
     EXPECT_NE(m->text.find("\nAçıklama : "), std::string::npos);
     EXPECT_EQ(m->icon, forms::MsgIcon::Exclamation);
     ASSERT_NE(kit.app.IfLoaded<Form72>(), nullptr);
-    EXPECT_EQ(d.M2.Text(), "150");
+    EXPECT_EQ(d.M2.Text(), "150,00");
     EXPECT_FALSE(f.Timer6.Armed());
     EXPECT_FALSE(f.Enabled());
 }
@@ -218,7 +223,7 @@ TEST_F(PaymentsTest, APaymentTakesTheRemainingAmountFromTheStoredTotal) {
     Form7& f = Open(no);
     folder.Exec("UPDATE Kayit SET toplam=300, kalan=300 WHERE Kayitno=" + std::to_string(no));
     Form72& d = OpenDialog(f);
-    EXPECT_EQ(d.M2.Text(), "900");  // proposed from the screen's figures
+    EXPECT_EQ(d.M2.Text(), "900,00");  // proposed from the screen's figures
     d.M2.SetText("1");
     kit.Click(d.Command21);
     EXPECT_DOUBLE_EQ(Row(no).Number("odenen"), 1);

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "letterhead/asfayar.h"
 #include "platform/print/RecordingPrinter.h"
 #include "program/ProgramValues.h"
+#include "program/ScreenRegistry.h"
 #include "record/Form7.h"
 #include "record/OpenRecordScreen.h"
 #include "service_print/frm_ser_bar_ayar.h"
@@ -93,6 +95,34 @@ TEST_F(NewInstallationFile, EachPrintingSettingsScreenSavedUntouchedChangesNothi
         EXPECT_EQ(kit.PendingMessages(), 0u) << screen.menu->Name();
         EXPECT_EQ(Settings(), before) << screen.menu->Name();
     }
+}
+
+// A user who has chosen no printer yet finds the system's default printer in every printer list
+// of every screen, not an empty box.
+TEST_F(NewInstallationFile, EveryPrinterListStartsAtTheDefaultPrinterForAUserWithoutChoices) {
+    const std::vector<std::string> installed = {"VARSAYILAN", "Etiket"};
+    kit.app.SetService<print::Printer>(std::make_unique<print::RecordingPrinter>(installed));
+    program::Values(kit.app).printers = {};
+    int lists = 0;
+    for (const auto& row : shell::ProgramScreens()) {
+        if (!row.load || row.name == std::string_view("Form8")) continue;
+        forms::Form* form = program::ScreenRegistry::Of(kit.app).Load(kit.app, row.name);
+        ASSERT_NE(form, nullptr) << row.name;
+        kit.Advance(300);
+        for (const forms::Control* c : form->Controls()) {
+            const auto* list = dynamic_cast<const forms::ComboBox*>(c);
+            if (!list) continue;
+            std::set<std::string> items;
+            for (int i = 0; i < list->ListCount(); ++i) items.insert(list->List(i));
+            if (items != std::set<std::string>(installed.begin(), installed.end())) continue;
+            ++lists;
+            EXPECT_EQ(list->Text(), "VARSAYILAN") << row.name << "." << list->DisplayName();
+        }
+        if (forms::Form* still = kit.app.FindForm(row.name)) still->Unload();
+        kit.Advance(300);
+    }
+    // The print dialog's three, both invoice screens, three letterhead and three label screens.
+    EXPECT_EQ(lists, 11);
 }
 
 // The first record prints: one copy of the service form, a label with every row one under the

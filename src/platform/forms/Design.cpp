@@ -1,5 +1,6 @@
 #include "platform/forms/Design.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -86,6 +87,12 @@ void LayOut(std::span<const ControlDesign> table) {
             row.control.Move(row.left, row.top, row.width, row.height);
         if (!row.caption.empty()) SetControlCaption(row.control, row.caption);
     }
+}
+
+void SetTabOrder(std::span<Control* const> controls) {
+    if (controls.empty()) return;
+    int tab = (*std::ranges::min_element(controls, {}, &Control::TabIndex))->TabIndex();
+    for (Control* c : controls) c->SetTabIndex(tab++);
 }
 
 }  // namespace kavorin::forms

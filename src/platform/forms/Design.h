@@ -57,6 +57,13 @@ inline void LayOut(std::initializer_list<ControlDesign> table) {
     LayOut(std::span<const ControlDesign>(table.begin(), table.size()));
 }
 
+// Gives the controls consecutive places in the tab order, in the order listed, from the
+// earliest place one of them held; the other controls keep their order around them.
+void SetTabOrder(std::span<Control* const> controls);
+inline void SetTabOrder(std::initializer_list<Control*> controls) {
+    SetTabOrder(std::span<Control* const>(controls.begin(), controls.size()));
+}
+
 // The caption of a control that shows one (label, button, check box, option button, frame,
 // menu); throws std::logic_error for any other kind.
 void SetControlCaption(Control& control, std::string_view caption);

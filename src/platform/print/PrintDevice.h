@@ -63,6 +63,7 @@ class DevicePrinter : public Printer {
         Ready();
         return setup_.printer;
     }
+    std::string DefaultPrinterName() const override { return device_->DefaultPrinter(); }
 
     void SetScaleMode(ScaleMode mode) override;
     ScaleMode GetScaleMode() const override { return setup_.scale; }

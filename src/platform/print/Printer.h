@@ -64,6 +64,9 @@ class Printer {
     virtual bool SelectPrinter(std::string_view deviceName) = 0;
     // Device name of the current printer; empty when there is none.
     virtual std::string DeviceName() const = 0;
+    // Device name of the system's default printer (what is current before any is chosen); empty
+    // when there is none.
+    virtual std::string DefaultPrinterName() const = 0;
 
     virtual void SetScaleMode(ScaleMode mode) = 0;
     virtual ScaleMode GetScaleMode() const = 0;
