@@ -25,12 +25,9 @@ constexpr PartyFinder::DelayStep kDelays[] = {{1000, 200}, {3000, 300}, {5000, 5
 // The columns of a row.
 enum Col { kKey, kName, kAddress, kGsm, kPhone, kFax, kEmail, kTaxOffice, kTaxNo };
 
-constexpr int kPhoneColumns[] = {kGsm, kPhone, kFax};
-
 }  // namespace
 
-Form54::Form54(forms::App& app)
-    : PartyFinder(app, "Form54", {"Bayi Bul", kColumns, 250, kDelays, kPhoneColumns}) {
+Form54::Form54(forms::App& app) : PartyFinder(app, "Form54", {"Bayi Bul", kColumns, 250, kDelays}) {
     PlaceFinder({
         {Label1, "Bayi Adı Ara", 240, 150, 3720, 255, &Frame6},
         {Text2, "", 240, 450, 3720, 375, &Frame6},

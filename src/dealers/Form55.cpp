@@ -24,12 +24,10 @@ constexpr long kCap = 200;
 
 enum Col { kDealer, kName, kAddress, kGsm, kPhone, kFax, kEmail, kIdNo };
 
-constexpr int kPhoneColumns[] = {kGsm, kPhone, kFax};
-
 }  // namespace
 
 Form55::Form55(forms::App& app)
-    : PartyFinder(app, "Form55", {"Müşteri Bul", kColumns, 100, kDelays, kPhoneColumns}) {
+    : PartyFinder(app, "Form55", {"Müşteri Bul", kColumns, 100, kDelays}) {
     PlaceFinder({
         {Label1, "Müşteri Adı Ara", 240, 150, 3720, 255, &Frame6},
         {Text1, "", 240, 450, 3720, 375, &Frame6},

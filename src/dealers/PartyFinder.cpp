@@ -3,7 +3,6 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/SearchListKeys.h"
-#include "common/Text.h"
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
@@ -124,9 +123,6 @@ void PartyFinder::Timer1_Timer() {
     Data2.SetRecordSource(txtsorgu);
     // A text that makes the query invalid leaves the list with its header row.
     forms::RunGridQuery(Grid1, Data2);
-    for (const int col : look_.phoneColumns)
-        Grid1.RewriteColumn(col, 1,
-                            [](const std::string& text) { return common::FormatPhone(text); });
     forms::SetColumnHeaders(Grid1, look_.columns);
     Grid1.SetRedraw(true);
     Timer1.SetEnabled(false);

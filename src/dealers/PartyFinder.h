@@ -34,7 +34,6 @@ class PartyFinder : public forms::Form,
         std::span<const forms::GridColumn> columns;
         int firstDelay;                     // the wait of the smallest databases
         std::span<const DelayStep> delays;  // each step that holds overrides the ones before
-        std::span<const int> phoneColumns;  // shown grouped, as the program shows numbers
     };
 
     PartyFinder(forms::App& app, std::string name, const Look& look);

@@ -269,10 +269,6 @@ TEST_F(CustomerFinderTest, OpensOnTheLatestWalkInVisitsAndSearchesByTheBoxChange
     // Newest first, one row per walk-in visit.
     EXPECT_THAT(Column(f.Grid1, 1), ElementsAre("ALİ VELİ", "AYŞE KAYA", "ALİ VELİ"));
     EXPECT_EQ(f.Grid1.TextMatrix(0, 7), "T.C.NO");
-    // Numbers are stored as digits and shown grouped.
-    EXPECT_THAT(Column(f.Grid1, 3),
-                ElementsAre("0 532 111 22 33", "0 543 999 88 77", "0 532 111 22 33"));
-    EXPECT_THAT(Column(f.Grid1, 4), ElementsAre("", "0 212 444 55 66", ""));
 
     struct Step {
         forms::TextBox* box;
