@@ -6,6 +6,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/ComboBox.h"
+#include "platform/forms/ListFigure.h"
 
 namespace kavorin::cash {
 
@@ -52,9 +53,11 @@ std::string MonthListQuery(std::string_view kind, int month, int year) {
            " AND YEAR(kasatarih)=" + std::to_string(year) + " ORDER BY kasaid Desc";
 }
 
-std::string MonthCaption(int year, int month, std::string_view entries, double total) {
+std::string MonthCaption(int year, int month, std::string_view entries,
+                         std::optional<double> total) {
     return std::to_string(year) + " Yılı " + std::to_string(month) + ". Ay " +
-           std::string(entries) + " - Toplam :" + common::Str(total) + " TL";
+           std::string(entries) + " - Toplam :" +
+           (total ? common::Str(*total) + " TL" : " " + std::string(forms::kUnreadFigure));
 }
 
 std::string GroupedAmountText(std::string_view cell) {

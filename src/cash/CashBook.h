@@ -4,6 +4,7 @@
 // caption, and the amount texts of the lists.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -60,8 +61,10 @@ std::string DayText(const forms::DateTime& value);
 // of the entry screens' month lists.
 std::string MonthListQuery(std::string_view kind, int month, int year);
 
-// The list frame's caption: "2024 Yılı 3. Ay Gelir Girişleri - Toplam : 1234.5 TL".
-std::string MonthCaption(int year, int month, std::string_view entries, double total);
+// The list frame's caption: "2024 Yılı 3. Ay Gelir Girişleri - Toplam : 1234.5 TL"; without a
+// total (the list could not be read) "... - Toplam : Okunamadı".
+std::string MonthCaption(int year, int month, std::string_view entries,
+                         std::optional<double> total);
 
 // An amount of a list cell ("1234,5") in the list format "#,##0.00" ("1.234,50"), and the
 // amount it shows (rounded to kuruş; a text that is no number is 0).

@@ -1,7 +1,6 @@
 #include "cash/CashEntryScreen.h"
 
 #include <array>
-#include <utility>
 
 #include "cash/CashBook.h"
 #include "cash/CashKeys.h"
@@ -11,10 +10,10 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "program/ScreenRegistry.h"
-#include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::cash {
 
@@ -92,7 +91,8 @@ void CashEntryScreen::Form_Load() {
     try {
         Data2.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
-        // Without the database the list stays empty; a save reports its failure.
+        // Nothing is lost: the month list run at once tells the failure, and a save tells its
+        // own.
     }
     const program::ProgramValues& values = program::Values(app());
     (design_.incomeTypes ? values.incomeTypes : values.expenseTypes).CopyTo(Combo1);
@@ -108,8 +108,9 @@ bool CashEntryScreen::Form_Unload() {
     return false;
 }
 
-void CashEntryScreen::EntryEditClosed() {
+void CashEntryScreen::EntryEditClosed(bool saved) {
     SetEnabled(true);
+    if (saved) Grid1.MarkQueryAfterSave();
     Timer1.SetEnabled(true);
 }
 
@@ -117,9 +118,7 @@ void CashEntryScreen::Timer1_Timer() {
     Grid1.SetRedraw(false);
     const forms::DateTime day = DT1.Value();
     Data2.SetRecordSource(MonthListQuery(design_.kind, day.month, day.year));
-    forms::RunGridQuery(
-        Grid1, Data2,
-        std::exchange(saved_, false) ? forms::ListQuery::AfterSave : forms::ListQuery::Plain);
+    forms::RunGridQuery(Grid1, Data2);
     const auto columns = Columns(design_.typeHeader);
     forms::SetColumnHeaders(Grid1, columns);
     double total = 0;
@@ -129,7 +128,9 @@ void CashEntryScreen::Timer1_Timer() {
         total += ShownAmount(amount);
         Grid1.SetTextMatrix(r, kPaymentColumn, PaymentText(Grid1.TextMatrix(r, kPaymentColumn)));
     }
-    Frame2.SetCaption(MonthCaption(day.year, day.month, design_.listEntries, total));
+    const bool read = Grid1.ListState() != forms::ListRead::QueryFailed;
+    Frame2.SetCaption(MonthCaption(day.year, day.month, design_.listEntries,
+                                   read ? std::optional(total) : std::nullopt));
     Grid1.SetRedraw(true);
     Timer1.SetEnabled(false);
 }
@@ -155,18 +156,20 @@ void CashEntryScreen::Command1_Click() {
         MsgBox("Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }
-    try {
-        AddCashEntry(Data2.database(),
-                     {DayText(DT1.Value()), app().Globals().gUserName, *amount, Text3.Text(),
-                      std::string(design_.kind), Combo1.Text(), Text1.Text()});
-    } catch (const db::DbError& e) {
-        // Nothing was written: the entry stays on the screen for another try.
-        record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
-        return;
-    }
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            AddCashEntry(Data2.database(),
+                         {DayText(DT1.Value()), app().Globals().gUserName, *amount, Text3.Text(),
+                          std::string(design_.kind), Combo1.Text(), Text1.Text()});
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    // Not written, or not known whether: the entry stays on the screen.
+    if (!forms::Written(end)) return;
     Text3.SetText("");
     M1.SetText("");
-    saved_ = true;
+    Grid1.MarkQueryAfterSave();
     Timer1.SetEnabled(true);
 }
 

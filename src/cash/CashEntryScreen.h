@@ -33,7 +33,7 @@ class CashEntryScreen : public forms::Form, public CashEntryEditOpener {
 
     void Form_Load() override;
     bool Form_Unload() override;
-    void EntryEditClosed() override;
+    void EntryEditClosed(bool saved) override;
 
     void Timer1_Timer();    // the month list
     void Command1_Click();  // save
@@ -68,8 +68,6 @@ class CashEntryScreen : public forms::Form, public CashEntryEditOpener {
   private:
     const CashEntryDesign& design_;
     std::shared_ptr<forms::GridSource> source_;
-    // The month list is read again after a save: its failure says that the entry was saved.
-    bool saved_ = false;
 };
 
 }  // namespace kavorin::cash

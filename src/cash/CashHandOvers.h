@@ -11,10 +11,11 @@
 namespace kavorin::cash {
 
 // An entry screen as the edit dialog sees it: told when the dialog closes, whichever way, so it
-// is enabled again and reloads its month list.
+// is enabled again and reloads its month list; `saved` when the dialog changed or deleted the
+// entry, so that a list that cannot be read then says the change was made.
 class CashEntryEditOpener {
   public:
-    virtual void EntryEditClosed() = 0;
+    virtual void EntryEditClosed(bool saved) = 0;
 
   protected:
     ~CashEntryEditOpener() = default;
@@ -32,7 +33,8 @@ struct CashEntryEditHandOver {
 };
 
 // The firm account list as the add and correction screens see it: after a save or a deletion it
-// runs its query again (a moment later); whenever they close it is enabled again.
+// runs its query again (a moment later, as a list read after a save); whenever they close it is
+// enabled again.
 class FirmList {
   public:
     virtual void RefreshSoon() = 0;

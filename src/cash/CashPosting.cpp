@@ -10,9 +10,9 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
-#include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::cash {
 
@@ -73,7 +73,8 @@ void CashPosting::Form_Load() {
     try {
         Data2 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
-        // A save reports the failure and keeps the input.
+        // Nothing is lost: this screen reads nothing before its save, and the save tells the
+        // failure and keeps the input.
     }
     const program::ProgramValues& values = program::Values(app());
     (design_.incomeTypes ? values.incomeTypes : values.expenseTypes).CopyTo(Combo1);
@@ -114,14 +115,15 @@ void CashPosting::Command1_Click() {
         MsgBox("Toplam Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }
-    try {
-        Post(*amount);
-    } catch (const db::DbError& e) {
-        // Neither the invoice nor the cash book changed: the posting stays open for another try.
-        record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
-        return;
-    }
-    Unload();
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            Post(*amount);
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    // Not written, or not known whether: the posting stays open with what was typed.
+    if (forms::Written(end)) Unload();
 }
 
 void CashPosting::Post(double amount) {

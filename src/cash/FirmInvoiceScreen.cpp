@@ -11,8 +11,9 @@
 #include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ColumnLengths.h"
-#include "record_ledgers/LedgerSupport.h"
+#include "program/RowSaveTold.h"
 
 namespace kavorin::cash {
 
@@ -95,7 +96,8 @@ void FirmInvoiceScreen::Prepare(const db::Database& db) {
                             db::Recordset::ReadOnly{});
         for (; !names.Eof(); names.MoveNext()) Combo1.AddItem(names.Text(0));
     } catch (const db::DbError&) {
-        // The firm list stays empty; a name can still be typed.
+        // Nothing is lost: the firm list only offers names already stored, and a name can
+        // still be typed.
     }
 }
 
@@ -141,6 +143,7 @@ void FirmInvoiceScreen::Option2_Click() {
 }
 
 void FirmInvoiceScreen::Command1_Click() {
+    if (!MayStore()) return;
     struct Check {
         bool failed;
         const char* message;
@@ -166,13 +169,17 @@ void FirmInvoiceScreen::Command1_Click() {
     type_ = Option1.Value() ? "ALIS" : "SATIS";
     const std::string firm = CleanFirm(Combo1.Text());
     if (firm != Combo1.Text()) Combo1.SetText(firm);
-    try {
-        Store();
-    } catch (const db::DbError& e) {
-        // Nothing was written: the invoice stays on the screen for another try.
-        record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
-        return;
-    }
+    program::RowSaveResult stored = program::RowSaveResult::Saved;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            stored = Store();
+            return program::TellRowSave(*this, stored);
+        },
+        {}, "KAYDETME HATASI");
+    // Not written, or not known whether: the invoice stays on the screen. One deleted meanwhile
+    // leaves the screen, and the list shows it gone.
+    if (!forms::Written(end) && stored != program::RowSaveResult::Missing) return;
     RefreshList();
     Unload();
 }

@@ -8,6 +8,7 @@
 
 #include "cash/CashHandOvers.h"
 #include "platform/forms/Forms.h"
+#include "program/RowChanges.h"
 
 namespace kavorin::db {
 class Database;
@@ -52,8 +53,12 @@ class FirmInvoiceScreen : public forms::Form, public program::TakesHandOver<Firm
     // Writes the invoice's fields into a row being added or edited (the order of the fields is
     // the order of their writing).
     void WriteFields(db::Recordset& row) const;
-    // Stores the invoice (throws db::DbError when the database refuses it).
-    virtual void Store() = 0;
+    // Stores the invoice (throws db::DbError when the database refuses it): Saved, or Missing
+    // when the row it corrects is gone (nothing written).
+    virtual program::RowSaveResult Store() = 0;
+    // Whether the screen may write at all (the correction screen: its invoice was read); a
+    // refusal says why.
+    virtual bool MayStore() { return true; }
     // Tells the list to run its query again a moment later.
     void RefreshList() const;
     const FirmInvoiceHandOver& HandOver() const { return handOver_; }

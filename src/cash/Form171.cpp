@@ -10,9 +10,10 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/RowChanges.h"
-#include "record_ledgers/LedgerSupport.h"
+#include "program/RowSaveTold.h"
 
 namespace kavorin::cash {
 
@@ -71,7 +72,8 @@ void Form171::Form_Load() {
     try {
         Data2 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
-        // Nothing loads; the update is refused as for an entry that is gone.
+        // Nothing is lost: the load step fails on the unopened database, tells it and closes the
+        // dialog.
     }
     Timer1.SetEnabled(true);
 }
@@ -87,7 +89,7 @@ void Form171::TakeHandOver(const CashEntryEditHandOver& handOver) {
 
 bool Form171::Form_Unload() {
     Timer1.SetEnabled(false);
-    if (CashEntryEditOpener* opener = handOver_.opener.get()) opener->EntryEditClosed();
+    if (CashEntryEditOpener* opener = handOver_.opener.get()) opener->EntryEditClosed(saved_);
     return false;
 }
 
@@ -98,40 +100,37 @@ std::optional<std::string> Form171::Key() const {
 }
 
 void Form171::Timer1_Timer() {
+    Timer1.SetEnabled(false);
     AddPaymentKinds(Combo2);
-    found_ = false;
-    if (const auto key = Key()) {
-        try {
-            db::Recordset row(Data2, "SELECT * FROM Kasa WHERE kasaid =" + *key);
-            if (!row.Eof()) {
-                found_ = true;
-                loadedChangeCount_ = program::ChangeCountOf(row);
-                Text2.SetText(row.Text("kasauser"));
-                const auto day = common::ReadDate(row.Text("kasatarih"));
-                DT1.SetValue(day ? common::ToForms(day->date) : app().Now().DateOnly());
-                M1.SetText(row.IsNull("kasatutar") ? std::string("0")
-                                                   : common::NumberText(row.Number("kasatutar")));
-                Text3.SetText(row.Text("kasabilgi"));
-                Combo1.SetListIndex(Combo1.FindItem(row.Text("kasaturu")));
-                Text1.SetText(row.Text("kasaodeme"));
-                const std::string payment = PaymentText(Text1.Text());
-                Combo2.SetListIndex(PaymentCode(payment).empty() ? -1 : Combo2.FindItem(payment));
-            }
-        } catch (const db::DbError&) {
-            // A field that cannot be read keeps what it showed.
-        }
-    }
     const auto& g = app().Globals();
     Command2.SetVisible(g.HasRight(Income() ? kIncomeDeleteRight : kExpenseDeleteRight) &&
                         (Income() || Text5.Text() == "17"));
-    Timer1.SetEnabled(false);
+    forms::LoadRow(*this, loaded_, [&] {
+        const auto key = Key();
+        if (!key) return false;
+        db::Recordset row(Data2, "SELECT * FROM Kasa WHERE kasaid =" + *key);
+        if (row.Eof()) return false;
+        loadedChangeCount_ = program::ChangeCountOf(row);
+        Text2.SetText(row.Text("kasauser"));
+        const auto day = common::ReadDate(row.Text("kasatarih"));
+        DT1.SetValue(day ? common::ToForms(day->date) : app().Now().DateOnly());
+        M1.SetText(row.IsNull("kasatutar") ? std::string("0")
+                                           : common::NumberText(row.Number("kasatutar")));
+        Text3.SetText(row.Text("kasabilgi"));
+        Combo1.SetListIndex(Combo1.FindItem(row.Text("kasaturu")));
+        Text1.SetText(row.Text("kasaodeme"));
+        const std::string payment = PaymentText(Text1.Text());
+        Combo2.SetListIndex(PaymentCode(payment).empty() ? -1 : Combo2.FindItem(payment));
+        return true;
+    });
 }
 
 void Form171::Command1_Click() {
+    if (!forms::MayWrite(*this, loaded_)) return;
     const auto& g = app().Globals();
     const std::string& owner = Text2.Text();
     // An entry written without a user name belongs to no user: only a manager may change it.
-    const bool mayChange = found_ && (owner.empty() ? IsManager(g) : owner == g.gUserName);
+    const bool mayChange = owner.empty() ? IsManager(g) : owner == g.gUserName;
     if (!mayChange) {
         MsgBox(Income() ? "Bu Gelir Girişini Başka Kullanıcı Yaptığından Güncelleyemezsiniz.."
                         : "Bu Gider Girişini Başka Kullanıcı Yaptığından Güncelleyemezsiniz..",
@@ -158,45 +157,43 @@ void Form171::Command1_Click() {
         MsgBox("Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }
-    program::RowSave saved;
-    try {
-        saved =
-            program::SaveLoadedRow(Data2, "SELECT * FROM Kasa WHERE kasaid =" + Key().value_or("0"),
-                                   loadedChangeCount_, [&](db::Recordset& row) {
-                                       row.SetDate("kasatarih", DayText(DT1.Value()));
-                                       row.Set("kasatutar", *amount);
-                                       row.Set("kasabilgi", Text3.Text());
-                                       row.Set("kasaturu", Combo1.Text());
-                                       row.Set("kasaodeme", Text1.Text());
-                                   });
-    } catch (const db::DbError& e) {
-        // Nothing was changed: the dialog stays open with what was typed.
-        record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
-        return;
-    }
-    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
-        // The dialog keeps what the user typed.
-        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
-        return;
-    }
-    if (saved.result == program::RowSaveResult::Missing)
-        MsgBox(program::kDeletedElsewhere, forms::vbExclamation);
-    Unload();
+    program::RowSaveResult result = program::RowSaveResult::Saved;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            result = program::SaveLoadedRow(
+                         Data2, "SELECT * FROM Kasa WHERE kasaid =" + Key().value_or("0"),
+                         loadedChangeCount_,
+                         [&](db::Recordset& row) {
+                             row.SetDate("kasatarih", DayText(DT1.Value()));
+                             row.Set("kasatutar", *amount);
+                             row.Set("kasabilgi", Text3.Text());
+                             row.Set("kasaturu", Combo1.Text());
+                             row.Set("kasaodeme", Text1.Text());
+                         })
+                         .result;
+            return program::TellRowSave(*this, result);
+        },
+        {}, "KAYDETME HATASI");
+    saved_ = forms::Written(end);
+    // A failed or refused save keeps what the user typed; an entry deleted meanwhile closes.
+    if (saved_ || result == program::RowSaveResult::Missing) Unload();
 }
 
 void Form171::Command2_Click() {
+    if (!forms::MayWrite(*this, loaded_)) return;
     if (!AskToDelete(Income() ? "Gelir Girişi Silinsinmi..?" : "Gider Girişi Silinsinmi..?"))
         return;
-    if (found_) {
-        try {
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
             db::Recordset row(Data2, "SELECT * FROM Kasa WHERE kasaid =" + Key().value_or("0"));
             if (!row.Eof()) row.Delete();
-        } catch (const db::DbError& e) {
-            record_ledgers::ShowFailure(*this, "SİLME HATASI", e.Number(), e.Description());
-            return;
-        }
-    }
-    Unload();
+            return true;
+        },
+        {}, "SİLME HATASI");
+    saved_ = forms::Written(end);
+    if (saved_) Unload();
 }
 
 void Form171::M1_KeyPress(int& keyAscii) {

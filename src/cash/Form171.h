@@ -10,6 +10,7 @@
 #include "cash/CashHandOvers.h"
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 
 namespace kavorin::cash {
 
@@ -54,8 +55,9 @@ class Form171 : public forms::Form, public program::TakesHandOver<CashEntryEditH
     std::optional<std::string> Key() const;
 
     CashEntryEditHandOver handOver_;
-    bool found_ = false;                  // the load step found the entry
+    forms::LoadedRow loaded_;             // the entry as the load step read it
     std::int64_t loadedChangeCount_ = 0;  // its change count as loaded
+    bool saved_ = false;                  // the entry was changed or deleted
 };
 
 }  // namespace kavorin::cash

@@ -13,6 +13,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -120,7 +121,7 @@ void Form39::Form_Load() {
         Data2 = program::OpenMainDb(app());
         Data5.SetDatabase(Data2);
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     for (std::string_view month : kMonths) Combo4.AddItem(month);
     const forms::DateTime today = app().Now().DateOnly();
@@ -230,7 +231,7 @@ void Form39::Summarise() {
             SummaryLines(Data2, Period(), values.incomeTypes.Items(), values.expenseTypes.Items());
     } catch (const db::DbError& e) {
         // The report stays empty below its title; the user can try again.
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
         return;
     }
     for (const ReportLine& line : lines)

@@ -14,6 +14,8 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/ListFigure.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -101,7 +103,7 @@ void firmacarifrm1::Form_Load() {
         Data1 = program::OpenMainDb(app());
         Data5.SetDatabase(Data1);
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     Combo1.AddItem(kAll);
     try {
@@ -109,7 +111,8 @@ void firmacarifrm1::Form_Load() {
                             db::Recordset::ReadOnly{});
         for (; !names.Eof(); names.MoveNext()) Combo1.AddItem(names.Text(0));
     } catch (const db::DbError&) {
-        // Only "HEPSİ" is offered.
+        // Nothing is lost: only "HEPSİ" is offered, and the list it selects tells its own
+        // failure.
     }
     for (const char* type : {kAll, "ALIŞ FATURASI", "SATIŞ FATURASI"}) Combo2.AddItem(type);
     Grid1.SetRows(1);
@@ -136,6 +139,7 @@ void firmacarifrm1::MouseWheel(int keys, int rotation, int x, int y) {
 }
 
 void firmacarifrm1::RefreshSoon() {
+    Grid1.MarkQueryAfterSave();
     Timer1.SetEnabled(true);
 }
 
@@ -171,7 +175,7 @@ void firmacarifrm1::Timer1_Timer() {
         if (type == "SATIS") sales += total;
     }
     const auto money = [&](double v) {
-        return common::FormatForDisplay(common::NumberText(v), format);
+        return forms::ListFigure(Grid1, common::FormatForDisplay(common::NumberText(v), format));
     };
     Label4.SetCaption(money(purchases));
     Label5.SetCaption(money(sales));

@@ -21,16 +21,18 @@ void firmacarifrm2::Form_Load() {
     try {
         Data1 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
-        // The firm list stays empty; a save reports its failure.
+        // Nothing is lost: the firm list only offers stored names, and a save tells the
+        // failure and keeps the input.
     }
     Prepare(Data1);
 }
 
-void firmacarifrm2::Store() {
+program::RowSaveResult firmacarifrm2::Store() {
     db::Recordset row(Data1, "SELECT * FROM tblfirmacari WHERE fcid = 0");
     row.AddNew();
     WriteFields(row);
     row.Update();
+    return program::RowSaveResult::Saved;
 }
 
 }  // namespace kavorin::cash

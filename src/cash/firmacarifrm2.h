@@ -16,7 +16,7 @@ class firmacarifrm2 : public FirmInvoiceScreen {
     db::Database Data1;
 
   private:
-    void Store() override;
+    program::RowSaveResult Store() override;
 };
 
 }  // namespace kavorin::cash

@@ -11,7 +11,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
 #include "program/MainDatabase.h"
-#include "record_ledgers/LedgerSupport.h"
 
 namespace kavorin::cash {
 
@@ -37,7 +36,8 @@ void firmacarifrm3::Form_Load() {
     try {
         Data1 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
-        // The invoice is not found; the screen says so and closes.
+        // Nothing is lost: the load step fails on the unopened database, tells it and closes the
+        // screen.
     }
     Prepare(Data1);
     Timer1.SetEnabled(true);
@@ -55,24 +55,21 @@ std::string firmacarifrm3::RowQuery() const {
 
 void firmacarifrm3::Timer1_Timer() {
     Timer1.SetEnabled(false);
-    bool found = false;
-    try {
+    const bool found = forms::LoadRow(*this, loaded_, [&] {
         db::Recordset row(Data1, RowQuery());
-        if (!row.Eof()) {
-            found = true;
-            M1.SetText(row.Text("fcfattoplam"));
-            const auto day = common::ReadDate(row.Text("fcfattarih"));
-            DT1.SetValue(day ? common::ToForms(day->date) : app().Now().DateOnly());
-            Text1.SetText(row.Text("fcfatno"));
-            Text2.SetText(row.Text("fcfatbilgi"));
-            Text3.SetText(row.Text("fcfattipi"));
-            Combo1.SetText(row.Text("fcfirma"));
-            if (Text3.Text() == "ALIS") Option1.SetValue(true);
-            if (Text3.Text() == "SATIS") Option2.SetValue(true);
-        }
-    } catch (const db::DbError&) {
-        found = false;
-    }
+        if (row.Eof()) return false;
+        M1.SetText(row.Text("fcfattoplam"));
+        const auto day = common::ReadDate(row.Text("fcfattarih"));
+        DT1.SetValue(day ? common::ToForms(day->date) : app().Now().DateOnly());
+        Text1.SetText(row.Text("fcfatno"));
+        Text2.SetText(row.Text("fcfatbilgi"));
+        Text3.SetText(row.Text("fcfattipi"));
+        Combo1.SetText(row.Text("fcfirma"));
+        if (Text3.Text() == "ALIS") Option1.SetValue(true);
+        if (Text3.Text() == "SATIS") Option2.SetValue(true);
+        return true;
+    });
+    if (loaded_.Failure()) return;  // told, and the screen closes
     if (!found) {
         MsgBox("Fatura Bilgisi Bulunamadı..", forms::vbExclamation);
         Unload();
@@ -81,25 +78,33 @@ void firmacarifrm3::Timer1_Timer() {
     if (IsManager(app().Globals())) Command3.SetVisible(true);
 }
 
-void firmacarifrm3::Store() {
+program::RowSaveResult firmacarifrm3::Store() {
     Text3.SetText(Option1.Value() ? "ALIS" : "SATIS");
     // A row deleted since it was read is not written again.
     db::Recordset row(Data1, RowQuery());
-    if (row.Eof()) return;
+    if (row.Eof()) return program::RowSaveResult::Missing;
     row.Edit();
     WriteFields(row);
     row.Update();
+    return program::RowSaveResult::Saved;
+}
+
+bool firmacarifrm3::MayStore() {
+    return forms::MayWrite(*this, loaded_);
 }
 
 void firmacarifrm3::Command3_Click() {
+    if (!forms::MayWrite(*this, loaded_)) return;
     if (!AskToDelete("Fatura Silinsinmi ?")) return;
-    try {
-        db::Recordset row(Data1, RowQuery());
-        if (!row.Eof()) row.Delete();
-    } catch (const db::DbError& e) {
-        record_ledgers::ShowFailure(*this, "SİLME HATASI", e.Number(), e.Description());
-        return;
-    }
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            db::Recordset row(Data1, RowQuery());
+            if (!row.Eof()) row.Delete();
+            return true;
+        },
+        {}, "SİLME HATASI");
+    if (!forms::Written(end)) return;
     RefreshList();
     Unload();
 }

@@ -5,6 +5,7 @@
 
 #include "cash/FirmInvoiceScreen.h"
 #include "platform/db/Database.h"
+#include "platform/forms/SaveEnd.h"
 
 namespace kavorin::cash {
 
@@ -26,9 +27,12 @@ class firmacarifrm3 : public FirmInvoiceScreen {
     db::Database Data1;
 
   private:
-    void Store() override;
+    program::RowSaveResult Store() override;
+    bool MayStore() override;
     // The query of the invoice by its key (a key that is no number finds none).
     std::string RowQuery() const;
+
+    forms::LoadedRow loaded_;
 };
 
 }  // namespace kavorin::cash

@@ -13,6 +13,8 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListFigure.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -121,7 +123,8 @@ void Form18::Form_Load() {
         Data2 = program::OpenMainDb(app());
         Data1.SetDatabase(Data2);
     } catch (const db::DbError&) {
-        // Without the database both grids stay empty; the window still opens and closes.
+        // Nothing is lost: this screen only reads, and the balances read at once fail on the
+        // unopened database and tell it.
     }
     Grid1.SetRows(1);
     Grid1.SetCols(3);
@@ -171,7 +174,7 @@ void Form18::Timer1_Timer() {
     } catch (const db::DbError& e) {
         // A failed query is told; no balance is shown as zero.
         balances.clear();
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     double total = 0;
     for (const auto& [name, amount] : balances) {
@@ -206,7 +209,6 @@ void Form18::Timer2_Timer() {
     forms::RunGridQuery(Grid2, Data1);
     forms::SetColumnHeaders(Grid2, kDeviceColumns);
     const int records = Grid2.Rows() - 1;
-    Label3.SetCaption(common::Str(records));
     double total = 0;
     if (records > 0) {
         for (int r = 1; r <= records; ++r)
@@ -215,11 +217,12 @@ void Form18::Timer2_Timer() {
         Grid2.SetTextMatrix(Grid2.Rows() - 1, 9, "TOPLAM");
         Grid2.SetTextMatrix(Grid2.Rows() - 1, 10, common::NumberText(total));
     }
-    Label2.SetCaption(common::Str(total));
+    Label3.SetCaption(forms::ListFigure(Grid2, common::Str(records)));
+    Label2.SetCaption(forms::ListFigure(Grid2, common::Str(total)));
     for (int r = 1; r < Grid1.Rows(); ++r) {
         const std::string name(Grid1.TextMatrix(r, 1));
         if (dealer.empty() ? name == kGrandTotal : name == dealer)
-            Grid1.SetTextMatrix(r, 2, common::NumberText(total));
+            Grid1.SetTextMatrix(r, 2, forms::ListFigure(Grid2, common::NumberText(total)));
     }
     Grid2.SetVisible(true);
     SetMousePointer(forms::MousePointer::Default);

@@ -23,6 +23,8 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/GridColumns.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/ListFigure.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "record_ledgers/LedgerSupport.h"
@@ -36,8 +38,6 @@ constexpr int kClientHeight = 9600;
 constexpr int kTitleHeight = 450;
 constexpr forms::Color kWindowBack = 0x00E3DFE0;
 constexpr forms::Color kEntryBack = 0x00C0FFFF;
-// The remaining total's label while the total could not be read.
-constexpr std::string_view kRemainingUnknown = "Okunamadı";
 
 constexpr forms::GridColumn kPaymentColumns[] = {
     {"C.H.K.N", 0},
@@ -146,7 +146,7 @@ void Form23::Form_Load() {
         Data3.SetDatabase(Data2);
         Data5.SetDatabase(Data2);
     } catch (const db::DbError&) {
-        // Without the database there is no dealer to choose; the window still opens and closes.
+        // Nothing is lost: the dealer list read next fails on the unopened database and tells it.
     }
     DT1.SetValue(app().Now().DateOnly());
     try {
@@ -154,8 +154,9 @@ void Form23::Form_Load() {
                               db::DistinctNamesQuery("Kayit", "Gelyer", "Kayitno", "kalan > 0"));
         for (; !dealers.Eof(); dealers.MoveNext())
             if (!dealers.IsNull(0)) Combo1.AddItem(dealers.Text(0));
-    } catch (const db::DbError&) {
-        // The list stays empty.
+    } catch (const db::DbError& e) {
+        // The dealers could not be read: told, not shown as a workshop without open accounts.
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     for (const PaymentKind& k : kKinds) Combo2.AddItem(k.word);
     // The choice made while the screen opens sets the letter only: the focus stays on the dealer
@@ -215,22 +216,15 @@ void Form23::M2_KeyPress(int& keyAscii) {
                                                          app().Globals().gDecimalSep));
 }
 
-void Form23::DealerRefresh(forms::ListQuery when) {
+void Form23::DealerRefresh() {
     M2.SetText("");
     remaining_ = 0.0;
     if (!Combo1.Text().empty()) {
         if (const auto failure = ReadDealer())
-            MsgBox(when == forms::ListQuery::AfterSave
-                       ? forms::SavedButNotListedText(failure->Number(), failure->Description())
-                       : forms::ErrorText(failure->Number(), failure->Description()),
-                   forms::vbExclamation);
+            MsgBox(forms::FailureText(*failure), forms::vbExclamation);
     }
-    // A chosen dealer moves the focus on to the next field; after a save the next payment is
-    // typed from the first field on (a Tab would land on "KAPAT").
-    if (when == forms::ListQuery::AfterSave)
-        FocusFirstTabStop();
-    else
-        common::PressKey(app(), common::kVkTab);
+    // A chosen dealer moves the focus on to the next field.
+    common::PressKey(app(), common::kVkTab);
 }
 
 std::optional<db::DbError> Form23::ReadDealer() {
@@ -272,7 +266,7 @@ std::optional<db::DbError> Form23::ReadRemaining() {
     C1.SetEnabled(open);
     C1.SetValue(open ? forms::vbChecked : forms::vbUnchecked);
     Label3.SetCaption("Kalan Toplam : " + (remaining_ ? InvariantNumber(*remaining_) + " TL"
-                                                      : std::string(kRemainingUnknown)));
+                                                      : std::string(forms::kUnreadFigure)));
     Label3.SetVisible(true);
     return failure;
 }
@@ -295,7 +289,7 @@ void Form23::Command1_Click() {
         const auto failure = ReadDealer();
         if (!remaining_) {
             MsgBox("Bayinin Kalan Toplamı Okunamadı; Ödeme Kaydedilmedi.\n" +
-                       forms::ErrorText(failure->Number(), failure->Description()),
+                       forms::FailureText(*failure),
                    forms::vbExclamation);
         } else {
             MsgBox("Bayinin Kalan Toplamı Okundu. Ödemeyi Kontrol Edip Yeniden Kaydedin",
@@ -312,15 +306,22 @@ void Form23::Command1_Click() {
     payment.kind = Combo2.Text();
     payment.kindLetter = Text5.Text();
     payment.spread = C1.Value() == forms::vbChecked;
-    try {
-        RecordDealerPayment(Data2, payment);
-    } catch (const db::DbError& e) {
-        // Nothing was written (or, when the server's answer was lost, the message says that it
-        // is not known): the amount stays.
-        record_ledgers::ShowFailure(*this, "KAYDETME HATASI", e.Number(), e.Description());
-        return;
-    }
-    DealerRefresh(forms::ListQuery::AfterSave);
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            RecordDealerPayment(Data2, payment);
+            return true;
+        },
+        [&] {
+            if (auto failure = ReadDealer()) throw *std::move(failure);
+        },
+        "KAYDETME HATASI");
+    // Not written, or not known whether: the amount stays.
+    if (!forms::Written(end)) return;
+    // The payment is booked: its amount goes, and the next payment is typed from the first
+    // field on (a Tab would land on "KAPAT").
+    M2.SetText("");
+    FocusFirstTabStop();
 }
 
 void Form23::Command2_Click() {

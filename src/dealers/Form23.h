@@ -34,9 +34,8 @@ class Form23 : public forms::Form {
     void Command2_Click();  // "KAPAT"
 
     // Lists the chosen dealer's payments and open records, its remaining total and the state of
-    // the check box; empties the amount. After a save, a failure to read them says that the
-    // payment was saved.
-    void DealerRefresh(forms::ListQuery when = forms::ListQuery::Plain);
+    // the check box; empties the amount. (After a save the save reads them again itself.)
+    void DealerRefresh();
 
     forms::Frame Frame1{*this, "Frame1"};
     forms::Label Label1{*this, "Label1"};

@@ -96,7 +96,7 @@ void Form26::Form_Load() {
     try {
         Data1.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
-        // Without the database the list stays empty; the window still opens and closes.
+        // Nothing is lost: the list run at once fails on the unopened database and tells it.
     }
     Data1.SetRecordSource(ListQuery({}));
     Grid1.SetRedraw(false);
@@ -140,6 +140,7 @@ void Form26::RunListQuery() {
 }
 
 void Form26::DealerListChanged() {
+    Grid1.MarkQueryAfterSave();
     Timer2.SetEnabled(true);
 }
 

@@ -9,8 +9,10 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/RowChanges.h"
+#include "program/RowSaveTold.h"
 
 namespace kavorin::dealers {
 
@@ -88,7 +90,8 @@ void Form27::Form_Load() {
     try {
         Data1 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
-        // Without the database the card loads nothing; it still opens and closes.
+        // Nothing is lost: the load step fails on the unopened database, tells it and closes the
+        // card.
     }
     Timer2.SetEnabled(true);
 }
@@ -106,37 +109,36 @@ bool Form27::IsNewDealer() const {
 
 void Form27::Timer2_Timer() {
     Timer2.SetEnabled(false);
-    try {
-        if (IsNewDealer()) {
-            Command1.SetCaption("YENİ BAYİ KAYDET");
-            SetCaption("Yeni Bayi Kaydet");
-            Data2.emplace(Data1, "SELECT * FROM musteri WHERE mstrno = 0;");
-            return;
-        }
+    const bool newDealer = IsNewDealer();
+    if (newDealer) {
+        Command1.SetCaption("YENİ BAYİ KAYDET");
+        SetCaption("Yeni Bayi Kaydet");
+    } else {
         Command14.SetVisible(true);
         Command1.SetCaption("BAYİ BİLGİSİNİ GÜNCELLE");
         SetCaption("Bayi Bilgi Güncelle - Sil");
-        // The key is joined as the number it reads as, never as typed text.
-        const auto key = static_cast<long long>(common::Val(Text20.Text()));
-        Data2.emplace(Data1, "SELECT * FROM musteri WHERE mstrno=" + std::to_string(key) + ";");
-        if (Data2->Eof()) {
-            Unload();
-            return;
-        }
-    } catch (const db::DbError&) {
-        Data2.reset();
-        Unload();
-        return;
     }
-    loadedChangeCount_ = program::ChangeCountOf(*Data2);
-    Text1.SetText(Data2->Text("mstrunvan"));
-    Text3.SetText(Data2->Text("mstradres"));
-    Text4.SetText(Data2->Text("mstrev"));
-    Text5.SetText(Data2->Text("mstrcep"));
-    Text6.SetText(Data2->Text("mstris"));
-    Text7.SetText(Data2->Text("mstrmail"));
-    Text8.SetText(Data2->Text("mstrverda"));
-    Text9.SetText(Data2->Text("mstrverno"));
+    // The key is joined as the number it reads as, never as typed text.
+    const auto key = newDealer ? 0LL : static_cast<long long>(common::Val(Text20.Text()));
+    const bool read = forms::LoadRow(*this, loaded_, [&] {
+        Data2.emplace(Data1, "SELECT * FROM musteri WHERE mstrno=" + std::to_string(key) + ";");
+        if (newDealer) return true;  // the empty row set a new dealer is added to
+        if (Data2->Eof()) return false;
+        loadedChangeCount_ = program::ChangeCountOf(*Data2);
+        Text1.SetText(Data2->Text("mstrunvan"));
+        Text3.SetText(Data2->Text("mstradres"));
+        Text4.SetText(Data2->Text("mstrev"));
+        Text5.SetText(Data2->Text("mstrcep"));
+        Text6.SetText(Data2->Text("mstris"));
+        Text7.SetText(Data2->Text("mstrmail"));
+        Text8.SetText(Data2->Text("mstrverda"));
+        Text9.SetText(Data2->Text("mstrverno"));
+        return true;
+    });
+    if (read) return;
+    Data2.reset();
+    // A dealer that is gone closes the card; a failed read was told and closes it too.
+    Unload();
 }
 
 void Form27::Box_KeyPress(forms::TextBox& box, int& keyAscii) {
@@ -150,56 +152,54 @@ void Form27::Box_KeyPress(forms::TextBox& box, int& keyAscii) {
 }
 
 void Form27::Command1_Click() {
+    if (!forms::MayWrite(*this, loaded_)) return;
     if (common::TrimBlanks(Text1.Text()).empty()) {
         MsgBox(kNoName, forms::vbExclamation);
         return;
     }
-    if (!Data2) return;
     const DealerEntry entry{Text1.Text(), Text3.Text(), Text4.Text(), Text5.Text(),
                             Text6.Text(), Text7.Text(), Text8.Text(), Text9.Text()};
-    try {
-        if (IsNewDealer()) {
-            Data2->AddNew();
-            WriteDealer(*Data2, entry);
-            Data2->Update();
-        } else {
+    program::RowSaveResult result = program::RowSaveResult::Saved;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            if (IsNewDealer()) {
+                Data2->AddNew();
+                WriteDealer(*Data2, entry);
+                Data2->Update();
+                return true;
+            }
             Data2->MoveFirst();
-            const program::RowSave saved =
-                program::SaveLoadedRow(Data1, *Data2, loadedChangeCount_,
-                                       [&](db::Recordset& row) { WriteDealer(row, entry); });
-            if (saved.result == program::RowSaveResult::ChangedElsewhere) {
-                // The card keeps what the user typed.
-                MsgBox(program::kChangedElsewhere, forms::vbExclamation);
-                return;
-            }
-            if (saved.result == program::RowSaveResult::Missing) {
-                MsgBox(program::kDeletedElsewhere, forms::vbExclamation);
-                Finish();
-                return;
-            }
-        }
-    } catch (const db::DbError& e) {
-        // Nothing was written; the card stays open with what was typed.
-        if (Data2) Data2->CancelUpdate();
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
-               "KAYDETME HATASI");
+            result =
+                program::SaveLoadedRow(Data1, *Data2, loadedChangeCount_, [&](db::Recordset& row) {
+                    WriteDealer(row, entry);
+                }).result;
+            return program::TellRowSave(*this, result);
+        },
+        {}, "KAYDETME HATASI");
+    if (forms::Written(end) || result == program::RowSaveResult::Missing) {
+        Finish();
         return;
     }
-    Finish();
+    // Nothing was written (or it is not known whether): the card stays open with what was
+    // typed.
+    Data2->CancelUpdate();
 }
 
 void Form27::Command14_Click() {
+    if (!forms::MayWrite(*this, loaded_)) return;
     if (!AskToDelete(kDeleteQuestion)) return;
-    try {
-        if (Data2 && !Data2->Eof()) {
-            Data2->MoveFirst();
-            Data2->Delete();
-        }
-    } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation, "SİLME HATASI");
-        return;
-    }
-    Finish();
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            if (!Data2->Eof()) {
+                Data2->MoveFirst();
+                Data2->Delete();
+            }
+            return true;
+        },
+        {}, "SİLME HATASI");
+    if (forms::Written(end)) Finish();
 }
 
 void Form27::Finish() {

@@ -9,6 +9,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 
 namespace kavorin::dealers {
 
@@ -51,6 +52,7 @@ class Form27 : public forms::Form, public program::TakesHandOver<DealerCardHandO
     db::Database Data1;
     std::optional<db::Recordset> Data2;   // the dealer's row
     std::int64_t loadedChangeCount_ = 0;  // its change count as loaded
+    forms::LoadedRow loaded_;             // the row as the load step read it
 
   private:
     bool IsNewDealer() const;

@@ -13,6 +13,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListFigure.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -110,7 +111,8 @@ void Form43::Form_Load() {
     try {
         Data5.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
-        // Without the database the report stays empty; the window still opens and closes.
+        // Nothing is lost: this report only reads, and its list run at once fails on the unopened
+        // database and tells it.
     }
     Combo1.AddItem(kAll);
     try {
@@ -119,7 +121,8 @@ void Form43::Form_Load() {
         for (; !dealers.Eof(); dealers.MoveNext())
             if (!dealers.Text(0).empty()) Combo1.AddItem(dealers.Text(0));
     } catch (const db::DbError&) {
-        // Only "HEPSİ" to choose.
+        // Nothing is lost: only "HEPSİ" is offered, and the list it selects tells its own
+        // failure.
     }
     Data5.SetRecordSource(
         "SELECT chkn,chtarih,chuser,chgelyer,chodenen,chodesek,chack FROM carihesap WHERE chkn = "
@@ -166,7 +169,8 @@ void Form43::Timer1_Timer() {
         total += common::RoundToKurus(amount).value_or(amount);
     }
     Label66.SetCaption(std::string(kTotalCaption) +
-                       InvariantNumber(common::RoundToKurus(total).value_or(total)));
+                       forms::ListFigure(
+                           Grid1, InvariantNumber(common::RoundToKurus(total).value_or(total))));
     Grid1.SetRedraw(true);
     Timer1.SetEnabled(false);
 }

@@ -11,6 +11,7 @@
 #include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/Dialogs.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 
 namespace kavorin::dealers {
@@ -84,7 +85,8 @@ void Form541::Form_Load() {
     try {
         Data1 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
-        // The save reports the missing database.
+        // Nothing is lost: this screen reads nothing before its save, and the save tells the
+        // failure and keeps what was typed.
     }
 }
 
@@ -117,23 +119,24 @@ void Form541::Command1_Click() {
     // The name is looked up as it will be stored, so that a name typed in other letters or with
     // a pasted line break is found as the same name.
     const std::string name = common::NormalizeUpper(Text1.Text());
-    try {
-        db::Recordset rows(Data1, "SELECT * FROM musteri WHERE mstrkod='S' AND mstrunvan = '" +
-                                      db::SqlText(name) + "';");
-        if (!rows.Eof()) {
-            MsgBox(kNameTaken, forms::vbExclamation);
-            return;
-        }
-        rows.AddNew();
-        WriteDealer(rows, {Text1.Text(), Text3.Text(), Text4.Text(), Text5.Text(), Text6.Text(),
-                           Text7.Text(), Text8.Text(), Text9.Text()});
-        rows.Update();
-    } catch (const db::DbError& e) {
-        // Nothing was written; the boxes keep what was typed.
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
-               "KAYDETME HATASI");
-        return;
-    }
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            db::Recordset rows(Data1, "SELECT * FROM musteri WHERE mstrkod='S' AND mstrunvan = '" +
+                                          db::SqlText(name) + "';");
+            if (!rows.Eof()) {
+                MsgBox(kNameTaken, forms::vbExclamation);
+                return false;
+            }
+            rows.AddNew();
+            WriteDealer(rows, {Text1.Text(), Text3.Text(), Text4.Text(), Text5.Text(), Text6.Text(),
+                               Text7.Text(), Text8.Text(), Text9.Text()});
+            rows.Update();
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    // Not written, or not known whether: the boxes keep what was typed.
+    if (!forms::Written(end)) return;
     if (forms::TextBox* search = handOver_.search.get()) search->SetText(name);
     Unload();
 }

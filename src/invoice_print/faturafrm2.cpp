@@ -207,7 +207,8 @@ void faturafrm2::Form_Load() {
     try {
         Data2 = program::OpenMainDb(app());
     } catch (const db::DbError&) {
-        // Without the database the record area finds nothing; typed lines still print.
+        // Nothing is lost: this screen writes nothing, typed lines still print, and a record
+        // read in its record area fails on the unopened database and tells it.
     }
     forms::SetColumnWidths(Grid1, kColumns);
     SetColumnLook();

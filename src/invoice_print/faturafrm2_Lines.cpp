@@ -12,6 +12,7 @@
 #include "invoice_print/faturafrm2.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ProgramValues.h"
 
 namespace kavorin::invoice_print {
@@ -118,8 +119,11 @@ void faturafrm2::Text40_Change() {
                     FeeBox(i).SetText(rs.Text(kFees[static_cast<std::size_t>(i - 1)].field));
                 Text3.SetText(rs.Text("Yapislem"));
             }
-        } catch (const db::DbError&) {
-            // The boxes keep what they held; the recalculation still runs.
+        } catch (const db::DbError& e) {
+            // The record's fees are unread: told, and no other record's fees stay in the boxes.
+            for (int i = 1; i <= 4; ++i) FeeBox(i).SetText("");
+            Text3.SetText("");
+            MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
     }
     Timer1.SetEnabled(true);
@@ -148,8 +152,9 @@ void faturafrm2::fatcmd5_Click() {
         for (; !rs.Eof(); rs.MoveNext())
             AppendLine(rs.Text("rapparkodu"), rs.Text("rapac"), rs.Text("rapadet"),
                        rs.Text("rapucret"));
-    } catch (const db::DbError&) {
-        return;
+    } catch (const db::DbError& e) {
+        // The lines added before the failure stay, and are recalculated.
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     Timer1.SetEnabled(true);
 }

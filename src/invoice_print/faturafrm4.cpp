@@ -73,7 +73,8 @@ void faturafrm4::Form_Load() {
     try {
         Data2.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
-        // Without the database the list stays empty; the window still opens and closes.
+        // Nothing is lost: the finder only reads, and its first search fails on the unopened
+        // database and tells it.
     }
     Grid1.SetRows(1);
     forms::SetColumnWidths(Grid1, kColumns);

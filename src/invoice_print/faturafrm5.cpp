@@ -28,7 +28,8 @@ void faturafrm5::Form_Load() {
     try {
         Data1.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
-        // Without the database the list stays empty; the window still opens and closes.
+        // Nothing is lost: the picker only reads, and its list run at once fails on the unopened
+        // database and tells it.
     }
     SetColumnWidths();
     Data1.SetRecordSource(std::string(kSelect) + "paradet > 0 ORDER BY parcaadi;");

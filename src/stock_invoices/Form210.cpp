@@ -5,6 +5,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/StockLedger.h"
 #include "stock/StockSupport.h"
@@ -96,8 +97,9 @@ void Form210::TakeHandOver(const LineDeletionHandOver& handOver) {
 void Form210::Form_Load() {
     try {
         db_ = program::OpenMainDb(app());
-    } catch (const db::DbError& e) {
-        stock::ShowWriteFailure(*this, e.Number(), e.Description());
+    } catch (const db::DbError&) {
+        // Nothing is lost: the load step fails on the unopened database, tells it and closes
+        // the screen.
     }
     if (app().Globals().HasRight(kDeleteRight)) Command14.SetEnabled(true);
     Timer1.SetEnabled(true);
@@ -113,7 +115,7 @@ void Form210::Timer1_Timer() {
     // The keys come from the report's hidden columns; anything but a number finds nothing.
     const std::string invoiceKey = common::Trimmed(Text1.Text());
     const std::string lineKey = common::Trimmed(Text7.Text());
-    try {
+    const bool found = forms::LoadRow(*this, loaded_, [&] {
         if (common::AllDigits(invoiceKey)) {
             db::Recordset rs =
                 db_.OpenRecordset("SELECT * FROM ASFATURA WHERE asfatid = " + invoiceKey);
@@ -125,36 +127,38 @@ void Form210::Timer1_Timer() {
         }
         db::Recordset rs = db_.OpenRecordset("SELECT * FROM ASPARCA WHERE asparid = " +
                                              (common::AllDigits(lineKey) ? lineKey : "0"));
-        if (rs.Eof()) {
-            Command14.SetEnabled(false);
-        } else {
-            Text9.SetText(LineKindText(Shown(rs, "aspartip")));
-            Text12.SetText(Shown(rs, "asparkodu"));
-            Text5.SetText(Shown(rs, "asparadi"));
-            Text2.SetText(Shown(rs, "asparserno"));
-            Text3.SetText(Shown(rs, "asparadet", "0"));
-            M1.SetText(Shown(rs, "asparafiyat", "0"));
-            M3.SetText(Shown(rs, "asparbfiyat", "0"));
-            M2.SetText(Shown(rs, "asparsfiyat", "0"));
-        }
-    } catch (const db::DbError& e) {
-        Command14.SetEnabled(false);
-        stock::ShowWriteFailure(*this, e.Number(), e.Description());
-    }
+        if (rs.Eof()) return false;
+        Text9.SetText(LineKindText(Shown(rs, "aspartip")));
+        Text12.SetText(Shown(rs, "asparkodu"));
+        Text5.SetText(Shown(rs, "asparadi"));
+        Text2.SetText(Shown(rs, "asparserno"));
+        Text3.SetText(Shown(rs, "asparadet", "0"));
+        M1.SetText(Shown(rs, "asparafiyat", "0"));
+        M3.SetText(Shown(rs, "asparbfiyat", "0"));
+        M2.SetText(Shown(rs, "asparsfiyat", "0"));
+        return true;
+    });
+    // A line that is gone, or could not be read, cannot be deleted.
+    if (!found) Command14.SetEnabled(false);
 }
 
 void Form210::Command14_Click() {
+    if (!forms::MayWrite(*this, loaded_)) return;
     const std::string lineKey = common::Trimmed(Text7.Text());
     if (lineKey.empty()) return;
     if (!AskToDelete("PARÇA FATURADAN SİLİNSİNMİ..?")) return;
     if (!common::AllDigits(lineKey) || lineKey.size() > 18) return;
     LineDeletion done;
-    try {
-        done = DeleteInvoiceLine(db_, program::StampOf(app()), std::stoll(lineKey), Text4.Text());
-    } catch (const db::DbError& e) {
-        // Nothing was written: the line, the stock and the log are as they were.
-        return stock::ShowWriteFailure(*this, e.Number(), e.Description());
-    }
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            done =
+                DeleteInvoiceLine(db_, program::StampOf(app()), std::stoll(lineKey), Text4.Text());
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    // Not written (the line, the stock and the log are as they were), or not known whether.
+    if (!forms::Written(end)) return;
     if (!done.deleted) return;  // deleted meanwhile elsewhere: nothing to do
     Text10.SetText(std::to_string(done.before));
     Text11.SetText(std::to_string(done.after));

@@ -4,6 +4,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 #include "stock_invoices/InvoiceHandOvers.h"
 
 namespace kavorin::stock_invoices {
@@ -56,6 +57,7 @@ class Form210 : public forms::Form, public program::TakesHandOver<LineDeletionHa
   private:
     db::Database db_;
     LineDeletionHandOver handOver_;
+    forms::LoadedRow loaded_;  // the line as the load step read it
 };
 
 }  // namespace kavorin::stock_invoices

@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ColumnLengths.h"
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
@@ -76,7 +77,7 @@ void InvoiceScreen::Form_Load() {
     try {
         db_ = program::OpenMainDb(app());
     } catch (const db::DbError& e) {
-        stock::ShowWriteFailure(*this, e.Number(), e.Description());
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     FillFirmList();
     LayOutGrid();
@@ -96,7 +97,8 @@ void InvoiceScreen::FillFirmList() {
             "asfattip = '" + std::string(KindCode(texts_.kind)) + "' AND asfatfirma Is Not Null"));
         for (; !rs.Eof(); rs.MoveNext()) Combo1.AddItem(rs.Text("asfatfirma"));
     } catch (const db::DbError&) {
-        // An unreadable list leaves the box for typing.
+        // Nothing is lost: the list only offers names already stored, and the box still takes
+        // a typed one.
     }
 }
 
@@ -166,7 +168,8 @@ void InvoiceScreen::WarnIfSameInvoice() {
             Text11.SetText("faturakontrol");
         }
     } catch (const db::DbError&) {
-        // The warning is a help only: the line stays added.
+        // Nothing is lost: the warning is a help only (the line stays added), and the save looks
+        // the invoice up again and tells its own failure.
     }
 }
 
@@ -181,8 +184,9 @@ void InvoiceScreen::Command2_Click() {
             return void(Refuse("Bu Seri Numaralı Parça Listeye Eklendi...", &Text9));
         try {
             if (!SerialAccepted(common::Trimmed(Text4.Text()), serial)) return;
-        } catch (const db::DbError&) {
-            return;  // a lookup that fails adds no line
+        } catch (const db::DbError& e) {
+            // A lookup that fails adds no line, and says why.
+            return void(MsgBox(forms::FailureText(e), forms::vbExclamation));
         }
     }
     InvoiceLine line = EntryLine();
@@ -268,7 +272,8 @@ void InvoiceScreen::Command1_Click() {
     try {
         existing = FindInvoice(db_, texts_.kind, number, firm);
     } catch (const db::DbError& e) {
-        return stock::ShowWriteFailure(*this, e.Number(), e.Description());
+        // Nothing is written while it is not known whether the invoice is stored already.
+        return void(MsgBox(forms::FailureText(e), forms::vbExclamation, "KAYDETME HATASI"));
     }
     if (existing &&
         MsgBox(DuplicateQuestion(firm, number), forms::vbYesNo | forms::vbQuestion) != forms::vbYes)
@@ -280,14 +285,17 @@ void InvoiceScreen::Command1_Click() {
     const InvoiceHeader header{texts_.kind, firm, number,
                                date ? common::DateText(date->date) : std::string(),
                                Check2.Checked()};
-    try {
-        const std::int64_t id =
-            SaveInvoice(db_, program::StampOf(app()), header, lines_, total, existing);
-        txtfatid.SetText(std::to_string(id));
-    } catch (const db::DbError& e) {
-        // Nothing was written: the screen keeps every line for another try.
-        return stock::ShowWriteFailure(*this, e.Number(), e.Description());
-    }
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            const std::int64_t id =
+                SaveInvoice(db_, program::StampOf(app()), header, lines_, total, existing);
+            txtfatid.SetText(std::to_string(id));
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    // Not written, or not known whether: the screen keeps every line.
+    if (!forms::Written(end)) return;
     MsgBox(texts_.saved, forms::vbOKOnly);
 
     const CashPostingHandOver handOver{*this, M6.Text(), txtfatid.Text(),

@@ -2,6 +2,7 @@
 
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "stock/StockSupport.h"
 
@@ -13,7 +14,7 @@ void OpenOnMainDb(forms::Form& form, db::DataControl& first, db::DataControl& se
         first.SetDatabase(db);
         second.SetDatabase(db);
     } catch (const db::DbError& e) {
-        stock::ShowWriteFailure(form, e.Number(), e.Description());
+        form.MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
 }
 

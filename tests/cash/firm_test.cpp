@@ -4,11 +4,16 @@
 #include <string>
 #include <vector>
 
+#include "cash/Form170.h"
 #include "cash/firmacarifrm1.h"
 #include "cash/firmacarifrm2.h"
 #include "cash/firmacarifrm3.h"
 #include "cash_support.h"
+#include "platform/db/DbError.h"
 #include "platform/forms/Clipboard.h"
+#include "program/MainDatabase.h"
+#include "program/RowChanges.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::cash::testing {
 namespace {
@@ -205,6 +210,50 @@ TEST_F(FirmTest, CorrectionScreenUpdatesAndAManagerDeletes) {
     EXPECT_THAT(Messages(), ElementsAre("Fatura Bilgisi Bulunamadı.."));
     EXPECT_FALSE(kit.app.IsLoaded<firmacarifrm3>());
     EXPECT_TRUE(list.Enabled());
+}
+
+// A correction of an invoice deleted since the screen read it writes nothing, says so and leaves
+// the screen; the list is read again.
+TEST_F(FirmTest, ACorrectionOfAnInvoiceDeletedMeanwhileIsToldAndWritesNothing) {
+    AddInvoice("AYDIN LTD", "'ALIS'", "'2024-03-05'", "A-1", 1000);
+    auto& list = OpenList();
+    kit.DblClickCell(list.Grid1, 1, 1);
+    kit.Advance(150);
+    auto* edit = kit.app.IfLoaded<firmacarifrm3>();
+    ASSERT_NE(edit, nullptr);
+    folder.Exec("DELETE FROM tblfirmacari;");
+    edit->M1.SetText("5");
+    kit.Click(edit->Command1);
+    EXPECT_THAT(Messages(), ElementsAre(std::string(program::kDeletedElsewhere)));
+    EXPECT_THAT(Ledger(), IsEmpty());
+    EXPECT_FALSE(kit.app.IsLoaded<firmacarifrm3>());
+    kit.Advance(250);
+    EXPECT_EQ(list.Grid1.Rows(), 1);
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+// A list whose query fails shows what is worked out from its rows as unread, never as totals of
+// 0: the firm account list's sums and the entry screens' month total.
+TEST_F(FirmTest, ListsThatCannotBeReadShowTheirTotalsAsUnread) {
+    AddInvoice("AYDIN LTD", "'ALIS'", "'2024-03-05'", "A-1", 1000);
+    AddCash("GELIR", "KİRA GELİRİ", "P", 100, "2024-03-02");
+    const std::string busy = db::EngineErrorText(5, "", "");
+    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app),
+                                        [&](std::int64_t, std::string_view sql) {
+                                            if (sql.find("fcfattoplam") != std::string_view::npos ||
+                                                sql.find("kasatutar") != std::string_view::npos)
+                                                throw db::DbError(5, busy);
+                                        });
+    auto& firms = OpenList();
+    EXPECT_THAT(Messages(), ElementsAre(forms::ErrorText(5, busy)));
+    for (const forms::Label* total : {&firms.Label4, &firms.Label5, &firms.Label6})
+        EXPECT_EQ(total->Caption(), "Okunamadı");
+    EXPECT_EQ(firms.Label66.Caption(), "Sorgu Yapılamadı - Kayıtlar Okunamadı");
+
+    auto& income = Open<Form170>();
+    EXPECT_THAT(Messages(), ElementsAre(forms::ErrorText(5, busy)));
+    EXPECT_EQ(income.Frame2.Caption(), "2024 Yılı 3. Ay Gelir Girişleri - Toplam : Okunamadı");
+    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app), nullptr);
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 #include "dealers/Form18.h"
 #include "dealers/Form43.h"
 #include "dealers_support.h"
+#include "platform/db/DbError.h"
 #include "platform/shell/Shell.h"
+#include "program/MainDatabase.h"
 #include "record/Form7.h"
 #include "shell/MainRoutes.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::dealers::testing {
 namespace {
@@ -58,6 +61,37 @@ TEST_F(ReportsTest, BalancesWithoutOpenRecordsShowTitlesAndZeros) {
     ScreenTestKit::ExpectCleanLayout(f);
     kit.Click(f.Command2);
     EXPECT_TRUE(kit.app.Screen<shell::Form8>().Visible());
+}
+
+// A list whose query fails shows what is worked out from its rows as unread, never as 0: the
+// device count and total of the balances, the dealer's balance they set, and the payments total.
+TEST_F(ReportsTest, ListsThatCannotBeReadShowTheirFiguresAsUnread) {
+    Record(1, "ARI", "100");
+    folder.Exec(
+        "INSERT INTO carihesap (chtarih, chuser, chgelyer, chodenen, chodesek) VALUES "
+        "('2024-02-10', 'AHMET', 'ARI', 10, 'BANKA');");
+    const std::string busy = db::EngineErrorText(5, "", "");
+    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app),
+                                        [&](std::int64_t, std::string_view sql) {
+                                            if (sql.find("Onarbittar") != std::string_view::npos ||
+                                                sql.find("chack") != std::string_view::npos)
+                                                throw db::DbError(5, busy);
+                                        });
+    Form18& balances = OpenFromMenu<Form18>("carrap");
+    kit.Advance(10);
+    kit.Advance(100);
+    EXPECT_EQ(kit.PopMessage()->text, forms::ErrorText(5, busy));
+    EXPECT_EQ(balances.Label3.Caption(), "Okunamadı");
+    EXPECT_EQ(balances.Label2.Caption(), "Okunamadı");
+    EXPECT_THAT(Dealers(balances.Grid1), ElementsAre("ARI=100", "=", "GENEL TOPLAM=Okunamadı"));
+    kit.Click(balances.Command2);
+
+    Form43& payments = OpenFromMenu<Form43>("chesodeme");
+    kit.Advance(250);
+    while (kit.PopMessage()) {
+    }
+    EXPECT_EQ(payments.Label66.Caption(), "Ödemeler Toplamı : Okunamadı");
+    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app), nullptr);
 }
 
 TEST_F(ReportsTest, BalancesByDealerBeforeAndAfterARefresh) {

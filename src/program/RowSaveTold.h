@@ -1,0 +1,17 @@
+#pragma once
+// What a screen tells when the save of the row it loaded wrote nothing because the row changed or
+// was deleted elsewhere since (SaveLoadedRow): the step a save's write hands to RunSave.
+
+#include "program/RowChanges.h"
+
+namespace kavorin::forms {
+class Form;
+}
+
+namespace kavorin::program {
+
+// Tells kChangedElsewhere or kDeletedElsewhere on the form when the save wrote nothing; true
+// when it was written.
+bool TellRowSave(forms::Form& form, RowSaveResult result);
+
+}  // namespace kavorin::program
