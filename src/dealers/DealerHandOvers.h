@@ -52,11 +52,19 @@ struct DealerCardHandOver {
     std::string key;
 };
 
-// The quick new dealer, opened by the dealer finder: after a save the new dealer's name goes into
-// `search`, the finder's search box, whose change lists it.
+// The dealer finder, as the quick new dealer sees it: after a save it searches for the new
+// dealer's name, a search read after a save.
+class NewDealerOpener {
+  public:
+    virtual void DealerAdded(const std::string& name) = 0;
+
+  protected:
+    ~NewDealerOpener() = default;
+};
+
+// The quick new dealer, opened by the dealer finder.
 struct NewDealerHandOver {
-    program::ScreenRef<> opener;  // enabled again when the screen closes
-    program::FieldRef<forms::TextBox> search;
+    program::ScreenRef<NewDealerOpener> opener;  // enabled again when the screen closes
 };
 
 }  // namespace kavorin::dealers

@@ -168,9 +168,9 @@ void Form43::Timer1_Timer() {
         const double amount = common::ReadRegional(Grid1.TextMatrix(r, 4)).value_or(0);
         total += common::RoundToKurus(amount).value_or(amount);
     }
-    Label66.SetCaption(std::string(kTotalCaption) +
-                       forms::ListFigure(
-                           Grid1, InvariantNumber(common::RoundToKurus(total).value_or(total))));
+    Label66.SetCaption(
+        std::string(kTotalCaption) +
+        forms::ListFigure(Grid1, InvariantNumber(common::RoundToKurus(total).value_or(total))));
     Grid1.SetRedraw(true);
     Timer1.SetEnabled(false);
 }

@@ -59,8 +59,12 @@ void Form54::Text2_Change() {
 }
 
 void Form54::Command32_Click() {
-    if (program::OpenScreen(app(), "Form541", NewDealerHandOver{*this, {*this, &Form54::Text2}}))
-        SetEnabled(false);
+    if (program::OpenScreen(app(), "Form541", NewDealerHandOver{*this})) SetEnabled(false);
+}
+
+void Form54::DealerAdded(const std::string& name) {
+    Grid1.MarkQueryAfterSave();
+    Text2.SetText(name);
 }
 
 void Form54::HandToIntake(const intake::PartyFieldsHandOver& to, int row) {

@@ -1,7 +1,7 @@
 #pragma once
 // The dealer finder ("Bayi Bul"): finds a dealer by any part of its name and hands its name and
 // contact data to the intake screen or the invoice screen. "YENİ BAYİ KAYDET" adds a dealer that
-// is not on file yet through the quick new dealer, which puts the new name into the search box.
+// is not on file yet through the quick new dealer, after which the new name is searched for.
 
 #include <string>
 #include <string_view>
@@ -10,9 +10,12 @@
 
 namespace kavorin::dealers {
 
-class Form54 : public PartyFinder {
+class Form54 : public PartyFinder, public NewDealerOpener {
   public:
     explicit Form54(forms::App& app);
+
+    // The quick new dealer saved a dealer: it is searched for by its name.
+    void DealerAdded(const std::string& name) override;
 
     void Text2_Change();
     void Command32_Click();  // "YENİ BAYİ KAYDET"

@@ -137,7 +137,7 @@ void Form541::Command1_Click() {
         {}, "KAYDETME HATASI");
     // Not written, or not known whether: the boxes keep what was typed.
     if (!forms::Written(end)) return;
-    if (forms::TextBox* search = handOver_.search.get()) search->SetText(name);
+    if (NewDealerOpener* finder = handOver_.opener.get()) finder->DealerAdded(name);
     Unload();
 }
 
