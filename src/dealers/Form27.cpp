@@ -137,8 +137,8 @@ void Form27::Timer2_Timer() {
     });
     if (read) return;
     Data2.reset();
-    // A dealer that is gone closes the card; a failed read was told and closes it too.
-    Unload();
+    // A dealer that is gone closes the card (a failed read was told and closes it already).
+    if (!loaded_.Failure()) Unload();
 }
 
 void Form27::Box_KeyPress(forms::TextBox& box, int& keyAscii) {
