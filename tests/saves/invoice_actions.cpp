@@ -1,8 +1,9 @@
-// The write actions of the parts invoices: the purchase and the sale with their cash posting,
-// and the deletion of an invoice line from the invoice report.
+// The write actions of the parts invoices (the purchase and the sale with their cash posting, and
+// the deletion of an invoice line from the invoice report) and of the invoice printing settings.
 
 #include "SaveSweep.h"
 #include "cash/CashPosting.h"
+#include "invoice_print/faturafrm1.h"
 #include "stock_invoices/Form205.h"
 #include "stock_invoices/Form206.h"
 #include "stock_invoices/Form207.h"
@@ -80,6 +81,14 @@ std::vector<WriteAction> InvoiceActions() {
              b.kit.Advance(100);
          },
          [](SaveBench& b) { b.kit.Click(b.Loaded<cash::CashPosting>("Form218").Command1); }},
+        {"invoice_layout",
+         {"tblgeneltan"},
+         [](SaveBench& b) {
+             auto& s = b.kit.Open<invoice_print::faturafrm1>();
+             b.kit.Advance(100);
+             s.txtyan[1].SetText("1500");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<invoice_print::faturafrm1>().Command2); }},
         {"invoice_line_deletion", kInvoiceTables,
          [](SaveBench& b) {
              LineAndReport(b);
