@@ -9,11 +9,10 @@
 #include "cash/firmacarifrm2.h"
 #include "cash/firmacarifrm3.h"
 #include "cash_support.h"
-#include "platform/db/DbError.h"
 #include "platform/forms/Clipboard.h"
 #include "program/MainDatabase.h"
 #include "program/RowChanges.h"
-#include "support/StatementFaults.h"
+#include "support/BusyStatements.h"
 
 namespace kavorin::cash::testing {
 namespace {
@@ -237,23 +236,17 @@ TEST_F(FirmTest, ACorrectionOfAnInvoiceDeletedMeanwhileIsToldAndWritesNothing) {
 TEST_F(FirmTest, ListsThatCannotBeReadShowTheirTotalsAsUnread) {
     AddInvoice("AYDIN LTD", "'ALIS'", "'2024-03-05'", "A-1", 1000);
     AddCash("GELIR", "KİRA GELİRİ", "P", 100, "2024-03-02");
-    const std::string busy = db::EngineErrorText(5, "", "");
-    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app),
-                                        [&](std::int64_t, std::string_view sql) {
-                                            if (sql.find("fcfattoplam") != std::string_view::npos ||
-                                                sql.find("kasatutar") != std::string_view::npos)
-                                                throw db::DbError(5, busy);
-                                        });
+    const kavorin::testing::BusyStatements busy(program::OpenMainDb(kit.app),
+                                                {"fcfattoplam", "kasatutar"});
     auto& firms = OpenList();
-    EXPECT_THAT(Messages(), ElementsAre(forms::ErrorText(5, busy)));
+    EXPECT_THAT(Messages(), ElementsAre(busy.Told()));
     for (const forms::Label* total : {&firms.Label4, &firms.Label5, &firms.Label6})
         EXPECT_EQ(total->Caption(), "Okunamadı");
     EXPECT_EQ(firms.Label66.Caption(), "Sorgu Yapılamadı - Kayıtlar Okunamadı");
 
     auto& income = Open<Form170>();
-    EXPECT_THAT(Messages(), ElementsAre(forms::ErrorText(5, busy)));
+    EXPECT_THAT(Messages(), ElementsAre(busy.Told()));
     EXPECT_EQ(income.Frame2.Caption(), "2024 Yılı 3. Ay Gelir Girişleri - Toplam : Okunamadı");
-    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app), nullptr);
 }
 
 }  // namespace

@@ -8,12 +8,11 @@
 #include "dealers/Form18.h"
 #include "dealers/Form43.h"
 #include "dealers_support.h"
-#include "platform/db/DbError.h"
 #include "platform/shell/Shell.h"
 #include "program/MainDatabase.h"
 #include "record/Form7.h"
 #include "shell/MainRoutes.h"
-#include "support/StatementFaults.h"
+#include "support/BusyStatements.h"
 
 namespace kavorin::dealers::testing {
 namespace {
@@ -70,17 +69,12 @@ TEST_F(ReportsTest, ListsThatCannotBeReadShowTheirFiguresAsUnread) {
     folder.Exec(
         "INSERT INTO carihesap (chtarih, chuser, chgelyer, chodenen, chodesek) VALUES "
         "('2024-02-10', 'AHMET', 'ARI', 10, 'BANKA');");
-    const std::string busy = db::EngineErrorText(5, "", "");
-    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app),
-                                        [&](std::int64_t, std::string_view sql) {
-                                            if (sql.find("Onarbittar") != std::string_view::npos ||
-                                                sql.find("chack") != std::string_view::npos)
-                                                throw db::DbError(5, busy);
-                                        });
+    const kavorin::testing::BusyStatements busy(program::OpenMainDb(kit.app),
+                                                {"Onarbittar", "chack"});
     Form18& balances = OpenFromMenu<Form18>("carrap");
     kit.Advance(10);
     kit.Advance(100);
-    EXPECT_EQ(kit.PopMessage()->text, forms::ErrorText(5, busy));
+    EXPECT_EQ(kit.PopMessage()->text, busy.Told());
     EXPECT_EQ(balances.Label3.Caption(), "Okunamadı");
     EXPECT_EQ(balances.Label2.Caption(), "Okunamadı");
     EXPECT_THAT(Dealers(balances.Grid1), ElementsAre("ARI=100", "=", "GENEL TOPLAM=Okunamadı"));
@@ -91,7 +85,6 @@ TEST_F(ReportsTest, ListsThatCannotBeReadShowTheirFiguresAsUnread) {
     while (kit.PopMessage()) {
     }
     EXPECT_EQ(payments.Label66.Caption(), "Ödemeler Toplamı : Okunamadı");
-    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app), nullptr);
 }
 
 TEST_F(ReportsTest, BalancesByDealerBeforeAndAfterARefresh) {

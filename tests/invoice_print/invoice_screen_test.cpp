@@ -4,10 +4,8 @@
 #include <vector>
 
 #include "invoice_print/invoice_screens_support.h"
-#include "platform/db/DbError.h"
-#include "platform/forms/Dialogs.h"
 #include "program/MainDatabase.h"
-#include "support/StatementFaults.h"
+#include "support/BusyStatements.h"
 
 namespace kavorin::invoice_print {
 namespace {
@@ -217,25 +215,19 @@ TEST_F(InvoiceScreens, TheRecordAreaTellsARecordItCannotRead) {
     s.Text40.SetText("7");
     kit.Advance(250);
     ASSERT_EQ(s.M1.DisplayText(), "150,00");
-    const std::string busy = db::EngineErrorText(5, "", "");
-    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app),
-                                        [&](std::int64_t, std::string_view sql) {
-                                            if (sql.find("Kayit") != std::string_view::npos ||
-                                                sql.find("raporlar") != std::string_view::npos)
-                                                throw db::DbError(5, busy);
-                                        });
+    const kavorin::testing::BusyStatements busy(program::OpenMainDb(kit.app),
+                                                {"Kayit", "raporlar"});
     s.Text40.SetText("9");
     kit.Advance(250);
-    EXPECT_EQ(kit.PopMessage()->text, forms::ErrorText(5, busy));
+    EXPECT_EQ(kit.PopMessage()->text, busy.Told());
     for (const forms::MaskedBox* fee : {&s.M1, &s.M2, &s.M3, &s.M4}) EXPECT_EQ(fee->Text(), "");
     EXPECT_EQ(s.Text3.Text(), "");
     kit.Click(s.fatcmd5);
-    EXPECT_EQ(kit.PopMessage()->text, forms::ErrorText(5, busy));
+    EXPECT_EQ(kit.PopMessage()->text, busy.Told());
     kit.Click(s.fatcmd[1]);
     Settle();
     EXPECT_EQ(s.Grid1.Rows(), 1);
     EXPECT_EQ(kit.PendingMessages(), 0u);
-    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app), nullptr);
 }
 
 TEST_F(InvoiceScreens, ThePrintTakesWhatTheScreenShows) {

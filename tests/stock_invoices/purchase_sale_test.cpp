@@ -2,14 +2,12 @@
 // the retail defaults, the same-invoice question, the stock and movement rows, the totals, and a
 // save that fails as a whole.
 
-#include "platform/db/DbError.h"
-#include "platform/forms/Dialogs.h"
 #include "program/MainDatabase.h"
 #include "stock/Form209.h"
 #include "stock_invoices/Form206.h"
 #include "stock_invoices/Form207.h"
 #include "stock_invoices/invoice_support.h"
-#include "support/StatementFaults.h"
+#include "support/BusyStatements.h"
 
 namespace kavorin::stock_invoices::testing {
 namespace {
@@ -202,16 +200,10 @@ TEST_F(PurchaseTest, SerialModeRefusesPiecesListedOrBoughtUnderTheSameCode) {
 TEST_F(PurchaseTest, ASerialLookupThatFailsIsToldAndAddsNoLine) {
     Form206& f = Open();
     kit.Click(f.Check1);
-    const std::string busy = db::EngineErrorText(5, "", "");
-    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app),
-                                        [&](std::int64_t, std::string_view sql) {
-                                            if (sql.find("asparserno") != std::string_view::npos)
-                                                throw db::DbError(5, busy);
-                                        });
+    const kavorin::testing::BusyStatements busy(program::OpenMainDb(kit.app), {"asparserno"});
     TypeLine(f, "K1", "KABLO", "1", "4", "S1");
-    EXPECT_EQ(NextMessage(), forms::ErrorText(5, busy) + " !");
+    EXPECT_EQ(NextMessage(), busy.Told() + " !");
     EXPECT_EQ(f.Grid1.Rows(), 1);
-    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app), nullptr);
 }
 
 TEST_F(PurchaseTest, FailingSaveWritesNothingAndKeepsTheLines) {
