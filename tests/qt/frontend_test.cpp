@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "platform/db/DataControl.h"
@@ -817,6 +818,20 @@ TEST_F(Fixture, ADateTypedAfterAClickCounts) {
         QTest::keyClick(picker, Qt::Key_Tab);
         EXPECT_EQ(f.Date1.Value(), c.expected) << line->text().toStdString();
     }
+}
+
+// A disabled window shows the arrow whatever its own cursor: the busy cursor of a wait (the
+// password checked at sign-in) is the application's, over every window, while the work runs.
+TEST_F(Fixture, AWaitShowsTheBusyCursorOfTheApplicationWhileItRuns) {
+    AllKinds& f = Open();
+    std::optional<Qt::CursorShape> during;
+    fe.Dispatch([&] {
+        BusyWindow busy(f);
+        if (const QCursor* c = QGuiApplication::overrideCursor()) during = c->shape();
+    });
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(fe.WindowOf(f).isEnabled());
 }
 
 TEST_F(Fixture, AltWithTheTurkishIKeyOpensTheMenuOfTheDottedCapitalI) {

@@ -183,10 +183,6 @@ void FormWindow::ApplyWindow() {
             setFixedSize(total);
         }
         setEnabled(form_->Enabled());
-        if (form_->MousePointer() == forms::MousePointer::Hourglass)
-            setCursor(Qt::WaitCursor);
-        else
-            unsetCursor();
         client_->update();
         // Only a new position of the model moves the window: any other change (a caption, the
         // focus) leaves it where it was placed or where the user dragged it.
