@@ -259,6 +259,16 @@ bool FormWindow::event(QEvent* e) {
     return QWidget::event(e);
 }
 
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    // A screen whose widgets take no focus (the About box) gets the keys itself: Escape closes
+    // it as a dialog. A key a control's widget passed on has been the screen's already.
+    const int vk = VirtualKey(e->key());
+    if (!form_ || ViewOfWidget(focusWidget()) || !vk) return QWidget::keyPressEvent(e);
+    forms::Form* form = form_;
+    const int shift = ShiftOf(e->modifiers());
+    fe_.Dispatch([form, vk, shift] { form->PressKey(vk, shift); });
+}
+
 void FormWindow::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     // The window the user activates (a click, the desktop's window switch) is the screen's
