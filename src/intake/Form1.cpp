@@ -27,6 +27,7 @@ constexpr std::string_view kFinder = "⌕";        // a magnifier: the finder's 
 
 Form1::Form1(forms::App& app) : forms::Form(app, "Form1") {
     forms::SetWindow(*this, forms::WindowKind::Screen, "", 15825, 9375);
+    SetClosesWithEscape(true);  // as its close box does
     LayOut();
     WireEvents();
     WireKeys();

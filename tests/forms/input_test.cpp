@@ -201,6 +201,65 @@ TEST(Input, ClicksMoveTheFocusFirstAndToggleOrSelect) {
     EXPECT_TRUE(f.Option2.Value());
 }
 
+// An option group of three in a frame, with an option of its own beside it.
+class OptionGroup : public Form {
+  public:
+    explicit OptionGroup(App& app) : Form(app, "OptionGroup") {
+        SetClientSize(6000, 3000);
+        Frame1.Move(100, 100, 3000, 1500);
+        for (OptionButton* o : {&A, &B, &C}) {
+            o->SetContainer(Frame1);
+            o->Click = [this, o] { clicked.push_back(o->Name()); };
+        }
+        // Drawn side by side, B last; the tab order goes A, B, C.
+        A.Move(120, 300, 900, 255);
+        C.Move(1020, 300, 900, 255);
+        B.Move(1920, 300, 900, 255);
+        Other.Move(3300, 300, 1200, 255);
+        Other.SetValue(true);
+    }
+    Frame Frame1{*this, "Frame1"};
+    OptionButton A{*this, "A"};
+    OptionButton C{*this, "C"};
+    OptionButton B{*this, "B"};
+    OptionButton Other{*this, "Other"};
+    std::vector<std::string> clicked;
+};
+
+TEST(Input, TheArrowKeysChooseTheNextOptionOfTheGroupAndSpaceTheFocusedOne) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<OptionGroup>();
+    f.A.SetTabIndex(0);
+    f.B.SetTabIndex(1);
+    f.C.SetTabIndex(2);
+    f.A.SetValue(true);
+    f.A.SetFocus();
+    f.clicked.clear();
+    struct Step {
+        int key;
+        OptionButton* chosen;
+    };
+    for (const Step& s : {Step{vbKeyDown, &f.B}, Step{vbKeyRight, &f.C},
+                          Step{vbKeyRight, &f.A},  // round to the first
+                          Step{vbKeyLeft, &f.C}, Step{vbKeyUp, &f.B}}) {
+        f.PressKey(s.key);
+        EXPECT_EQ(f.ActiveControl(), s.chosen) << s.key;
+        EXPECT_TRUE(s.chosen->Value()) << s.key;
+    }
+    EXPECT_THAT(f.clicked, ElementsAre("B", "C", "A", "C", "B"));
+    EXPECT_TRUE(f.Other.Value());  // another group
+    // An option that cannot take the focus is passed over.
+    f.C.SetEnabled(false);
+    f.PressKey(vbKeyDown);
+    EXPECT_TRUE(f.A.Value());
+    // Space chooses the focused option that is not chosen.
+    f.B.SetValue(true);
+    f.clicked.clear();
+    f.PressKey(vbKeySpace);
+    EXPECT_TRUE(f.A.Value());
+    EXPECT_THAT(f.clicked, ElementsAre("A"));
+}
+
 TEST(Input, DoubleClickOnAGridRowMakesItCurrentBeforeDblClick) {
     ScreenTestKit kit;
     auto& f = kit.Open<SampleForm>();

@@ -145,6 +145,14 @@ TEST_F(IntakeFixture, KeysOfTheEntryFields) {
     EXPECT_EQ(f.ActiveControl(), &f.Text2);
 }
 
+TEST_F(IntakeFixture, EscapeClosesTheScreenAsItsCloseBoxDoes) {
+    Form1& f = Open();
+    kit.Type(f.Text2, "AYŞE");
+    f.PressKey(forms::vbKeyEscape);
+    kit.app.ProcessPending();
+    EXPECT_FALSE(kit.app.IsLoaded<Form1>());
+}
+
 TEST_F(IntakeFixture, ChoicesOnTheScreen) {
     Form1& f = Open();
     // Warranty and new/old boxes exclude each other; clearing checks nothing else.

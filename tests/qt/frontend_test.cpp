@@ -31,6 +31,7 @@
 #include <QWindow>
 
 #include <filesystem>
+#include <optional>
 #include <random>
 
 #include "platform/db/DataControl.h"
@@ -777,6 +778,60 @@ TEST_F(Fixture, ADateTypedCountsWhenItsPartsAreWhole) {
     EXPECT_EQ(f.Date1.Value().day, 1);
     QTest::keyClick(picker, Qt::Key_Tab);
     EXPECT_EQ(f.Date1.Value(), DateTime::Date(2025, 2, 2));
+}
+
+// Where a click leaves the caret in a picker's text: before the character at `index`.
+QPoint BeforeCharacter(const QLineEdit& e, int index) {
+    const int left = e.contentsRect().left() + e.textMargins().left() + 2;
+    return {left + e.fontMetrics().horizontalAdvance(e.text().left(index)) + 1, e.height() / 2};
+}
+
+// Digits typed after a click go into the part of the date under the click, and after Ctrl+A
+// into the whole date from its day, as they do when the picker is reached with Tab.
+TEST_F(Fixture, ADateTypedAfterAClickCounts) {
+    AllKinds& f = Open();
+    fe.WindowOf(f).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fe.WindowOf(f)));
+    auto* picker = WidgetOf<QDateTimeEdit>(f, f.Date1);
+    QLineEdit* line = picker->findChild<QLineEdit*>();
+    ASSERT_NE(line, nullptr);
+    struct Case {
+        const char* name;
+        int clickAt;  // character of "15.03.2024" before which the click lands
+        bool selectAll;
+        const char* typed;
+        DateTime expected;
+    };
+    for (const Case& c : {Case{"day", 1, false, "27", DateTime::Date(2024, 3, 27)},
+                          Case{"month", 4, false, "11", DateTime::Date(2024, 11, 15)},
+                          Case{"year", 8, false, "2031", DateTime::Date(2031, 3, 15)},
+                          Case{"whole", 4, true, "16.12.2026", DateTime::Date(2026, 12, 16)}}) {
+        SCOPED_TRACE(c.name);
+        fe.Dispatch([&] {
+            f.Date1.SetValue(DateTime::Date(2024, 3, 15));
+            f.Text1.SetFocus();
+        });
+        QTest::mouseClick(line, Qt::LeftButton, {}, BeforeCharacter(*line, c.clickAt));
+        ASSERT_EQ(f.ActiveControl(), &f.Date1);
+        if (c.selectAll) QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(picker, QString::fromLatin1(c.typed));
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_EQ(f.Date1.Value(), c.expected) << line->text().toStdString();
+    }
+}
+
+// A disabled window shows the arrow whatever its own cursor: the busy cursor of a wait (the
+// password checked at sign-in) is the application's, over every window, while the work runs.
+TEST_F(Fixture, AWaitShowsTheBusyCursorOfTheApplicationWhileItRuns) {
+    AllKinds& f = Open();
+    std::optional<Qt::CursorShape> during;
+    fe.Dispatch([&] {
+        BusyWindow busy(f);
+        if (const QCursor* c = QGuiApplication::overrideCursor()) during = c->shape();
+    });
+    EXPECT_EQ(during, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(fe.WindowOf(f).isEnabled());
 }
 
 TEST_F(Fixture, AltWithTheTurkishIKeyOpensTheMenuOfTheDottedCapitalI) {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/AsciiCase.h"
 #include "platform/forms/App.h"
@@ -22,6 +23,28 @@ void CommandButton::SetCaption(std::string c) {
     caption_ = std::move(c);
     Touch();
 }
+void OptionButton::OnKeyDown(int keyCode, int /*shift*/) {
+    const bool forward = keyCode == vbKeyRight || keyCode == vbKeyDown;
+    if (!forward && keyCode != vbKeyLeft && keyCode != vbKeyUp) return;
+    std::vector<OptionButton*> group;
+    for (Control* c : Owner().Controls())
+        if (c->Kind() == ControlKind::OptionButton && c->Container() == Container() &&
+            (c == this || c->CanFocus()))
+            group.push_back(static_cast<OptionButton*>(c));
+    std::stable_sort(group.begin(), group.end(), [](const Control* a, const Control* b) {
+        return a->TabIndex() < b->TabIndex();
+    });
+    const auto n = static_cast<std::ptrdiff_t>(group.size());
+    if (n < 2) return;
+    const auto at = std::find(group.begin(), group.end(), this) - group.begin();
+    OptionButton* next = group[static_cast<std::size_t>((at + (forward ? 1 : n - 1)) % n)];
+    if (next->SetFocus()) next->OnUserClick();
+}
+
+void OptionButton::TakeTypedChar(int code) {
+    if (code == vbKeySpace) OnUserClick();
+}
+
 void CommandButton::SetPicture(forms::Picture p) {
     picture_ = std::move(p);
     Touch();

@@ -203,6 +203,10 @@ class OptionButton : public Control {
 
   protected:
     void OnUserClick() override;
+    // The arrow keys choose the next (Right, Down) or the previous (Left, Up) option of the
+    // group in the tab order, round from the last to the first; Space chooses the focused one.
+    void OnKeyDown(int keyCode, int shift) override;
+    void TakeTypedChar(int code) override;
 
   private:
     std::string caption_;

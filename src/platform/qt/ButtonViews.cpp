@@ -96,12 +96,14 @@ class CheckBoxView : public ButtonView<QCheckBox> {
     }
 };
 
-// Option buttons of a container clear each other in the model, not in the widgets.
+// Option buttons of a container clear each other in the model, not in the widgets; the arrow
+// keys and Space choose through the model too, which knows the group.
 class OptionButtonView : public ButtonView<QRadioButton> {
   public:
     OptionButtonView(forms::Control& c, ViewHost& host) : ButtonView(c, host) {
         button_->setAutoExclusive(false);
     }
+    bool TakesTyping() const override { return true; }
 
   protected:
     void Apply() override {

@@ -24,6 +24,7 @@ class PickerEdit : public QDateTimeEdit {
     explicit PickerEdit(QWidget* parent) : QDateTimeEdit(parent), check_(new QCheckBox(this)) {
         check_->setFocusPolicy(Qt::NoFocus);  // the picker keeps the focus; Space turns it over
         check_->hide();
+        lineEdit()->installEventFilter(this);
     }
     QCheckBox* Check() const { return check_; }
     // A key that types into the date is being taken: the date it passes through is not yet the
@@ -47,6 +48,17 @@ class PickerEdit : public QDateTimeEdit {
     void keyPressEvent(QKeyEvent* e) override {
         const QString typed = e->text();
         const QLineEdit* line = lineEdit();
+        // A key that types goes into a part of the date: the part under the caret that a click
+        // left, or the first part when the whole date is selected (Ctrl+A), as it does when the
+        // picker is reached with Tab. Typed at a bare caret or over the whole text, the edit
+        // would refuse it and keep the date it showed.
+        if (typed.size() == 1 && typed[0].isPrint()) {
+            if (clicked_ && !line->hasSelectedText())
+                setSelectedSection(currentSection());
+            else if (line->hasSelectedText() && line->selectedText() == line->text())
+                setSelectedSection(sectionAt(0));
+        }
+        clicked_ = false;
         const int start = line->selectionStart();
         if (typed.size() == 1 && !typed[0].isLetterOrNumber() && start > 0 &&
             line->text().at(start - 1) == typed[0] &&
@@ -71,6 +83,12 @@ class PickerEdit : public QDateTimeEdit {
         if (!lineEdit()->hasSelectedText()) setSelectedSection(sectionAt(0));
     }
 
+    // A click in the text leaves a bare caret in one of the parts.
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == lineEdit() && e->type() == QEvent::MouseButtonPress) clicked_ = true;
+        return QDateTimeEdit::eventFilter(watched, e);
+    }
+
   private:
     // Every part of the date typed in full: the text as long as its format, and a date.
     bool Whole() const {
@@ -81,6 +99,7 @@ class PickerEdit : public QDateTimeEdit {
 
     QCheckBox* check_;
     bool typing_ = false;
+    bool clicked_ = false;
 };
 
 class DatePickerView : public ControlView {

@@ -183,10 +183,6 @@ void FormWindow::ApplyWindow() {
             setFixedSize(total);
         }
         setEnabled(form_->Enabled());
-        if (form_->MousePointer() == forms::MousePointer::Hourglass)
-            setCursor(Qt::WaitCursor);
-        else
-            unsetCursor();
         client_->update();
         // Only a new position of the model moves the window: any other change (a caption, the
         // focus) leaves it where it was placed or where the user dragged it.
@@ -261,6 +257,16 @@ bool FormWindow::event(QEvent* e) {
         }
     }
     return QWidget::event(e);
+}
+
+void FormWindow::keyPressEvent(QKeyEvent* e) {
+    // A screen whose widgets take no focus (the About box) gets the keys itself: Escape closes
+    // it as a dialog. A key a control's widget passed on has been the screen's already.
+    const int vk = VirtualKey(e->key());
+    if (!form_ || ViewOfWidget(focusWidget()) || !vk) return QWidget::keyPressEvent(e);
+    forms::Form* form = form_;
+    const int shift = ShiftOf(e->modifiers());
+    fe_.Dispatch([form, vk, shift] { form->PressKey(vk, shift); });
 }
 
 void FormWindow::changeEvent(QEvent* e) {

@@ -63,6 +63,11 @@ class ComboBoxView : public EditView {
             followed_ = le;
             Host().Watch(le);
             FollowSelection(le);
+            // Left with a text that an item has, the combo box would pick that item as if the
+            // user had: the screen would take the focus back and put the caret before the text,
+            // so that the click that left it and the next typing went into it. The screen reads
+            // the typed text itself; an item is picked in the list only.
+            QObject::disconnect(le, &QLineEdit::editingFinished, combo_, nullptr);
         }
         bool same = combo_->count() == model_.ListCount();
         for (int i = 0; same && i < model_.ListCount(); ++i)

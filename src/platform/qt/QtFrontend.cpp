@@ -61,6 +61,7 @@ QtFrontend::~QtFrontend() {
     if (auto* d = dynamic_cast<QtDialogs*>(&app_.GetDialogs())) d->beforeModal = nullptr;
     for (auto& [form, window] : windows_) window->Detach();
     windows_.clear();
+    ShowBusy(false);
 }
 
 void QtFrontend::Dispatch(const std::function<void()>& action) {
@@ -76,8 +77,24 @@ void QtFrontend::Dispatch(const std::function<void()>& action) {
 void QtFrontend::SyncAll() {
     if (syncing_) return;
     syncing_ = true;
-    for (forms::Form* f : app_.LoadedForms()) WindowOf(*f).Sync();
+    bool busy = false;
+    for (forms::Form* f : app_.LoadedForms()) {
+        WindowOf(*f).Sync();
+        busy = busy || (f->Visible() && f->MousePointer() == forms::MousePointer::Hourglass);
+    }
+    ShowBusy(busy);
     syncing_ = false;
+}
+
+void QtFrontend::ShowBusy(bool busy) {
+    // The application's cursor: the window at work is disabled, and Qt shows the arrow over a
+    // disabled window whatever its own cursor.
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 FormWindow& QtFrontend::WindowOf(forms::Form& form) {

@@ -47,6 +47,8 @@ class QtFrontend : public forms::AppObserver {
 
   private:
     void ArmTimer();
+    // The busy cursor over every window while a screen shows it (the work of a handler).
+    void ShowBusy(bool busy);
     forms::App& app_;
     std::map<const forms::Form*, std::unique_ptr<FormWindow>> windows_;
     std::unique_ptr<QTimer> timer_;
@@ -55,6 +57,7 @@ class QtFrontend : public forms::AppObserver {
     // Qt's own texts (file dialogs, context menus of its widgets) in Turkish.
     std::unique_ptr<QTranslator> translator_;
     bool syncing_ = false;
+    bool busy_ = false;
 };
 
 }  // namespace kavorin::qt
