@@ -384,7 +384,10 @@ constexpr std::array<SchemaStep, 44> kMainFileSteps = {
     // 44: the indexes of the records that earn their keep, as docs/PERFORMANCE.md weighs them;
     //     every save of a record writes each. The status alone is the start of the status with
     //     the arrival date; a dealer's records are few enough to read whole through the
-    //     dealer's other indexes, so its three dates beside the name go. The customer name
+    //     dealer's other indexes, so its three dates beside the name go; the arrival date with
+    //     the status is read as well from the arrival date's other indexes; the starts-with
+    //     searches of the tracking and incoming cargo numbers read the indexes of their folded
+    //     texts (step 33), and nothing looks up the work telephone. The customer name
     //     holds the status and the amount owed beside it, so that opening a record finds the
     //     name's completed records that still owe money without reading the name's records; a
     //     technician's repair ends hold the arrival date beside them, so that the statistics of
@@ -393,6 +396,10 @@ constexpr std::array<SchemaStep, 44> kMainFileSteps = {
     "DROP INDEX IF EXISTS Kayit_Gelyer_Geltar;"
     "DROP INDEX IF EXISTS Kayit_Gelyer_Teslimtar;"
     "DROP INDEX IF EXISTS Kayit_Gelyer_Onarbittar;"
+    "DROP INDEX IF EXISTS Kayit_Geltar_Durumu;"
+    "DROP INDEX IF EXISTS Kayit_takipno;"
+    "DROP INDEX IF EXISTS Kayit_kargoirsaliye;"
+    "DROP INDEX IF EXISTS Kayit_istel;"
     "DROP INDEX IF EXISTS Kayit_adsoy;"
     "CREATE INDEX IF NOT EXISTS Kayit_adsoy_Durumu_kalan ON Kayit (adsoy, Durumu, kalan);"
     "CREATE INDEX IF NOT EXISTS Kayit_Teknisyen_Onarbittar ON Kayit (Teknisyen, Onarbittar,"
