@@ -225,10 +225,10 @@ void NumberVisits(const db::Database& db, std::string_view serialNo, std::string
 }
 
 bool OwesOnCompletedRecord(const db::Database& db, std::string_view customer) {
-    // One record answers it; the index of the name holds the status and the amount owed beside
-    // it, so that only the name's completed records that owe money are read.
-    return !db.OpenRecordset("SELECT TOP 1 Kayitno FROM Kayit WHERE adsoy = '" +
-                             db::SqlText(customer) + "' AND Durumu = 'TAMAMLANDI' AND kalan > 0;")
+    // The index of the name holds the status and the amount owed beside it: only the name's
+    // completed records that owe money are read.
+    return !db.OpenRecordset("SELECT Kayitno FROM Kayit WHERE adsoy = '" + db::SqlText(customer) +
+                             "' AND Durumu = 'TAMAMLANDI' AND kalan > 0;")
                 .Eof();
 }
 
