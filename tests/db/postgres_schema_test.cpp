@@ -45,11 +45,15 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // The server's own indexes of its list of the customer names: the trigrams and the pieces of one
 // and two characters of the spellings, where the file's search reads the list whole; the names
 // with the place of arrival, from which the server's finder reads the places of the names found
-// without reading their records. The parts' name in order and the folded code: the server sorts
-// by the Turkish order far more slowly than the file, and counts a starts-with of the code only
-// from the folded code's statistics.
+// without reading their records. The delivery and repair-end dates alone: the server's indexes
+// of the statistics hold only the dates that hold a date, so these tell it that the columns are
+// indexed; the file's statistics indexes hold every record and have taken their place. The parts'
+// name in order and the folded code: the server sorts by the Turkish order far more slowly than
+// the file, and counts a starts-with of the code only from the folded code's statistics.
 const std::set<std::string> kServerOnlyIndexes = {
-    "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla", "kayit_adsoy_gelyer", "parca_parcaadi",
+    "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla",
+    "kayit_adsoy_gelyer",         "kayit_teslimtar",
+    "kayit_onarbittar",           "parca_parcaadi",
     "katla_parca_parcakodu",      "ikili_parca_parcaadi"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {

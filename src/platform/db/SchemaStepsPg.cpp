@@ -555,9 +555,7 @@ constexpr std::array<SchemaStep, 44> kMainFileStepsPg = {
     " teslimtar NULLS FIRST, onarbittar NULLS FIRST);",
     // 44: the file's step, and the server's own indexes that earn no keep: the statistics'
     //     indexes of a filter beside each date (step 42) and of a warranty code's records by
-    //     name (step 43) go. The statistics' indexes of each date hold every record, as the
-    //     file's do, with the filters beside the date: a statistic's condition is read from them
-    //     as it stands, and the dates' own indexes, which they begin with, go.
+    //     name (step 43) go.
     "DROP INDEX IF EXISTS kayit_durumu;"
     "DROP INDEX IF EXISTS kayit_gelyer_geltar;"
     "DROP INDEX IF EXISTS kayit_gelyer_teslimtar;"
@@ -584,19 +582,7 @@ constexpr std::array<SchemaStep, 44> kMainFileStepsPg = {
     "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_geltar;"
     "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_teslimtar;"
     "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_onarbittar;"
-    "DROP INDEX IF EXISTS kayit_garantibilgi_adsoy;"
-    "DROP INDEX IF EXISTS kayit_geltar_suzgec;"
-    "CREATE INDEX kayit_geltar_suzgec ON kayit (geltar NULLS FIRST)"
-    " INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);"
-    "DROP INDEX IF EXISTS kayit_teslimtar_suzgec;"
-    "CREATE INDEX kayit_teslimtar_suzgec ON kayit (teslimtar NULLS FIRST)"
-    " INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);"
-    "DROP INDEX IF EXISTS kayit_onarbittar_suzgec;"
-    "CREATE INDEX kayit_onarbittar_suzgec ON kayit (onarbittar NULLS FIRST,"
-    " jetminus(onarbittar, geltar)) INCLUDE (geltar, gelyer, kategori, marka, garantibilgi,"
-    " teknisyen);"
-    "DROP INDEX IF EXISTS kayit_teslimtar;"
-    "DROP INDEX IF EXISTS kayit_onarbittar;",
+    "DROP INDEX IF EXISTS kayit_garantibilgi_adsoy;",
 };
 
 #undef KV_FOLD_RARE
