@@ -217,9 +217,14 @@ void CopyToServer(const std::filesystem::path& file, const std::string& conninfo
             throw std::runtime_error("cannot open " + file.string());
         const std::unique_ptr<sqlite3, decltype(&sqlite3_close)> closing(sqlite, &sqlite3_close);
 
-        // The indexes are made again after the rows (other than those of the keys).
+        // The indexes are made again after the rows (other than those of the keys), with the
+        // statistics their columns were given, as the program's move makes them.
         const auto indexes = server.Rows(
-            "SELECT i.indexrelid::regclass::text, pg_get_indexdef(i.indexrelid) FROM pg_index i"
+            "SELECT i.indexrelid::regclass::text, pg_get_indexdef(i.indexrelid) ||"
+            " coalesce((SELECT string_agg(format(';ALTER INDEX %s ALTER COLUMN %s SET STATISTICS"
+            " %s', i.indexrelid::regclass, a.attnum, a.attstattarget), '' ORDER BY a.attnum)"
+            " FROM pg_attribute a WHERE a.attrelid = i.indexrelid AND a.attstattarget >= 0), '')"
+            " FROM pg_index i"
             " JOIN pg_class t ON t.oid = i.indrelid JOIN pg_namespace n ON n.oid = t.relnamespace"
             " WHERE n.nspname = " +
             Literal(making) +

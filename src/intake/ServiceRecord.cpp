@@ -225,10 +225,10 @@ void NumberVisits(const db::Database& db, std::string_view serialNo, std::string
 }
 
 bool OwesOnCompletedRecord(const db::Database& db, std::string_view customer) {
-    return !db.OpenRecordset(
-                  "SELECT adsoy,kalan FROM Kayit WHERE kalan > 0 AND Durumu = 'TAMAMLANDI' AND "
-                  "adsoy = '" +
-                  db::SqlText(customer) + "';")
+    // The index of the name holds the status and the amount owed beside it: only the name's
+    // completed records that owe money are read.
+    return !db.OpenRecordset("SELECT Kayitno FROM Kayit WHERE adsoy = '" + db::SqlText(customer) +
+                             "' AND Durumu = 'TAMAMLANDI' AND kalan > 0;")
                 .Eof();
 }
 

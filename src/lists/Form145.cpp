@@ -157,6 +157,9 @@ Form145::Form145(forms::App& app) : forms::Form(app, "Form145") {
     Grid1.SetToolTipText(std::string(kGridTip));
 
     source_ = forms::BindToData(Grid1, Data5);
+    // A year of a filter or an order that no index holds is counted only after its first rows
+    // are shown.
+    Data5.SetCountAfter(db::CountAfter::Yes);
 
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Combo2,  &Combo5,  &Combo4,  &Combo1,  &Combo6, &Combo7, &Combo13,

@@ -403,6 +403,24 @@ TEST_F(EngineTest, AListOfManyBatchesGivesEveryRowInOrderWhileOtherStatementsRun
     EXPECT_EQ(db.OpenRecordset("SELECT Count(no) FROM Yazilan").Integer(0), written);
 }
 
+// On a server a long list read whole takes a few round trips: after its first screenful its
+// batches grow, so that 40,000 rows come in a handful of reads of the cursor.
+TEST_F(EngineTest, ALongListReadWholeOnAServerTakesAFewRoundTrips) {
+    if (!OnPostgres()) GTEST_SKIP() << "a file steps its rows without round trips";
+    std::vector<SentStatement> log;
+    TrafficOf(db).log = &log;
+    const ResultModel list =
+        ResultModel::Open(db, "SELECT g FROM generate_series(1, 40000) g ORDER BY g");
+    while (list.ReadAhead(5000)) {
+    }
+    TrafficOf(db).log = nullptr;
+    EXPECT_EQ(list.RowCount(), 40000);
+    EXPECT_EQ(list.Cell(39999, 0), "40000");
+    const auto fetches = std::ranges::count_if(
+        log, [](const SentStatement& s) { return s.sql.starts_with("FETCH"); });
+    EXPECT_LE(fetches, 8);  // 128, 1,000, 2,000, 4,000, 8,000, 16,000, 32,000 rows
+}
+
 // On a server the rows after a list's first batches are asked for before they are needed: a
 // failure of those rows is told at the read that needs them (the rows before it all come), a
 // statement sent on the connection meanwhile is refused with it, and the connection works on

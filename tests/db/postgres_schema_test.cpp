@@ -46,36 +46,15 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // and two characters of the spellings, where the file's search reads the list whole; the names
 // with the place of arrival, from which the server's finder reads the places of the names found
 // without reading their records. The delivery and repair-end dates alone: the server's indexes
-// of the statistics hold only the dates that hold a date (its translation of YEAR() and MONTH()
-// names that check), so these tell it that the columns are indexed; the file's statistics
-// indexes hold every record and have taken their place. The parts' name in order and the folded
-// code: the server sorts by the Turkish order far more slowly than the file, and counts a
-// starts-with of the code only from the folded code's statistics. The statistics' filters beside
-// each date: the server compares a filter of the dates' own indexes by the Turkish order, far more
-// slowly than the file. A warranty code's records by name: the file sorts a range of the code
-// fast enough.
-const std::set<std::string> kServerOnlyIndexes = {"adlar_kayit_adsoy_ikililer",
-                                                  "adlar_kayit_adsoy_katla",
-                                                  "kayit_adsoy_gelyer",
-                                                  "kayit_teslimtar",
-                                                  "kayit_onarbittar",
-                                                  "parca_parcaadi",
-                                                  "katla_parca_parcakodu",
-                                                  "ikili_parca_parcaadi",
-                                                  "kayit_teknisyen_onarbittar",
-                                                  "kayit_gecerli_marka_geltar",
-                                                  "kayit_gecerli_marka_teslimtar",
-                                                  "kayit_gecerli_marka_onarbittar",
-                                                  "kayit_gecerli_kategori_geltar",
-                                                  "kayit_gecerli_kategori_teslimtar",
-                                                  "kayit_gecerli_kategori_onarbittar",
-                                                  "kayit_gecerli_garantibilgi_geltar",
-                                                  "kayit_gecerli_garantibilgi_teslimtar",
-                                                  "kayit_gecerli_garantibilgi_onarbittar",
-                                                  "kayit_gecerli_teknisyen_geltar",
-                                                  "kayit_gecerli_teknisyen_teslimtar",
-                                                  "kayit_gecerli_teknisyen_onarbittar",
-                                                  "kayit_garantibilgi_adsoy"};
+// of the statistics hold only the dates that hold a date, so these tell it that the columns are
+// indexed; the file's statistics indexes hold every record and have taken their place. The parts'
+// name in order and the folded code: the server sorts by the Turkish order far more slowly than
+// the file, and counts a starts-with of the code only from the folded code's statistics.
+const std::set<std::string> kServerOnlyIndexes = {
+    "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla",
+    "kayit_adsoy_gelyer",         "kayit_teslimtar",
+    "kayit_onarbittar",           "parca_parcaadi",
+    "katla_parca_parcakodu",      "ikili_parca_parcaadi"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;

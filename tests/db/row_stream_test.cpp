@@ -89,6 +89,34 @@ TEST_F(StreamedRows, ReadsTheFirstRowsAtOnceAndTheRestWhenAskedFor) {
     EXPECT_EQ(pieces.Cell(555, 0), "556");
 }
 
+TEST_F(StreamedRows, AListCountedAfterItsFirstRowsCountsWhenMoreAreFirstRead) {
+    struct Case {
+        const char* jet;
+        int first;  // the rows known at once
+        bool counted;
+    };
+    for (const Case& c : {Case{"SELECT id, ad FROM K WHERE id > 10 ORDER BY ad, id", 100, false},
+                          Case{"SELECT ad, Count(id) FROM K GROUP BY ad ORDER BY ad", 37, true},
+                          Case{"SELECT id FROM K WHERE id < 0", 0, true}}) {
+        SCOPED_TRACE(c.jet);
+        const auto expected = Eager(c.jet);
+        const ResultModel m = ResultModel::Open(db, c.jet, CountAfter::Yes);
+        EXPECT_EQ(m.RowCount(), c.first);
+        EXPECT_EQ(m.Counted(), c.counted);
+        EXPECT_EQ(m.ReadAhead(0), !c.counted);  // counts, and reads no row more
+        EXPECT_TRUE(m.Counted());
+        EXPECT_EQ(m.RowCount(), static_cast<int>(expected.size()));
+        EXPECT_EQ(All(m), expected);
+    }
+    // Read to its end before it was counted: the rows read are the count.
+    const ResultModel read = ResultModel::Open(db, "SELECT id FROM K ORDER BY id", CountAfter::Yes);
+    EXPECT_THROW(read.Cell(100, 0), std::out_of_range);  // not known yet
+    while (read.ReadAhead(300)) {
+    }
+    EXPECT_EQ(read.RowCount(), kRows);
+    EXPECT_EQ(read.Cell(kRows - 1, 0), "1000");
+}
+
 TEST(CountSql, CountsThePlainFormFromItsWhereAlone) {
     JetTranslation plain = TranslateJet(
         "SELECT a, b FROM K WHERE b <> 'x ORDER BY y' AND a IN (SELECT a FROM L ORDER BY a) "

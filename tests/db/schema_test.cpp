@@ -159,7 +159,7 @@ TEST_F(SchemaSteps, TellsItsProgressAndLeavesStatisticsOfEveryIndex) {
               0);
     EXPECT_EQ(Scalar(db,
                      "SELECT Count(*) FROM sqlite_stat1 WHERE stat LIKE '2000 *' AND idx = "
-                     "'Kayit_Durumu'"),
+                     "'Kayit_Durumu_Geltar'"),
               1);
 
     // Nothing to do: nothing is told.

@@ -259,6 +259,38 @@ TEST_F(LongList, RewritesAColumnOfRowsReadNowAndOfRowsReadLater) {
                  std::out_of_range);
 }
 
+// A list counted after its first rows shows them first with no count; the count comes on idle
+// time, or before the screen moves the rows, and the grid then holds every row.
+TEST_F(LongList, AListCountedAfterItsFirstRowsTakesEveryRowOnceCounted) {
+    const auto found = [](int rows) { return std::to_string(rows) + " Kayıt"; };
+    auto& label = kit->app.Screen<SampleForm>().Label1;
+    data.SetCountAfter(db::CountAfter::Yes);
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "the screen adds a row" : "counted on idle time");
+        Run("SELECT id, var FROM K ORDER BY id DESC");
+        ShowListCount(label, grid(), found);
+        ASSERT_EQ(grid().Rows(), 101);
+        EXPECT_TRUE(grid().Counting());
+        EXPECT_EQ(label.Caption(), "");
+        grid().RewriteColumn(1, 50, [](const std::string& v) { return v + "!"; });
+        if (moved) grid().AddItem("0	SON");
+        EXPECT_EQ(grid().TextMatrix(1, 0), "1000");
+        while (kit->app.RunIdleWork()) {
+        }
+        EXPECT_FALSE(grid().Counting());
+        ASSERT_EQ(grid().Rows(), moved ? 1002 : 1001);
+        EXPECT_EQ(label.Caption(), "1000 Kayıt");  // the count of the list read
+        EXPECT_EQ(grid().TextMatrix(1000, 0), "1");
+        EXPECT_EQ(grid().TextMatrix(1000, 1), "1!");  // the rewrite reaches the rows counted later
+        if (moved) EXPECT_EQ(grid().TextMatrix(1001, 1), "SON");
+    }
+    // Cut back before it was counted (a new choice clears the list): no count runs.
+    Run("SELECT id, var FROM K ORDER BY id");
+    grid().SetRows(1);
+    EXPECT_FALSE(grid().Counting());
+    EXPECT_FALSE(data.Result().Counted());
+}
+
 TEST_F(LongList, KeepsEveryRowWhenTheDataIsLetGoBeforeTheyAreRead) {
     Run("SELECT id, ad FROM K ORDER BY id");
     ReleaseBoundData(grid(), data);

@@ -224,6 +224,12 @@ TEST_F(ServerMove, GivesTheSameRowsWithTheirKeysAndNewRowsGoPastThem) {
     }
     EXPECT_EQ(Rows(main, "SELECT Marka, Model FROM Model ORDER BY Marka"),
               Rows(mainFile, "SELECT Marka, Model FROM Model ORDER BY Marka"));
+    // The indexes made again after the copy keep the statistics the schema steps gave them.
+    EXPECT_EQ(testing::detail::ServerRows(
+                  main,
+                  "SELECT a.attstattarget::text FROM pg_attribute a WHERE a.attrelid ="
+                  " 'katla_kayit_mustcno'::regclass AND a.attnum = 1"),
+              std::vector<std::string>{"1000"});
 
     // New rows after the move: past the highest key of each table, and past a counter key the
     // file gave to a row deleted since (never given again).

@@ -217,3 +217,8 @@ UPDATE kv_surum SET surum = 42;
 CREATE INDEX IF NOT EXISTS kayit_garantibilgi_adsoy ON kayit (garantibilgi NULLS FIRST, adsoy NULLS FIRST, kayitno, geltar NULLS FIRST, teslimtar NULLS FIRST, onarbittar NULLS FIRST);
 ;
 UPDATE kv_surum SET surum = 43;
+
+-- 44
+DROP INDEX IF EXISTS kayit_durumu;DROP INDEX IF EXISTS kayit_gelyer_geltar;DROP INDEX IF EXISTS kayit_gelyer_teslimtar;DROP INDEX IF EXISTS kayit_gelyer_onarbittar;DROP INDEX IF EXISTS kayit_geltar_durumu;DROP INDEX IF EXISTS kayit_takipno;DROP INDEX IF EXISTS kayit_kargoirsaliye;DROP INDEX IF EXISTS kayit_istel;DROP INDEX IF EXISTS kayit_adsoy;CREATE INDEX IF NOT EXISTS kayit_adsoy_durumu_kalan ON kayit (adsoy NULLS FIRST, durumu NULLS FIRST, kalan NULLS FIRST);DROP INDEX IF EXISTS kayit_teknisyen_onarbittar;CREATE INDEX kayit_teknisyen_onarbittar ON kayit (teknisyen NULLS FIRST, onarbittar NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);DROP INDEX IF EXISTS kayit_gecerli_marka_geltar;DROP INDEX IF EXISTS kayit_gecerli_marka_teslimtar;DROP INDEX IF EXISTS kayit_gecerli_marka_onarbittar;DROP INDEX IF EXISTS kayit_gecerli_kategori_geltar;DROP INDEX IF EXISTS kayit_gecerli_kategori_teslimtar;DROP INDEX IF EXISTS kayit_gecerli_kategori_onarbittar;DROP INDEX IF EXISTS kayit_gecerli_garantibilgi_geltar;DROP INDEX IF EXISTS kayit_gecerli_garantibilgi_teslimtar;DROP INDEX IF EXISTS kayit_gecerli_garantibilgi_onarbittar;DROP INDEX IF EXISTS kayit_gecerli_teknisyen_geltar;DROP INDEX IF EXISTS kayit_gecerli_teknisyen_teslimtar;DROP INDEX IF EXISTS kayit_gecerli_teknisyen_onarbittar;DROP INDEX IF EXISTS kayit_garantibilgi_adsoy;
+;
+UPDATE kv_surum SET surum = 44;

@@ -6,7 +6,7 @@ namespace kavorin::db {
 
 void DataControl::Refresh() {
     result_.Clear();
-    if (!source_.Empty()) result_ = ResultModel::Open(db_, source_);
+    if (!source_.Empty()) result_ = ResultModel::Open(db_, source_, after_);
     if (onRefresh_) onRefresh_();
 }
 

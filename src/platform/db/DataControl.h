@@ -24,6 +24,8 @@ class DataControl {
     const std::string& RecordSource() const { return source_.Jet(); }
     const ListQuery& Query() const { return source_; }
     void SetRecordSource(ListQuery query) { source_ = std::move(query); }
+    // Whether its lists are counted after their first rows are shown (ResultModel::Open).
+    void SetCountAfter(CountAfter after) { after_ = after; }
 
     // Runs the record source and replaces the result (throws DbError on a failure, leaving the
     // result empty); then calls the refresh listener, if any.
@@ -36,6 +38,7 @@ class DataControl {
   private:
     Database db_;
     ListQuery source_;
+    CountAfter after_ = CountAfter::No;
     ResultModel result_;
     std::function<void()> onRefresh_;
 };

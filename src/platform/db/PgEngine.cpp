@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
@@ -41,8 +42,11 @@ using jet::Quoted;
 constexpr std::string_view kHiddenKey = "kv_anahtar";
 
 // Rows a list's cursor reads at a time; at first only a little more than the first rows a list
-// shows (ResultModel::kFirstRows), so that its first screenful waits for no more.
+// shows (ResultModel::kFirstRows), so that its first screenful waits for no more; then batches
+// that double up to a bound, so that a long list read whole takes a few round trips, not one per
+// thousand rows.
 constexpr int kFetchRows = 1000;
+constexpr int kMostFetchRows = 64000;
 constexpr int kFirstFetchRows = 128;
 // Each batch after the first is asked for before it is needed (while the rows of the one before
 // are stored); the second once the reader passes the first screenful, which is read and counted
@@ -194,7 +198,10 @@ class PgQuery final : public EngineQuery {
     void Run() const;
     std::string FetchText(int rows) const;
     // The rows of the batch after `batches_` ones.
-    int BatchRows() const { return batches_ == 0 ? kFirstFetchRows : kFetchRows; }
+    int BatchRows() const {
+        return batches_ == 0 ? kFirstFetchRows
+                             : std::min(kFetchRows << std::min(batches_ - 1, 6), kMostFetchRows);
+    }
     // Takes the next batch: the one asked for ahead, or asked for now.
     void Fetch() const;
     // Asks for the next batch without waiting for it, when the cursor may have one.

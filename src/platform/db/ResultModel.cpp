@@ -21,11 +21,11 @@ ResultModel ResultModel::FromRecordset(Recordset& rs) {
     return m;
 }
 
-ResultModel ResultModel::Open(const Database& db, const ListQuery& query) {
+ResultModel ResultModel::Open(const Database& db, const ListQuery& query, CountAfter after) {
     if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
     const std::shared_ptr<Connection>& conn = db.connection();
     ResultModel m;
-    auto rows = RowStream::Open(conn, TranslateOn(*conn, query), kFirstRows);
+    auto rows = RowStream::Open(conn, TranslateOn(*conn, query), kFirstRows, after);
     const int n = rows->ColumnCount();
     m.columns_.reserve(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) m.columns_.push_back(rows->ColumnName(c));
@@ -36,6 +36,10 @@ ResultModel ResultModel::Open(const Database& db, const ListQuery& query) {
 int ResultModel::RowCount() const {
     if (rows_) return static_cast<int>(rows_->RowCount());
     return static_cast<int>(cells_.size() / (columns_.empty() ? 1 : columns_.size()));
+}
+
+bool ResultModel::Counted() const {
+    return !rows_ || rows_->Counted();
 }
 
 std::string ResultModel::Cell(int row, int col) const {

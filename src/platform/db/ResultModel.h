@@ -15,6 +15,10 @@ class Database;
 class Recordset;
 class RowStream;
 
+// Whether a list's rows are counted before its first rows are given (the count known from the
+// start) or after them, when more are first read (RowStream.h).
+enum class CountAfter { No, Yes };
+
 // The rows of a query as a list grid shows them: column names and cell texts. A cell holds the
 // one display conversion of the program: a date in short date form ("15.03.2024"), a time as
 // stored ("14:30"), a number as plain regional text ("106,2"), Null as "".
@@ -29,12 +33,16 @@ class ResultModel {
     // Reads every row of the recordset from its current position on.
     static ResultModel FromRecordset(Recordset& rs);
     // Runs a Jet SELECT text, or a search, read-only and keeps its rows.
-    static ResultModel Open(const Database& db, const ListQuery& query);
+    static ResultModel Open(const Database& db, const ListQuery& query,
+                            CountAfter after = CountAfter::No);
     // The rows Open() reads at once: more than a list shows on one screen.
     static constexpr long kFirstRows = 100;
 
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
+    // The rows of the result; of one counted after its first rows, the rows read until it is
+    // counted (Counted()).
     int RowCount() const;
+    bool Counted() const;
     const std::vector<std::string>& Columns() const { return columns_; }
     const std::string& ColumnName(int col) const {
         return columns_.at(static_cast<std::size_t>(col));

@@ -58,7 +58,8 @@ std::string CountSql(const JetTranslation& tr) {
 }
 
 std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
-                                           const JetTranslation& tr, long firstRows) {
+                                           const JetTranslation& tr, long firstRows,
+                                           CountAfter after) {
     std::shared_ptr<RowStream> s(new RowStream(std::move(conn)));
     // Inside a transaction the list must see what the transaction wrote: it runs on the
     // connection itself.
@@ -86,24 +87,35 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
         s->count_ = s->rows_;
         return s;
     }
-    // The statement stands inside its read transaction: the count sees the same rows.
-    try {
-        const auto count = s->stmt_->Beside(CountSql(tr));
-        BindValues(*count, tr.countParams.empty() ? tr.params : tr.countParams);
-        s->count_ = count->Next() ? static_cast<long>(count->Integer(0)) : 0;
-        s->count_ = std::max(s->count_, s->rows_);
-    } catch (const DbError&) {
-        s->ReadAll();  // a form the count cannot take: read the rows to know them
-        s->count_ = s->rows_;
-        return s;
-    }
-    if (s->rows_ >= s->count_) {
-        s->Close();
+    const std::vector<Value>& countParams = tr.countParams.empty() ? tr.params : tr.countParams;
+    if (after == CountAfter::Yes) {
+        s->counted_ = false;
+        s->later_ = LaterCount{CountSql(tr), countParams};
+    } else if (!s->Count(CountSql(tr), countParams)) {
         return s;
     }
     s->shown_ = true;
     if (!s->apart_) s->conn_->streams.push_back(s);
     return s;
+}
+
+bool RowStream::Count(const std::string& sql, const std::vector<Value>& params) {
+    // The statement stands inside its read transaction: the count sees the same rows.
+    try {
+        const auto count = stmt_->Beside(sql);
+        BindValues(*count, params);
+        count_ = count->Next() ? static_cast<long>(count->Integer(0)) : 0;
+        count_ = std::max(count_, rows_);
+        counted_ = true;
+    } catch (const DbError&) {
+        ReadAll();  // a form the count cannot take: read the rows to know them
+        return false;
+    }
+    if (rows_ >= count_) {
+        Close();
+        return false;
+    }
+    return true;
 }
 
 RowStream::RowStream(std::shared_ptr<Connection> conn)
@@ -116,6 +128,11 @@ RowStream::~RowStream() {
 void RowStream::Close() {
     stmt_.reset();
     firstStmt_.reset();
+    later_.reset();
+    if (!counted_) {  // read to its end before its count ran: the rows read are all
+        count_ = rows_;
+        counted_ = true;
+    }
 }
 
 void RowStream::StartRest() {
@@ -133,6 +150,11 @@ void RowStream::StartRest() {
 }
 
 bool RowStream::ReadMore(long rows) {
+    if (later_ && !Done()) {
+        const LaterCount count = std::move(*later_);
+        later_.reset();
+        if (!Count(count.sql, count.params)) return false;
+    }
     for (long i = 0; i < rows && !Done(); ++i) StepRow();
     return !Done();
 }

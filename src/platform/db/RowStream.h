@@ -12,6 +12,7 @@
 
 #include "platform/db/DbError.h"
 #include "platform/db/JetSql.h"
+#include "platform/db/ResultModel.h"
 #include "platform/db/RowBlocks.h"
 
 namespace kavorin::db {
@@ -33,13 +34,17 @@ class EngineQuery;
 // statement in the same read when they are asked for.
 //
 // The number of rows is known from the start: when rows remain after the first ones, they are
-// counted with a second statement inside the same read transaction, which sees the same rows.
+// counted with a second statement inside the same read transaction, which sees the same rows. A
+// list opened to be counted after (CountAfter::Yes) gives its first rows at once and counts them
+// when more are first asked for (ReadMore): until then RowCount() is the rows read.
+
 class RowStream {
   public:
     // Reads the first `firstRows` rows and registers the stream with its connection. Throws
     // DbError when the statement fails to prepare or to read its first rows.
     static std::shared_ptr<RowStream> Open(std::shared_ptr<Connection> conn,
-                                           const JetTranslation& tr, long firstRows);
+                                           const JetTranslation& tr, long firstRows,
+                                           CountAfter after = CountAfter::No);
     ~RowStream();
     RowStream(const RowStream&) = delete;
     RowStream& operator=(const RowStream&) = delete;
@@ -48,7 +53,9 @@ class RowStream {
     const std::string& ColumnName(int col) const {
         return names_.at(static_cast<std::size_t>(col));
     }
-    long RowCount() const { return count_; }
+    long RowCount() const { return counted_ ? count_ : rows_; }
+    // Whether RowCount() is the list's whole number of rows.
+    bool Counted() const { return counted_; }
     long RowsRead() const { return rows_; }
     bool Done() const { return !stmt_; }
     // The failure that cut the list short: reading its rest failed after its first rows and
@@ -75,6 +82,9 @@ class RowStream {
     void Close();
     // Goes on from the statement of the first rows to the list's own (Engine::FirstRowsSql).
     void StartRest();
+    // Counts the rows with a statement beside the list's; a form the count cannot take is read
+    // whole instead. False when the rows read are all.
+    bool Count(const std::string& sql, const std::vector<Value>& params);
 
     std::shared_ptr<Connection> conn_;
     bool apart_ = false;  // it runs on a connection of its own (Engine::PrepareListApart)
@@ -93,6 +103,13 @@ class RowStream {
     RowStore cells_;
     long rows_ = 0;
     long count_ = 0;
+    bool counted_ = true;
+    // The count of a list counted after its first rows, until it runs.
+    struct LaterCount {
+        std::string sql;
+        std::vector<Value> params;
+    };
+    std::optional<LaterCount> later_;
     bool shown_ = false;  // the first rows and the count are given out
     std::optional<DbError> failure_;
 };

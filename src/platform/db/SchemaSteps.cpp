@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 43> kMainFileSteps = {
+constexpr std::array<SchemaStep, 44> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -381,6 +381,29 @@ constexpr std::array<SchemaStep, 43> kMainFileSteps = {
     // 43: nothing in the file (the server's index of a warranty code's records in the order of
     //     the customer's name; the file reads such a range from step 30's index and sorts it).
     "",
+    // 44: the indexes of the records that earn their keep, as docs/PERFORMANCE.md weighs them;
+    //     every save of a record writes each. The status alone is the start of the status with
+    //     the arrival date; a dealer's records are few enough to read whole through the
+    //     dealer's other indexes, so its three dates beside the name go; the arrival date with
+    //     the status is read as well from the arrival date's other indexes; the starts-with
+    //     searches of the tracking and incoming cargo numbers read the indexes of their folded
+    //     texts (step 33), and nothing looks up the work telephone. The customer name
+    //     holds the status and the amount owed beside it, so that opening a record finds the
+    //     name's completed records that still owe money without reading the name's records; a
+    //     technician's repair ends hold the arrival date beside them, so that the statistics of
+    //     one technician read that technician's days alone.
+    "DROP INDEX IF EXISTS Kayit_Durumu;"
+    "DROP INDEX IF EXISTS Kayit_Gelyer_Geltar;"
+    "DROP INDEX IF EXISTS Kayit_Gelyer_Teslimtar;"
+    "DROP INDEX IF EXISTS Kayit_Gelyer_Onarbittar;"
+    "DROP INDEX IF EXISTS Kayit_Geltar_Durumu;"
+    "DROP INDEX IF EXISTS Kayit_takipno;"
+    "DROP INDEX IF EXISTS Kayit_kargoirsaliye;"
+    "DROP INDEX IF EXISTS Kayit_istel;"
+    "DROP INDEX IF EXISTS Kayit_adsoy;"
+    "CREATE INDEX IF NOT EXISTS Kayit_adsoy_Durumu_kalan ON Kayit (adsoy, Durumu, kalan);"
+    "CREATE INDEX IF NOT EXISTS Kayit_Teknisyen_Onarbittar ON Kayit (Teknisyen, Onarbittar,"
+    " Geltar);",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 43> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 44> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -553,6 +553,36 @@ constexpr std::array<SchemaStep, 43> kMainFileStepsPg = {
     "CREATE INDEX IF NOT EXISTS kayit_garantibilgi_adsoy ON kayit"
     " (garantibilgi NULLS FIRST, adsoy NULLS FIRST, kayitno, geltar NULLS FIRST,"
     " teslimtar NULLS FIRST, onarbittar NULLS FIRST);",
+    // 44: the file's step, and the server's own indexes that earn no keep: the statistics'
+    //     indexes of a filter beside each date (step 42) and of a warranty code's records by
+    //     name (step 43) go.
+    "DROP INDEX IF EXISTS kayit_durumu;"
+    "DROP INDEX IF EXISTS kayit_gelyer_geltar;"
+    "DROP INDEX IF EXISTS kayit_gelyer_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_gelyer_onarbittar;"
+    "DROP INDEX IF EXISTS kayit_geltar_durumu;"
+    "DROP INDEX IF EXISTS kayit_takipno;"
+    "DROP INDEX IF EXISTS kayit_kargoirsaliye;"
+    "DROP INDEX IF EXISTS kayit_istel;"
+    "DROP INDEX IF EXISTS kayit_adsoy;"
+    "CREATE INDEX IF NOT EXISTS kayit_adsoy_durumu_kalan ON kayit (adsoy NULLS FIRST,"
+    " durumu NULLS FIRST, kalan NULLS FIRST);"
+    "DROP INDEX IF EXISTS kayit_teknisyen_onarbittar;"
+    "CREATE INDEX kayit_teknisyen_onarbittar ON kayit (teknisyen NULLS FIRST,"
+    " onarbittar NULLS FIRST, geltar NULLS FIRST) INCLUDE (kayitno);"
+    "DROP INDEX IF EXISTS kayit_gecerli_marka_geltar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_marka_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_marka_onarbittar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_kategori_geltar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_kategori_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_kategori_onarbittar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_garantibilgi_geltar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_garantibilgi_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_garantibilgi_onarbittar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_geltar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_onarbittar;"
+    "DROP INDEX IF EXISTS kayit_garantibilgi_adsoy;",
 };
 
 #undef KV_FOLD_RARE

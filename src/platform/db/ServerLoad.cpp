@@ -770,11 +770,17 @@ void ServerLoad::Copy() {
     Impl& m = *impl_;
     for (const Target& t : m.targets) {
         // The indexes of the schema (but those of its keys and unique columns) are built once
-        // over the copied rows: kept up row by row, they would take many times longer.
+        // over the copied rows: kept up row by row, they would take many times longer. Each is
+        // made again as it was, with the statistics its columns were given (the schema steps
+        // set some), which its text leaves out.
         const std::string q = QuoteName(t.file.schema);
         const Result indexes = m.Run(
             "SELECT quote_ident(n.nspname) || '.' || quote_ident(x.relname),"
-            " pg_get_indexdef(i.indexrelid), x.relname FROM pg_index i JOIN pg_class x ON x.oid ="
+            " pg_get_indexdef(i.indexrelid) || coalesce((SELECT string_agg(format(';ALTER INDEX"
+            " %I.%I ALTER COLUMN %s SET STATISTICS %s', n.nspname, x.relname, a.attnum,"
+            " a.attstattarget), '' ORDER BY a.attnum) FROM pg_attribute a WHERE a.attrelid ="
+            " i.indexrelid AND a.attstattarget >= 0), ''), x.relname FROM pg_index i JOIN"
+            " pg_class x ON x.oid ="
             " i.indexrelid JOIN pg_namespace n ON n.oid = x.relnamespace WHERE n.nspname = $1"
             " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid)",
             {t.file.schema});

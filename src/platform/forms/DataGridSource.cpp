@@ -21,6 +21,7 @@ class ResultSource : public GridSource {
     int RowCount() const override { return rows_.RowCount(); }
     std::string CellText(int row, int col) const override { return rows_.Cell(row, col); }
     bool ReadAhead(int rows) const override { return rows_.ReadAhead(rows); }
+    bool Counted() const override { return rows_.Counted(); }
     std::optional<GridCut> Cut() const override { return CutOf(rows_); }
     std::optional<std::string_view> KeptText(int row, int col) const override {
         return rows_.CellView(row, col);

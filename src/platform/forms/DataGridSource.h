@@ -22,6 +22,7 @@ class DataGridSource : public GridSource {
     int RowCount() const override { return data_.Result().RowCount(); }
     std::string CellText(int row, int col) const override { return data_.Result().Cell(row, col); }
     bool ReadAhead(int rows) const override { return data_.Result().ReadAhead(rows); }
+    bool Counted() const override { return data_.Result().Counted(); }
     std::optional<GridCut> Cut() const override;
     // The rows of the last result, kept (they share the read rows; no text is made yet).
     std::shared_ptr<const GridSource> Snapshot() const override;

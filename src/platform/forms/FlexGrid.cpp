@@ -100,6 +100,7 @@ const std::string& FlexGrid::RewrittenText(int row, int col) const {
 }
 
 void FlexGrid::FillPending(int rows) {
+    if (counting_ && rows >= rows_) TakeCount();  // the rows to come stay with the others
     const bool whole = rows >= static_cast<int>(pendingRows_.size());
     rows = std::min(rows, static_cast<int>(pendingRows_.size()));
     for (int r = 0; r < rows; ++r) FillRow(r);
@@ -135,7 +136,26 @@ void FlexGrid::SetQueryFailed() {
     TouchContent();
 }
 
+void FlexGrid::TakeCount() {
+    if (!counting_) return;
+    counting_ = false;
+    if (lazy_) {
+        if (!lazy_->Counted()) lazy_->ReadAhead(0);
+        const int rows = lazy_->RowCount() + 1;
+        if (rows > rows_) {
+            pendingRows_.resize(static_cast<std::size_t>(rows), true);
+            for (RewrittenColumn& r : rewritten_) r.texts.resize(pendingRows_.size());
+            rowHeight_.resize(static_cast<std::size_t>(rows), -1);
+            mergeRow_.resize(static_cast<std::size_t>(rows), false);
+            rows_ = rows;
+            TouchContent();
+        }
+    }
+    if (ListCounted) ListCounted();
+}
+
 void FlexGrid::DropPending() {
+    counting_ = false;
     pendingRows_.clear();
     rewrites_.clear();
     rewritten_.clear();
@@ -145,6 +165,12 @@ void FlexGrid::DropPending() {
 void FlexGrid::Resize(int rows, int cols) {
     rows = std::max(rows, 0);
     cols = std::max(cols, 0);
+    // A list still to be counted keeps all its rows when none of those shown go.
+    if (counting_ && rows >= rows_) {
+        const int shown = rows_;
+        TakeCount();
+        rows += rows_ - shown;
+    }
     FillPending(rows);  // the rows that stay take their texts along
     // Only the stored rows are kept: the rows below them are empty.
     const int stored = std::min(rows, stored_);
@@ -556,13 +582,14 @@ void FlexGrid::Refresh() {
     for (int c = 0; c < cols; ++c) CellRef(0, c).Own(source_->ColumnName(c));
     lazy_ = source_->Snapshot();
     kept_ = lazy_;
+    counting_ = lazy_ && !lazy_->Counted();
     if (lazy_) {
         // Each row's texts are made when the row is first read (drawn, or read by the screen).
         pendingRows_.assign(static_cast<std::size_t>(rows_), true);
         pendingRows_[0] = false;
         // The rest of a long query is read while the program waits for input; a rest that
         // cannot be read cuts the list short.
-        if (lazy_->ReadAhead(0))
+        if (counting_ || lazy_->ReadAhead(0))
             app().AddIdleWork([this, alive = std::weak_ptr<int>(alive_),
                                generation = listGeneration_,
                                rows = std::weak_ptr<const GridSource>(lazy_)] {
@@ -570,6 +597,7 @@ void FlexGrid::Refresh() {
                 // Nothing more once the grid let go of the rows (a list cut back or replaced;
                 // one made whole tells its cut itself, FillPending).
                 if (!source || !alive.lock() || lazy_ != source) return false;
+                TakeCount();
                 if (source->ReadAhead(kIdleRows)) return true;
                 if (auto cut = source->Cut()) ApplyCut(*cut, generation);
                 return false;

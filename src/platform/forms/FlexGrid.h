@@ -37,9 +37,12 @@ class GridSource {
     // (drawn). Nothing (the default): the grid copies every cell when it refreshes.
     virtual std::shared_ptr<const GridSource> Snapshot() const { return nullptr; }
     // A source that reads its rows in pieces (a long query) reads up to `rows` more; returns
-    // whether rows remain to be read. RowCount() is exact all along, and CellText() reads what
-    // it needs.
+    // whether rows remain to be read. RowCount() is exact all along (but see Counted()), and
+    // CellText() reads what it needs.
     virtual bool ReadAhead(int /*rows*/) const { return false; }
+    // False for a source whose rows are counted after its first ones: RowCount() is the rows
+    // read until the first ReadAhead() counts them.
+    virtual bool Counted() const { return true; }
     // Such a source whose rest could not be read; nothing while it is whole or still reading.
     virtual std::optional<GridCut> Cut() const { return std::nullopt; }
     // A cell's text where the source keeps it, good for as long as the source lives, so that a
@@ -200,6 +203,11 @@ class FlexGrid : public Control {
     ListRead ListState() const { return listState_; }
     void SetQueryFailed();
     std::function<void()> ListCut;
+    // A bound list counted after its first rows (GridSource::Counted) shows those rows first; on
+    // the program's idle time (or before its rows are moved) it takes its whole number of rows
+    // and ListCounted is raised (a count label shows the count then, ShowListCount).
+    bool Counting() const { return counting_; }
+    std::function<void()> ListCounted;
 
     // Sets column `col` of every row from `firstRow` on to rewrite(its text), as a loop of
     // SetTextMatrix would; a row whose texts are still to be made from the bound rows gets it
@@ -320,6 +328,9 @@ class FlexGrid : public Control {
     mutable std::vector<RewrittenColumn> rewritten_;
     const std::string& RewrittenText(int row, int col) const;
     void DropPending();
+    bool counting_ = false;  // the rows of a list still to be counted (Counting())
+    // A list still to be counted takes its whole number of rows (counted now, unless it is).
+    void TakeCount();
     // Cuts the list down to the rows the cut holds and tells it, unless the grid shows another
     // list since (listGeneration_).
     void ApplyCut(const GridCut& cut, std::uint64_t generation);

@@ -19,10 +19,14 @@ std::string ListCountCaption(const FlexGrid& grid, std::string_view found) {
 }
 
 void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found) {
-    label.SetCaption(ListCountCaption(grid, found(grid.Rows() - 1)));
-    grid.ListCut = [&label, &grid, found = std::move(found)] {
-        label.SetCaption(ListCountCaption(grid, found(grid.Rows() - 1)));
+    // A list still to be counted says nothing of its count until it is.
+    const auto show = [&label, &grid, found = std::move(found)] {
+        label.SetCaption(grid.Counting() ? std::string()
+                                         : ListCountCaption(grid, found(grid.Rows() - 1)));
     };
+    show();
+    grid.ListCut = show;
+    grid.ListCounted = show;
 }
 
 std::string ListCutText(const GridCut& cut) {

@@ -19,7 +19,8 @@ std::string ListCountCaption(const FlexGrid& grid, std::string_view found);
 
 // Shows the count of the grid's list in `label`, from `found(rows)` (the rows below the header)
 // as ListCountCaption words it, and lets a cut found later (the rest of a long list read while
-// the program waits) show in the label too.
+// the program waits) show in the label too; a list counted after its first rows
+// (FlexGrid::Counting) shows its count once it is counted.
 void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found);
 
 // The message of a list cut short (FlexGrid shows it on the grid's screen).
