@@ -11,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/FileCheck.h"
 #include "platform/db/NetworkShare.h"
+#include "platform/db/PgEngine.h"
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/forms/App.h"
@@ -217,6 +218,15 @@ std::filesystem::path DataFolder(const forms::App& app) {
 bool HasServerFile(const forms::App& app) {
     std::error_code ec;
     return std::filesystem::exists(DataFolder(app) / kServerFileName, ec);
+}
+
+std::string ServerFilePlace(const forms::App& app) {
+    try {
+        const std::optional<ServerConnection> server = ReadServerConnection(DataFolder(app));
+        return server ? db::ServerPlace(server->conninfo) : std::string();
+    } catch (const db::DbError&) {
+        return {};  // the start-up reads the file again and tells what is wrong with it
+    }
 }
 
 std::optional<DataFileProblem> UpgradeDataFiles(const forms::App& app,

@@ -24,6 +24,10 @@ struct DataFileProblem {
 // (ServerConnection.h): the data files are not needed then.
 bool HasServerFile(const forms::App& app);
 
+// The server Data/sunucu.conf names, in words ("sunucu HOST:PORT, veri tabanı DB, kullanıcı
+// USER"); empty when there is no such file or it cannot be read (UpgradeDataFiles tells why).
+std::string ServerFilePlace(const forms::App& app);
+
 // When Data/sunucu.conf is there: reads it (a wrong file is refused naming its line), makes its
 // server the program's data (MainDatabase.h: UseServer), and looks at the schemas prodata and
 // smsdata there and brings them up to date as below (each backed up into the backups folder

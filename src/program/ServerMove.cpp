@@ -211,22 +211,40 @@ void Move(const fs::path& programDir, std::span<const std::string> args, std::os
         << std::flush;
 }
 
+// What a move that did not end leaves: the server as it was (or, lost while its COMMIT was
+// answered, not known), and the data files where they stand now (in the Data folder, or moved
+// by an earlier run).
+std::string NotMovedText(const fs::path& programDir, bool serverUnknown) {
+    std::string text = "Taşıma yapılmadı: ";
+    text += serverUnknown
+                ? "sunucuyla bağlantı taşımanın sonu beklenirken koptu; verilerin sunucuya "
+                  "yazılıp yazılmadığı bilinmiyor (komut yeniden çalıştırıldığında, veri tutan "
+                  "bir şema bulursa söyler ve reddeder)"
+                : "sunucuda hiçbir şey değişmedi";
+    std::error_code ec;
+    text += fs::is_regular_file(programDir / "Data" / "PRODATA.mdb", ec)
+                ? ", veri dosyaları Data klasöründe yerinde duruyor."
+                : ", Data klasörüne dokunulmadı.";
+    return text;
+}
+
 }  // namespace
 
 int MoveToServer(const fs::path& programDir, std::span<const std::string> settings,
                  std::ostream& out, std::ostream& err) {
+    bool serverUnknown = false;
     try {
         Move(programDir, settings, out);
         return 0;
     } catch (const Refusal& r) {
         err << r.text << "\n";
     } catch (const db::DbError& e) {
-        err << e.Description() << "\n";
+        serverUnknown = e.Number() == static_cast<int>(db::DbErrorCode::OutcomeUnknown);
+        if (!serverUnknown) err << e.Description() << "\n";
     } catch (const std::exception& e) {
         err << "Taşıma yapılamadı: " << e.what() << "\n";
     }
-    err << "Taşıma yapılmadı: sunucuda hiçbir şey değişmedi, veri dosyaları Data klasöründe "
-           "yerinde duruyor.\n";
+    err << NotMovedText(programDir, serverUnknown) << "\n";
     return 1;
 }
 

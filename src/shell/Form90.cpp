@@ -14,6 +14,7 @@
 #include "program/MainDatabase.h"
 #include "shell/Form8.h"
 #include "shell/frmguncelleme.h"
+#include "shell/frmsunucu.h"
 
 namespace kavorin::shell {
 
@@ -34,6 +35,10 @@ std::string Joined(const std::string& folder, const char* name) {
     return (std::filesystem::path(folder) / name).string();
 }
 
+void CloseReaching(forms::App& app) {
+    if (auto* window = app.IfLoaded<frmsunucu>()) window->Finish();
+}
+
 }  // namespace
 
 Form90::Form90(forms::App& app) : forms::Form(app, "Form90") {
@@ -49,6 +54,7 @@ Form90::Form90(forms::App& app) : forms::Form(app, "Form90") {
 Form90::~Form90() = default;
 
 void Form90::UpgradeWindow::Report(std::string_view what, double done) {
+    CloseReaching(form_.app());  // the server answered: the work on its data is shown now
     form_.app().Screen<frmguncelleme>().Report(what, done);
 }
 
@@ -151,8 +157,12 @@ void Form90::Form_Load() {
         return;
     }
     // The data files at the program's schema (a newer file is refused); the work on an older
-    // one is shown in its own window from its first moment.
+    // one is shown in its own window from its first moment. A server is reached first, in a
+    // window of its own: up to the connection's time-out when it does not answer.
+    if (const std::string place = program::ServerFilePlace(app()); !place.empty())
+        app().Screen<frmsunucu>().Reaching(place);
     const auto problem = program::UpgradeDataFiles(app(), &upgradeWindow_);
+    CloseReaching(app());
     upgradeWindow_.Close();
     if (problem) {
         MsgBox(problem->text, problem->style, problem->title);

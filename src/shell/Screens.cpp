@@ -70,6 +70,7 @@
 #include "shell/frmguncelleme.h"
 #include "shell/frmhak.h"
 #include "shell/frmlogosec.h"
+#include "shell/frmsunucu.h"
 #include "sms/Form147.h"
 #include "sms/Form148.h"
 #include "sms/frm_man_sms.h"
@@ -109,6 +110,7 @@ constexpr std::array kScreens = {
     ScreenRow{"frmhak",            &LoadScreen<frmhak>},
     ScreenRow{"frmlogosec",        &LoadScreen<frmlogosec>, 15},
     ScreenRow{"frmguncelleme",     &LoadScreen<frmguncelleme>},
+    ScreenRow{"frmsunucu",         &LoadScreen<frmsunucu>},
     // Password change, definitions, options and user rights.
     ScreenRow{"Form16",            &LoadScreen<settings::Form16>},
     ScreenRow{"Form240",           &LoadScreen<settings::Form240>, 22},

@@ -37,6 +37,20 @@ class OwnCluster {
     void Restart() const { ASSERT_EQ(Shell(Control() + " -m fast -w -t 60 restart"), 0); }
     // The server reads its configuration files again (pg_hba.conf).
     void Reload() const { ASSERT_EQ(Shell(Control() + " reload"), 0); }
+    // Restarted to take connections over TCP as well, on `address` (port 5432), from the
+    // computers of `network` ("10.1.2.0/24") without a password.
+    void Listen(const std::string& address, const std::string& network) const {
+        ASSERT_EQ(Shell("echo 'host all all " + network + " trust' | tee -a " +
+                        (dir_ / "data" / "pg_hba.conf").string()),
+                  0);
+        ASSERT_EQ(Shell(Control() + " -m fast -w -t 60 -o \"-c listen_addresses=" + address +
+                        " -k " + dir_.string() + "\" restart"),
+                  0);
+    }
+    // Every process of the server stopped where it stands (SIGSTOP), as a server that no longer
+    // answers: its computer still takes what is sent; and let go on again (SIGCONT).
+    void Pause() const { ASSERT_EQ(Shell(Signal("STOP")), 0); }
+    void Resume() const { ASSERT_EQ(Shell(Signal("CONT")), 0); }
 
     static int Shell(const std::string& command) {
         return std::system((command + " >/dev/null 2>&1").c_str());
@@ -58,6 +72,11 @@ class OwnCluster {
         const std::string owner = ::geteuid() == 0 ? "runuser -u postgres -- " : "";
         return owner + ServerPrograms() + "/pg_ctl -D " + dir_.string() + "/data -l " +
                dir_.string() + "/server.log";
+    }
+
+    std::string Signal(const std::string& name) const {
+        const std::string pid = "$(head -n 1 " + (dir_ / "data" / "postmaster.pid").string() + ")";
+        return "kill -" + name + " " + pid + " $(pgrep -P " + pid + ")";
     }
 
     std::filesystem::path dir_;

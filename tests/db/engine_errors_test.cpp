@@ -74,12 +74,15 @@ TEST_F(EngineErrors, BusyFullDamagedAndOthers) {
          },
          SQLITE_FULL,
          "Diskte yer kalmadı; kayıt yapılamadı. Diskte yer açıp işlemi yeniden deneyin."},
-        {"another failure keeps the engine's words",
+        {"a refused value",
          [&] {
              kavorin::testing::RunEngineSql(
                  db, "INSERT INTO t (ad) VALUES ((SELECT ad FROM t LIMIT 1));");
          },
-         SQLITE_CONSTRAINT, "UNIQUE constraint failed: t.ad"},
+         SQLITE_CONSTRAINT,
+         "Veri tabanı değişikliği kabul etmedi: kayıt tablonun bir kuralına uymuyor (aynı anahtar "
+         "ikinci kez, boş bırakılamayan bir alan ya da olmayan bir kayda bağlantı); değişiklik "
+         "yazılmadı."},
         {"damaged page met by a query",
          [&] {
              other.Close();

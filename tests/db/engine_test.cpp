@@ -253,6 +253,72 @@ TEST_F(EngineTest, FailuresReadAlikeOnBothEngines) {
     EXPECT_EQ(db.OpenRecordset("SELECT * FROM Kayit").RecordCount(), 3);
 }
 
+// Every failure of an engine is told in Turkish words chosen from its code (on the server the
+// SQLSTATE, whatever language the server speaks), the same words for the same failure on both
+// engines; what the engine said goes to the log alone, behind what the user was told.
+TEST_F(EngineTest, AFailureIsToldInTurkishAndTheEnginesWordsGoToTheLog) {
+    const std::string refused =
+        "Veri tabanı değişikliği kabul etmedi: kayıt tablonun bir kuralına uymuyor (aynı anahtar "
+        "ikinci kez, boş bırakılamayan bir alan ya da olmayan bir kayda bağlantı); değişiklik "
+        "yazılmadı.";
+    const std::string cutShort =
+        "İşlem, süre sınırını aştığı ya da durdurulduğu için yarıda kesildi; işlem yapılmadı. "
+        "Yeniden deneyin; sürerse sunucuyu denetleyin.";
+    struct Case {
+        const char* name;
+        bool serverOnly;
+        const char* before;  // run first, on the same connection
+        const char* failing;
+        const char* after;
+        int number;
+        std::string text;
+        const char* logged;  // what the engine said, or its code
+    };
+    const Case cases[] = {
+        {"a unique value taken", false, "", "INSERT INTO Kayit (adsoy) VALUES ('Ali Veli')", "",
+         2067, refused, OnPostgres() ? "23505" : "UNIQUE"},
+        {"a table that is not there", false, "", "SELECT * FROM Yok", "", SQLITE_ERROR,
+         OnPostgres()
+             ? "Veri tabanında programın beklediği bir tablo yok: veri tabanı bu programın "
+               "sürümüne getirilmemiş ya da bağlantı başka bir veri tabanını gösteriyor; işlem "
+               "yapılmadı."
+             : "Veri tabanı işlemi yapamadı; veri tabanının iletisi programın günlüğüne (hata "
+               "çıktısına) yazıldı.",
+         OnPostgres() ? "42P01" : "no such table"},
+        {"the statement's time-out", true, "SET statement_timeout = '50ms'", "SELECT pg_sleep(2)",
+         "RESET statement_timeout", SQLITE_INTERRUPT, cutShort, "57014"},
+        {"a cancelled statement", true, "",
+         "SELECT pg_cancel_backend(pg_backend_pid()), pg_sleep(2)", "", SQLITE_INTERRUPT, cutShort,
+         "57014"},
+        {"a read-only session", true, "SET default_transaction_read_only = on",
+         "UPDATE Kayit SET adet = 1", "RESET default_transaction_read_only", SQLITE_READONLY,
+         "Sunucu yazmaya izin vermiyor: bu kullanıcının oturumları salt okunur ya da sunucu "
+         "yalnızca okunabilen bir yedek sunucu; işlem yapılmadı. sunucu.conf'taki kullanıcıyı ve "
+         "sunucuyu denetleyin.",
+         "25006"},
+    };
+    for (const Case& c : cases) {
+        if (c.serverOnly && !OnPostgres()) continue;
+        SCOPED_TRACE(c.name);
+        if (*c.before) kavorin::testing::RunEngineSql(db, c.before);
+        ::testing::internal::CaptureStderr();
+        std::optional<DbError> failure;
+        try {
+            kavorin::testing::RunEngineSql(db, c.failing);
+        } catch (const DbError& e) {
+            failure = e;
+        }
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        if (*c.after) kavorin::testing::RunEngineSql(db, c.after);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->Number(), c.number);
+        EXPECT_EQ(failure->Description(), c.text);
+        EXPECT_NE(log.find(c.text + " ["), std::string::npos) << log;
+        EXPECT_NE(log.find(c.logged), std::string::npos) << log;
+    }
+    EXPECT_EQ(db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE adet = 1").Integer(0), 0);
+}
+
 // A malformed statement is a failure of the layer on either engine: refused by the writer when
 // it cannot be whole, by the engine when its clauses make no sense; the connection works on.
 TEST_F(EngineTest, AMalformedStatementIsADbError) {

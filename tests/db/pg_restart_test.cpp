@@ -6,9 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <thread>
 
 #include "db/OwnCluster.h"
 #include "platform/db/Database.h"
@@ -21,6 +24,7 @@
 #include "platform/db/ResultModel.h"
 #include "platform/db/Transaction.h"
 #include "support/RunEngineSql.h"
+#include "support/StatementFaults.h"
 #include "support/TestEngine.h"
 
 namespace kavorin::db {
@@ -175,6 +179,7 @@ TEST_F(PgRestart, AListsLaterRowsAreTheLostConnectionAndItsEndSendsNothing) {
         // The list knows it was cut short, why, and how many rows it holds.
         ASSERT_NE(list.CutShort(), nullptr);
         EXPECT_EQ(list.CutShort()->Number(), static_cast<int>(DbErrorCode::ConnectionLost));
+        EXPECT_EQ(list.CutShort()->Cause(), "Veri tabanı sunucusuyla bağlantı koptu.");
         EXPECT_GT(list.RowsHeld(), 50);
         EXPECT_LT(list.RowsHeld(), 1500);
         EXPECT_EQ(list.RowCount(), 2600);
@@ -221,6 +226,63 @@ TEST_F(PgRestart, ASaveWhoseListAskedForMoreRowsReportsTheLossAndLeavesNothing) 
     const std::string rows = Rows(), kept = "1 ALİ 100;2 AYŞE 50;3 K3 3;";
     EXPECT_EQ(rows.substr(0, kept.size()), kept);
     EXPECT_EQ(rows.substr(rows.size() - 6), "kasa 0");
+}
+
+// A server that stops answering (every process of it stopped; its computer still takes what is
+// sent, so the system's own probes never tell) is given up on within some 30 s, not waited for
+// without end: a statement of a save as not done, its COMMIT as not known. A long statement of a
+// server that answers is waited for. After the server goes on, the next action runs.
+TEST_F(PgRestart, AServerThatStopsAnsweringIsGivenUpAndALongStatementIsNot) {
+    using Clock = std::chrono::steady_clock;
+    struct Case {
+        const char* name;
+        int pauseBefore;  // the statement of the save the server stops before (3: the COMMIT)
+        DbErrorCode told;
+    };
+    for (const Case c : {Case{"a statement", 2, DbErrorCode::ConnectionLost},
+                         Case{"the commit", 3, DbErrorCode::OutcomeUnknown}}) {
+        SCOPED_TRACE(c.name);
+        int statement = 0;
+        kavorin::testing::SetStatementFault(db, [&](std::int64_t, std::string_view sql) {
+            if (sql.starts_with("SELECT") || sql.starts_with("BEGIN")) return;
+            if (++statement == c.pauseBefore) cluster_->Pause();
+        });
+        const auto start = Clock::now();
+        std::optional<DbError> failure;
+        try {
+            Transaction tx(db);
+            kavorin::testing::RunEngineSql(
+                db, "INSERT INTO Kasa (kasaid, kasakayno, kasatutar) VALUES (1, 1, 30)");
+            kavorin::testing::RunEngineSql(
+                db, "UPDATE Kayit SET toplam = toplam - 30 WHERE Kayitno = 1");
+            tx.Commit();
+        } catch (const DbError& e) {
+            failure = e;
+        }
+        const auto took = Clock::now() - start;
+        kavorin::testing::SetStatementFault(db, nullptr);
+        cluster_->Resume();
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->Number(), static_cast<int>(c.told)) << failure->Description();
+        EXPECT_LT(took, std::chrono::seconds(35));
+        // A statement the server took once it went on is not written; a COMMIT is: not known
+        // was the truth.
+        std::string rows = Rows();
+        for (int i = 0; i < 100 && c.told == DbErrorCode::OutcomeUnknown && rows == kUntouched;
+             ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            rows = Rows();
+        }
+        EXPECT_EQ(rows, c.told == DbErrorCode::ConnectionLost ? std::string(kUntouched)
+                                                              : "1 ALİ 70;2 AYŞE 50; kasa 1");
+        kavorin::testing::RunEngineSql(db,
+                                       "DELETE FROM Kasa; UPDATE Kayit SET toplam = 100 "
+                                       "WHERE Kayitno = 1");
+    }
+    const auto start = Clock::now();
+    kavorin::testing::RunEngineSql(db, "SELECT pg_sleep(12)");
+    EXPECT_GE(Clock::now() - start, std::chrono::seconds(12));
+    EXPECT_EQ(Rows(), kUntouched);
 }
 
 }  // namespace

@@ -153,9 +153,9 @@ TEST(BoundGrid, AListCutShortHoldsItsRowsAndSaysSoAndAFailedQueryIsNoEmptyList) 
         const auto m = kit.PopMessage();
         ASSERT_TRUE(m);
         EXPECT_EQ(m->text,
-                  "Hata No  :3151\nAçıklama : Veri tabanı sunucusuyla bağlantı koptu.\nListe "
-                  "okunurken yarıda kesildi: yalnızca okunabilen 1200 kayıt gösteriliyor. "
-                  "Listenin tamamı için sorguyu yeniden yapın.");
+                  "Liste okunurken yarıda kesildi. Veri tabanı sunucusuyla bağlantı koptu.\n"
+                  "Listede okunabilen 1200 kayıt var. Listenin tamamı için sorguyu yeniden "
+                  "yapın.");
         EXPECT_EQ(kit.PendingMessages(), 0u);
     }
 

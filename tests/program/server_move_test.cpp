@@ -246,9 +246,18 @@ TEST_F(ServerMove, GivesTheSameRowsWithTheirKeysAndNewRowsGoPastThem) {
     EXPECT_EQ(added(sms, "tblsmsdata", "smskno", 301), 10);
     EXPECT_EQ(added(main, "Model", "Marka", "YENİ"), 4);
 
-    // A second run finds the folder moved.
-    EXPECT_NE(Move(dbname), 0);
-    EXPECT_NE(err_.str().find("sunucu.conf"), std::string::npos) << err_.str();
+    // A second run finds the folder moved, by its connection file or, without it, by the moved
+    // files, and says that it left the folder alone: the data files are no longer in it.
+    for (const char* says : {"sunucu.conf dosyası var", "Veriler zaten sunucuya taşınmış"}) {
+        SCOPED_TRACE(says);
+        EXPECT_NE(Move(dbname), 0);
+        EXPECT_NE(err_.str().find(says), std::string::npos) << err_.str();
+        EXPECT_NE(err_.str().find("Taşıma yapılmadı: sunucuda hiçbir şey değişmedi, Data "
+                                  "klasörüne dokunulmadı."),
+                  std::string::npos)
+            << err_.str();
+        fs::remove(dir_ / "Data" / "sunucu.conf");
+    }
 }
 
 TEST_F(ServerMove, RefusesAServerThatHoldsRowsAlready) {

@@ -37,6 +37,7 @@ const std::map<std::string, std::string, std::less<>> kStartedBy = {
     {"Form90", "the program, when it starts"},
     {"frmwebkaydet", "the main screen's minute clock, when the web module's period has passed"},
     {"frmguncelleme", "`Form90`, while it brings an older data file up to date"},
+    {"frmsunucu", "`Form90`, while it reaches the database server that `Data/sunucu.conf` names"},
 };
 
 fs::path SourceDir() {

@@ -14,6 +14,8 @@
 #include <fstream>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "platform/db/NetworkShare.h"
 #include "platform/db/PgConnect.h"
@@ -26,6 +28,7 @@
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
+#include "shell/frmsunucu.h"
 #include "support/RunEngineSql.h"
 #include "support/SilentServer.h"
 #include "support/TestEngine.h"
@@ -115,6 +118,7 @@ TEST_F(ServerStart, OpensTheServersSchemasInPlaceOfTheDataFilesWhereverTheFolder
     const auto msg = t_->kit.PopMessage();
     EXPECT_FALSE(msg) << msg->text;
     EXPECT_TRUE(asked.empty());
+    EXPECT_FALSE(t_->kit.app.IsLoaded<frmsunucu>());  // the server answered: its window is gone
     auto* f = t_->kit.app.IfLoaded<Form90>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->Frame1.Visible());
@@ -213,26 +217,48 @@ TEST_F(ServerStart, AFailureToConnectKeepsTheTitleAndSaysTheServersReason) {
 }
 
 // The server's computer takes the connection and never answers (it hangs), and sunucu.conf
-// gives no connect_timeout: the start gives up after the time-out every connection has, and
-// says why, instead of waiting with no window.
+// gives no connect_timeout, or one of 0 (libpq's "without end"): the start gives up after the
+// time-out every connection has, and says why, instead of waiting with no window. Meanwhile a
+// small window says which server is being reached; it is gone when the reason is told.
 TEST_F(ServerStart, AServerThatNeverAnswersIsGivenUpAfterTheTimeOut) {
     const kavorin::testing::SilentServer silent;
-    WriteConf("host=127.0.0.1\nport=" + std::to_string(silent.Port()) +
-              "\nuser=kavorin\ndbname=kavorin\n");
-    const auto start = std::chrono::steady_clock::now();
+    for (const char* timeout : {"", "connect_timeout=0\n"}) {
+        SCOPED_TRACE(timeout);
+        ShellFixture t;
+        t.folder.CloseConnections();
+        std::ofstream(t.folder.Dir() / "Data" / "sunucu.conf")
+            << "host=127.0.0.1\nport=" << silent.Port() << "\nuser=kavorin\ndbname=kavorin\n"
+            << timeout;
+        struct Drawn : forms::AppObserver {
+            forms::App* app = nullptr;
+            std::vector<std::string> places;
+            void DoEvents() override {
+                if (auto* w = app->IfLoaded<frmsunucu>(); w && w->Visible())
+                    places.push_back(w->lblyer.Caption());
+            }
+        } drawn;
+        drawn.app = &t.kit.app;
+        t.kit.app.SetObserver(&drawn);
+        const auto start = std::chrono::steady_clock::now();
 
-    ShowStartScreen(t_->kit.app, t_->folder.Dir());
+        ShowStartScreen(t.kit.app, t.folder.Dir());
 
-    const auto took = std::chrono::steady_clock::now() - start;
-    EXPECT_GE(took, std::chrono::seconds(db::kDefaultConnectTimeout));
-    EXPECT_LT(took, std::chrono::seconds(db::kDefaultConnectTimeout + 5));
-    const auto msg = t_->kit.PopMessage();
-    ASSERT_TRUE(msg);
-    EXPECT_NE(msg->text.find(db::ConnectFailureReason(db::ConnectFailure::TimedOut)),
-              std::string::npos)
-        << msg->text;
-    EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
-    EXPECT_TRUE(t_->kit.app.QuitRequested());
+        const auto took = std::chrono::steady_clock::now() - start;
+        t.kit.app.SetObserver(nullptr);
+        EXPECT_GE(took, std::chrono::seconds(db::kDefaultConnectTimeout));
+        EXPECT_LT(took, std::chrono::seconds(db::kDefaultConnectTimeout + 5));
+        EXPECT_EQ(drawn.places,
+                  std::vector<std::string>{"sunucu 127.0.0.1:" + std::to_string(silent.Port()) +
+                                           ", veri tabanı kavorin, kullanıcı kavorin"});
+        const auto msg = t.kit.PopMessage();
+        ASSERT_TRUE(msg);
+        EXPECT_NE(msg->text.find(db::ConnectFailureReason(db::ConnectFailure::TimedOut)),
+                  std::string::npos)
+            << msg->text;
+        EXPECT_EQ(msg->title, "Veri Tabanı Bağlantı Hatası");
+        EXPECT_TRUE(t.kit.app.QuitRequested());
+        EXPECT_FALSE(t.kit.app.IsLoaded<frmsunucu>());
+    }
 }
 
 // The copy of an older schema before its step fails: no half-made file is left to pass for a

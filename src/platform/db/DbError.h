@@ -23,20 +23,28 @@ enum class DbErrorCode : int {
 };
 
 // A failure of the database layer: a number and a description, as a failure message shows
-// them ("Hata No" ..., "Açıklama : " ...).
+// them ("Hata No" ..., "Açıklama : " ...). An engine's failure also keeps its cause alone, without
+// what came of it and what to do, for a message that says those itself (a list cut short).
 class DbError : public std::runtime_error {
   public:
     DbError(int number, std::string description)
         : std::runtime_error(description), number_(number), description_(std::move(description)) {}
     DbError(DbErrorCode code, std::string description)
         : DbError(static_cast<int>(code), std::move(description)) {}
+    DbError(int number, std::string description, std::string cause)
+        : DbError(number, std::move(description)) {
+        cause_ = std::move(cause);
+    }
 
     int Number() const { return number_; }
     const std::string& Description() const { return description_; }
+    // Why it failed, as a sentence of its own; the whole description when nothing apart is kept.
+    const std::string& Cause() const { return cause_.empty() ? description_ : cause_; }
 
   private:
     int number_;
     std::string description_;
+    std::string cause_;
 };
 
 // What a save is told when the connection to the server broke while its COMMIT was being
@@ -47,11 +55,31 @@ inline constexpr std::string_view kOutcomeUnknownText =
     "bilinmiyor. Aynı bilgileri yeniden kaydetmeden önce kaydın yapılıp yapılmadığını listeden "
     "ya da kaydı yeniden açarak denetleyin.";
 
-// The description of an engine failure (`code`, the engine's extended result code): for those a
-// user can meet (busy or locked, a full disk, a read-only file, a disk error, a damaged file)
-// short Turkish words that say what to do, naming the data file; the engine's own text for the
-// rest. The code itself stays the failure's number.
+// What a user is told of an engine's failure, in Turkish whatever the engine said: chosen from
+// the file engine's result code (`code`, its extended result code) or the server's SQLSTATE (its
+// class where no whole code is known), with a general sentence where none fits. A failure a user
+// can meet (busy or locked, a full disk, a read-only file or session, a disk error, a damaged
+// file, a refused value, a statement cut short, a missing table) is told with what to do, naming
+// the data file where it is one. What the engine said goes to the program's log alone
+// (LogEngineText), behind the words the user was told.
 std::string EngineErrorText(int code, std::string_view engineText, std::string_view fileName);
+DbError EngineFailure(int code, std::string_view engineText, std::string_view fileName);
+DbError ServerFailure(std::string_view sqlstate, std::string_view serverText);
+// The number a server's failure keeps: the file engine's code of the same kind, so that a
+// failure reads alike on both engines (a busy one is 5, a refused unique value 2067).
+int ServerFailureNumber(std::string_view sqlstate);
+
+// What the server was told of a lost connection: nothing of the action was done, or, lost while
+// its COMMIT was answered, whether it was saved is not known (kOutcomeUnknownText).
+inline constexpr std::string_view kLostCause = "Veri tabanı sunucusuyla bağlantı koptu";
+inline constexpr std::string_view kLostText =
+    "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı.";
+DbError LostConnection();
+DbError OutcomeUnknown();
+
+// Writes what an engine, libpq or the server said, behind the Turkish text a user was told, into
+// the program's log (its standard error), with the time.
+void LogEngineText(std::string_view told, std::string_view engineText);
 
 // The engine's code says the file is damaged (or is no database at all).
 bool IsDamage(int code);

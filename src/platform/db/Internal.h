@@ -53,9 +53,9 @@ inline std::string MainFileName(sqlite3* db) {
     return path && *path ? std::filesystem::path(path).filename().string() : std::string();
 }
 
-// An engine failure as the program reports it (EngineErrorText).
+// An engine failure as the program reports it (EngineFailure).
 [[noreturn]] inline void ThrowEngineError(sqlite3* db, int code, std::string_view engineText) {
-    throw DbError(code, EngineErrorText(code, engineText, MainFileName(db)));
+    throw EngineFailure(code, engineText, MainFileName(db));
 }
 
 [[noreturn]] inline void ThrowSqlite(sqlite3* db, int rc) {

@@ -48,6 +48,7 @@ namespace kavorin::db {
     F(PQresultErrorMessage)        \
     F(PQresultStatus)              \
     F(PQsendQuery)                 \
+    F(PQsendQueryParams)           \
     F(PQsetErrorVerbosity)         \
     F(PQsetNoticeReceiver)         \
     F(PQsetNoticeProcessor)        \

@@ -1,6 +1,7 @@
 #include "platform/db/PgConnect.h"
 
 #include <poll.h>
+#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -76,15 +77,9 @@ constexpr std::array<FailureReason, 9> kFailureReasons = {{
 
 // Where the connection tried: the server, its port, the database and the user.
 std::string Where(PGconn* conn) {
-    auto text = [](const char* s) { return s && *s ? std::string(s) : std::string(); };
-    std::string host = text(Pq().PQhost(conn));
-    if (host.empty() || host.front() == '/') host = "bu bilgisayar";
-    std::string where = "sunucu " + host;
-    if (const std::string port = text(Pq().PQport(conn)); !port.empty()) where += ":" + port;
-    if (const std::string db = text(Pq().PQdb(conn)); !db.empty()) where += ", veri tabanı " + db;
-    if (const std::string user = text(Pq().PQuser(conn)); !user.empty())
-        where += ", kullanıcı " + user;
-    return where;
+    auto text = [](const char* s) { return s ? std::string(s) : std::string(); };
+    return PlaceText(text(Pq().PQhost(conn)), text(Pq().PQport(conn)), text(Pq().PQdb(conn)),
+                     text(Pq().PQuser(conn)));
 }
 
 // A setting of the connection as libpq reads it (its default where the text has none).
@@ -97,13 +92,13 @@ std::optional<std::string> Setting(PGconn* conn, std::string_view key) {
     return value;
 }
 
-// How long the connection waits, in seconds (libpq waits at least 2); 0 for as long as it takes,
-// which only a connect_timeout of 0 asks for.
+// How long the connection waits, in seconds (libpq waits at least 2). A connect_timeout of 0,
+// which libpq reads as waiting without end, waits as long as none does.
 int ConnectTimeout(PGconn* conn) {
     const std::optional<std::string> set = Setting(conn, "connect_timeout");
     if (!set || set->empty()) return kDefaultConnectTimeout;
     const int seconds = std::atoi(set->c_str());
-    return seconds <= 0 ? 0 : std::max(seconds, 2);
+    return seconds <= 0 ? kDefaultConnectTimeout : std::max(seconds, 2);
 }
 
 // The settings ask for a secure connection or none at all.
@@ -126,6 +121,94 @@ void ReceiveNotice(void* arg, const PGresult* notice) {
 }
 
 }  // namespace
+
+std::string PlaceText(std::string host, std::string_view port, std::string_view dbname,
+                      std::string_view user) {
+    if (host.empty() || host.front() == '/') host = "bu bilgisayar";
+    std::string where = "sunucu " + host;
+    if (!port.empty()) where += ":" + std::string(port);
+    if (!dbname.empty()) where += ", veri tabanı " + std::string(dbname);
+    if (!user.empty()) where += ", kullanıcı " + std::string(user);
+    return where;
+}
+
+std::string WithWatch(const std::string& conninfo) {
+    return std::string(kWatchSettings) + " " + conninfo;
+}
+
+bool ServerAnswers(const std::string& conninfo, std::chrono::milliseconds limit) {
+    const PgConn owned(Pq().PQconnectStart(WithWatch(conninfo).c_str()));
+    PGconn* const conn = owned.get();
+    if (!conn) return false;
+    Pq().PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
+    const auto deadline = Clock::now() + limit;
+    PostgresPollingStatusType st =
+        Pq().PQstatus(conn) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+    while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
+        pollfd p{Pq().PQsocket(conn),
+                 static_cast<short>(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left.count() <= 0) return false;
+        const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+        if (ready == 0) return false;
+        if (ready < 0 && errno != EINTR) return false;
+        if (ready > 0) st = Pq().PQconnectPoll(conn);
+    }
+    return st == PGRES_POLLING_OK || !SqlStateOf(Pq().PQerrorMessage(conn)).empty() ||
+           Pq().PQconnectionNeedsPassword(conn);
+}
+
+namespace {
+
+// Waits until a result of what was sent can be taken without waiting, or the connection broke.
+void WaitReady(PGconn* conn, const std::string& conninfo, std::string& gaveUp) {
+    auto heard = Clock::now();
+    while (Pq().PQstatus(conn) == CONNECTION_OK && Pq().PQisBusy(conn)) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            heard + kQuietBeforeAsking - Clock::now());
+        pollfd p{Pq().PQsocket(conn), POLLIN, 0};
+        const int ready = left.count() > 0 ? ::poll(&p, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready != 0) {
+            // The server's word, or the connection's end, which libpq reads as such.
+            if (!Pq().PQconsumeInput(conn)) return;
+            heard = Clock::now();
+            continue;
+        }
+        if (ServerAnswers(conninfo, kAskLimit)) {
+            heard = Clock::now();
+            continue;
+        }
+        gaveUp =
+            "Sunucu " +
+            std::to_string(
+                std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - heard).count()) +
+            " saniyedir yanıt vermiyor ve yeni bir bağlantıya da yanıt vermedi; bağlantı "
+            "kapatıldı";
+        ::shutdown(Pq().PQsocket(conn), SHUT_RDWR);
+        Pq().PQconsumeInput(conn);  // reads the end the shut connection now gives
+        return;
+    }
+}
+
+}  // namespace
+
+PGresult* AwaitResult(PGconn* conn, const std::string& conninfo, std::string& gaveUp) {
+    PGresult* last = nullptr;
+    for (;;) {
+        WaitReady(conn, conninfo, gaveUp);
+        PGresult* r = Pq().PQgetResult(conn);
+        if (!r) break;
+        Pq().PQclear(last);
+        last = r;
+        const ExecStatusType st = Pq().PQresultStatus(r);
+        if (st == PGRES_COPY_IN || st == PGRES_COPY_OUT || st == PGRES_COPY_BOTH ||
+            Pq().PQstatus(conn) == CONNECTION_BAD)
+            break;
+    }
+    return last;
+}
 
 void PgConnClose::operator()(PGconn* conn) const noexcept {
     Pq().PQfinish(conn);
@@ -162,7 +245,7 @@ PgConn ConnectToServer(const std::string& conninfo) {
     // Started without waiting, so that the wait has its time-out whatever the settings say, and
     // the stage the connection reached is known; verbose, so that a refusal of the server carries
     // its SQLSTATE.
-    PgConn owned(Pq().PQconnectStart(conninfo.c_str()));
+    PgConn owned(Pq().PQconnectStart(WithWatch(conninfo).c_str()));
     PGconn* const conn = owned.get();
     if (!conn) throw DbError(DbErrorCode::ConnectionLost, "Bellek yetmedi");
     Pq().PQsetErrorVerbosity(conn, PQERRORS_VERBOSE);
@@ -177,13 +260,9 @@ PgConn ConnectToServer(const std::string& conninfo) {
     while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
         pollfd p{Pq().PQsocket(conn),
                  static_cast<short>(st == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
-        int wait = -1;
-        if (timeout) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            wait = static_cast<int>(std::max<std::int64_t>(left.count(), 0));
-        }
-        const int ready = ::poll(&p, 1, wait);
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        const int ready = ::poll(&p, 1, static_cast<int>(std::max<std::int64_t>(left.count(), 0)));
         if (ready == 0) {
             timedOut = true;
             break;
@@ -249,18 +328,6 @@ bool StillOpen(PGconn* conn, const bool& ended) {
         if (ended || Pq().PQstatus(conn) != CONNECTION_OK) return false;
     }
     return true;
-}
-
-void LogServerText(std::string_view told, std::string_view serverText) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    std::string line = "kavorin " + std::string(stamp) + " " + std::string(told);
-    if (!serverText.empty()) line += " [" + std::string(serverText) + "]";
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::cerr << line << std::endl;
 }
 
 std::string Trimmed(std::string s) {

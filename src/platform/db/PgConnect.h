@@ -8,9 +8,12 @@
 
 #include <libpq-fe.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/db/DbError.h"
 
 namespace kavorin::db {
 
@@ -25,9 +28,37 @@ inline constexpr std::string_view kSessionSettings =
     "SET lock_timeout = '5s'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; "
     "SET jit = off; SET parallel_setup_cost = 10000";
 
-// What a statement that met a broken connection tells.
-inline constexpr std::string_view kLostText =
-    "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı.";
+// Where a connection goes, in words: "sunucu HOST:PORT, veri tabanı DB, kullanıcı USER" (a
+// server on this computer's socket is "bu bilgisayar"; a part not given is left out).
+std::string PlaceText(std::string host, std::string_view port, std::string_view dbname,
+                      std::string_view user);
+
+// What lets the system tell within about 30 s that the server's computer or the network went
+// silent under a connection: TCP's keepalive probes after 10 s without a word (every 5 s, 4 of
+// them) and at most 30 s for what was sent to be taken. Set before the connection's own settings,
+// which win where they give the same.
+inline constexpr std::string_view kWatchSettings =
+    "keepalives=1 keepalives_idle=10 keepalives_interval=5 keepalives_count=4 "
+    "tcp_user_timeout=30000";
+std::string WithWatch(const std::string& conninfo);
+
+// A statement waits kQuietBeforeAsking for a word of the server, then asks whether the server
+// still answers (ServerAnswers, waiting up to kAskLimit), and again after each answer: a long
+// statement of a server that answers waits as long as it runs, one of a server that stopped (its
+// processes, its computer, the network) is given up within some 20 s. The system's TCP probes
+// cannot tell a stopped server: its computer answers them for it.
+inline constexpr std::chrono::seconds kQuietBeforeAsking{10};
+inline constexpr std::chrono::seconds kAskLimit{10};
+
+// Whether the server answers a new connection of `conninfo` within `limit`: it takes it, or
+// refuses it in its own words (a password, the number of connections).
+bool ServerAnswers(const std::string& conninfo, std::chrono::milliseconds limit);
+
+// Waits for what was sent on `conn` (PQsendQuery, PQsendQueryParams) and gives its last result,
+// as PQexec does (nullptr when there is none). A server that no longer answers is given up
+// (kQuietBeforeAsking): the connection is shut, what waited fails as on a lost connection, and
+// `gaveUp` says why for the log.
+PGresult* AwaitResult(PGconn* conn, const std::string& conninfo, std::string& gaveUp);
 
 // A connection of libpq, closed with its owner.
 struct PgConnClose {
@@ -74,8 +105,10 @@ void ReceiveNotices(PGconn* conn, bool* ended);
 bool StillOpen(PGconn* conn, const bool& ended);
 
 // Writes what libpq or the server said, behind the Turkish text a user was told, into the
-// program's log (its standard error), with the time.
-void LogServerText(std::string_view told, std::string_view serverText);
+// program's log (LogEngineText).
+inline void LogServerText(std::string_view told, std::string_view serverText) {
+    LogEngineText(told, serverText);
+}
 
 // A message of libpq or the server without the line break and blanks that end it.
 std::string Trimmed(std::string s);

@@ -62,37 +62,6 @@ double ServerReal(const char* p, std::size_t len) {
     return d;
 }
 
-// The SQLite result code that stands for each class of the server's SQLSTATE codes, so that a
-// failure reads alike on both engines; the description is the server's.
-struct SqlStateCode {
-    std::string_view state;  // a whole code, or its two-character class
-    int code;
-};
-constexpr std::array<SqlStateCode, 16> kSqlStates = {{
-    {"23505", 2067},  // unique violation: SQLITE_CONSTRAINT_UNIQUE
-    {"23502", 1299},  // not null violation: SQLITE_CONSTRAINT_NOTNULL
-    {"23503", 787},   // foreign key violation: SQLITE_CONSTRAINT_FOREIGNKEY
-    {"23514", 275},   // check violation: SQLITE_CONSTRAINT_CHECK
-    {"23", 19},       // other integrity violation: SQLITE_CONSTRAINT
-    {"55P03", 5},     // lock not available (lock_timeout): SQLITE_BUSY
-    {"40P01", 5},     // deadlock: SQLITE_BUSY
-    {"40001", 5},     // serialization failure: SQLITE_BUSY
-    {"57014", 9},     // statement cancelled: SQLITE_INTERRUPT
-    {"25006", 8},     // read-only transaction: SQLITE_READONLY
-    {"42501", 23},    // insufficient privilege: SQLITE_AUTH
-    {"53100", 13},    // disk full: SQLITE_FULL
-    {"22", 20},       // data exception (a value of the wrong type): SQLITE_MISMATCH
-    {"08", static_cast<int>(DbErrorCode::ConnectionLost)},
-    {"57P", static_cast<int>(DbErrorCode::ConnectionLost)},  // the server shut down
-    {"XX001", 11},                                           // data corrupted: SQLITE_CORRUPT
-}};
-
-int CodeOfState(std::string_view state) {
-    for (const auto& s : kSqlStates)
-        if (state.substr(0, s.state.size()) == s.state) return s.code;
-    return 1;  // SQLITE_ERROR
-}
-
 // The parameters of the layer's statements are written ?1, ?2, ... (as SQLite reads them); the
 // server reads $1, $2, ...
 std::string WithDollarParams(std::string_view sql) {
@@ -153,6 +122,9 @@ std::string ValueText(const Value& v) {
 }
 
 class PgEngine;
+
+// What a statement that met a lost connection is told as: not done, or (a COMMIT) not known.
+enum class WhenLost { NotDone, NotKnown };
 
 // A statement's whole result, or (a list's) rows read through a cursor a thousand at a time.
 class PgQuery final : public EngineQuery {
@@ -352,18 +324,12 @@ class PgEngine final : public Engine {
             // A session the server ended while the transaction stood open (a restart, a killed
             // connection) took the transaction with it: nothing was written, and that is known.
             if (!SessionStands()) {
-                MarkLost();
+                MarkLost(nullptr, LostConnection());
                 ThrowLost();
             }
-            try {
-                Exec("COMMIT");
-            } catch (const DbError& e) {
-                // Lost while the COMMIT was on its way or its answer was: the server may have
-                // written the transaction or not.
-                if (e.Number() == static_cast<int>(DbErrorCode::ConnectionLost))
-                    throw DbError(DbErrorCode::OutcomeUnknown, std::string(kOutcomeUnknownText));
-                throw;
-            }
+            // Lost while the COMMIT was on its way or its answer was: the server may have
+            // written the transaction or not.
+            RunScript("COMMIT", WhenLost::NotKnown);
         } catch (const DbError&) {
             // A commit that fails ends the transaction too (the server rolls it back), and no
             // rollback follows it.
@@ -492,19 +458,20 @@ class PgEngine final : public Engine {
         Sending(sql, &params);
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-        Result r(Pq().PQexecParams(conn_, sql.c_str(), static_cast<int>(values.size()), nullptr,
-                                   values.data(), nullptr, nullptr, 0),
-                 Pq().PQclear);
+        Result r =
+            Answer(Pq().PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()),
+                                          nullptr, values.data(), nullptr, nullptr, 0));
         Check(r.get());
         return r;
     }
-    // Runs statements as one text, in one round trip: the result of the last one.
-    Result RunScript(const std::string& sql) {
+    // Runs statements as one text, in one round trip: the result of the last one. What a lost
+    // connection means for them is `lost`.
+    Result RunScript(const std::string& sql, WhenLost lost = WhenLost::NotDone) {
         Settle();
         Usable();
         Sending(sql, nullptr);
-        Result r(Pq().PQexec(conn_, sql.c_str()), Pq().PQclear);
-        Check(r.get());
+        Result r = Answer(Pq().PQsendQuery(conn_, sql.c_str()));
+        Check(r.get(), lost);
         return r;
     }
     void Exec(const std::string& sql) { RunScript(sql); }
@@ -517,7 +484,7 @@ class PgEngine final : public Engine {
         if (Opened() == 0) return false;
         Sending(sql, nullptr);
         if (!Pq().PQsendQuery(conn_, sql.c_str())) {
-            if (Pq().PQstatus(conn_) != CONNECTION_OK) MarkLost();
+            if (Pq().PQstatus(conn_) != CONNECTION_OK) MarkLost(nullptr, LostConnection());
             return false;
         }
         pending_ = &query;
@@ -531,8 +498,7 @@ class PgEngine final : public Engine {
     void Settle() {
         if (!pending_) return;
         const PgQuery* query = std::exchange(pending_, nullptr);
-        Result r(Pq().PQgetResult(conn_), Pq().PQclear);
-        while (PGresult* rest = Pq().PQgetResult(conn_)) Pq().PQclear(rest);
+        Result r = Answer(true);
         const PGresult* got = r.get();
         query->Collected(std::move(r));
         Check(got);
@@ -680,16 +646,14 @@ class PgEngine final : public Engine {
         ++opened_;
         ReceiveNotices(conn_, &serverEnded_);
         try {
-            const Result r(Pq().PQexec(conn_, ("SET search_path = " + QuoteName(file_.schema) +
-                                               ", public; " + std::string(kSessionSettings))
-                                                  .c_str()),
-                           Pq().PQclear);
+            const Result r =
+                Answer(Pq().PQsendQuery(conn_, ("SET search_path = " + QuoteName(file_.schema) +
+                                                ", public; " + std::string(kSessionSettings))
+                                                   .c_str()));
             Check(r.get());
-            const Result found(
-                Pq().PQexec(
-                    conn_,
-                    ("SELECT 1 FROM pg_namespace WHERE nspname = " + Quoted(file_.schema)).c_str()),
-                Pq().PQclear);
+            const Result found = Answer(Pq().PQsendQuery(
+                conn_,
+                ("SELECT 1 FROM pg_namespace WHERE nspname = " + Quoted(file_.schema)).c_str()));
             Check(found.get());
             if (Pq().PQntuples(found.get()) == 0)
                 throw DbError(DbErrorCode::NotOpen,
@@ -733,42 +697,46 @@ class PgEngine final : public Engine {
         }
         return Pq().PQstatus(conn_) == CONNECTION_OK && !broken_;
     }
+    // The answer to what was just sent (`sent`: it went), waited for as long as the server
+    // answers (AwaitResult); none when it did not go.
+    Result Answer(bool sent) {
+        return Result(sent ? AwaitResult(conn_, file_.conninfo, gaveUp_) : nullptr, Pq().PQclear);
+    }
     // The connection is lost: with the transaction it took (whose statements now fail until it
     // is rolled back) and a FETCH sent ahead on it; the program's other idle connections are
-    // opened again on their next use.
-    // What libpq or the server said of the loss (`r`: the failed statement's result) goes to
-    // the log; the user is told kLostText.
-    void MarkLost(const PGresult* r = nullptr) {
+    // opened again on their next use. What the user is told (`told`) goes to the log, with what
+    // libpq or the server said of the loss (`r`: the failed statement's result) or why the
+    // program gave the server up.
+    void MarkLost(const PGresult* r, const DbError& told) {
         // The connection's message tells all that came of the last statement (the server's
         // word of its end, then libpq's of the closed connection).
-        std::string why = Trimmed(Pq().PQerrorMessage(conn_));
+        std::string why = std::exchange(gaveUp_, std::string());
+        if (why.empty()) why = Trimmed(Pq().PQerrorMessage(conn_));
         if (why.empty() && r) why = Trimmed(Pq().PQresultErrorMessage(r));
-        LogServerText(kLostText, why);
+        LogServerText(told.Description(), why);
         broken_ = true;
         pending_ = nullptr;
         if (inTransaction_) lostInTransaction_ = true;
         LostTogether();
     }
-    [[noreturn]] static void ThrowLost() {
-        throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
-    }
-    void Check(const PGresult* r) {
+    [[noreturn]] static void ThrowLost() { throw LostConnection(); }
+    // Throws the failure of a statement's result, if it failed: lost with the connection, as
+    // `lost` says the statement was then; otherwise in the words of its SQLSTATE.
+    void Check(const PGresult* r, WhenLost lost = WhenLost::NotDone) {
         const ExecStatusType st = r ? Pq().PQresultStatus(r) : PGRES_FATAL_ERROR;
         if (st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK || st == PGRES_EMPTY_QUERY) return;
         const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        const int code = CodeOfState(state ? state : "");
         // The server's shut-down notice may come before the connection reads as broken.
         if (Pq().PQstatus(conn_) != CONNECTION_OK ||
-            code == static_cast<int>(DbErrorCode::ConnectionLost)) {
-            MarkLost(r);
-            ThrowLost();
+            ServerFailureNumber(state ? state : "") ==
+                static_cast<int>(DbErrorCode::ConnectionLost)) {
+            const DbError told = lost == WhenLost::NotKnown ? OutcomeUnknown() : LostConnection();
+            MarkLost(r, told);
+            throw told;
         }
         const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        const std::string text = message ? message : Trimmed(Pq().PQerrorMessage(conn_));
-        // A busy server and a full disk are told as for a file; the rest in the server's words.
-        throw DbError(code, code == SQLITE_BUSY || code == SQLITE_FULL
-                                ? EngineErrorText(code, text, file_.schema)
-                                : text);
+        throw ServerFailure(state ? state : "",
+                            message ? message : Trimmed(Pq().PQerrorMessage(conn_)));
     }
 
     ColumnFacts LookUpColumn(std::string_view table, std::string_view column);
@@ -797,6 +765,7 @@ class PgEngine final : public Engine {
     bool inTransaction_ = false;
     bool lostInTransaction_ = false;
     bool broken_ = false;               // lost, whatever libpq says of the connection yet
+    std::string gaveUp_;                // why the server was given up (AwaitResult), for the log
     const PgQuery* pending_ = nullptr;  // the list whose FETCH was sent ahead (SendAhead)
     int cursors_ = 0;
     int opened_ = 0;  // connections opened so far
@@ -1016,6 +985,21 @@ void AppendConnSetting(std::string& conninfo, std::string_view key, std::string_
     conninfo += '\'';
 }
 
+std::string ServerPlace(const std::string& conninfo) {
+    char* error = nullptr;
+    PQconninfoOption* options = Pq().PQconninfoParse(conninfo.c_str(), &error);
+    Pq().PQfreemem(error);
+    std::map<std::string, std::string, std::less<>> set;
+    for (const PQconninfoOption* o = options; o && o->keyword; ++o)
+        if (o->val) set.emplace(o->keyword, o->val);
+    Pq().PQconninfoFree(options);
+    const auto value = [&](std::string_view key) {
+        const auto found = set.find(key);
+        return found == set.end() ? std::string() : found->second;
+    };
+    return PlaceText(value("host"), value("port"), value("dbname"), value("user"));
+}
+
 PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::path& target) {
     PgDumpCall call;
     call.args = {"--format=custom", "--schema=" + file.schema, "--file=" + target.string()};
@@ -1027,19 +1011,22 @@ PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::
         call.args.push_back("--dbname=" + file.conninfo);
         return call;
     }
-    std::string conninfo;
+    // pg_dump gives up on a server or a network that does not answer as the program's
+    // connections do; a connect_timeout of 0 (without end) waits as long as none does.
+    std::string conninfo(kWatchSettings);
     bool timed = false;
     for (const PQconninfoOption* o = options; o->keyword; ++o) {
         if (!o->val) continue;
-        if (std::string_view(o->keyword) == "password") {
+        const std::string_view key = o->keyword;
+        if (key == "password") {
             call.password = o->val;
             continue;
         }
-        timed = timed || std::string_view(o->keyword) == "connect_timeout";
+        if (key == "connect_timeout" && std::atoi(o->val) <= 0) continue;
+        timed = timed || key == "connect_timeout";
         AppendConnSetting(conninfo, o->keyword, o->val);
     }
     Pq().PQconninfoFree(options);
-    // pg_dump gives up on a server that does not answer as the program's connections do.
     if (!timed)
         AppendConnSetting(conninfo, "connect_timeout", std::to_string(kDefaultConnectTimeout));
     call.args.push_back("--dbname=" + conninfo);

@@ -38,6 +38,10 @@ void AppendConnSetting(std::string& conninfo, std::string_view key, std::string_
 std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path& path);
 void WritePgConnectionFile(const std::filesystem::path& path, const PgConnectionFile& file);
 
+// Where a connection text goes, in words (PgConnect.h, PlaceText): the server, its port, the
+// database and the user it names.
+std::string ServerPlace(const std::string& conninfo);
+
 // The arguments of pg_dump (after its name) that copy the schema of a connection file into
 // `target`, and the password of the connection, which stays off them (pg_dump is given it in its
 // environment): a command line is visible to every user of the computer.

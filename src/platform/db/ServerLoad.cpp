@@ -344,24 +344,28 @@ struct ServerLoad::Impl {
     }
 
     // The connection broke (`r`: the failed statement's result): told in Turkish, with what
-    // libpq and the server said of it in the log.
-    void ThrowIfLost(const PGresult* r) const {
+    // libpq and the server said of it in the log; lost while a COMMIT was answered
+    // (`committing`), whether it was written is not known.
+    void ThrowIfLost(const PGresult* r, bool committing = false) const {
         const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-        const std::string_view code = state ? state : "";
-        if (Pq().PQstatus(conn) == CONNECTION_OK && !code.starts_with("08") &&
-            !code.starts_with("57P"))
+        if (Pq().PQstatus(conn) == CONNECTION_OK &&
+            ServerFailureNumber(state ? state : "") !=
+                static_cast<int>(DbErrorCode::ConnectionLost))
             return;
-        LogServerText(kLostText, Trimmed(Pq().PQerrorMessage(conn)));
-        throw DbError(DbErrorCode::ConnectionLost, std::string(kLostText));
+        const DbError lost = committing ? OutcomeUnknown() : LostConnection();
+        LogServerText(lost.Description(), Trimmed(Pq().PQerrorMessage(conn)));
+        throw lost;
     }
-    // The server's primary message of a failed statement.
-    std::string Why(const PGresult* r) const {
+    // The failure of a statement in Turkish words; the server's own go to the log.
+    DbError Why(const PGresult* r) const {
+        const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
-        return message ? message : Trimmed(Pq().PQerrorMessage(conn));
+        return ServerFailure(state ? state : "",
+                             message ? message : Trimmed(Pq().PQerrorMessage(conn)));
     }
-    [[noreturn]] void Fail(const PGresult* r) const {
-        ThrowIfLost(r);
-        throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu: " + Why(r));
+    [[noreturn]] void Fail(const PGresult* r, bool committing = false) const {
+        ThrowIfLost(r, committing);
+        throw Why(r);
     }
     Result Run(const std::string& sql, const std::vector<std::string>& params = {}) const {
         std::vector<const char*> values;
@@ -373,11 +377,11 @@ struct ServerLoad::Impl {
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) Fail(r.get());
         return r;
     }
-    void Exec(const std::string& sql) const {
+    void Exec(const std::string& sql, bool committing = false) const {
         const Result r(Pq().PQexec(conn, sql.c_str()), Pq().PQclear);
         const ExecStatusType st = Pq().PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
-            Fail(r.get());
+            Fail(r.get(), committing);
     }
     std::string Value(const std::string& sql, const std::vector<std::string>& params = {}) const {
         const Result r = Run(sql, params);
@@ -634,8 +638,9 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
     while (PGresult* more = Pq().PQgetResult(conn)) Pq().PQclear(more);
     if (Pq().PQresultStatus(r.get()) == PGRES_COMMAND_OK) return;
     ThrowIfLost(r.get());
-    throw DbError(SQLITE_ERROR, "Veri tabanı sunucusu " + table.source +
-                                    " tablosunun satırlarını almadı: " + Why(r.get()));
+    const DbError why = Why(r.get());
+    throw DbError(why.Number(), "Veri tabanı sunucusu " + table.source +
+                                    " tablosunun satırlarını almadı: " + why.Description());
 }
 
 void ServerLoad::Impl::KeepCounters(const Target& t) const {
@@ -829,8 +834,8 @@ void ServerLoad::Compare() {
 
 void ServerLoad::Commit() {
     Impl& m = *impl_;
-    m.Exec("COMMIT");
-    m.open = false;
+    m.open = false;  // a COMMIT that fails ends the transaction too
+    m.Exec("COMMIT", true);
     // The tables' pages marked all-visible now (VACUUM cannot run in the transaction): until
     // then every read from an index alone (the finder's pairs of place and name, the counts)
     // visits each row's page as well, seconds a keystroke at a million records, for as long as

@@ -397,7 +397,8 @@ class SqliteEngine final : public Engine {
         }
         if (error != 0) {
             std::filesystem::remove(target, ec);
-            throw DbError(SQLITE_IOERR, std::system_category().message(error));
+            throw EngineFailure(SQLITE_IOERR, std::system_category().message(error),
+                                target.filename().string());
         }
         CopyPages(target, progress);
     }
@@ -483,7 +484,7 @@ class SqliteEngine final : public Engine {
             sqlite3_close_v2(copy);
             std::error_code ec;
             std::filesystem::remove(target, ec);
-            throw DbError(code, message);
+            throw EngineFailure(code, message, target.filename().string());
         };
         if (rc != SQLITE_OK) fail(rc);
         // A new file that is complete only when the copy is: no journal, synced once at the end.
@@ -564,8 +565,8 @@ std::unique_ptr<Engine> OpenSqlite(const std::filesystem::path& path, bool creat
     auto engine = std::make_unique<SqliteEngine>(db);
     if (rc != SQLITE_OK) {
         const int code = db ? sqlite3_extended_errcode(db) : rc;
-        throw DbError(code, EngineErrorText(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc),
-                                            path.filename().string()));
+        throw EngineFailure(code, db ? sqlite3_errmsg(db) : sqlite3_errstr(rc),
+                            path.filename().string());
     }
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);

@@ -36,7 +36,8 @@ class ResultSource : public GridSource {
 std::optional<GridCut> CutOf(const db::ResultModel& rows) {
     const db::DbError* failure = rows.CutShort();
     if (!failure) return std::nullopt;
-    return GridCut{rows.RowsHeld(), failure->Number(), failure->Description()};
+    // Why it was cut, without what the failure would say of an action (a list read is none).
+    return GridCut{rows.RowsHeld(), failure->Number(), failure->Cause()};
 }
 
 std::optional<GridCut> DataGridSource::Cut() const {

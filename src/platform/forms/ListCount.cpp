@@ -30,9 +30,8 @@ void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int r
 }
 
 std::string ListCutText(const GridCut& cut) {
-    return ErrorText(cut.number, cut.description) +
-           "Liste okunurken yarıda kesildi: yalnızca okunabilen " + std::to_string(cut.rows) +
-           " kayıt gösteriliyor. Listenin tamamı için sorguyu yeniden yapın.";
+    return "Liste okunurken yarıda kesildi. " + cut.description + "\nListede okunabilen " +
+           std::to_string(cut.rows) + " kayıt var. Listenin tamamı için sorguyu yeniden yapın.";
 }
 
 std::string SavedButNotListedText(int number, std::string_view description) {

@@ -1,0 +1,34 @@
+#pragma once
+// The small window of the start on a server: shown while the program reaches the database server
+// that Data/sunucu.conf names (up to its connection time-out when the server does not answer),
+// saying where it is going, so that the screen does not stand empty meanwhile. It cannot be
+// closed; the start closes it when the server answered or the reason why not is to be told.
+
+#include <string>
+
+#include "platform/forms/Forms.h"
+
+namespace kavorin::shell {
+
+class frmsunucu : public forms::Form {
+  public:
+    explicit frmsunucu(forms::App& app);
+
+    // Refused while the server is being reached.
+    bool Form_Unload() override;
+
+    // Shows the window with where the server is (`place`) and lets it draw itself before the
+    // connection waits.
+    void Reaching(const std::string& place);
+    // The server answered, or the start is to tell why not: the window closes.
+    void Finish();
+
+    forms::Label lblbaslik{*this, "lblbaslik"};
+    forms::Label lblyer{*this, "lblyer"};
+    forms::Label lbluyari{*this, "lbluyari"};
+
+  private:
+    bool reaching_ = false;
+};
+
+}  // namespace kavorin::shell
