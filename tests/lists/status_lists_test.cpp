@@ -146,9 +146,11 @@ TEST_F(StatusListsTest, ALongListCutShortHoldsTheRowsItReadAndSaysSo) {
               "Liste Yarıda Kesildi - " + std::to_string(held) + " Kayıt Okunabildi");
     const auto cut = kit.PopMessage();
     ASSERT_TRUE(cut);
-    EXPECT_NE(cut->text.find("yalnızca okunabilen " + std::to_string(held) + " kayıt"),
-              std::string::npos)
-        << cut->text;
+    // Why, in the list's own words: no outcome of an action ("son işlem yapılmadı").
+    EXPECT_EQ(cut->text,
+              "Liste okunurken yarıda kesildi. Veri tabanı sunucusuyla bağlantı koptu.\nListede "
+              "okunabilen " +
+                  std::to_string(held) + " kayıt var. Listenin tamamı için sorguyu yeniden yapın.");
 }
 
 TEST_F(StatusListsTest, TheApprovalListsDecodeAndFilterTheKind) {

@@ -241,6 +241,7 @@ void FormWindow::BringForward() {
 }
 
 bool FormWindow::event(QEvent* e) {
+    if (e->type() == QEvent::Paint) drawn_ = true;
     // Keys typed at a window that waits for its dialog, before the desktop has moved the keyboard
     // to the dialog (a finder that reads its list as it opens), belong to the dialog: they go to
     // it rather than being lost.

@@ -35,6 +35,8 @@ class FormWindow : public QWidget, private ViewHost {
     void Sync();
     QWidget* WidgetOf(const forms::Control& c) const;
     QWidget* Client() const override;
+    // The window system has had it drawn at least once.
+    bool Drawn() const { return drawn_; }
 
   protected:
     bool event(QEvent* e) override;
@@ -63,6 +65,7 @@ class FormWindow : public QWidget, private ViewHost {
     // Brings the window forward and makes it the active one (nothing offscreen).
     void BringForward();
     bool HandleKey(ControlView& v, QKeyEvent* e);
+    bool drawn_ = false;
     ControlView* ViewOfWidget(QObject* o);
 
     QtFrontend& fe_;

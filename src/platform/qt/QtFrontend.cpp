@@ -1,10 +1,12 @@
 #include "platform/qt/QtFrontend.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
@@ -150,6 +152,22 @@ void QtFrontend::IdleWorkAdded() {
 void QtFrontend::DoEvents() {
     SyncAll();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A window shown just now is drawn once the window system has put it up, a moment later:
+    // that moment is waited for (up to kFirstDrawMs), so that work that holds the program next
+    // (a server that does not answer) does not leave the window empty.
+    if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+    constexpr int kFirstDrawMs = 500;
+    const auto undrawn = [this] {
+        return std::any_of(windows_.begin(), windows_.end(), [](const auto& w) {
+            return w.second->isVisible() && !w.second->Drawn();
+        });
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (undrawn() && waited.elapsed() < kFirstDrawMs) {
+        QThread::msleep(10);
+        QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
 }
 
 void QtFrontend::DropPendingInput() {
