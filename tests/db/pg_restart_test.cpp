@@ -230,8 +230,9 @@ TEST_F(PgRestart, ASaveWhoseListAskedForMoreRowsReportsTheLossAndLeavesNothing) 
 
 // A server that stops answering (every process of it stopped; its computer still takes what is
 // sent, so the system's own probes never tell) is given up on within some 30 s, not waited for
-// without end: a statement of a save as not done, its COMMIT as not known. A long statement of a
-// server that answers is waited for. After the server goes on, the next action runs.
+// without end: a statement of a save as not done, its COMMIT as not known, and the log says so. A
+// long statement of a server that answers is waited for. After the server goes on, the next action
+// runs.
 TEST_F(PgRestart, AServerThatStopsAnsweringIsGivenUpAndALongStatementIsNot) {
     using Clock = std::chrono::steady_clock;
     struct Case {
@@ -249,6 +250,7 @@ TEST_F(PgRestart, AServerThatStopsAnsweringIsGivenUpAndALongStatementIsNot) {
         });
         const auto start = Clock::now();
         std::optional<DbError> failure;
+        ::testing::internal::CaptureStderr();
         try {
             Transaction tx(db);
             kavorin::testing::RunEngineSql(
@@ -260,10 +262,13 @@ TEST_F(PgRestart, AServerThatStopsAnsweringIsGivenUpAndALongStatementIsNot) {
             failure = e;
         }
         const auto took = Clock::now() - start;
+        const std::string log = ::testing::internal::GetCapturedStderr();
         kavorin::testing::SetStatementFault(db, nullptr);
         cluster_->Resume();
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->Number(), static_cast<int>(c.told)) << failure->Description();
+        // The log says what the user was told, and why the server was given up.
+        EXPECT_NE(log.find(failure->Description() + " [Sunucu "), std::string::npos) << log;
         EXPECT_LT(took, std::chrono::seconds(35));
         // A statement the server took once it went on is not written; a COMMIT is: not known
         // was the truth.
