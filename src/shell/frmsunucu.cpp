@@ -39,10 +39,6 @@ void frmsunucu::Reaching(const std::string& place) {
 
 void frmsunucu::Finish() {
     reaching_ = false;
-    // Taken off the screen at once: a message of the start may follow before the window of an
-    // unloaded screen goes.
-    Hide();
-    app().DoEvents();
     Unload();
 }
 

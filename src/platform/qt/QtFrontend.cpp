@@ -84,6 +84,10 @@ void QtFrontend::SyncAll() {
         WindowOf(*f).Sync();
         busy = busy || (f->Visible() && f->MousePointer() == forms::MousePointer::Hourglass);
     }
+    // The window of a screen unloaded meanwhile goes at once, not when the screen is destroyed
+    // after the handler: a message that the handler shows next must not stand over it.
+    for (auto& [form, window] : windows_)
+        if (form->IsUnloaded()) window->hide();
     ShowBusy(busy);
     syncing_ = false;
 }
