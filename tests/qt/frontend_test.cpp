@@ -1007,6 +1007,25 @@ TEST_F(Fixture, TimersRunOnTheRealClockAndUnloadClosesTheWindow) {
     EXPECT_FALSE(app.IsLoaded<AllKinds>());
 }
 
+// A handler that unloads its screen and then shows a message (the start that gives up on a
+// server): the window is gone before the message stands, not left under it until the screen is
+// destroyed after the handler.
+TEST_F(Fixture, AWindowUnloadedByAHandlerIsGoneBeforeItsNextMessage) {
+    AllKinds& f = Open();
+    FormWindow* window = &fe.WindowOf(f);
+    bool visibleUnderMessage = true;
+    QTimer::singleShot(0, [&] {
+        visibleUnderMessage = window->isVisible();
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+            box->buttons().front()->click();
+    });
+    fe.Dispatch([&] {
+        f.Unload();
+        f.MsgBox("BİTTİ", vbInformation);
+    });
+    EXPECT_FALSE(visibleUnderMessage);
+}
+
 TEST_F(Fixture, ALongListIsReadToItsEndWhileTheWindowWaitsForInput) {
     const auto dir = std::filesystem::temp_directory_path() /
                      ("kv_qt_list_" + std::to_string(std::random_device{}()));
