@@ -919,6 +919,28 @@ TEST(PgDump, ThePasswordStaysOffTheCommandLine) {
     EXPECT_FALSE(PgDumpArguments({"host=/tmp dbname=x", "prodata"}, "/tmp/y").password);
 }
 
+// pg_dump waits for the server as the program's connections do: the connection's time-out, the
+// default one where none is given or 0 (libpq's "without end") is, and the system's probes of a
+// silent network.
+TEST(PgDump, WaitsForTheServerAsTheProgramsConnectionsDo) {
+    struct Case {
+        const char* conninfo;
+        const char* timeout;
+    };
+    for (const Case& c : {Case{"host=db.local dbname=servis", "connect_timeout='10'"},
+                          Case{"host=db.local connect_timeout=0", "connect_timeout='10'"},
+                          Case{"host=db.local connect_timeout=3", "connect_timeout='3'"}}) {
+        SCOPED_TRACE(c.conninfo);
+        std::string all;
+        for (const std::string& a : PgDumpArguments({c.conninfo, "prodata"}, "/tmp/y").args)
+            all += a + "\n";
+        EXPECT_NE(all.find(c.timeout), std::string::npos) << all;
+        EXPECT_EQ(all.find("connect_timeout='0'"), std::string::npos) << all;
+        EXPECT_NE(all.find("keepalives_idle=10"), std::string::npos) << all;
+        EXPECT_NE(all.find("tcp_user_timeout=30000"), std::string::npos) << all;
+    }
+}
+
 // A connection file read back gives the connection it was written from, whatever its values hold;
 // a value its lines cannot hold is refused rather than changed.
 TEST(PgConnectionFile, ReadsBackWhatItWrote) {

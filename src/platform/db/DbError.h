@@ -69,8 +69,9 @@ DbError ServerFailure(std::string_view sqlstate, std::string_view serverText);
 // failure reads alike on both engines (a busy one is 5, a refused unique value 2067).
 int ServerFailureNumber(std::string_view sqlstate);
 
-// What the server was told of a lost connection: nothing of the action was done, or, lost while
-// its COMMIT was answered, whether it was saved is not known (kOutcomeUnknownText).
+// What the user is told of a lost connection: nothing of the action was done (LostConnection),
+// or, lost while its COMMIT was answered, whether it was saved is not known (OutcomeUnknown,
+// kOutcomeUnknownText). Both keep kLostCause as their cause.
 inline constexpr std::string_view kLostCause = "Veri tabanı sunucusuyla bağlantı koptu";
 inline constexpr std::string_view kLostText =
     "Veri tabanı sunucusuyla bağlantı koptu; son işlem yapılmadı.";
