@@ -74,9 +74,11 @@ class OwnCluster {
                dir_.string() + "/server.log";
     }
 
+    // The server's first process, then its children (one that ends meanwhile is none to stop).
     std::string Signal(const std::string& name) const {
         const std::string pid = "$(head -n 1 " + (dir_ / "data" / "postmaster.pid").string() + ")";
-        return "kill -" + name + " " + pid + " $(pgrep -P " + pid + ")";
+        return "kill -" + name + " " + pid + " && { kill -" + name + " $(pgrep -P " + pid +
+               ") || true; }";
     }
 
     std::filesystem::path dir_;
