@@ -53,17 +53,17 @@ const std::array<std::string_view, 12> Form62::MonthNames = {
     "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
 const Statistic Form62::kIncoming{
-    "SELECT Count(Kayitno) FROM Kayit WHERE MONTH(Geltar) = ", " AND YEAR(Geltar)=",
-    "SELECT Count(Kayitno) FROM Kayit WHERE YEAR(Geltar)=", "Aylık Bazda Gelen Cihaz Adetleri - ",
+    "SELECT Count(*) FROM Kayit WHERE MONTH(Geltar) = ", " AND YEAR(Geltar)=",
+    "SELECT Count(*) FROM Kayit WHERE YEAR(Geltar)=", "Aylık Bazda Gelen Cihaz Adetleri - ",
     "Yıllık Bazda Gelen Cihaz Toplamları"};
 const Statistic Form62::kDelivered{
-    "SELECT Count(Kayitno) FROM Kayit WHERE MONTH(Teslimtar) = ", " AND YEAR(Teslimtar)=",
-    "SELECT Count(Kayitno) FROM Kayit WHERE YEAR(Teslimtar)=",
+    "SELECT Count(*) FROM Kayit WHERE MONTH(Teslimtar) = ", " AND YEAR(Teslimtar)=",
+    "SELECT Count(*) FROM Kayit WHERE YEAR(Teslimtar)=",
     "Aylık Bazda Teslim Edilen Cihaz Adetleri - ", "Yıllık Bazda Teslim Edilen Cihaz Toplamları"};
 const Statistic Form62::kRepairTime{
-    "SELECT Count(Kayitno), SUM(Onarbittar - Geltar) FROM Kayit WHERE MONTH(Onarbittar) = ",
+    "SELECT Count(*), SUM(Onarbittar - Geltar) FROM Kayit WHERE MONTH(Onarbittar) = ",
     " AND YEAR(Onarbittar)=",
-    "SELECT Count(Kayitno), SUM(Onarbittar - Geltar) FROM Kayit WHERE YEAR(Onarbittar)=",
+    "SELECT Count(*), SUM(Onarbittar - Geltar) FROM Kayit WHERE YEAR(Onarbittar)=",
     "Aylık Bazda Ortalama Onarım Süreleri - ",
     "Yıllık Bazda Ortalama Onarım Süreleri",
     true};

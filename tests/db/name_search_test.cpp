@@ -167,6 +167,57 @@ TEST_F(EverySearch, GivesThePlainLikesRowsInItsOrder) {
     }
 }
 
+// Each engine reads a search one of three ways, chosen by one rule from the structures it has
+// and the count of the term's candidates up to a fixed number (4,000): the structure in its own
+// order where that is the order asked for (the file's contains index in the key's order, the list
+// of names in the names' order), the candidates sorted where they are fewer, a walk of the order
+// where they are not. The statistics are made first, so that nothing but the count decides. The
+// file finds a term of three letters or more by its contains index, the server by the list of
+// names. Here "YILMAZ" is held by 4,363 records, "ZE" by 2,182, "ZEKİ" by 1,091, "A" by most.
+TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
+    enum class Way { Walk, Candidates, SourceInOrder };
+    const auto wayOf = [](const std::string& sql) {
+        const std::string order = sql.substr(sql.rfind("ORDER BY"));
+        if (order.find("kv_ad.ad") != std::string::npos ||
+            order.find("ara_Kayit_adsoy") != std::string::npos)
+            return Way::SourceInOrder;
+        for (const char* source : {"kv_ad", "MATCH", "kv_r"})
+            if (sql.find(source) != std::string::npos) return Way::Candidates;
+        return Way::Walk;
+    };
+    struct Case {
+        const char* typed;
+        const char* order;
+        bool descending;
+        NameSearch::Match match;
+        Way onFile, onServer;
+    };
+    constexpr auto kContains = NameSearch::Match::Contains;
+    const Case cases[] = {
+        {"YILMAZ", "Kayitno", true, kContains, Way::SourceInOrder, Way::Walk},
+        {"ZEKİ", "Kayitno", true, kContains, Way::SourceInOrder, Way::Candidates},
+        {"ZE", "Kayitno", true, kContains, Way::Candidates, Way::Candidates},
+        {"A", "Kayitno", true, kContains, Way::Walk, Way::Walk},
+        {"YILMAZ", "Geltar", false, kContains, Way::Walk, Way::Walk},
+        {"ZEKİ", "Geltar", false, kContains, Way::Candidates, Way::Candidates},
+        {"ZE", "adsoy", false, kContains, Way::SourceInOrder, Way::SourceInOrder},
+        {"ZEKİ", "adsoy", false, kContains, Way::Candidates, Way::SourceInOrder},
+        {"BAYİ", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates, Way::Walk},
+        {"MÜ", "Kayitno", true, NameSearch::Match::StartsWith, Way::Walk, Way::Walk},
+    };
+    folder_->Exec("ANALYZE");
+    const Database& db = folder_->Main();
+    for (const Case& c : cases) {
+        NameSearch s = Search(c.match == kContains ? "adsoy" : "Gelyer", c.match, c.typed);
+        s.order = {{c.order, c.descending}};
+        s.limit = 250;
+        const Recordset rs(db, s);
+        SCOPED_TRACE(rs.TranslatedSql());
+        EXPECT_EQ(wayOf(rs.TranslatedSql()), testing::OnPostgres() ? c.onServer : c.onFile);
+        EXPECT_EQ(Rows(db, s), Rows(db, PlainJet(s, "Kayitno")));
+    }
+}
+
 // The part pickers' name search of one and two letters (on a server through the index of the
 // pieces of the folded names): Turkish letters in either case, a pair across a space, Nulls,
 // common and missing pieces, in the name's order with the pickers' limit and without one.
