@@ -78,29 +78,15 @@ class Statement {
         // names serves a contains).
         const bool foldedIndex =
             s_.match == NameSearch::Match::StartsWith && FoldedIndexReads(column);
-        const bool shortTerm = term && !TrigramsNarrow(*term);
-        if (shortTerm) {
-            // A term too short for trigrams: a LIKE would offer the server the column's trigram
-            // index, which then reads every entry it holds; the term's position is the same test.
-            // Where the column has the index of its pieces, a term of one or two characters is
-            // also one of the pieces of the texts that hold it, which the index finds (the
-            // position stays, and decides: taking a text's pieces apart is dear, done only for
-            // the texts that hold the term).
+        out.params.emplace_back(server->text);
+        fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
+        // Where the column has the index of its pieces, a term of one or two characters is also
+        // one of the pieces of the texts that hold it, which that index finds.
+        if (term && !TrigramsNarrow(*term) && !column.piecesIndex.empty() && !term->empty() &&
+            term->find(kPieceSeparator) == std::string::npos) {
             out.params.emplace_back(*term);
-            fold_ = "strpos(" + folded + ", ?1) > 0";
-            if (!column.piecesIndex.empty() && !term->empty() &&
-                term->find(kPieceSeparator) == std::string::npos)
-                fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?1::text]";
-        } else if (literalStart && !foldedIndex && !column.containsIndex.empty()) {
-            // A literal start on a column with a trigram index but no index of its folded text:
-            // the range of the folded texts it is. A LIKE would offer the server the trigram
-            // index, which it then reads beside the column's own range for every text the start's
-            // trigrams hold. (The range folds each text twice: elsewhere the LIKE is cheaper.)
-            out.params = {Value(literalStart->low), Value(literalStart->high)};
-            fold_ = inStartRange;
-        } else {
-            out.params.emplace_back(server->text);
-            fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
+            fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?" +
+                     std::to_string(out.params.size()) + "::text]";
         }
         if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
             fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
@@ -111,7 +97,10 @@ class Statement {
         const bool listed =
             s_.match == NameSearch::Match::Contains && !column.nameList.empty() && !key_.empty();
         std::string termValue;
-        const std::string match = listed ? NamesMatch(term, *server, "?2", "?1", termValue) : "";
+        const std::string match =
+            listed ? NamesMatch(term, *server, "?" + std::to_string(out.params.size() + 1), "?1",
+                                termValue)
+                   : "";
         switch (Choose(listed, count, term, *server)) {
             case Way::Walk:
                 from_ = table_;
@@ -120,26 +109,13 @@ class Statement {
             case Way::Candidates:
             case Way::SourceInOrder:
                 if (!termValue.empty()) out.params.emplace_back(termValue);
-                // A loop over the names found, the records of each read by the index of the
-                // column and folded after it (OFFSET 0 keeps it one: else the server would
-                // read the fold's trigram index once for every name).
+                // The names found, joined to their records.
                 from_ = "(SELECT ad FROM " + Name(column.nameList) + " AS kv_ad WHERE " + match +
-                        ") AS kv_ad CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
-                        Col(s_.column) + " = kv_ad.ad" + condition_ + " OFFSET 0) AS " + table_;
-                where_ = fold_;
+                        ") AS kv_ad JOIN " + table_ + " ON " + Col(s_.column) + " = kv_ad.ad";
+                where_ = like;
                 if (way_ == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
                 break;
         }
-        // The first rows are chosen by their keys where an index holds the text beside its key:
-        // a starts-with in another order (the index of the folded text), and a term too short
-        // for trigrams walked in an order whose index holds the column (the column's own; the
-        // device search's arrival date and serial number, with the key, hold the customer
-        // name): the server folds the texts the index holds, and reads no record that a rare
-        // term skips. Only the rows chosen are read; in an order without such an index, the
-        // walk is the same and the chosen rows are read once more by their keys. A longer term
-        // is left to the trigram index, which a limit within would keep the server from.
-        keysFirst_ =
-            s_.limit > 0 && !key_.empty() && (foldedIndex || (shortTerm && way_ == Way::Walk));
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and
@@ -216,13 +192,8 @@ class Statement {
                          .first = firstOrder_,
                          .key = key_.empty() ? "" : table_ + "." + key_,
                          .nulls = true});
-        const std::string ordered = (order.empty() ? "" : " ORDER BY " + order) + Limit();
-        if (keysFirst_) {
-            const std::string key = table_ + "." + key_;
-            return SelectList() + " FROM " + table_ + " WHERE " + key + " IN (SELECT " + key +
-                   " FROM " + from_ + Where() + ordered + ")" + ordered;
-        }
-        return SelectList() + " FROM " + from_ + Where() + ordered;
+        return SelectList() + " FROM " + from_ + Where() +
+               (order.empty() ? "" : " ORDER BY " + order) + Limit();
     }
 
     // One row per distinct shown columns, shown as the record with the least key of its group
@@ -268,7 +239,6 @@ class Statement {
     const std::string table_;
     const std::string key_;
     Way way_ = Way::Walk;
-    bool keysFirst_ = false;  // the rows of the keys of the first ones, chosen apart
     std::string fold_;        // the folded comparison (with its range)
     std::string condition_;   // " AND (the fixed condition)", "" none
     std::string from_;        // what the rows are read from
