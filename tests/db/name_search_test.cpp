@@ -181,8 +181,12 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         if (order.find("kv_ad.ad") != std::string::npos ||
             order.find("ara_Kayit_adsoy") != std::string::npos)
             return Way::SourceInOrder;
-        for (const char* source : {"kv_ad", "MATCH", "kv_r"})
+        for (const char* source : {"kv_ad", "MATCH"})
             if (sql.find(source) != std::string::npos) return Way::Candidates;
+        // A starts-with on the file: the range of the folded texts read through their index, or
+        // left to the walk ("+").
+        if (sql.find("TRFOLD(") != std::string::npos && sql.find("+TRFOLD(") == std::string::npos)
+            return Way::Candidates;
         return Way::Walk;
     };
     struct Case {

@@ -157,7 +157,7 @@ class Statement {
         }
         switch (source_) {
             case Source::ContainsIndex:
-                from_ = structure_ + " CROSS JOIN " + table_ + " ON " + table_ +
+                from_ = structure_ + " JOIN " + table_ + " ON " + table_ +
                         ".rowid = " + structure_ + ".rowid";
                 where_ = structure_ + " MATCH ?2 AND " + like_;
                 out_.params.emplace_back(ContainsPhrase(*term_));
@@ -165,18 +165,13 @@ class Statement {
                 if (way == Way::SourceInOrder) keyOrder_ = structure_ + ".rowid";
                 break;
             case Source::Names:
-                from_ = structure_ + " AS kv_ad CROSS JOIN " + table_ + " ON " + Col(s_.column) +
+                from_ = structure_ + " AS kv_ad JOIN " + table_ + " ON " + Col(s_.column) +
                         " = kv_ad.ad";
                 where_ = NamesMatch("?2") + " AND " + like_;
                 if (term_ && !term_->empty()) out_.params.emplace_back(*term_);
                 if (way == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
                 break;
             case Source::Range:
-                // The keys from the column's index alone (or from an index of the records the
-                // screen's condition keeps), then their rows.
-                from_ = "(SELECT rowid AS kv_k FROM " + table_ + " WHERE " + like_ + fixed_ +
-                        ") AS kv_r CROSS JOIN " + table_ + " ON " + table_ + ".rowid = kv_r.kv_k";
-                break;
             case Source::None:
                 break;
         }
@@ -230,8 +225,7 @@ class Statement {
                 pairOrder += (c ? ", " : "") + g;
             }
             from = "(SELECT DISTINCT " + pairs + " FROM " + from_ + " WHERE " + where_ + fixed_ +
-                   " ORDER BY " + pairOrder + Limit() + ") AS kv_p CROSS JOIN " + table_ + " ON " +
-                   on;
+                   " ORDER BY " + pairOrder + Limit() + ") AS kv_p JOIN " + table_ + " ON " + on;
         }
         return SelectList() + " FROM " + table_ + " WHERE " + table_ + ".rowid IN (SELECT min(" +
                table_ + ".rowid) FROM " + from + " WHERE " + where_ + fixed_ + " GROUP BY " +
