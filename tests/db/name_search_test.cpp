@@ -171,9 +171,11 @@ TEST_F(EverySearch, GivesThePlainLikesRowsInItsOrder) {
 // and the count of the term's candidates up to a fixed number (4,000): the structure in its own
 // order where that is the order asked for (the file's contains index in the key's order, the list
 // of names in the names' order), the candidates sorted where they are fewer, a walk of the order
-// where they are not. The statistics are made first, so that nothing but the count decides. The
-// file finds a term of three letters or more by its contains index, the server by the list of
-// names. Here "YILMAZ" is held by 4,363 records, "ZE" by 2,182, "ZEKİ" by 1,091, "A" by most.
+// where they are not; the candidates counted are those the screen's condition keeps. The
+// statistics are made first, so that nothing but the count decides. The file finds a term of
+// three letters or more by its contains index, the server by the list of names. Here "YILMAZ" is
+// held by 4,363 records, "ZE" by 2,182, "ZEKİ" by 1,091, "A" by most, and of the 224 open
+// records by a few dozen and a few hundred.
 TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
     enum class Way { Walk, Candidates, SourceInOrder };
     const auto wayOf = [](const std::string& sql) {
@@ -195,6 +197,7 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         bool descending;
         NameSearch::Match match;
         Way onFile, onServer;
+        const char* condition = "";
     };
     constexpr auto kContains = NameSearch::Match::Contains;
     const Case cases[] = {
@@ -203,6 +206,10 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         {"ZE", "Kayitno", true, kContains, Way::Candidates, Way::Candidates},
         {"A", "Kayitno", true, kContains, Way::Walk, Way::Walk},
         {"YILMAZ", "Geltar", false, kContains, Way::Walk, Way::Walk},
+        {"YILMAZ", "Geltar", false, kContains, Way::Candidates, Way::Candidates,
+         "Durumu <> 'TAMAMLANDI'"},
+        {"A", "Kayitno", true, kContains, Way::Candidates, Way::Candidates,
+         "Durumu <> 'TAMAMLANDI'"},
         {"ZEKİ", "Geltar", false, kContains, Way::Candidates, Way::Candidates},
         {"ZE", "adsoy", false, kContains, Way::SourceInOrder, Way::SourceInOrder},
         {"ZEKİ", "adsoy", false, kContains, Way::Candidates, Way::SourceInOrder},
@@ -214,6 +221,7 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
     for (const Case& c : cases) {
         NameSearch s = Search(c.match == kContains ? "adsoy" : "Gelyer", c.match, c.typed);
         s.order = {{c.order, c.descending}};
+        s.condition = c.condition;
         s.limit = 250;
         const Recordset rs(db, s);
         SCOPED_TRACE(rs.TranslatedSql());

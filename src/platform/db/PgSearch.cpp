@@ -78,15 +78,19 @@ class Statement {
         // names serves a contains).
         const bool foldedIndex =
             s_.match == NameSearch::Match::StartsWith && FoldedIndexReads(column);
-        out.params.emplace_back(server->text);
-        fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
-        // Where the column has the index of its pieces, a term of one or two characters is also
-        // one of the pieces of the texts that hold it, which that index finds.
-        if (term && !TrigramsNarrow(*term) && !column.piecesIndex.empty() && !term->empty() &&
-            term->find(kPieceSeparator) == std::string::npos) {
+        if (term && !TrigramsNarrow(*term)) {
+            // A term too short for trigrams: a LIKE would offer the server the column's trigram
+            // index, which then reads every entry it holds; the term's position is the same test.
+            // Where the column has the index of its pieces, a term of one or two characters is
+            // also one of the pieces of the texts that hold it, which that index finds.
             out.params.emplace_back(*term);
-            fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?" +
-                     std::to_string(out.params.size()) + "::text]";
+            fold_ = "strpos(" + folded + ", ?1) > 0";
+            if (!column.piecesIndex.empty() && !term->empty() &&
+                term->find(kPieceSeparator) == std::string::npos)
+                fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?1::text]";
+        } else {
+            out.params.emplace_back(server->text);
+            fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
         }
         if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
             fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
@@ -134,9 +138,9 @@ class Statement {
     }
 
   private:
-    // The server's count of the records of the term's names in the list of names, for the rule
-    // both engines follow (ChooseSearchWay): the records of `bound` names at most, each name
-    // holding one record at least.
+    // The server's count of the records of the term's names in the list of names that the
+    // screen's condition keeps, for the rule both engines follow (ChooseSearchWay): without a
+    // condition, the records of `bound` names at most, each name holding one record at least.
     Way Choose(bool listed, const PgCount& count, const std::optional<std::string>& term,
                const ServerPattern& server) {
         const auto countUpTo = [&](long bound) {
@@ -145,11 +149,16 @@ class Statement {
             std::vector<Value> params;
             if (!term) params.emplace_back(server.text);
             if (!termValue.empty()) params.emplace_back(termValue);
+            const std::string names = "(SELECT kv_ad.ad, kv_ad.sayi FROM " +
+                                      Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " + match;
+            const std::string limit = " LIMIT " + std::to_string(bound) + ") AS kv_c";
             const std::vector<long> found =
-                count("SELECT sum(kv_ad.sayi) FROM (SELECT kv_ad.sayi FROM " +
-                          Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " + match +
-                          " LIMIT " + std::to_string(bound) + ") AS kv_ad",
-                      params);
+                condition_.empty()
+                    ? count("SELECT sum(kv_c.sayi) FROM " + names + limit, params)
+                    : count("SELECT count(*) FROM (SELECT 1 FROM " + names + ") AS kv_ad JOIN " +
+                                table_ + " ON " + Col(s_.column) + " = kv_ad.ad WHERE true" +
+                                condition_ + limit,
+                            params);
             return found.empty() ? 0L : found[0];
         };
         return way_ = ChooseSearchWay(s_, facts_, listed ? SearchSource::Names : SearchSource::None,

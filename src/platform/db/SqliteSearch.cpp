@@ -111,23 +111,31 @@ class Statement {
         return RangeCondition(folded, std::move(range->low), std::move(range->high), params);
     }
 
-    // The candidates of the term in its source, counted up to `bound`.
+    // The candidates of the term in its source that the screen's condition keeps, counted up to
+    // `bound` (without a condition, the list of names adds up the records of each name).
     long CountCandidates(sqlite3* db, long bound) const {
         switch (source_) {
             case Source::ContainsIndex:
-                return CountUpTo(
-                    db, "SELECT rowid FROM " + structure_ + " WHERE " + structure_ + " MATCH ?1",
-                    {ContainsPhrase(*term_)}, bound, false);
+                return CountUpTo(db,
+                                 "SELECT " + table_ + ".rowid FROM " + structure_ + " JOIN " +
+                                     table_ + " ON " + table_ + ".rowid = " + structure_ +
+                                     ".rowid WHERE " + structure_ + " MATCH ?1" + fixed_,
+                                 {ContainsPhrase(*term_)}, bound, false);
             case Source::Names: {
                 const bool literal = term_ && !term_->empty();
-                return CountUpTo(
-                    db,
-                    "SELECT kv_ad.sayi FROM " + structure_ + " AS kv_ad WHERE " + NamesMatch("?1"),
-                    {literal ? Value(*term_) : out_.params[0]}, bound, true);
+                const std::vector<Value> params = {literal ? Value(*term_) : out_.params[0]};
+                if (fixed_.empty())
+                    return CountUpTo(db,
+                                     "SELECT kv_ad.sayi FROM " + structure_ + " AS kv_ad WHERE " +
+                                         NamesMatch("?1"),
+                                     params, bound, true);
+                return CountUpTo(db,
+                                 "SELECT 1 FROM " + structure_ + " AS kv_ad JOIN " + table_ +
+                                     " ON " + Col(s_.column) + " = kv_ad.ad WHERE " +
+                                     NamesMatch("?1") + fixed_,
+                                 params, bound, false);
             }
             case Source::Range:
-                // With the screen's own condition, which may keep a few of the range (the on-site
-                // records of a name's beginning): an index of the records it keeps counts them.
                 return CountUpTo(db, "SELECT rowid FROM " + table_ + " WHERE " + like_ + fixed_,
                                  out_.params, bound, false);
             case Source::None:
