@@ -1,6 +1,5 @@
 #include "sms/RecipientList.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
