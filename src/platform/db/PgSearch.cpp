@@ -120,6 +120,13 @@ class Statement {
                 if (way_ == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
                 break;
         }
+        // The first rows are chosen by their keys where an index holds the text beside its key:
+        // a starts-with in another order (the index of the folded text), and a term too short
+        // for trigrams walked in an order whose index holds the column (the device search's
+        // serial number, with the key, holds the customer name): the server reads the texts the
+        // index holds, and no record that a rare term skips; then only the rows chosen.
+        keysFirst_ = s_.limit > 0 && !key_.empty() &&
+                     (foldedIndex || (term && !TrigramsNarrow(*term) && way_ == Way::Walk));
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and
@@ -201,8 +208,13 @@ class Statement {
                          .first = firstOrder_,
                          .key = key_.empty() ? "" : table_ + "." + key_,
                          .nulls = true});
-        return SelectList() + " FROM " + from_ + Where() +
-               (order.empty() ? "" : " ORDER BY " + order) + Limit();
+        const std::string ordered = (order.empty() ? "" : " ORDER BY " + order) + Limit();
+        if (keysFirst_) {
+            const std::string key = table_ + "." + key_;
+            return SelectList() + " FROM " + table_ + " WHERE " + key + " IN (SELECT " + key +
+                   " FROM " + from_ + Where() + ordered + ")" + ordered;
+        }
+        return SelectList() + " FROM " + from_ + Where() + ordered;
     }
 
     // One row per distinct shown columns, shown as the record with the least key of its group
@@ -248,6 +260,7 @@ class Statement {
     const std::string table_;
     const std::string key_;
     Way way_ = Way::Walk;
+    bool keysFirst_ = false;  // the rows of the keys of the first ones, chosen apart
     std::string fold_;        // the folded comparison (with its range)
     std::string condition_;   // " AND (the fixed condition)", "" none
     std::string from_;        // what the rows are read from
