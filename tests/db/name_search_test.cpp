@@ -230,6 +230,48 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
     }
 }
 
+// The few places where a search is written for the engine's planner (docs/ARCHITECTURE.md lists
+// each with its time with and without it): each stays in the statement it is written for.
+TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
+    NameSearch shortWalk = Search("adsoy", NameSearch::Match::Contains, "A");
+    shortWalk.order = {{"SeriNo", false}};
+    shortWalk.limit = 250;
+    NameSearch finder = Search("adsoy", NameSearch::Match::Contains, "A");
+    finder.columns = {"Gelyer", "adsoy", "Adres"};
+    finder.grouped = true;
+    finder.limit = 200;
+    NameSearch start = Search("Gelyer", NameSearch::Match::StartsWith, "MÜ");
+    start.order = {{"Kayitno", true}};
+    start.limit = 250;
+    struct Case {
+        const NameSearch& search;
+        const char* onFile;    // what the file's statement holds ("" nothing asked)
+        const char* onServer;  // what the server's holds
+        const char* notOnServer = "";
+    };
+    const Case cases[] = {
+        // A term too short for trigrams: compared by its position, and its first keys taken
+        // from the index of the order that holds the name.
+        {shortWalk, "", "strpos(", ""},
+        {shortWalk, "", "\"kayitno\" IN (SELECT ", ""},
+        // The grouped walk's records of its first pairs, fenced.
+        {finder, "", "OFFSET 0) AS \"kayit\"", ""},
+        // A starts-with walked in another order: the range of the folded texts kept from the
+        // file's index ("+"); on the server the column's range left out, the keys taken first.
+        {start, "+TRFOLD(", "\"kayitno\" IN (SELECT ", "\"gelyer\" >="},
+    };
+    folder_->Exec("ANALYZE");
+    const Database& db = folder_->Main();
+    for (const Case& c : cases) {
+        const std::string sql = Recordset(db, c.search).TranslatedSql();
+        const char* held = testing::OnPostgres() ? c.onServer : c.onFile;
+        EXPECT_NE(sql.find(held), std::string::npos) << held << "\n" << sql;
+        if (testing::OnPostgres() && *c.notOnServer)
+            EXPECT_EQ(sql.find(c.notOnServer), std::string::npos) << sql;
+        EXPECT_EQ(Rows(db, c.search), Rows(db, PlainJet(c.search, "Kayitno")));
+    }
+}
+
 // The part pickers' name search of one and two letters (on a server through the index of the
 // pieces of the folded names): Turkish letters in either case, a pair across a space, Nulls,
 // common and missing pieces, in the name's order with the pickers' limit and without one.
