@@ -171,11 +171,10 @@ TEST_F(EverySearch, GivesThePlainLikesRowsInItsOrder) {
 // and the count of the term's candidates up to a fixed number (4,000): the structure in its own
 // order where that is the order asked for (the file's contains index in the key's order, the list
 // of names in the names' order), the candidates sorted where they are fewer, a walk of the order
-// where they are not; the candidates counted are those the screen's condition keeps. The
-// statistics are made first, so that nothing but the count decides. The file finds a term of
-// three letters or more by its contains index, the server by the list of names. Here "YILMAZ" is
-// held by 4,363 records, "ZE" by 2,182, "ZEKİ" by 1,091, "A" by most, and of the 224 open
-// records by a few dozen and a few hundred.
+// where they are not (the candidates as the structure finds them, whatever the screen's
+// condition keeps). The statistics are made first, so that nothing but the count decides. The
+// file finds a term of three letters or more by its contains index, the server by the list of
+// names. Here "YILMAZ" is held by 4,363 records, "ZE" by 2,182, "ZEKİ" by 1,091, "A" by most.
 TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
     enum class Way { Walk, Candidates, SourceInOrder };
     const auto wayOf = [](const std::string& sql) {
@@ -206,9 +205,9 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         {"ZE", "Kayitno", true, kContains, Way::Candidates, Way::Candidates},
         {"A", "Kayitno", true, kContains, Way::Walk, Way::Walk},
         {"YILMAZ", "Geltar", false, kContains, Way::Walk, Way::Walk},
-        {"YILMAZ", "Geltar", false, kContains, Way::Candidates, Way::Candidates,
-         "Durumu <> 'TAMAMLANDI'"},
-        {"A", "Kayitno", true, kContains, Way::Candidates, Way::Candidates,
+        // The structures' count: the screen's condition keeps a few dozen of them.
+        {"YILMAZ", "Geltar", false, kContains, Way::Walk, Way::Walk, "Durumu <> 'TAMAMLANDI'"},
+        {"ZEKİ", "Geltar", false, kContains, Way::Candidates, Way::Candidates,
          "Durumu <> 'TAMAMLANDI'"},
         {"ZEKİ", "Geltar", false, kContains, Way::Candidates, Way::Candidates},
         {"ZE", "adsoy", false, kContains, Way::SourceInOrder, Way::SourceInOrder},
@@ -266,8 +265,9 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
         const std::string sql = Recordset(db, c.search).TranslatedSql();
         const char* held = testing::OnPostgres() ? c.onServer : c.onFile;
         EXPECT_NE(sql.find(held), std::string::npos) << held << "\n" << sql;
-        if (testing::OnPostgres() && *c.notOnServer)
+        if (testing::OnPostgres() && *c.notOnServer) {
             EXPECT_EQ(sql.find(c.notOnServer), std::string::npos) << sql;
+        }
         EXPECT_EQ(Rows(db, c.search), Rows(db, PlainJet(c.search, "Kayitno")));
     }
 }

@@ -145,9 +145,9 @@ class Statement {
     }
 
   private:
-    // The server's count of the records of the term's names in the list of names that the
-    // screen's condition keeps, for the rule both engines follow (ChooseSearchWay): without a
-    // condition, the records of `bound` names at most, each name holding one record at least.
+    // The server's count of the records of the term's names in the list of names, for the rule
+    // both engines follow (ChooseSearchWay): the records of `bound` names at most, each name
+    // holding one record at least.
     Way Choose(bool listed, const PgCount& count, const std::optional<std::string>& term,
                const ServerPattern& server) {
         const auto countUpTo = [&](long bound) {
@@ -156,16 +156,11 @@ class Statement {
             std::vector<Value> params;
             if (!term) params.emplace_back(server.text);
             if (!termValue.empty()) params.emplace_back(termValue);
-            const std::string names = "(SELECT kv_ad.ad, kv_ad.sayi FROM " +
-                                      Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " + match;
-            const std::string limit = " LIMIT " + std::to_string(bound) + ") AS kv_c";
             const std::vector<long> found =
-                condition_.empty()
-                    ? count("SELECT sum(kv_c.sayi) FROM " + names + limit, params)
-                    : count("SELECT count(*) FROM (SELECT 1 FROM " + names + ") AS kv_ad JOIN " +
-                                table_ + " ON " + Col(s_.column) + " = kv_ad.ad WHERE true" +
-                                condition_ + limit,
-                            params);
+                count("SELECT sum(kv_ad.sayi) FROM (SELECT kv_ad.sayi FROM " +
+                          Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " + match +
+                          " LIMIT " + std::to_string(bound) + ") AS kv_ad",
+                      params);
             return found.empty() ? 0L : found[0];
         };
         return way_ = ChooseSearchWay(s_, facts_, listed ? SearchSource::Names : SearchSource::None,

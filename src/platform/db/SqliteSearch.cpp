@@ -111,29 +111,21 @@ class Statement {
         return RangeCondition(folded, std::move(range->low), std::move(range->high), params);
     }
 
-    // The candidates of the term in its source that the screen's condition keeps, counted up to
-    // `bound` (without a condition, the list of names adds up the records of each name).
+    // The candidates of the term in its source, counted up to `bound`: the rows the contains
+    // index finds, the records of the names the list finds, or the rows of the range that the
+    // screen's condition keeps (an index of the records it keeps counts them).
     long CountCandidates(sqlite3* db, long bound) const {
         switch (source_) {
             case Source::ContainsIndex:
-                return CountUpTo(db,
-                                 "SELECT " + table_ + ".rowid FROM " + structure_ + " JOIN " +
-                                     table_ + " ON " + table_ + ".rowid = " + structure_ +
-                                     ".rowid WHERE " + structure_ + " MATCH ?1" + fixed_,
-                                 {ContainsPhrase(*term_)}, bound, false);
+                return CountUpTo(
+                    db, "SELECT rowid FROM " + structure_ + " WHERE " + structure_ + " MATCH ?1",
+                    {ContainsPhrase(*term_)}, bound, false);
             case Source::Names: {
                 const bool literal = term_ && !term_->empty();
-                const std::vector<Value> params = {literal ? Value(*term_) : out_.params[0]};
-                if (fixed_.empty())
-                    return CountUpTo(db,
-                                     "SELECT kv_ad.sayi FROM " + structure_ + " AS kv_ad WHERE " +
-                                         NamesMatch("?1"),
-                                     params, bound, true);
-                return CountUpTo(db,
-                                 "SELECT 1 FROM " + structure_ + " AS kv_ad JOIN " + table_ +
-                                     " ON " + Col(s_.column) + " = kv_ad.ad WHERE " +
-                                     NamesMatch("?1") + fixed_,
-                                 params, bound, false);
+                return CountUpTo(
+                    db,
+                    "SELECT kv_ad.sayi FROM " + structure_ + " AS kv_ad WHERE " + NamesMatch("?1"),
+                    {literal ? Value(*term_) : out_.params[0]}, bound, true);
             }
             case Source::Range:
                 return CountUpTo(db, "SELECT rowid FROM " + table_ + " WHERE " + like_ + fixed_,
