@@ -33,14 +33,12 @@ constexpr forms::GridColumn kPartsColumns[] = {
 // code in the parts master (that of the first part with the code, which one look-up in the index
 // of the codes finds: it holds each part's key and price; none when the code is not there),
 // record after record in the list's order and, within a record, in the order they were written.
-// A part names its record by the record number's digits, as the program writes them:
-// they are compared letter for letter, which the server matches without the Turkish collation's
-// cost on every part.
+// A part names its record by the record number's digits, as the program writes them.
 std::string Form151::UsedPartsQuery(const std::string& condition) {
     return "SELECT raporlar.rapkn, raporlar.rapparkodu, raporlar.rapac, raporlar.rapucret, "
            "raporlar.rapadet, (SELECT TOP 1 Parca.paralfiyat FROM Parca WHERE Parca.parcakodu = "
            "raporlar.rapparkodu ORDER BY Parca.parcaid) AS alisfiyat FROM Kayit INNER JOIN "
-           "raporlar ON raporlar.rapkn COLLATE BINARY = CAST(Kayit.Kayitno AS TEXT) WHERE " +
+           "raporlar ON raporlar.rapkn = CAST(Kayit.Kayitno AS TEXT) WHERE " +
            condition + " ORDER BY Kayit.Kayitno, raporlar.raporid;";
 }
 

@@ -52,21 +52,15 @@ const std::array<std::string_view, 12> Form62::MonthNames = {
     "Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
     "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
 
-const Statistic Form62::kIncoming{
-    "SELECT Count(Kayitno) FROM Kayit WHERE MONTH(Geltar) = ", " AND YEAR(Geltar)=",
-    "SELECT Count(Kayitno) FROM Kayit WHERE YEAR(Geltar)=", "Aylık Bazda Gelen Cihaz Adetleri - ",
-    "Yıllık Bazda Gelen Cihaz Toplamları"};
-const Statistic Form62::kDelivered{
-    "SELECT Count(Kayitno) FROM Kayit WHERE MONTH(Teslimtar) = ", " AND YEAR(Teslimtar)=",
-    "SELECT Count(Kayitno) FROM Kayit WHERE YEAR(Teslimtar)=",
-    "Aylık Bazda Teslim Edilen Cihaz Adetleri - ", "Yıllık Bazda Teslim Edilen Cihaz Toplamları"};
-const Statistic Form62::kRepairTime{
-    "SELECT Count(Kayitno), SUM(Onarbittar - Geltar) FROM Kayit WHERE MONTH(Onarbittar) = ",
-    " AND YEAR(Onarbittar)=",
-    "SELECT Count(Kayitno), SUM(Onarbittar - Geltar) FROM Kayit WHERE YEAR(Onarbittar)=",
-    "Aylık Bazda Ortalama Onarım Süreleri - ",
-    "Yıllık Bazda Ortalama Onarım Süreleri",
-    true};
+const Statistic Form62::kIncoming{"SELECT Count(*) FROM Kayit WHERE ", "Geltar",
+                                  "Aylık Bazda Gelen Cihaz Adetleri - ",
+                                  "Yıllık Bazda Gelen Cihaz Toplamları"};
+const Statistic Form62::kDelivered{"SELECT Count(*) FROM Kayit WHERE ", "Teslimtar",
+                                   "Aylık Bazda Teslim Edilen Cihaz Adetleri - ",
+                                   "Yıllık Bazda Teslim Edilen Cihaz Toplamları"};
+const Statistic Form62::kRepairTime{"SELECT Count(*), SUM(Onarbittar - Geltar) FROM Kayit WHERE ",
+                                    "Onarbittar", "Aylık Bazda Ortalama Onarım Süreleri - ",
+                                    "Yıllık Bazda Ortalama Onarım Süreleri", true};
 
 Form62::Form62(forms::App& app) : ReportScreen(app, "Form62") {
     forms::SetWindow(*this, forms::WindowKind::Fixed, "", 15270, 9720);
@@ -182,17 +176,16 @@ void Form62::Command1_Click() {
     (Op1.Value() ? Timer1 : Op2.Value() ? Timer2 : Timer5).SetEnabled(true);
 }
 
-std::string Form62::StatQuery(std::string_view head, int month, std::string_view yearPart,
-                              std::string_view year, std::string_view condition) {
-    std::string q(head);
-    if (month > 0) {
-        q += std::to_string(month);
-        q += yearPart;
-    }
-    q += year;
-    q += condition;
-    q += ";";
-    return q;
+std::string Form62::StatQuery(const Statistic& statistic, int year, int month,
+                              std::string_view condition) {
+    using namespace std::chrono;
+    const year_month first{std::chrono::year{year},
+                           std::chrono::month{static_cast<unsigned>(month > 0 ? month : 1)}};
+    const year_month next = first + (month > 0 ? months{1} : months{12});
+    const std::string field(statistic.field);
+    return std::string(statistic.head) + field +
+           " >= " + common::JetDate(year_month_day{first / 1}) + " AND " + field + " < " +
+           common::JetDate(year_month_day{next / 1}) + std::string(condition) + ";";
 }
 
 std::pair<double, double> Form62::FirstValues(const std::string& query) const {
@@ -216,8 +209,7 @@ void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
     try {
         for (int m = 1; m <= 12; ++m) {
             app().DoEvents();
-            const auto [count, total] =
-                FirstValues(StatQuery(s.monthHead, m, s.yearPart, yearText, StatCondition));
+            const auto [count, total] = FirstValues(StatQuery(s, year, m, StatCondition));
             const std::string v = valueText(count, total);
             MonthlyData[m - 1] = {MonthLabel(MonthNames[m - 1], v), v, s.average};
         }
@@ -227,8 +219,7 @@ void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
 
         for (int k = 0; k < 5; ++k) {
             app().DoEvents();
-            const std::string y = std::to_string(year - 4 + k);
-            const auto [count, total] = FirstValues(StatQuery(s.yearHead, 0, "", y, StatCondition));
+            const auto [count, total] = FirstValues(StatQuery(s, year - 4 + k, 0, StatCondition));
             const std::string v = valueText(count, total);
             YearlyData[k] = {YearLabel(year - 4 + k, v), v, s.average};
         }

@@ -15,9 +15,8 @@ namespace kavorin::reports {
 
 // One of the three statistics: its queries and titles.
 struct Statistic {
-    std::string_view monthHead;  // followed by the month, the year part, the year
-    std::string_view yearPart;
-    std::string_view yearHead;  // followed by the year
+    std::string_view head;   // the select list and table, followed by the period's condition
+    std::string_view field;  // the date field a month or a year is read from
     std::string_view monthTitle;
     std::string_view yearTitle;
     // The average repair time: each query gives the count and, beside it, the total days of
@@ -50,9 +49,10 @@ class Form62 : public ReportScreen {
     // A run of a statistic, started by its timer.
     void RunStatistic(const Statistic& statistic, forms::Timer& timer);
 
-    // The query of one month (1 to 12) or, with month 0, of one year.
-    static std::string StatQuery(std::string_view head, int month, std::string_view yearPart,
-                                 std::string_view year, std::string_view condition);
+    // The query of one month (1 to 12) or, with month 0, of one year: the period as the range of
+    // its days in the date field, which the field's index reads on either engine.
+    static std::string StatQuery(const Statistic& statistic, int year, int month,
+                                 std::string_view condition);
 
     static const Statistic kIncoming;
     static const Statistic kDelivered;

@@ -1,6 +1,5 @@
 #include "sms/RecipientList.h"
 
-#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -26,11 +25,6 @@ namespace kavorin::sms {
 namespace {
 
 constexpr std::string_view kAll = "HEPSİ";
-// The mobile-number condition of both list queries (a mobile number begins with "5"), and what
-// stays of it when the rows are tested in the program.
-constexpr std::string_view kMobileCondition = " WHERE Ceptel LIKE '5*' AND ";
-constexpr std::string_view kMobileConditionLeft = " WHERE ";
-constexpr std::string_view kGsmOrder = " ORDER BY Ceptel;";
 constexpr int C = forms::flexAlignCenterCenter;
 constexpr int L = forms::flexAlignLeftCenter;
 constexpr forms::GridColumn kColumns[] = {
@@ -206,32 +200,12 @@ void RecipientList::Command3_Click() {
     auto rows = std::make_shared<RecipientRows>();
     try {
         if (mainDb.IsOpen() && PrepareRun()) {
-            // The mobile-number condition is tested on each row here: the same rows, without a
-            // pattern match per row in the database, which costs far more on an index search.
-            // The order by mobile number is made here too (numbers are digits, whose order is
-            // that of their bytes), a stable sort keeping the database's order of equal numbers.
-            std::string query = ListQuery();
-            const std::size_t at = query.find(kMobileCondition);
-            if (at != std::string::npos)
-                query.replace(at, kMobileCondition.size(), kMobileConditionLeft);
-            const std::size_t order = query.rfind(kGsmOrder);
-            const bool sortHere = order != std::string::npos;
-            if (sortHere) query.replace(order, kGsmOrder.size(), ";");
             rows->result =
-                std::make_unique<db::Recordset>(mainDb, query, db::Recordset::ReadOnly{});
+                std::make_unique<db::Recordset>(mainDb, ListQuery(), db::Recordset::ReadOnly{});
             const long count = rows->result->RecordCount();
-            std::vector<std::pair<std::string, long>> candidates;
-            candidates.reserve(static_cast<std::size_t>(count));
             for (long r = 0; r < count; ++r) {
-                std::string gsm = rows->result->TextAt(r, RecipientColumn::Gsm);
-                if (at != std::string::npos && !gsm.starts_with('5')) continue;
-                candidates.emplace_back(std::move(gsm), r);
-            }
-            if (sortHere)
-                std::stable_sort(candidates.begin(), candidates.end(),
-                                 [](const auto& a, const auto& b) { return a.first < b.first; });
-            for (const auto& [gsm, r] : candidates) {
-                if (!Accept(*rows->result, r, gsm)) continue;
+                if (!Accept(*rows->result, r, rows->result->TextAt(r, RecipientColumn::Gsm)))
+                    continue;
                 rows->rows.push_back(r);
                 if (rows->rows.size() % kProgressStep == 0) {
                     Label66.SetCaption(CountText(rows->rows.size()));

@@ -542,9 +542,8 @@ TEST_F(EngineTest, AServerTransactionThatAStatementAbortedIsNotReportedAsSaved) 
     }
 }
 
-// The statistics' YEAR() and MONTH() conditions (read through the date column's index) and
-// Count(key) give what the functions give, for any text in the date column; a date minus a date
-// is its days.
+// The statistics' YEAR() and MONTH() conditions (read through the date column's index) give what
+// the functions give, for any text in the date column; a date minus a date is its days.
 TEST_F(EngineTest, YearAndMonthConditionsCountAsTheFunctionsDo) {
     kavorin::testing::RunEngineSql(db, PortableSql(R"(
         CREATE TABLE D (id INTEGER PRIMARY KEY AUTOINCREMENT, tarih TEXT, bitis TEXT,
@@ -579,11 +578,7 @@ TEST_F(EngineTest, YearAndMonthConditionsCountAsTheFunctionsDo) {
         EXPECT_EQ(rs.FieldName(0), "Count(id)");
         // Under OR the functions stand as written.
         EXPECT_EQ(db.OpenRecordset(jet + " OR id < 0").Value(0), Value(c.count)) << c.condition;
-        if (OnPostgres()) {
-            EXPECT_NE(rs.TranslatedSql().find("tarih >= '"), std::string::npos)
-                << rs.TranslatedSql();
-            EXPECT_NE(rs.TranslatedSql().find("Count(*)"), std::string::npos) << rs.TranslatedSql();
-        }
+        EXPECT_NE(rs.TranslatedSql().find("tarih >= '"), std::string::npos) << rs.TranslatedSql();
     }
     auto days = db.OpenRecordset(
         "SELECT Count(id), SUM(bitis - tarih) FROM D WHERE YEAR(tarih)=2024 AND marka <> 'C'");
@@ -596,7 +591,7 @@ TEST_F(EngineTest, YearAndMonthConditionsCountAsTheFunctionsDo) {
 // A date minus a date gives the file's numbers for any two texts: days (dates before 1900 and
 // after 2100, a day or month past its end), a fraction of a day for a time (seconds cut short),
 // Null for Null, and for a text that is no date the difference of the numbers the texts begin
-// with. The statistics' sums of them (read through a subquery on the server) add up the same.
+// with. The statistics' sums of them add up the same.
 TEST_F(EngineTest, ADateMinusADateGivesTheFilesNumbersForAnyText) {
     struct Case {
         const char* end;    // Null for nullptr
@@ -662,9 +657,6 @@ TEST_F(EngineTest, ADateMinusADateGivesTheFilesNumbersForAnyText) {
                              month + "YEAR(bitis)=2024");
         EXPECT_EQ(rs.Value(0), Value(count)) << month;
         EXPECT_NEAR(rs.Number(1), sum, 1e-9) << rs.TranslatedSql();
-        if (OnPostgres())
-            EXPECT_NE(rs.TranslatedSql().find(" OFFSET 0) AS E"), std::string::npos)
-                << rs.TranslatedSql();
     }
 }
 

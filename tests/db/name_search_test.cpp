@@ -167,6 +167,111 @@ TEST_F(EverySearch, GivesThePlainLikesRowsInItsOrder) {
     }
 }
 
+// Each engine reads a search one of three ways, chosen by one rule from the structures it has
+// and the count of the term's candidates up to a fixed number (4,000): the structure in its own
+// order where that is the order asked for (the file's contains index in the key's order, the list
+// of names in the names' order), the candidates sorted where they are fewer, a walk of the order
+// where they are not (the candidates as the structure finds them, whatever the screen's
+// condition keeps). The statistics are made first, so that nothing but the count decides. The
+// file finds a term of three letters or more by its contains index, the server by the list of
+// names. Here "YILMAZ" is held by 4,363 records, "ZE" by 2,182, "ZEKİ" by 1,091, "A" by most.
+TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
+    enum class Way { Walk, Candidates, SourceInOrder };
+    const auto wayOf = [](const std::string& sql) {
+        const std::string order = sql.substr(sql.rfind("ORDER BY"));
+        if (order.find("kv_ad.ad") != std::string::npos ||
+            order.find("ara_Kayit_adsoy") != std::string::npos)
+            return Way::SourceInOrder;
+        for (const char* source : {"kv_ad", "MATCH"})
+            if (sql.find(source) != std::string::npos) return Way::Candidates;
+        // A starts-with on the file: the range of the folded texts read through their index, or
+        // left to the walk ("+").
+        if (sql.find("TRFOLD(") != std::string::npos && sql.find("+TRFOLD(") == std::string::npos)
+            return Way::Candidates;
+        return Way::Walk;
+    };
+    struct Case {
+        const char* typed;
+        const char* order;
+        bool descending;
+        NameSearch::Match match;
+        Way onFile, onServer;
+        const char* condition = "";
+    };
+    constexpr auto kContains = NameSearch::Match::Contains;
+    const Case cases[] = {
+        {"YILMAZ", "Kayitno", true, kContains, Way::SourceInOrder, Way::Walk},
+        {"ZEKİ", "Kayitno", true, kContains, Way::SourceInOrder, Way::Candidates},
+        {"ZE", "Kayitno", true, kContains, Way::Candidates, Way::Candidates},
+        {"A", "Kayitno", true, kContains, Way::Walk, Way::Walk},
+        {"YILMAZ", "Geltar", false, kContains, Way::Walk, Way::Walk},
+        // The structures' count: the screen's condition keeps a few dozen of them.
+        {"YILMAZ", "Geltar", false, kContains, Way::Walk, Way::Walk, "Durumu <> 'TAMAMLANDI'"},
+        {"ZEKİ", "Geltar", false, kContains, Way::Candidates, Way::Candidates,
+         "Durumu <> 'TAMAMLANDI'"},
+        {"ZEKİ", "Geltar", false, kContains, Way::Candidates, Way::Candidates},
+        {"ZE", "adsoy", false, kContains, Way::SourceInOrder, Way::SourceInOrder},
+        {"ZEKİ", "adsoy", false, kContains, Way::Candidates, Way::SourceInOrder},
+        {"BAYİ", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates, Way::Walk},
+        {"MÜ", "Kayitno", true, NameSearch::Match::StartsWith, Way::Walk, Way::Walk},
+    };
+    folder_->Exec("ANALYZE");
+    const Database& db = folder_->Main();
+    for (const Case& c : cases) {
+        NameSearch s = Search(c.match == kContains ? "adsoy" : "Gelyer", c.match, c.typed);
+        s.order = {{c.order, c.descending}};
+        s.condition = c.condition;
+        s.limit = 250;
+        const Recordset rs(db, s);
+        SCOPED_TRACE(rs.TranslatedSql());
+        EXPECT_EQ(wayOf(rs.TranslatedSql()), testing::OnPostgres() ? c.onServer : c.onFile);
+        EXPECT_EQ(Rows(db, s), Rows(db, PlainJet(s, "Kayitno")));
+    }
+}
+
+// The few places where a search is written for the engine's planner (docs/ARCHITECTURE.md lists
+// each with its time with and without it): each stays in the statement it is written for.
+TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
+    NameSearch shortWalk = Search("adsoy", NameSearch::Match::Contains, "A");
+    shortWalk.order = {{"SeriNo", false}};
+    shortWalk.limit = 250;
+    NameSearch finder = Search("adsoy", NameSearch::Match::Contains, "A");
+    finder.columns = {"Gelyer", "adsoy", "Adres"};
+    finder.grouped = true;
+    finder.limit = 200;
+    NameSearch start = Search("Gelyer", NameSearch::Match::StartsWith, "MÜ");
+    start.order = {{"Kayitno", true}};
+    start.limit = 250;
+    struct Case {
+        const NameSearch& search;
+        const char* onFile;    // what the file's statement holds ("" nothing asked)
+        const char* onServer;  // what the server's holds
+        const char* notOnServer = "";
+    };
+    const Case cases[] = {
+        // A term too short for trigrams: compared by its position, and its first keys taken
+        // from the index of the order that holds the name.
+        {shortWalk, "", "strpos(", ""},
+        {shortWalk, "", "\"kayitno\" IN (SELECT ", ""},
+        // The grouped walk's records of its first pairs, fenced.
+        {finder, "", "OFFSET 0) AS \"kayit\"", ""},
+        // A starts-with walked in another order: the range of the folded texts kept from the
+        // file's index ("+"); on the server the column's range left out, the keys taken first.
+        {start, "+TRFOLD(", "\"kayitno\" IN (SELECT ", "\"gelyer\" >="},
+    };
+    folder_->Exec("ANALYZE");
+    const Database& db = folder_->Main();
+    for (const Case& c : cases) {
+        const std::string sql = Recordset(db, c.search).TranslatedSql();
+        const char* held = testing::OnPostgres() ? c.onServer : c.onFile;
+        EXPECT_NE(sql.find(held), std::string::npos) << held << "\n" << sql;
+        if (testing::OnPostgres() && *c.notOnServer) {
+            EXPECT_EQ(sql.find(c.notOnServer), std::string::npos) << sql;
+        }
+        EXPECT_EQ(Rows(db, c.search), Rows(db, PlainJet(c.search, "Kayitno")));
+    }
+}
+
 // The part pickers' name search of one and two letters (on a server through the index of the
 // pieces of the folded names): Turkish letters in either case, a pair across a space, Nulls,
 // common and missing pieces, in the name's order with the pickers' limit and without one.

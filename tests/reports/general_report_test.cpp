@@ -174,9 +174,8 @@ TEST_F(GeneralReport, TheSummaryAndThePartsOfARangeOfArrivalDatesReadTheirIndexe
         // The summary reads the records' counted and added fields from one index alone.
         {Form151::SummaryQuery(f.ReportCondition()),
          "USING COVERING INDEX Kayit_Geltar_rapor (Geltar>? AND Geltar<?)"},
-        // The parts view finds each record's parts by its number, letter for letter.
-        {Form151::UsedPartsQuery(f.ReportCondition()),
-         "USING INDEX raporlar_rapkn_ikili (rapkn=?)"},
+        // The parts view finds each record's parts by its number,
+        {Form151::UsedPartsQuery(f.ReportCondition()), "USING INDEX raporlar_rapkn (rapkn=?)"},
         // and the price of the first part of each code from the index of the codes alone.
         {Form151::UsedPartsQuery(f.ReportCondition()),
          "USING COVERING INDEX Parca_parcakodu_liste (parcakodu=?)"},

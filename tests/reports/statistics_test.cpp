@@ -67,12 +67,14 @@ TEST_F(Statistics, OpensWithEmptyCharts) {
 TEST_F(Statistics, ConditionInItsOwnOrder) {
     Show();
     EXPECT_EQ(f.StatCondition, "");
-    EXPECT_EQ(Form62::StatQuery(Form62::kIncoming.monthHead, 3, Form62::kIncoming.yearPart, "2024",
-                                f.StatCondition),
-              "SELECT Count(Kayitno) FROM Kayit WHERE MONTH(Geltar) = 3 AND YEAR(Geltar)=2024;");
-    EXPECT_EQ(Form62::StatQuery(Form62::kRepairTime.yearHead, 0, "", "2021", " AND x"),
-              "SELECT Count(Kayitno), SUM(Onarbittar - Geltar) FROM Kayit WHERE "
-              "YEAR(Onarbittar)=2021 AND x;");
+    EXPECT_EQ(Form62::StatQuery(Form62::kIncoming, 2024, 3, f.StatCondition),
+              "SELECT Count(*) FROM Kayit WHERE Geltar >= #3/1/2024# AND Geltar < #4/1/2024#;");
+    EXPECT_EQ(Form62::StatQuery(Form62::kDelivered, 2024, 12, ""),
+              "SELECT Count(*) FROM Kayit WHERE Teslimtar >= #12/1/2024# AND Teslimtar < "
+              "#1/1/2025#;");
+    EXPECT_EQ(Form62::StatQuery(Form62::kRepairTime, 2021, 0, " AND x"),
+              "SELECT Count(*), SUM(Onarbittar - Geltar) FROM Kayit WHERE "
+              "Onarbittar >= #1/1/2021# AND Onarbittar < #1/1/2022# AND x;");
 
     kit.Select(f.Combo7, "MEHMET");
     kit.Select(f.Combo6, "SERVİS GARANTİLİ");

@@ -242,6 +242,16 @@ inline std::optional<DatePartCondition> ReadDatePart(const Tokens& t, std::size_
     return d;
 }
 
+// The condition as both writers give it: the functions, and the range of ISO texts that holds
+// every text they accept, which the column's index reads.
+inline std::string DatePartText(const DatePartCondition& d) {
+    const std::string c(d.column);
+    std::string out = "(";
+    if (d.month >= 0) out += "MONTH(" + c + ") = " + std::to_string(d.month) + " AND ";
+    return out + "YEAR(" + c + ") = " + std::to_string(d.year) + " AND " + c + " >= '" + d.low +
+           "' AND " + c + " < '" + d.high + "')";
+}
+
 // What the translation needs to know of the statement as a whole.
 struct Shape {
     bool isSelect = false;

@@ -240,13 +240,8 @@ std::optional<std::string> DatePartWithRange(
     if (!part) return std::nullopt;
     const ColumnFacts f = facts(part->column);
     if (!f.indexed || f.turkishText) return std::nullopt;
-    const std::string c(part->column);
-    std::string out = "(";
-    if (part->month >= 0) out += "MONTH(" + c + ") = " + std::to_string(part->month) + " AND ";
-    out += "YEAR(" + c + ") = " + std::to_string(part->year) + " AND " + c + " >= '" + part->low +
-           "' AND " + c + " < '" + part->high + "')";
     end = part->end;
-    return out;
+    return DatePartText(*part);
 }
 
 // Writes the translation of the word at significant position kk (token index i); moves i and k

@@ -25,6 +25,24 @@ bool InColumnOrder(const NameSearch& search) {
            EqualsNoCase(search.order[0].column, search.column);
 }
 
+SearchWay ChooseSearchWay(const NameSearch& search,
+                          const std::function<ColumnFacts(std::string_view column)>& facts,
+                          SearchSource source, const std::function<long(long bound)>& countUpTo) {
+    const bool byKey =
+        !search.grouped && (search.order.empty() ||
+                            (search.order.size() == 1 && facts(search.order[0].column).rowKey));
+    const bool byName = InColumnOrder(search);
+    if ((source == SearchSource::ContainsIndex && byKey) ||
+        (source == SearchSource::Names && byName))
+        return SearchWay::SourceInOrder;
+    if (source == SearchSource::None || (source == SearchSource::Range && byName))
+        return SearchWay::Walk;
+    // Without a limit too: a list is read a piece at a time, and the first piece of a common
+    // term comes sooner from the walk.
+    return countUpTo(kCommonCandidates) < kCommonCandidates ? SearchWay::Candidates
+                                                            : SearchWay::Walk;
+}
+
 std::string SearchPattern(const NameSearch& search) {
     // A NUL carries nothing a user can type, and a server's text cannot hold one.
     std::string term;

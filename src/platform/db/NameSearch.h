@@ -65,6 +65,34 @@ std::string DistinctNamesQuery(std::string_view table, std::string_view column,
 
 // For the engines' writers of a search (SqliteSearch.cpp, PgSearch.cpp), what they write alike.
 
+// The structure of an engine that finds the candidates of a search's term.
+enum class SearchSource {
+    None,           // none: every row is compared
+    ContainsIndex,  // the contains index of the column, which gives its rows in the key's order
+    Names,          // the list of the names of the column, in the order of the names
+    Range,          // a range of an index of the column (a starts-with)
+};
+
+// How a search's rows are read.
+enum class SearchWay {
+    Walk,           // the rows in the order asked for, each compared
+    Candidates,     // the candidates of the source, sorted
+    SourceInOrder,  // the source walked in its own order, which is the order asked for
+};
+
+// From this many candidates on, a term counts as common: the order asked for meets its matches
+// soon, and a walk of that order finds the first rows sooner than reading and sorting every
+// candidate.
+inline constexpr long kCommonCandidates = 4000;
+
+// The one rule by which both engines choose how to read a search: the source in its own order
+// where that is the order asked for; a walk where there is no source (or the range is of the
+// order's own column); else by the count of the candidates up to kCommonCandidates, which
+// `countUpTo` gives (it may stop counting at the bound).
+SearchWay ChooseSearchWay(const NameSearch& search,
+                          const std::function<ColumnFacts(std::string_view column)>& facts,
+                          SearchSource source, const std::function<long(long bound)>& countUpTo);
+
 // The condition that `expr` lies from `low` up to `high` (" AND expr >= ?n", and " AND expr < ?m"
 // unless `high` is ""), its values added to `params` and numbered after those it holds.
 std::string RangeCondition(std::string_view expr, std::string low, std::string high,

@@ -13,8 +13,8 @@
 // - date literals, True/False, "text", [name], a date minus a date, TOP n (a subquery's too) as
 //   the SQLite writer writes them;
 // - COLLATE BINARY (a comparison letter for letter) as COLLATE "C";
-// - YEAR() and MONTH() of a date column as a range of its texts (DatePart), Count(key) as
-//   Count(*), so that an index answers the statistics.
+// - YEAR() and MONTH() of an indexed date column with the range of its texts, as the SQLite
+//   writer gives them (DatePart).
 
 #include "platform/db/PgDialect.h"
 
@@ -165,10 +165,7 @@ class Writer {
                 while (end && std::isspace(static_cast<unsigned char>(out_[end - 1]))) --end;
                 out_.insert(end, " AS " + QuoteName(name->second));
             }
-            if (kk == shape_.fromK) {
-                fromOut_ = out_.size();
-                if (shape_.plain) result_.selectListEnd = out_.size();
-            }
+            if (kk == shape_.fromK && shape_.plain) result_.selectListEnd = out_.size();
             switch (tok.kind) {
                 case Tok::Date: {
                     const auto iso = JetDateLiteralToIso(tok.text.substr(1, tok.text.size() - 2));
@@ -196,67 +193,6 @@ class Writer {
         EndClauses(levels_.back());
         WriteOrderCompletion(CompleteOrder(t_, shape_, facts_));
         if (!shape_.limit.empty()) out_ += " LIMIT " + shape_.limit;
-    }
-
-    // A sum (or average, least, greatest) of a date minus a date in the select list of a
-    // statement that aggregates the rows of one table, as the statistics' average repair time
-    // asks for it: the differences are given by a subquery of the table, so that the server reads
-    // them from an index that holds jetminus() of the two columns (schema step 29) instead of
-    // computing each row's. An aggregate's argument would otherwise be computed above the scan,
-    // from the columns alone. The subquery keeps the table's name; OFFSET 0 keeps the server from
-    // merging it into the statement.
-    void MinusFromSubquery() {
-        if (aggregatedMinus_.empty() || fromOut_ == std::string::npos || !shape_.oneTable ||
-            t_.Word(1, "distinct") || !shape_.limit.empty() ||
-            !EqualsNoCase(std::string_view(out_).substr(fromOut_, 4), "from"))
-            return;
-        // The subquery gives the differences alone: the select list names no other column than
-        // a Count() of the key (written Count(*)).
-        for (std::size_t k = 1, m = 0; k < shape_.fromK; ++k) {
-            if (m < aggregatedMinus_.size() && k == aggregatedMinus_[m].k) {
-                k += 2;
-                ++m;
-                continue;
-            }
-            const Token& tok = *t_.At(k);
-            if (t_.Word(k, "select") || tok.kind == Tok::Bracket) return;
-            if (t_.Word(k, "as"))
-                ++k;
-            else if (IsColumnWord(tok) && !t_.Sym(k + 1, "(") && !(k >= 2 && KeyCount(k - 2)))
-                return;
-        }
-        const Token* table = t_.At(shape_.fromK + 1);
-        if (!table || table->kind != Tok::Word || !IsColumnWord(*table)) return;
-        std::size_t end = shape_.fromK + 2;
-        if (t_.Word(end, "where"))
-            for (int depth = 0; end < t_.Count(); ++end) {
-                if (t_.Sym(end, "(")) ++depth;
-                if (t_.Sym(end, ")")) --depth;
-                if (t_.Word(end, "select") || (depth == 0 && !t_.Sym(end, ";") &&
-                                               (t_.Word(end, "group") || t_.Word(end, "order") ||
-                                                t_.Word(end, "having") || t_.Word(end, "union"))))
-                    return;
-            }
-        if (end < t_.Count() && !(t_.Sym(end, ";") && end + 1 == t_.Count())) return;
-        std::string tail = out_.substr(fromOut_ + 4);
-        std::string close;
-        while (!tail.empty() &&
-               (tail.back() == ';' || std::isspace(static_cast<unsigned char>(tail.back())))) {
-            if (tail.back() == ';') close = ";";
-            tail.pop_back();
-        }
-        std::string select, columns;
-        std::size_t from = 0;
-        for (std::size_t n = 0; n < aggregatedMinus_.size(); ++n) {
-            const AggregatedMinus& minus = aggregatedMinus_[n];
-            const std::string name = "kv_fark" + std::to_string(n + 1);
-            select += out_.substr(from, minus.at - from) + name;
-            columns += (n ? ", " : "") + minus.sql + " AS " + name;
-            from = minus.at + minus.sql.size();
-        }
-        select += out_.substr(from, fromOut_ - from);
-        out_ = select + "FROM (SELECT " + columns + " FROM" + tail + " OFFSET 0) AS " +
-               std::string(table->text) + close;
     }
 
   private:
@@ -395,12 +331,6 @@ class Writer {
             out_ += *datePart;
             i = t_.IndexOf(end - 1);
             k = end;
-        } else if (KeyCount(kk)) {
-            // Every row has its key: the server counts the entries of an index without reading
-            // the rows.
-            out_ += std::string(tok.text) + "(*)";
-            i = t_.IndexOf(kk + 3);
-            k = kk + 4;
         } else if (auto like = Like(kk)) {
             out_ += like->first;
             i = t_.IndexOf(like->second - 1);
@@ -418,7 +348,6 @@ class Writer {
                    !(kk > 0 && IsArithmetic(*t_.At(kk - 1)))) {
             const std::string minus =
                 "jetminus(" + std::string(tok.text) + ", " + std::string(t_.At(kk + 2)->text) + ")";
-            if (AggregateArgument(kk, kk + 3)) aggregatedMinus_.push_back({kk, out_.size(), minus});
             out_ += minus;
             i = t_.IndexOf(kk + 2);
             k = kk + 3;
@@ -448,40 +377,14 @@ class Writer {
     }
 
     // YEAR(col) = y, or MONTH(col) = m AND YEAR(col) = y (ReadDatePart), on an indexed date
-    // column compared byte for byte: the range of ISO texts those numbers stand for, which the
-    // column's index reads, and the check that YEAR and MONTH make of the text (a date's digits
-    // and dashes), written out as the server's indexes of the dates of the statistics hold it
-    // (schema step 29), so that they count a year from the index alone. The same rows as the
-    // functions give in a chain of AND.
+    // column compared byte for byte: as the file's writer gives it (DatePartText).
     std::optional<std::string> DatePart(std::size_t kk, std::size_t& end) const {
         const auto part = ReadDatePart(t_, kk);
         if (!part) return std::nullopt;
         const ColumnFacts f = facts_(part->column);
         if (!f.indexed || f.collation != "C") return std::nullopt;
-        const std::string c(part->column);
         end = part->end;
-        return "(" + c + " >= '" + part->low + "' AND " + c + " < '" + part->high +
-               "' AND translate(substr(" + c +
-               ", 1, 10), '0123456789', '0000000000') = '0000-00-00')";
-    }
-
-    // The tokens from kk to `end` (exclusive) are the one argument of Sum(), Avg(), Min() or
-    // Max() in the top-level select list.
-    bool AggregateArgument(std::size_t kk, std::size_t end) const {
-        if (levels_.size() != 2 || kk < 2 || shape_.fromK == std::string::npos ||
-            kk > shape_.fromK || !t_.Sym(kk - 1, "(") || !t_.Sym(end, ")"))
-            return false;
-        for (const char* name : {"sum", "avg", "min", "max"})
-            if (t_.Word(kk - 2, name) && !t_.Sym(kk - 3, ".")) return true;
-        return false;
-    }
-
-    // Count(col) of the table's key column.
-    bool KeyCount(std::size_t kk) const {
-        const Token* col = t_.At(kk + 2);
-        return EqualsNoCase(t_.At(kk)->text, "count") && !t_.Sym(kk - 1, ".") &&
-               t_.Sym(kk + 1, "(") && col && col->kind == Tok::Word && IsColumnWord(*col) &&
-               t_.Sym(kk + 3, ")") && facts_(col->text).rowKey;
+        return DatePartText(*part);
     }
 
     // `col [NOT] LIKE 'pattern'` (col also written table.col): the folded comparison, and where
@@ -531,14 +434,6 @@ class Writer {
     std::vector<Level> levels_;
     std::map<std::size_t, std::string> names_;  // NameExpressions()
     bool union_ = false;                        // the statement has a UNION
-    std::size_t fromOut_ = std::string::npos;   // where the top-level FROM starts in the output
-    // Each date minus a date that an aggregate of the select list takes: its first token, where
-    // it starts in the output, and its text.
-    struct AggregatedMinus {
-        std::size_t k, at;
-        std::string sql;
-    };
-    std::vector<AggregatedMinus> aggregatedMinus_;
 };
 
 }  // namespace
@@ -554,7 +449,6 @@ JetTranslation TranslateJetPg(std::string_view jet, const ColumnLookup& columns,
     const std::string key = shape.plain && rowKey ? rowKey(result.table) : std::string();
     Writer writer(t, shape, result, facts, columns, key);
     writer.Write();
-    writer.MinusFromSubquery();
     result.limit = TopLimit(shape);
     if (!shape.plain) result.selectListEnd = std::string::npos;
     return result;

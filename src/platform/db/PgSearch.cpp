@@ -12,33 +12,11 @@
 namespace kavorin::db {
 namespace {
 
-// A term counts as common from so many records of the names that hold it on: the order asked for
-// then meets its first rows sooner than the records of every such name are read and sorted. A
-// walk reads about rows x records / matches records of the table for its first rows, the names'
-// way every match, each at about three times a walked record's cost (found through its name's
-// index, folded, sorted): the two take as long at the root of rows x records / 3, some 9,000 of
-// a million records for a screen of 250. Below this many, either way is quick (and a table the
-// statistics have not counted yet is taken as small).
-constexpr long kCommonAtLeast = 1000;
-// A screen's fixed condition thins the matches a walk meets (the open records are a few in a
-// hundred of all), while the records of the names are read through the condition's own index, at
-// the cost of a look-up for each name more than of its records: a search with one counts as
-// common only from a twentieth of the table's records on, and from this many at most. The walk
-// reads no more than the records the condition leaves, which grow with the table: in a small
-// table they are far fewer than the records of the names a short term finds.
-constexpr long kCommonWithCondition = 50000;
-constexpr long kTableShareWithCondition = 20;
-// The rows a search without a limit shows first.
-constexpr long kFirstRows = 250;
 // The character the server's lists of pieces stand between (kv_ikililer, SchemaStepsPg.cpp): no
 // piece holds it, so a term that does is no piece.
 constexpr char kPieceSeparator = '\x01';
 
-enum class Way {
-    Walk,          // the rows in the order asked for
-    Names,         // the records of the names that hold the term, sorted
-    NamesInOrder,  // the list of names walked in its order, the records of each name
-};
+using Way = SearchWay;
 
 std::string Name(std::string_view name) {
     return QuoteName(AsciiLower(name));
@@ -100,26 +78,16 @@ class Statement {
         // names serves a contains).
         const bool foldedIndex =
             s_.match == NameSearch::Match::StartsWith && FoldedIndexReads(column);
-        const bool shortTerm = term && !TrigramsNarrow(*term);
-        if (shortTerm) {
+        if (term && !TrigramsNarrow(*term)) {
             // A term too short for trigrams: a LIKE would offer the server the column's trigram
             // index, which then reads every entry it holds; the term's position is the same test.
             // Where the column has the index of its pieces, a term of one or two characters is
-            // also one of the pieces of the texts that hold it, which the index finds (the
-            // position stays, and decides: taking a text's pieces apart is dear, done only for
-            // the texts that hold the term).
+            // also one of the pieces of the texts that hold it, which that index finds.
             out.params.emplace_back(*term);
             fold_ = "strpos(" + folded + ", ?1) > 0";
             if (!column.piecesIndex.empty() && !term->empty() &&
                 term->find(kPieceSeparator) == std::string::npos)
                 fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?1::text]";
-        } else if (literalStart && !foldedIndex && !column.containsIndex.empty()) {
-            // A literal start on a column with a trigram index but no index of its folded text:
-            // the range of the folded texts it is. A LIKE would offer the server the trigram
-            // index, which it then reads beside the column's own range for every text the start's
-            // trigrams hold. (The range folds each text twice: elsewhere the LIKE is cheaper.)
-            out.params = {Value(literalStart->low), Value(literalStart->high)};
-            fold_ = inStartRange;
         } else {
             out.params.emplace_back(server->text);
             fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
@@ -133,35 +101,32 @@ class Statement {
         const bool listed =
             s_.match == NameSearch::Match::Contains && !column.nameList.empty() && !key_.empty();
         std::string termValue;
-        const std::string match = listed ? NamesMatch(term, *server, "?2", "?1", termValue) : "";
+        const std::string match =
+            listed ? NamesMatch(term, *server, "?" + std::to_string(out.params.size() + 1), "?1",
+                                termValue)
+                   : "";
         switch (Choose(listed, count, term, *server)) {
             case Way::Walk:
                 from_ = table_;
                 where_ = like;
                 break;
-            case Way::Names:
-            case Way::NamesInOrder:
+            case Way::Candidates:
+            case Way::SourceInOrder:
                 if (!termValue.empty()) out.params.emplace_back(termValue);
-                // A loop over the names found, the records of each read by the index of the
-                // column and folded after it (OFFSET 0 keeps it one: else the server would
-                // read the fold's trigram index once for every name).
+                // The names found, joined to their records.
                 from_ = "(SELECT ad FROM " + Name(column.nameList) + " AS kv_ad WHERE " + match +
-                        ") AS kv_ad CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
-                        Col(s_.column) + " = kv_ad.ad" + condition_ + " OFFSET 0) AS " + table_;
-                where_ = fold_;
-                if (way_ == Way::NamesInOrder) firstOrder_ = "kv_ad.ad";
+                        ") AS kv_ad JOIN " + table_ + " ON " + Col(s_.column) + " = kv_ad.ad";
+                where_ = like;
+                if (way_ == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
                 break;
         }
         // The first rows are chosen by their keys where an index holds the text beside its key:
         // a starts-with in another order (the index of the folded text), and a term too short
-        // for trigrams walked in an order whose index holds the column (the column's own; the
-        // device search's arrival date and serial number, with the key, hold the customer
-        // name): the server folds the texts the index holds, and reads no record that a rare
-        // term skips. Only the rows chosen are read; in an order without such an index, the
-        // walk is the same and the chosen rows are read once more by their keys. A longer term
-        // is left to the trigram index, which a limit within would keep the server from.
-        keysFirst_ =
-            s_.limit > 0 && !key_.empty() && (foldedIndex || (shortTerm && way_ == Way::Walk));
+        // for trigrams walked in an order whose index holds the column (the device search's
+        // serial number, with the key, holds the customer name): the server reads the texts the
+        // index holds, and no record that a rare term skips; then only the rows chosen.
+        keysFirst_ = s_.limit > 0 && !key_.empty() &&
+                     (foldedIndex || (term && !TrigramsNarrow(*term) && way_ == Way::Walk));
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and
@@ -180,62 +145,26 @@ class Statement {
     }
 
   private:
-    // The one place where the server chooses its way of reading the search: by the order asked
-    // for and the count of the records of the term's names in the list of names.
+    // The server's count of the records of the term's names in the list of names, for the rule
+    // both engines follow (ChooseSearchWay): the records of `bound` names at most, each name
+    // holding one record at least.
     Way Choose(bool listed, const PgCount& count, const std::optional<std::string>& term,
                const ServerPattern& server) {
-        if (!listed) return way_ = Way::Walk;
-        if (InColumnOrder(s_)) return way_ = Way::NamesInOrder;
-        std::string termValue;
-        const std::string match = NamesMatch(term, server, "?1", "?1", termValue);
-        std::vector<Value> params;
-        if (!term) params.emplace_back(server.text);
-        if (!termValue.empty()) params.emplace_back(termValue);
-        const std::string list = Name(facts_(s_.column).nameList);
-        const std::string common = "WITH kv_t AS (SELECT " + Common() + " AS n) ";
-        if (term && TrigramsNarrow(*term)) {
-            // The records of that many names at most that hold the term (each holds one record
-            // at least, so that many names are common enough), read through the list's trigram
-            // index, few as they are: a row when they are common.
+        const auto countUpTo = [&](long bound) {
+            std::string termValue;
+            const std::string match = NamesMatch(term, server, "?1", "?1", termValue);
+            std::vector<Value> params;
+            if (!term) params.emplace_back(server.text);
+            if (!termValue.empty()) params.emplace_back(termValue);
             const std::vector<long> found =
-                count(common + "SELECT 1 FROM (SELECT kv_ad.sayi FROM " + list +
-                          " AS kv_ad WHERE " + match +
-                          " LIMIT (SELECT n FROM kv_t)) AS kv_ad HAVING sum(kv_ad.sayi) >= "
-                          "(SELECT n FROM kv_t)",
+                count("SELECT sum(kv_ad.sayi) FROM (SELECT kv_ad.sayi FROM " +
+                          Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " + match +
+                          " LIMIT " + std::to_string(bound) + ") AS kv_ad",
                       params);
-            return way_ = found.empty() ? Way::Names : Way::Walk;
-        }
-        // The records of the names, added up name by name until they reach that many: a row when
-        // they do. A short piece is held by many names, and the first ones found soon add up to
-        // that many. The names are found apart (MATERIALIZED) so that the server reads them
-        // through the list's index of pieces: under the LIMIT it would rather read the list in
-        // its order and take every name's pieces apart.
-        const std::vector<long> found =
-            count(common + ", kv_ad AS MATERIALIZED (SELECT kv_ad.sayi FROM " + list +
-                      " AS kv_ad WHERE " + match +
-                      ") SELECT kv_n.n FROM (SELECT sum(kv_ad.sayi) OVER (ROWS UNBOUNDED "
-                      "PRECEDING) AS n FROM kv_ad) AS kv_n WHERE kv_n.n >= (SELECT n FROM kv_t) "
-                      "LIMIT 1",
-                  params);
-        return way_ = found.empty() ? Way::Names : Way::Walk;
-    }
-
-    // How many records of the names make a term common, by the table's size as the server's
-    // statistics last counted it (none yet: the least).
-    std::string Common() const {
-        const std::string records =
-            "(SELECT greatest(kv_c.reltuples, 0) FROM pg_class AS kv_c WHERE kv_c.oid = "
-            "to_regclass(" +
-            jet::Quoted(table_) + "))";
-        const std::string least = std::to_string(kCommonAtLeast);
-        if (!s_.condition.empty()) {
-            return "least(" + std::to_string(kCommonWithCondition) + ", greatest(" + least +
-                   ", " + records + " / " + std::to_string(kTableShareWithCondition) +
-                   "))::bigint";
-        }
-        const long rows = s_.limit > 0 ? s_.limit : kFirstRows;
-        return "greatest(" + least + ", sqrt(" + std::to_string(rows) + " * " + records +
-               " / 3))::bigint";
+            return found.empty() ? 0L : found[0];
+        };
+        return way_ = ChooseSearchWay(s_, facts_, listed ? SearchSource::Names : SearchSource::None,
+                                      countUpTo);
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }

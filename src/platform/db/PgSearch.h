@@ -20,8 +20,8 @@ using PgCount =
 // The statement that gives the rows of `search` on the server, with its parameters: read through
 // the list of the names of the column (the names that hold the term found by their trigrams, or
 // by their pieces of one and two characters), or walked in the order asked for with the folded
-// text compared (which the trigram index of the column can answer too), whichever the count of
-// the term's names in the list makes the quicker (PgSearch.cpp). `facts` says what the schema
+// text compared (which the trigram index of the column can answer too), chosen by the rule both
+// engines follow (ChooseSearchWay, NameSearch.h). `facts` says what the schema
 // holds of a column of the searched table; `key` is its key column (quoted).
 JetTranslation SearchOnServer(const NameSearch& search,
                               const std::function<ColumnFacts(std::string_view column)>& facts,

@@ -12,28 +12,8 @@
 namespace kavorin::db {
 namespace {
 
-// From this many candidates on (rows the contains index or the range of the column's index
-// finds, or records of the names the list finds), a term counts as common: the order asked for
-// meets its matches soon, and a walk of that order finds the first rows sooner than reading and
-// sorting every candidate.
-constexpr long kCommon = 4000;
-
-// The structure that finds the candidates of the term. ?1 is the search's Jet pattern; ?2 (and
-// ?3) what the structure makes of it.
-enum class Source {
-    None,           // none: every row is compared
-    ContainsIndex,  // the contains index of the column (a term of three characters or more)
-    Names,          // the list of the names of the column
-    Range,  // the range of the column's index, or of the index of its folded text, that holds
-            // every text the pattern matches
-};
-
-enum class Way {
-    Walk,           // the rows in the order asked for
-    Candidates,     // the candidates of the source, sorted
-    KeyOrderIndex,  // the contains index walked in the order of the key
-    NamesInOrder,   // the list of names walked in its order, the records of each name
-};
+using Source = SearchSource;
+using Way = SearchWay;
 
 // Steps a statement until it ends or `bound` is reached; counts its rows, or adds up its first
 // column with `sum`.
@@ -114,20 +94,11 @@ class Statement {
     }
 
   private:
-    // The one place where the file chooses its way of reading the search: by the order asked for,
-    // and the count of the term's candidates in the structure that finds them.
+    // The file's count of the term's candidates for the rule both engines follow
+    // (ChooseSearchWay).
     Way Choose(sqlite3* db) {
-        const bool ordered = !s_.grouped;
-        const bool byKey = ordered && (s_.order.empty() ||
-                                       (s_.order.size() == 1 && facts_(s_.order[0].column).rowKey));
-        const bool byName = InColumnOrder(s_);
-        if (source_ == Source::ContainsIndex && byKey) return Way::KeyOrderIndex;
-        if (source_ == Source::Names && byName) return Way::NamesInOrder;
-        // A range in the order of its own column is the walk itself.
-        if (source_ == Source::None || (source_ == Source::Range && byName)) return Way::Walk;
-        // Without a limit too: a list is read a piece at a time, and the first piece of a common
-        // term comes sooner from the walk.
-        return CountCandidates(db) < kCommon ? Way::Candidates : Way::Walk;
+        return ChooseSearchWay(s_, facts_, source_,
+                               [&](long bound) { return CountCandidates(db, bound); });
     }
 
     // The range of the folded texts of the column that holds every text the starts-with pattern
@@ -140,25 +111,25 @@ class Statement {
         return RangeCondition(folded, std::move(range->low), std::move(range->high), params);
     }
 
-    // The candidates of the term in its source, counted up to kCommon.
-    long CountCandidates(sqlite3* db) const {
+    // The candidates of the term in its source, counted up to `bound`: the rows the contains
+    // index finds, the records of the names the list finds, or the rows of the range that the
+    // screen's condition keeps (an index of the records it keeps counts them).
+    long CountCandidates(sqlite3* db, long bound) const {
         switch (source_) {
             case Source::ContainsIndex:
                 return CountUpTo(
                     db, "SELECT rowid FROM " + structure_ + " WHERE " + structure_ + " MATCH ?1",
-                    {ContainsPhrase(*term_)}, kCommon, false);
+                    {ContainsPhrase(*term_)}, bound, false);
             case Source::Names: {
                 const bool literal = term_ && !term_->empty();
                 return CountUpTo(
                     db,
                     "SELECT kv_ad.sayi FROM " + structure_ + " AS kv_ad WHERE " + NamesMatch("?1"),
-                    {literal ? Value(*term_) : out_.params[0]}, kCommon, true);
+                    {literal ? Value(*term_) : out_.params[0]}, bound, true);
             }
             case Source::Range:
-                // With the screen's own condition, which may keep a few of the range (the on-site
-                // records of a name's beginning): an index of the records it keeps counts them.
                 return CountUpTo(db, "SELECT rowid FROM " + table_ + " WHERE " + like_ + fixed_,
-                                 out_.params, kCommon, false);
+                                 out_.params, bound, false);
             case Source::None:
                 break;
         }
@@ -186,26 +157,21 @@ class Statement {
         }
         switch (source_) {
             case Source::ContainsIndex:
-                from_ = structure_ + " CROSS JOIN " + table_ + " ON " + table_ +
+                from_ = structure_ + " JOIN " + table_ + " ON " + table_ +
                         ".rowid = " + structure_ + ".rowid";
                 where_ = structure_ + " MATCH ?2 AND " + like_;
                 out_.params.emplace_back(ContainsPhrase(*term_));
                 // The index gives its rows in the order of the key.
-                if (way == Way::KeyOrderIndex) keyOrder_ = structure_ + ".rowid";
+                if (way == Way::SourceInOrder) keyOrder_ = structure_ + ".rowid";
                 break;
             case Source::Names:
-                from_ = structure_ + " AS kv_ad CROSS JOIN " + table_ + " ON " + Col(s_.column) +
+                from_ = structure_ + " AS kv_ad JOIN " + table_ + " ON " + Col(s_.column) +
                         " = kv_ad.ad";
                 where_ = NamesMatch("?2") + " AND " + like_;
                 if (term_ && !term_->empty()) out_.params.emplace_back(*term_);
-                if (way == Way::NamesInOrder) firstOrder_ = "kv_ad.ad";
+                if (way == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
                 break;
             case Source::Range:
-                // The keys from the column's index alone (or from an index of the records the
-                // screen's condition keeps), then their rows.
-                from_ = "(SELECT rowid AS kv_k FROM " + table_ + " WHERE " + like_ + fixed_ +
-                        ") AS kv_r CROSS JOIN " + table_ + " ON " + table_ + ".rowid = kv_r.kv_k";
-                break;
             case Source::None:
                 break;
         }
@@ -259,8 +225,7 @@ class Statement {
                 pairOrder += (c ? ", " : "") + g;
             }
             from = "(SELECT DISTINCT " + pairs + " FROM " + from_ + " WHERE " + where_ + fixed_ +
-                   " ORDER BY " + pairOrder + Limit() + ") AS kv_p CROSS JOIN " + table_ + " ON " +
-                   on;
+                   " ORDER BY " + pairOrder + Limit() + ") AS kv_p JOIN " + table_ + " ON " + on;
         }
         return SelectList() + " FROM " + table_ + " WHERE " + table_ + ".rowid IN (SELECT min(" +
                table_ + ".rowid) FROM " + from + " WHERE " + where_ + fixed_ + " GROUP BY " +

@@ -14,8 +14,8 @@ namespace kavorin::db {
 
 // The statement that gives the rows of `search` on the file, with its parameters: read through
 // the contains index of the column (a term of three characters or more), its list of names, a
-// range of its index (a starts-with), or a walk of the rows in the order asked for, whichever the
-// count of the term's candidates in those structures makes the quicker (SqliteSearch.cpp).
+// range of its index (a starts-with), or a walk of the rows in the order asked for, chosen by the
+// rule both engines follow (ChooseSearchWay, NameSearch.h).
 // `facts` says what the schema holds of a column of the searched table.
 JetTranslation SearchOnFile(sqlite3* db, const NameSearch& search,
                             const std::function<ColumnFacts(std::string_view column)>& facts);
