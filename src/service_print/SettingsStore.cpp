@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/Settings.h"
 
@@ -47,14 +48,14 @@ void SaveSettings(const db::Database& db, const std::vector<std::string>& values
 
 bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
                     const std::function<std::string(int)>& keyOf) {
-    try {
-        SaveSettings(program::OpenMainDb(screen.app()), values, keyOf);
-        return true;
-    } catch (const db::DbError& e) {
-        screen.MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
-                      "KAYDETME HATASI");
-        return false;
-    }
+    const forms::SaveEnd end = forms::RunSave(
+        screen,
+        [&] {
+            SaveSettings(program::OpenMainDb(screen.app()), values, keyOf);
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    return forms::Written(end);
 }
 
 }  // namespace kavorin::service_print

@@ -21,6 +21,7 @@ std::string FormSettingKey(int i);
 std::string LabelSettingKey(int i);
 
 // The values of elements 1 to count (index 0 is element 1); a missing row or Null reads "".
+// Throws db::DbError when a key cannot be read.
 std::vector<std::string> ReadSettings(const db::Database& db, int count,
                                       const std::function<std::string(int)>& keyOf);
 
@@ -30,8 +31,8 @@ std::vector<std::string> ReadSettings(const db::Database& db, int count,
 void SaveSettings(const db::Database& db, const std::vector<std::string>& values,
                   const std::function<std::string(int)>& keyOf);
 
-// The save of a settings screen: the family saved in the main database; a failure is shown on
-// the screen with its number and description, titled "KAYDETME HATASI", and gives false.
+// The save of a settings screen: the family saved in the main database, its end told once on
+// the screen (a failure titled "KAYDETME HATASI"); true when it was written.
 bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
                     const std::function<std::string(int)>& keyOf);
 
