@@ -116,6 +116,8 @@ void Form16::Timer2_Timer() {
         try {
             changed = program::ChangePassword(program::OpenMainDb(app()), Text1.Text(),
                                               Text2.Text(), Text3.Text());
+        } catch (const db::DbError&) {
+            throw;  // told by the save's end
         } catch (const std::runtime_error&) {
             hashed = false;  // the new password could not be hashed: nothing was written
         }

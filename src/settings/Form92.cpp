@@ -176,6 +176,7 @@ void Form92::ShowUserList(const std::vector<std::string>& names, const std::stri
 }
 
 void Form92::Combo1_Click() {
+    if (showingSaved_) return;  // the saved user was read with the save's list
     if (Combo1.ListIndex() <= 0) {
         // A new user: nothing stored to read.
         loaded_.SetRead();
@@ -246,12 +247,15 @@ void Form92::Command2_Click() {
     if (!forms::MayWrite(*this, loaded_)) return;
     program::UserSaveResult result = program::UserSaveResult::Saved;
     std::vector<std::string> names;
+    std::optional<program::UserAccount> saved;
     const forms::SaveEnd end = forms::RunSave(
         *this,
         [&] {
             try {
                 result = program::SaveUser(program::OpenMainDb(app()), shownName_, account,
                                            Text2.Text());
+            } catch (const db::DbError&) {
+                throw;  // told by the save's end
             } catch (const std::runtime_error&) {
                 // The new password could not be hashed: nothing was written.
                 MsgBox("Şifre Kaydedilemedi...", forms::vbExclamation);
@@ -259,7 +263,12 @@ void Form92::Command2_Click() {
             }
             return result == program::UserSaveResult::Saved;
         },
-        [&] { names = program::AllUserNames(program::OpenMainDb(app())); });
+        [&] {
+            // The list and the user as stored now, read before anything is shown.
+            const db::Database db = program::OpenMainDb(app());
+            names = program::AllUserNames(db);
+            saved = program::ReadUser(db, name);
+        });
     if (end == forms::SaveEnd::SavedNotListed) {
         // The user list was not read again: the screen shows what it showed, and a second save
         // of the user as shown is refused as changed meanwhile, never written over.
@@ -267,7 +276,11 @@ void Form92::Command2_Click() {
     }
     if (end == forms::SaveEnd::Saved) {
         MsgBox("Kullanıcı Bilgileri Kaydedildi", forms::vbInformation);
+        showingSaved_ = true;
         ShowUserList(names, name);
+        showingSaved_ = false;
+        loaded_.SetRead();
+        ShowUser(saved);
         return;
     }
     if (end != forms::SaveEnd::Refused) return;

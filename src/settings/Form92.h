@@ -51,8 +51,9 @@ class Form92 : public forms::Form {
     // Shows a user, or an empty new user.
     void ShowUser(const std::optional<program::UserAccount>& user);
 
-    forms::LoadedRow loaded_;  // the user shown, as read
-    std::string shownName_;    // the stored name of the user shown; "" for a new user
+    forms::LoadedRow loaded_;    // the user shown, as read
+    bool showingSaved_ = false;  // the list after a save is being shown
+    std::string shownName_;      // the stored name of the user shown; "" for a new user
     std::string shownRights_;
     std::int64_t shownChangeCount_ = 0;  // the change counter of the user shown
 };
