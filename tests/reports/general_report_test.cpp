@@ -4,10 +4,12 @@
 #include <fstream>
 #include <sstream>
 
+#include "program/MainDatabase.h"
 #include "record/Form7.h"
 #include "reports/Form151.h"
 #include "reports_support.h"
 #include "support/SqlitePlan.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::reports::testing {
 namespace {
@@ -162,6 +164,26 @@ TEST_F(GeneralReport, ListAndSummary) {
     kit.Select(f.Combo10, "ONARIM TARİHİ");
     Run();
     EXPECT_EQ(f.Grid1.Rows(), 3);
+}
+
+TEST_F(GeneralReport, ASummaryThatCannotBeReadIsToldAndShowsNoNumbers) {
+    AddRecord("Geltar='2024-03-01', toplam=100");
+    kit.Advance(300);
+    while (kit.PopMessage()) {
+    }
+    PickMarch();
+    const db::Database db = program::OpenMainDb(kit.app);
+    kavorin::testing::SetStatementFault(db, [](std::int64_t, std::string_view sql) {
+        if (sql.starts_with("SELECT Count(*), SUM(CASE"))
+            throw db::DbError(5, "Veri tabanı başka bir işlem tarafından kullanılıyor.");
+    });
+    Run();
+    kavorin::testing::SetStatementFault(db, nullptr);
+    ASSERT_EQ(f.Grid1.Rows(), 2);  // the list itself was read
+    const auto told = kit.PopMessage();
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->text.find("Hata No"), std::string::npos) << told->text;
+    for (int row : {1, 2, 6, 7, 9, 15}) EXPECT_EQ(Value(row), "") << row;
 }
 
 TEST_F(GeneralReport, TheSummaryAndThePartsOfARangeOfArrivalDatesReadTheirIndexes) {
