@@ -145,7 +145,7 @@ void frmsersoz::Command1_Click() {
     view.barcode = Check1.Checked();
     view.setPaperSize = Check2.Checked();
     const std::vector<std::string> values = FormSettingsToSave(view);
-    if (!SaveSettingsOf(*this, values, FormSettingKey)) return;
+    if (!SaveSettingsOf(*this, values, FormSettingKey, SettingsShown::FromData)) return;
     auto& settings = program::Values(app()).ServiceFormSettings;
     for (std::size_t i = 1; i <= settings.size(); ++i) settings[i] = values[i - 1];
     Unload();

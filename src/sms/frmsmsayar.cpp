@@ -177,6 +177,7 @@ frmsmsayar::frmsmsayar(forms::App& app) : forms::Form(app, "frmsmsayar") {
 }
 
 void frmsmsayar::Form_Load() {
+    if (!service_print::ShowProgramSettings(*this)) return;
     Combo1.Clear();
     Combo3.Clear();
     try {

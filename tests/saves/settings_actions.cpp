@@ -4,11 +4,13 @@
 #include "SaveSweep.h"
 #include "letterhead/asfayar.h"
 #include "program/UserStore.h"
+#include "service_print/frm_ser_bar_ayar.h"
 #include "service_print/frmsersoz.h"
 #include "settings/Form16.h"
 #include "settings/Form240.h"
 #include "settings/Form241.h"
 #include "settings/Form92.h"
+#include "shell/Form8.h"
 #include "shell/MainRoutes.h"
 #include "sms/frmsmsayar.h"
 #include "web_upload/frmwebayar.h"
@@ -173,8 +175,37 @@ std::vector<WriteAction> SettingsActions() {
 
 INSTANTIATE_TEST_SUITE_P(Settings, SaveSweep, ::testing::ValuesIn(SettingsActions()), ActionName);
 
+// The main screen reads its copy of the settings again (the load fails), then the screen that
+// shows them from that copy opens.
+std::function<void(SaveBench&)> FromProgramCopy(const char* menu) {
+    return [menu](SaveBench& b) {
+        auto& main = b.Loaded<shell::Form8>();
+        main.Timer2.SetInterval(250);
+        main.Timer2.SetEnabled(true);
+        b.kit.Advance(300);
+        for (forms::Timer* t : {&main.Timer17, &main.Timer15, &main.Timer20}) t->SetEnabled(false);
+        Choose(b, menu);
+    };
+}
+
 std::vector<FailedLoad> SettingsLoads() {
     return {
+        {"sms_settings_from_program_copy", kSettingTables,
+         [](SaveBench& b) { AddSetting(b, "SMS_AYR_1", "KULLANICI"); }, FromProgramCopy("smsayar"),
+         [](SaveBench& b) {
+             if (auto* f = b.kit.app.IfLoaded<sms::frmsmsayar>()) b.kit.Click(f->Command9);
+         }},
+        {"letterhead_from_program_copy", kSettingTables,
+         [](SaveBench& b) { AddSetting(b, "SELYAN_1", "1200"); }, FromProgramCopy("antserform1"),
+         [](SaveBench& b) {
+             if (auto* f = b.kit.app.IfLoaded<letterhead::asfayar1>()) b.kit.Click(f->Command2);
+         }},
+        {"service_label_from_program_copy", kSettingTables,
+         [](SaveBench& b) { AddSetting(b, "SBE_1", "5"); }, FromProgramCopy("seretktayar"),
+         [](SaveBench& b) {
+             if (auto* f = b.kit.app.IfLoaded<service_print::frm_ser_bar_ayar>())
+                 b.kit.Click(f->Command1);
+         }},
         {"options", kSettingTables, [](SaveBench& b) { AddSetting(b, "93", "|"); },
          [](SaveBench& b) { Choose(b, "genayarsec"); },
          [](SaveBench& b) {
