@@ -1,6 +1,7 @@
 // The general service report: its query for the filters, the record list, the summary, the parts
 // cost, the record screen opened from it and its exports.
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
@@ -174,7 +175,10 @@ TEST_F(GeneralReport, ASummaryThatCannotBeReadIsToldAndShowsNoNumbers) {
     PickMarch();
     const db::Database db = program::OpenMainDb(kit.app);
     kavorin::testing::SetStatementFault(db, [](std::int64_t, std::string_view sql) {
-        if (sql.starts_with("SELECT Count(*), SUM(CASE"))
+        // The summary's query, on either engine: its own words.
+        std::string lower(sql);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("sum(case when garantibilgi") != std::string::npos)
             throw db::DbError(5, "Veri tabanı başka bir işlem tarafından kullanılıyor.");
     });
     Run();
