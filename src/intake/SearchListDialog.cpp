@@ -74,7 +74,8 @@ void SearchListDialog::Form_Load() {
     try {
         Data2.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError&) {
-        // No list without the database; the window still opens and closes.
+        // No list without the database; its query then tells the failure (RunGridQuery) and the
+        // window still opens and closes. A pick writes nothing here.
     }
     const std::string query = LoadQuery();
     Data2.SetRecordSource(query);

@@ -8,7 +8,9 @@
 #include "common/Utf8.h"
 #include "platform/forms/Design.h"
 #include "platform/print/Printer.h"
+#include "program/MainScreen.h"
 #include "program/ProgramValues.h"
+#include "service_print/SettingsStore.h"
 
 namespace kavorin::letterhead {
 
@@ -105,6 +107,8 @@ void asfayar::SetSamples() {
 }
 
 void asfayar::Form_Load() {
+    shown_ = service_print::ShowProgramSettings(*this);
+    if (!shown_) return;
     ScalePreview();
     frmkont.SetText("1");
     SetSamples();
@@ -155,7 +159,11 @@ void asfayar::Command1_Click() {
 }
 
 bool asfayar::Form_Unload() {
-    KeepPrinter(program::Values(app()).printers.letterhead);
+    // A screen closed by its failed load shows no printer: the chosen one stays.
+    if (shown_)
+        KeepPrinter(program::Values(app()).printers.letterhead);
+    else
+        program::ShowMainScreen(app());
     return false;
 }
 

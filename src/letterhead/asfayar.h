@@ -34,6 +34,7 @@ class asfayar : public service_print::LayoutSettingsForm {
     void SetSamples();
 
     LetterheadBrand brand_;
+    bool shown_ = false;  // the layout was shown: closing keeps the printer chosen
 };
 
 class asfayar1 : public asfayar {

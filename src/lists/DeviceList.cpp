@@ -13,6 +13,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -172,7 +173,8 @@ void DeviceList::Form_Load() {
         Data5.SetDatabase(program::OpenMainDb(app()));
         Data1.SetDatabase(Data5.database());
     } catch (const db::DbError&) {
-        // Without the database every query fails: the list stays at its header row.
+        // Without the database every query fails and tells it (RunGridQuery): the list stays at
+        // its header row, marked as not read. The list writes nothing.
     }
     for (std::size_t i = 0; i < lists_.size(); ++i) FillFilter(design_.filters[i], *lists_[i]);
     forms::SetColumnWidths(Grid1, design_.columns);
@@ -214,13 +216,15 @@ void DeviceList::BrandChosen(const ListFilter& brand) {
             for (int c = 0; c < rows.ColumnCount(); ++c)
                 if (rows.ColumnName(c) == "Model") col = c;
             for (int r = 0; col >= 0 && r < rows.RowCount(); ++r) models.AddItem(rows.Cell(r, col));
-        } catch (const db::DbError&) {
-            // No models offered: the filter keeps "HEPSİ" alone.
+        } catch (const db::DbError& e) {
+            // Told; no models offered: the filter keeps "HEPSİ" alone.
+            MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
         Data1.SetRecordSource("");
         try {
             Data1.Refresh();
         } catch (const db::DbError&) {
+            // Only lets go of the models' rows: nothing is read or written.
         }
     }
     models.SetListIndex(models.FindItem(kAll));

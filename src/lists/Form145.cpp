@@ -16,6 +16,7 @@
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/GridColumns.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -188,7 +189,7 @@ void Form145::Form_Load() {
         Data1 = program::OpenMainDb(app());
         Data5.SetDatabase(Data1);
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation, kFailureTitle);
+        MsgBox(forms::FailureText(e), forms::vbExclamation, kFailureTitle);
     }
     FillLists();
     forms::SetColumnWidths(Grid1, kColumns);
@@ -279,8 +280,7 @@ void Form145::Combo3_Click() {
                                           "';");
             for (; !rs.Eof(); rs.MoveNext()) Combo14.AddItem(rs.Text("Model"));
         } catch (const db::DbError& e) {
-            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
-                   kFailureTitle);
+            MsgBox(forms::FailureText(e), forms::vbExclamation, kFailureTitle);
         }
     }
     Combo14.SetListIndex(Combo14.FindItem(kAllEntries));

@@ -10,10 +10,12 @@
 //   if (v.OptionOn(program::Option::FreeDeviceType)) ...
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/db/DbError.h"
 #include "platform/forms/Globals.h"
 
 namespace kavorin::forms {
@@ -103,6 +105,9 @@ struct ProgramValues {
     forms::OneBased<std::string, 25> InvoiceGeneral;
     // Letterhead layouts of the three brands: Letterhead[1] .. Letterhead[3].
     forms::OneBased<LetterheadLayout, 3> Letterhead;
+    // The failure of the last read of the settings above, when it failed: they then hold
+    // nothing read, and a screen that shows them must not write them back.
+    std::optional<db::DbError> settingsReadFailure;
 
     PrinterNames printers;
     // The highest record number, as the last status count found it ("" before the first).

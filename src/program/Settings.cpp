@@ -26,13 +26,9 @@ std::string NumberedKey(int base, int i) {
 }
 
 std::string ReadSetting(const db::Database& db, std::string_view key) {
-    try {
-        db::Recordset rs = db.OpenRecordset(SettingQuery(key));
-        if (rs.Eof()) return {};
-        return rs.Text("gentan");
-    } catch (const db::DbError&) {
-        return {};
-    }
+    db::Recordset rs = db.OpenRecordset(SettingQuery(key));
+    if (rs.Eof()) return {};
+    return rs.Text("gentan");
 }
 
 void SaveSetting(const db::Database& db, std::string_view genkod, std::string_view value) {

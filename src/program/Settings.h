@@ -75,7 +75,7 @@ inline constexpr std::string_view kUserStatusQuery =
     "SELECT * FROM tblgeneltan WHERE genkod='11' ORDER BY gentan;";
 
 // Reads a single setting: `gentan` of the first row of the key; "" when there is none or it is
-// Null. A failing query reads as "".
+// Null. Throws db::DbError when the key cannot be read.
 std::string ReadSetting(const db::Database& db, std::string_view key);
 
 // Saves a setting: the rows of the key are looked up; with none a row is added with that

@@ -121,15 +121,11 @@ std::vector<std::string> AllUserNames(const db::Database& db) {
 
 std::optional<SignedInUser> CheckSignIn(const db::Database& db, std::string_view name,
                                         std::string_view password) {
-    try {
-        db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser WHERE usradsoy='" +
-                                            db::SqlText(name) + "' AND usraktif <> 0;");
-        if (rs.Eof()) return std::nullopt;
-        if (!VerifyPassword(rs.Value("usrsifre").StoredText(), password)) return std::nullopt;
-        return SignedInUser{rs.Text("usradsoy"), rs.Text("usryetki")};
-    } catch (const db::DbError&) {
-        return std::nullopt;
-    }
+    db::Recordset rs = db.OpenRecordset("SELECT * FROM tbluser WHERE usradsoy='" +
+                                        db::SqlText(name) + "' AND usraktif <> 0;");
+    if (rs.Eof()) return std::nullopt;
+    if (!VerifyPassword(rs.Value("usrsifre").StoredText(), password)) return std::nullopt;
+    return SignedInUser{rs.Text("usradsoy"), rs.Text("usryetki")};
 }
 
 void CreateUser(const db::Database& db, std::string_view name, std::string_view password,
@@ -166,14 +162,10 @@ bool ChangePassword(const db::Database& db, std::string_view name, std::string_v
 }
 
 std::optional<UserAccount> ReadUser(const db::Database& db, std::string_view name) {
-    try {
-        db::Recordset rs = db.OpenRecordset(UserQuery(name));
-        if (rs.Eof()) return std::nullopt;
-        return UserAccount{rs.Text("usradsoy"), rs.Text("usryetki"), rs.Bool("usraktif"),
-                           ChangeCountOf(rs)};
-    } catch (const db::DbError&) {
-        return std::nullopt;
-    }
+    db::Recordset rs = db.OpenRecordset(UserQuery(name));
+    if (rs.Eof()) return std::nullopt;
+    return UserAccount{rs.Text("usradsoy"), rs.Text("usryetki"), rs.Bool("usraktif"),
+                       ChangeCountOf(rs)};
 }
 
 UserSaveResult SaveUser(const db::Database& db, std::string_view originalName,

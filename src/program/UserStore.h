@@ -46,6 +46,7 @@ SignInUsers ReadSignInUsers(const db::Database& db);
 std::vector<std::string> AllUserNames(const db::Database& db);
 
 // The user when the name belongs to an active user and the password matches the stored hash.
+// Throws db::DbError when the user table cannot be read.
 std::optional<SignedInUser> CheckSignIn(const db::Database& db, std::string_view name,
                                         std::string_view password);
 
@@ -77,7 +78,8 @@ struct UserAccount {
     std::int64_t changeCount = 0;
 };
 
-// The user of that name; nullopt when there is none (or the table cannot be read).
+// The user of that name; nullopt when there is none. Throws db::DbError when the table cannot
+// be read.
 std::optional<UserAccount> ReadUser(const db::Database& db, std::string_view name);
 
 enum class UserSaveResult {

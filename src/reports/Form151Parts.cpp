@@ -10,6 +10,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "reports/Form151.h"
 
 namespace kavorin::reports {
@@ -93,7 +94,7 @@ void Form151::BuildPartsList() {
                 ++r;
             }
         } catch (const db::DbError& e) {
-            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+            MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
     }
     Grid2.SetTextMatrix(kPartsCostRow, 2, MoneyText(M1, summary_[kPartsCostRow]));

@@ -7,6 +7,7 @@
 #include "common/Numbers.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/SaveEnd.h"
 #include "reports/Form151.h"
 
 namespace kavorin::reports {
@@ -111,6 +112,7 @@ void Form151::Timer2_Timer() {
     for (int row = 1; row <= 20; ++row) summary_[row] = 0;
     // The average is taken over the records whose repair has ended, as the statistics take it.
     double repaired = 0;
+    bool read = true;
     if (!listed_.empty()) {
         try {
             const db::Recordset rs = mainDb.OpenRecordset(SummaryQuery(listed_));
@@ -122,14 +124,22 @@ void Form151::Timer2_Timer() {
                 repaired = rs.Number(col++);
                 for (const MoneyField& m : kMoneyFields) summary_[m.row] = rs.Number(col++);
             }
-        } catch (const db::DbError&) {
-            // The summary tells nothing; its values stay 0.
+        } catch (const db::DbError& e) {
+            // Told; the summary's cells stay empty, never a 0 that was not read.
+            read = false;
+            MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
         Grid1.RewriteColumn(kWarrantyCol, 1, [](const std::string& code) {
             for (const Warranty& w : kWarranties)
                 if (code == w.code) return std::string(w.word);
             return code;
         });
+    }
+    Timer2.SetEnabled(false);
+    if (!read) {
+        for (int row : {1, 2, 3, 4, 6, 7}) Grid2.SetTextMatrix(row, 2, "");
+        for (const MoneyField& m : kMoneyFields) Grid2.SetTextMatrix(m.row, 2, "");
+        return;
     }
     for (int row = 1; row <= 4; ++row)
         Grid2.SetTextMatrix(row, 2, common::NumberText(summary_[row]));
@@ -138,7 +148,6 @@ void Form151::Timer2_Timer() {
     Grid2.SetTextMatrix(7, 2, MoneyText(M1, summary_[7]));
     for (const MoneyField& m : kMoneyFields)
         Grid2.SetTextMatrix(m.row, 2, MoneyText(M1, summary_[m.row]));
-    Timer2.SetEnabled(false);
 }
 
 }  // namespace kavorin::reports

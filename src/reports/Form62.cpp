@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainScreen.h"
 #include "program/ProgramValues.h"
 
@@ -229,7 +230,7 @@ void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
     } catch (const db::DbError& e) {
         SetMousePointer(forms::MousePointer::Default);
         SetEnabled(true);
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
         return;
     }
     SetMousePointer(forms::MousePointer::Default);

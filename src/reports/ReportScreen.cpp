@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -27,7 +28,7 @@ void ReportScreen::OpenReport() {
     try {
         mainDb = program::OpenMainDb(app());
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
 }
 
@@ -57,7 +58,7 @@ bool ReportScreen::RunBoundQuery(forms::FlexGrid& grid, db::DataControl& data, s
     } catch (const db::DbError& e) {
         grid.SetQueryFailed();
         grid.SetRedraw(true);
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
         ok = false;
     }
     return ok;

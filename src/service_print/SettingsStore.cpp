@@ -6,7 +6,9 @@
 #include "platform/db/Transaction.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
+#include "program/ProgramValues.h"
 #include "program/Settings.h"
 
 namespace kavorin::service_print {
@@ -45,16 +47,40 @@ void SaveSettings(const db::Database& db, const std::vector<std::string>& values
     transaction.Commit();
 }
 
-bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
-                    const std::function<std::string(int)>& keyOf) {
-    try {
-        SaveSettings(program::OpenMainDb(screen.app()), values, keyOf);
+namespace {
+
+// The program's copy of the settings, as its read left it.
+forms::LoadedRow ProgramCopy(forms::App& app) {
+    forms::LoadedRow read;
+    if (const auto& failure = program::Values(app).settingsReadFailure)
+        read.SetReadFailed(*failure);
+    else
+        read.SetRead();
+    return read;
+}
+
+}  // namespace
+
+bool ShowProgramSettings(forms::Form& screen) {
+    forms::LoadedRow row;
+    return forms::LoadRow(screen, row, [&] {
+        if (const auto failure = ProgramCopy(screen.app()).Failure()) throw *failure;
         return true;
-    } catch (const db::DbError& e) {
-        screen.MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
-                      "KAYDETME HATASI");
+    });
+}
+
+bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
+                    const std::function<std::string(int)>& keyOf, SettingsShown shown) {
+    if (shown == SettingsShown::FromProgram && !forms::MayWrite(screen, ProgramCopy(screen.app())))
         return false;
-    }
+    const forms::SaveEnd end = forms::RunSave(
+        screen,
+        [&] {
+            SaveSettings(program::OpenMainDb(screen.app()), values, keyOf);
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    return forms::Written(end);
 }
 
 }  // namespace kavorin::service_print

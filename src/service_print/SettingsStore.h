@@ -21,6 +21,7 @@ std::string FormSettingKey(int i);
 std::string LabelSettingKey(int i);
 
 // The values of elements 1 to count (index 0 is element 1); a missing row or Null reads "".
+// Throws db::DbError when a key cannot be read.
 std::vector<std::string> ReadSettings(const db::Database& db, int count,
                                       const std::function<std::string(int)>& keyOf);
 
@@ -30,9 +31,23 @@ std::vector<std::string> ReadSettings(const db::Database& db, int count,
 void SaveSettings(const db::Database& db, const std::vector<std::string>& values,
                   const std::function<std::string(int)>& keyOf);
 
-// The save of a settings screen: the family saved in the main database; a failure is shown on
-// the screen with its number and description, titled "KAYDETME HATASI", and gives false.
+// Where a settings screen took the values it shows.
+enum class SettingsShown {
+    FromProgram,  // the program's copy, read when the main screen loaded
+    FromData,     // read by the screen itself
+};
+
+// The load of a settings screen that shows the program's copy of the settings: when that copy
+// could not be read, the failure is told and the screen closes (forms::LoadRow). True when the
+// screen may show and save them.
+bool ShowProgramSettings(forms::Form& screen);
+
+// The save of a settings screen: the family saved in the main database, its end told once on
+// the screen (a failure titled "KAYDETME HATASI"); true when it was written. Values shown from
+// the program's copy are not written when that copy could not be read (the screen then showed
+// nothing read): that is told instead.
 bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,
-                    const std::function<std::string(int)>& keyOf);
+                    const std::function<std::string(int)>& keyOf,
+                    SettingsShown shown = SettingsShown::FromProgram);
 
 }  // namespace kavorin::service_print

@@ -148,6 +148,7 @@ void frm_ser_bar_ayar::Form_Activate() {
 }
 
 void frm_ser_bar_ayar::Form_Load() {
+    if (!ShowProgramSettings(*this)) return;
     const program::ProgramValues& values = program::Values(app());
     for (int i = 1; i <= kBoxes; ++i)
         txtbar[i].SetText(values.ServiceLabelSettings[static_cast<std::size_t>(i)]);

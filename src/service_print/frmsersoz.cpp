@@ -7,6 +7,7 @@
 #include "common/Keys.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ColumnLengths.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -103,11 +104,11 @@ void frmsersoz::Form_Load() {
     Combo2.Clear();
     Combo3.Clear();
     std::vector<std::string> stored(kStoredSettings);
-    try {
-        stored = ReadSettings(program::OpenMainDb(app()), kStoredSettings, FormSettingKey);
-    } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-    }
+    if (!forms::LoadRow(*this, loaded_, [&] {
+            stored = ReadSettings(program::OpenMainDb(app()), kStoredSettings, FormSettingKey);
+            return true;
+        }))
+        return;
     for (int i = 1; i <= kStoredSettings; ++i) {
         if (i <= 5) {
             Combo1.AddItem(std::to_string(i));
@@ -133,6 +134,7 @@ void frmsersoz::txtsoz_KeyPress(int, int& keyAscii) {
 }
 
 void frmsersoz::Command1_Click() {
+    if (!forms::MayWrite(*this, loaded_)) return;
     FormSettingsView view;
     for (int i = 1; i <= 40; ++i) view.boxes[static_cast<std::size_t>(i)] = txtsoz[i].Text();
     view.copiesAtIntake = Combo1.Text();
@@ -143,7 +145,7 @@ void frmsersoz::Command1_Click() {
     view.barcode = Check1.Checked();
     view.setPaperSize = Check2.Checked();
     const std::vector<std::string> values = FormSettingsToSave(view);
-    if (!SaveSettingsOf(*this, values, FormSettingKey)) return;
+    if (!SaveSettingsOf(*this, values, FormSettingKey, SettingsShown::FromData)) return;
     auto& settings = program::Values(app()).ServiceFormSettings;
     for (std::size_t i = 1; i <= settings.size(); ++i) settings[i] = values[i - 1];
     Unload();

@@ -5,6 +5,7 @@
 // them.
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 
 namespace kavorin::service_print {
 
@@ -50,6 +51,7 @@ class frmsersoz : public forms::Form {
     forms::ControlArray<forms::TextBox> txtsoz{*this, "txtsoz", 40, 1};
 
   private:
+    forms::LoadedRow loaded_;  // the settings, as read
     // The paper type (setting 29), which the screen keeps without showing it.
     bool letterheadPaper_ = false;
 };

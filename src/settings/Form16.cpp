@@ -8,6 +8,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "program/UserStore.h"
@@ -107,23 +108,27 @@ void Form16::Command2_Click() {
 void Form16::Timer2_Timer() {
     Timer2.SetEnabled(false);
     bool changed = false;
-    try {
+    bool hashed = true;
+    const forms::SaveEnd end = forms::RunSave(*this, [&] {
         // The passwords' check takes seconds on a loaded machine: the busy cursor shows, and a
         // click on the save meanwhile does not save a second time.
         forms::BusyWindow busy(*this);
-        changed = program::ChangePassword(program::OpenMainDb(app()), Text1.Text(), Text2.Text(),
-                                          Text3.Text());
-    } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        return;
-    } catch (const std::runtime_error&) {
-        MsgBox("Şifre Kaydedilemedi...", forms::vbExclamation);
+        try {
+            changed = program::ChangePassword(program::OpenMainDb(app()), Text1.Text(),
+                                              Text2.Text(), Text3.Text());
+        } catch (const db::DbError&) {
+            throw;  // told by the save's end
+        } catch (const std::runtime_error&) {
+            hashed = false;  // the new password could not be hashed: nothing was written
+        }
+        return changed;
+    });
+    if (end == forms::SaveEnd::Refused) {
+        MsgBox(hashed ? "Girilen Kullanıcı Şifresi Yanlış" : "Şifre Kaydedilemedi...",
+               forms::vbExclamation);
         return;
     }
-    if (!changed) {
-        MsgBox("Girilen Kullanıcı Şifresi Yanlış", forms::vbExclamation);
-        return;
-    }
+    if (!forms::Written(end)) return;
     MsgBox("Kullanıcı Şifreniz Değiştirildi", forms::vbInformation);
     Unload();
 }

@@ -15,6 +15,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "program/ProgramValues.h"
@@ -185,7 +186,8 @@ void Form240::Form_Load() {
     try {
         Data1.SetDatabase(program::OpenMainDb(app()));
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        // Told; every view's query and every save then meets the closed data and tells it too.
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     Check1.SetValue(forms::vbUnchecked);
     Option3.SetValue(true);
@@ -310,19 +312,21 @@ void Form240::Timer5_Timer() {
 
 template <class Write>
 bool Form240::Written(Write&& write) {
-    try {
-        // The check for an entry that exists and the write are one transaction: a second
-        // workstation saving the same entry meanwhile waits for this one and then finds it.
+    // The check for an entry that exists and the write are one transaction: a second
+    // workstation saving the same entry meanwhile waits for this one and then finds it.
+    const forms::SaveEnd end = forms::RunSave(*this, [&] {
         const db::Database& db = Data1.database();
         db::Transaction tx(db);
         write(db);
         tx.Commit();
         return true;
-    } catch (const db::DbError& e) {
-        Grid1.SetRedraw(true);
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        return false;
-    }
+    });
+    Grid1.SetRedraw(true);
+    if (!forms::Written(end)) return false;
+    // The grid is read again a moment later (the view's timer): a failure then is told as a
+    // save that was done and a list that was not read again.
+    Grid1.MarkQueryAfterSave();
+    return true;
 }
 
 void Form240::Command1_Click() {

@@ -11,6 +11,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "program/Settings.h"
@@ -118,8 +119,8 @@ Form241::Form241(forms::App& app) : forms::Form(app, "Form241") {
         {Op6, "Nokta Vuruşlu Yazıcı", 120, 660, 3960, 300, &Frame5},
     });
     for (forms::Control* c : std::initializer_list<forms::Control*>{
-             &Frame1, &Frame2, &Frame3, &Op1, &Op2, &Op3, &Op4, &Label1, &Label2, &Label3,
-             &Label4, &C1, &C2, &C3, &C4, &C6, &C7})
+             &Frame1, &Frame2, &Frame3, &Op1, &Op2, &Op3, &Op4, &Label1, &Label2, &Label3, &Label4,
+             &C1, &C2, &C3, &C4, &C6, &C7})
         c->SetBackColor(kScreenBack);
     // The group of the options the user does not see is never shown.
     Frame4.SetVisible(false);
@@ -143,9 +144,9 @@ Form241::Form241(forms::App& app) : forms::Form(app, "Form241") {
         };
     }
     // The keyboard goes from top to bottom.
-    const std::array<forms::Control*, 14> order = {&Op1,       &Op2, &txtkdv, &Op3, &Op4,
-                                                   &txtayrac,  &C1,  &C2,     &C3,  &C4,
-                                                   &C6,        &C7,  &txtisgunu, &txtvarkateg};
+    const std::array<forms::Control*, 14> order = {&Op1,      &Op2, &txtkdv,    &Op3,        &Op4,
+                                                   &txtayrac, &C1,  &C2,        &C3,         &C4,
+                                                   &C6,       &C7,  &txtisgunu, &txtvarkateg};
     for (std::size_t i = 0; i < order.size(); ++i) order[i]->SetTabIndex(static_cast<int>(i));
 
     C1.Click = [this] { C1_Click(); };
@@ -164,7 +165,8 @@ void Form241::C1_Click() {
 }
 
 void Form241::Timer1_Timer() {
-    try {
+    Timer1.SetEnabled(false);
+    const bool read = forms::LoadRow(*this, loaded_, [&] {
         const db::Database db = program::OpenMainDb(app());
         db::Transaction tx(db);
         // "91": the VAT mode.
@@ -196,12 +198,9 @@ void Form241::Timer1_Timer() {
         txtkdv.SetText(rate.Value());
         tx.Commit();
         loadedValues_ = Showing();
-        loaded_ = true;
-    } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-    }
-    C1_Click();
-    Timer1.SetEnabled(false);
+        return true;
+    });
+    if (read) C1_Click();
 }
 
 Form241::Shown Form241::Showing() const {
@@ -225,7 +224,7 @@ bool Form241::Save() {
     txtkdv.SetText(SavedRate(shown.rate));
     txtisgunu.SetText(SavedPeriod(shown.period));
     txtvarkateg.SetText(SavedDeviceType(shown.deviceType));
-    try {
+    const forms::SaveEnd end = forms::RunSave(*this, [&] {
         const db::Database db = program::OpenMainDb(app());
         db::Transaction tx(db);
         // Each value the user left as it was loaded is written as it is stored now.
@@ -258,16 +257,14 @@ bool Form241::Save() {
             : AddKey(rate, Key::VatRate, "18");
         tx.Commit();
         return true;
-    } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        return false;
-    }
+    });
+    return forms::Written(end);
 }
 
 bool Form241::Form_Unload() {
-    // Before the load has run the boxes are empty: closing then saves nothing. A failed save
-    // keeps the screen open once, with what was typed.
-    if (loaded_ && !Save() && !saveFailed_) {
+    // Before the load has run, or when it failed, the boxes hold nothing read: closing then
+    // saves nothing. A failed save keeps the screen open once, with what was typed.
+    if (loaded_.IsRead() && !Save() && !saveFailed_) {
         saveFailed_ = true;
         return true;
     }

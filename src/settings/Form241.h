@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 
 namespace kavorin::settings {
 
@@ -70,7 +71,7 @@ class Form241 : public forms::Form {
 
     Shown loadedValues_;  // as the load showed them
 
-    bool loaded_ = false;      // the values were loaded: closing may save
+    forms::LoadedRow loaded_;  // the values were loaded: closing may save
     bool saveFailed_ = false;  // a save failed once: the next close closes without saving
 };
 

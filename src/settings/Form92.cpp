@@ -9,6 +9,7 @@
 #include "common/Keys.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
 #include "program/Rights.h"
@@ -159,8 +160,13 @@ void Form92::FillUsers(const std::string& name) {
     try {
         names = program::AllUserNames(program::OpenMainDb(app()));
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        // Told; the list offers the new user only, whose save adds a row and overwrites none.
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
+    ShowUserList(names, name);
+}
+
+void Form92::ShowUserList(const std::vector<std::string>& names, const std::string& name) {
     Combo1.Clear();
     Combo1.AddItem(kNewUser);
     for (const std::string& n : names) Combo1.AddItem(n);
@@ -170,15 +176,21 @@ void Form92::FillUsers(const std::string& name) {
 }
 
 void Form92::Combo1_Click() {
+    if (showingSaved_) return;  // the saved user was read with the save's list
     if (Combo1.ListIndex() <= 0) {
+        // A new user: nothing stored to read.
+        loaded_.SetRead();
         ShowUser(std::nullopt);
         return;
     }
     std::optional<program::UserAccount> user;
-    try {
-        user = program::ReadUser(program::OpenMainDb(app()), Combo1.Text());
-    } catch (const db::DbError&) {
-    }
+    const std::string chosen = Combo1.Text();
+    const bool found = forms::LoadRow(*this, loaded_, [&] {
+        user = program::ReadUser(program::OpenMainDb(app()), chosen);
+        return user.has_value();
+    });
+    if (loaded_.state() == forms::LoadedRow::State::ReadFailed) return;  // told and closed
+    if (!found) MsgBox("Kullanıcı Bulunamadı...", forms::vbExclamation);
     ShowUser(user);
 }
 
@@ -232,20 +244,48 @@ void Form92::Command2_Click() {
     const char role = Op1.Value() ? '1' : Op3.Value() ? '3' : Op2.Value() ? '2' : '0';
     rights[program::kRoleCharacter - 1] = role;
     const program::UserAccount account{name, rights, Check1.Checked(), shownChangeCount_};
-    program::UserSaveResult result;
-    try {
-        result = program::SaveUser(program::OpenMainDb(app()), shownName_, account, Text2.Text());
-    } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        return;
-    } catch (const std::runtime_error&) {
-        MsgBox("Şifre Kaydedilemedi...", forms::vbExclamation);
+    if (!forms::MayWrite(*this, loaded_)) return;
+    program::UserSaveResult result = program::UserSaveResult::Saved;
+    std::vector<std::string> names;
+    std::optional<program::UserAccount> saved;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            try {
+                result = program::SaveUser(program::OpenMainDb(app()), shownName_, account,
+                                           Text2.Text());
+            } catch (const db::DbError&) {
+                throw;  // told by the save's end
+            } catch (const std::runtime_error&) {
+                // The new password could not be hashed: nothing was written.
+                MsgBox("Şifre Kaydedilemedi...", forms::vbExclamation);
+                return false;
+            }
+            return result == program::UserSaveResult::Saved;
+        },
+        [&] {
+            // The list and the user as stored now, read before anything is shown.
+            const db::Database db = program::OpenMainDb(app());
+            names = program::AllUserNames(db);
+            saved = program::ReadUser(db, name);
+        });
+    if (end == forms::SaveEnd::SavedNotListed) {
+        // The user list was not read again: the screen shows what it showed, and a second save
+        // of the user as shown is refused as changed meanwhile, never written over.
         return;
     }
+    if (end == forms::SaveEnd::Saved) {
+        MsgBox("Kullanıcı Bilgileri Kaydedildi", forms::vbInformation);
+        showingSaved_ = true;
+        ShowUserList(names, name);
+        showingSaved_ = false;
+        loaded_.SetRead();
+        ShowUser(saved);
+        return;
+    }
+    if (end != forms::SaveEnd::Refused) return;
     switch (result) {
         case program::UserSaveResult::Saved:
-            MsgBox("Kullanıcı Bilgileri Kaydedildi", forms::vbInformation);
-            FillUsers(name);
             return;
         case program::UserSaveResult::NameTaken:
             MsgBox("Bu Kullanıcı Adı Zaten Kayıtlı...", forms::vbExclamation);

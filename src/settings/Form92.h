@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/UserStore.h"
 
 namespace kavorin::settings {
@@ -45,10 +47,13 @@ class Form92 : public forms::Form {
   private:
     // Fills the user list and chooses `name` ("" the new user).
     void FillUsers(const std::string& name);
+    void ShowUserList(const std::vector<std::string>& names, const std::string& name);
     // Shows a user, or an empty new user.
     void ShowUser(const std::optional<program::UserAccount>& user);
 
-    std::string shownName_;  // the stored name of the user shown; "" for a new user
+    forms::LoadedRow loaded_;    // the user shown, as read
+    bool showingSaved_ = false;  // the list after a save is being shown
+    std::string shownName_;      // the stored name of the user shown; "" for a new user
     std::string shownRights_;
     std::int64_t shownChangeCount_ = 0;  // the change counter of the user shown
 };

@@ -255,6 +255,11 @@ std::map<std::string, std::vector<std::string>> Form8::ReadSettings() {
         // Keys compare without regard to the case of ASCII letters, as the key column does.
         for (int row = 0; row < result.RowCount(); ++row)
             settings[AsciiLower(result.Cell(row, 0))].push_back(result.Cell(row, 1));
+        program::Values(app()).settingsReadFailure.reset();
+    } catch (const db::DbError& e) {
+        // The settings screens refuse to write what was not read (SaveSettingsOf).
+        program::Values(app()).settingsReadFailure = e;
+        settings.clear();
     } catch (const std::exception&) {
         settings.clear();  // every setting empty, as when each query fails
     }

@@ -10,6 +10,7 @@
 #include "platform/files/FileSystem.h"
 #include "platform/forms/App.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/DataFiles.h"
 #include "program/MainDatabase.h"
 #include "shell/Form8.h"
@@ -216,14 +217,24 @@ void Form90::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
     keyAscii = 0;
     std::optional<program::SignedInUser> user;
+    std::optional<db::DbError> failure;
     {
         // The password's check takes seconds on a loaded machine: the busy cursor shows, and an
         // Enter typed again meanwhile does not check a second time.
         forms::BusyWindow busy(*this);
         try {
             user = program::CheckSignIn(program::OpenMainDb(app()), Combo1.Text(), Text1.Text());
+        } catch (const db::DbError& e) {
+            // A user table that cannot be read is told as such, not as a wrong password.
+            failure = e;
         } catch (const std::exception&) {
+            // A password check that cannot run refuses the sign-in, as a wrong password does:
+            // nothing is written.
         }
+    }
+    if (failure) {
+        MsgBox(forms::FailureText(*failure), forms::vbExclamation);
+        return;
     }
     Text1.SetText("");
     if (!user) {
@@ -274,28 +285,23 @@ void Form90::cmdyonkaydet_Click() {
         return;
     }
     const std::string rights = program::ManagerRights();
-    try {
-        bool created = false;
-        {
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
             forms::BusyWindow busy(*this);  // the password is hashed: seconds
-            created = program::CreateFirstManager(program::OpenMainDb(app()), name,
-                                                  txtyonsifre.Text(), rights);
-        }
-        if (!created) {
-            // A user was added meanwhile (another workstation): signing in is the way now.
-            txtyonsifre.SetText("");
-            txtyonsifre2.SetText("");
-            MsgBox("Kayıtlı Kullanıcı Bulunduğundan Yönetici Tanımlanamaz...",
-                   forms::vbExclamation);
-            ShowSignIn();
-            return;
-        }
-    } catch (const db::DbError& e) {
-        MsgBox(
-            "Hata No  : " + std::to_string(e.Number()) + "\nAçıklama : " + e.Description() + "\n",
-            forms::vbExclamation, "KAYDETME HATASI");
+            return program::CreateFirstManager(program::OpenMainDb(app()), name, txtyonsifre.Text(),
+                                               rights);
+        },
+        {}, "KAYDETME HATASI");
+    if (end == forms::SaveEnd::Refused) {
+        // A user was added meanwhile (another workstation): signing in is the way now.
+        txtyonsifre.SetText("");
+        txtyonsifre2.SetText("");
+        MsgBox("Kayıtlı Kullanıcı Bulunduğundan Yönetici Tanımlanamaz...", forms::vbExclamation);
+        ShowSignIn();
         return;
     }
+    if (!forms::Written(end)) return;
     txtyonsifre.SetText("");
     txtyonsifre2.SetText("");
     SignInAs(program::SignedInUser{name, rights});

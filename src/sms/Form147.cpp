@@ -8,6 +8,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 
@@ -41,7 +42,7 @@ void Form147::Form_Load() {
     try {
         smsDb_ = program::OpenSmsDb(app());
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     Combo6.Clear();
     for (std::string_view c : kCounts) Combo6.AddItem(c);

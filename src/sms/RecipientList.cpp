@@ -12,6 +12,7 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/HandOver.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -138,7 +139,7 @@ void RecipientList::LoadCommon() {
     try {
         mainDb = program::OpenMainDb(app());
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     forms::SetColumnWidths(Grid1, kColumns);
     forms::SetColumnHeaders(Grid1, kColumns);
@@ -214,7 +215,7 @@ void RecipientList::Command3_Click() {
             }
         }
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
         rows.reset();
     }
     // The grid shows the accepted rows; each row's texts are made when it is first read.

@@ -4,6 +4,7 @@
 #include "common/Text.h"
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "sms/SmsLog.h"
 
@@ -33,7 +34,7 @@ void SmsSender::OpenSmsData() {
     try {
         smsDb = program::OpenSmsDb(app());
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
 }
 
@@ -59,7 +60,7 @@ bool SmsSender::CleanAndSend(const std::optional<std::string>& recordNo, std::st
         txtmesson.SetText(r.packageId);
         return r.sent;
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
         return false;
     }
 }

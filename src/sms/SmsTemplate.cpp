@@ -7,6 +7,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 
 namespace kavorin::sms {
@@ -21,7 +22,7 @@ void TemplateChosen(forms::Form& form, const forms::DropDownList& combo, forms::
                                                   db::SqlText(name) + "';");
             if (!rs.Eof()) target.SetText(rs.Text("sblbilgi"));
         } catch (const db::DbError& e) {
-            form.MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+            form.MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
     }
     common::PressKey(form.app(), common::kVkTab);

@@ -11,6 +11,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/SaveEnd.h"
 #include "platform/sms/SmsService.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
@@ -151,7 +152,7 @@ void frm_man_sms::Timer1_Timer() {
             Data2.Refresh();
         } catch (const db::DbError& e) {
             Grid1.SetRows(1);
-            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+            MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
     }
     Grid1.SetRowHeight(0, 400);

@@ -7,6 +7,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "platform/sms/SmsService.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
@@ -97,7 +98,7 @@ void frm_toplu_sms::Form_Load() {
     try {
         smsDb_ = program::OpenSmsDb(app());
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     Combo1.Clear();
     program::Values(app()).smsTemplates.CopyTo(Combo1);

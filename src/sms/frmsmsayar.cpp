@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "common/Dates.h"
@@ -14,6 +15,7 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "platform/shell/Shell.h"
 #include "platform/sms/SmsService.h"
 #include "program/ColumnLengths.h"
@@ -175,12 +177,14 @@ frmsmsayar::frmsmsayar(forms::App& app) : forms::Form(app, "frmsmsayar") {
 }
 
 void frmsmsayar::Form_Load() {
+    if (!service_print::ShowProgramSettings(*this)) return;
     Combo1.Clear();
     Combo3.Clear();
     try {
         mainDb_ = program::OpenMainDb(app());
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        // Told; the templates are then not listed, and their saves meet the closed data.
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     for (std::string_view p : kPlaceholders) Combo3.AddItem(p);
     const auto& settings = program::Values(app()).SmsSettings;
@@ -266,13 +270,16 @@ void frmsmsayar::Command2_Click() {
             MsgBox("TEST SMS GÖNDERİLDİ", forms::vbInformation);
         }
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        // The message log or the SMS data could not be written or read: told.
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     Text2.SetText("");
 }
 
 void frmsmsayar::Timer1_Timer() {
     Timer1.SetEnabled(false);
+    const forms::ListQuery when = std::exchange(listAfterSave_, false) ? forms::ListQuery::AfterSave
+                                                                       : forms::ListQuery::Plain;
     Combo1.Clear();
     Combo1.SetText("");
     Text1.SetText("");
@@ -288,7 +295,8 @@ void frmsmsayar::Timer1_Timer() {
             names.Add(rs.Text("sblad"));
         }
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        // After a template's save or deletion the failure is told as a list not read again.
+        MsgBox(forms::FailureText(e, when), forms::vbExclamation);
     }
 }
 
@@ -303,7 +311,8 @@ void frmsmsayar::Combo1_Click() {
             db::Recordset rs = mainDb_.OpenRecordset(TemplateQuery(Combo1.Text()));
             if (!rs.Eof()) Text1.SetText(rs.Text("sblbilgi"));
         } catch (const db::DbError& e) {
-            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+            // Told; the text box stays empty, and a save of the template writes what is typed.
+            MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
     }
     PutCaretAtEnd();
@@ -324,33 +333,38 @@ void frmsmsayar::Command3_Click() {
         MsgBox("ŞABLON İÇERİĞİNİ BELİRTMELİSİNİZ", forms::vbExclamation);
         return;
     }
-    try {
-        db::Recordset rs = mainDb_.OpenRecordset(TemplateQuery(name));
-        if (rs.Eof())
-            rs.AddNew();
-        else
-            rs.Edit();
-        rs.Set("sblad", name);
-        rs.Set("sblbilgi", common::CleanSmsText(Text1.Text()));
-        rs.Update();
-    } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
-               "KAYDETME HATASI");
-        return;
-    }
-    Timer1.SetEnabled(true);
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            db::Recordset rs = mainDb_.OpenRecordset(TemplateQuery(name));
+            if (rs.Eof())
+                rs.AddNew();
+            else
+                rs.Edit();
+            rs.Set("sblad", name);
+            rs.Set("sblbilgi", common::CleanSmsText(Text1.Text()));
+            rs.Update();
+            return true;
+        },
+        {}, "KAYDETME HATASI");
+    if (!forms::Written(end)) return;
+    ReadTemplatesAfterSave();
 }
 
 void frmsmsayar::Command20_Click() {
     if (!common::Trimmed(Combo1.Text()).empty()) {
-        try {
+        const forms::SaveEnd end = forms::RunSave(*this, [&] {
             db::Recordset rs = mainDb_.OpenRecordset(TemplateQuery(Combo1.Text()));
             if (!rs.Eof()) rs.Delete();
-        } catch (const db::DbError& e) {
-            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
-            return;
-        }
+            return true;
+        });
+        if (!forms::Written(end)) return;
     }
+    ReadTemplatesAfterSave();
+}
+
+void frmsmsayar::ReadTemplatesAfterSave() {
+    listAfterSave_ = true;
     Timer1.SetEnabled(true);
 }
 

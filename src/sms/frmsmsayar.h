@@ -72,9 +72,12 @@ class frmsmsayar : public forms::Form {
     void RememberInsertPoint();
     // The template of that name; the query of its lookup.
     static std::string TemplateQuery(std::string_view name);
+    // The templates are read again a moment later, as after a save.
+    void ReadTemplatesAfterSave();
 
     db::Database mainDb_;
     int insertPoint_ = 0;
+    bool listAfterSave_ = false;  // the next read of the templates follows a save
 };
 
 }  // namespace kavorin::sms

@@ -14,6 +14,7 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
 #include "program/MainScreen.h"
@@ -104,7 +105,7 @@ void frmsmsrapor::Form_Load() {
     try {
         smsDb_ = program::OpenSmsDb(app());
     } catch (const db::DbError& e) {
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     Data1.SetDatabase(smsDb_);
     forms::BindToData(Grid1, Data1);
@@ -161,7 +162,7 @@ void frmsmsrapor::Command3_Click() {
             Data1.Refresh();
         } catch (const db::DbError& e) {
             Grid1.SetQueryFailed();
-            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
+            MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
     } else {
         Grid1.SetRows(1);

@@ -13,11 +13,13 @@ double LeadingNumber(std::string_view text) {
 }
 
 void LoadWebSettings(forms::App& app) {
-    auto& web = program::Values(app).WebSettings;
+    auto read = program::Values(app).WebSettings;
     const auto db = program::OpenMainDb(app);
     for (int i = 1; i <= kWebSettingCount; ++i) {
-        web[i] = program::ReadSetting(db, program::NumberedKey(kWebSettingBase, i));
+        read[i] = program::ReadSetting(db, program::NumberedKey(kWebSettingBase, i));
     }
+    // Only a whole read replaces what the program holds.
+    program::Values(app).WebSettings = read;
 }
 
 void SaveWebSettings(forms::App& app) {

@@ -8,6 +8,7 @@
 #include "common/Utf8.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "platform/http/HttpClient.h"
 #include "platform/shell/Shell.h"
 #include "program/ColumnLengths.h"
@@ -92,12 +93,12 @@ frmwebayar::frmwebayar(forms::App& app) : forms::Form(app, "frmwebayar") {
 
 void frmwebayar::Form_Load() {
     Command2.SetEnabled(false);
-    auto& web = program::Values(app()).WebSettings;
-    try {
+    const bool read = forms::LoadRow(*this, loaded_, [&] {
         LoadWebSettings(app());
-    } catch (const std::exception&) {
-        for (int i = 1; i <= kWebSettingCount; ++i) web[i].clear();
-    }
+        return true;
+    });
+    if (!read) return;
+    const auto& web = program::Values(app()).WebSettings;
     forms::CheckBox* boxes[] = {&Check1, &Check2, &Check3, &Check4};
     for (int i = 1; i <= 4; ++i) boxes[i - 1]->SetValue(LeadingNumber(web[i]) == 1 ? 1 : 0);
     Text7.SetText(Trim(web[7]));
@@ -132,6 +133,7 @@ void frmwebayar::Command1_Click() {
             return;
         }
     }
+    if (!forms::MayWrite(*this, loaded_)) return;
     auto& web = program::Values(app()).WebSettings;
     const auto kept = web;
     forms::CheckBox* boxes[] = {&Check1, &Check2, &Check3, &Check4};
@@ -141,11 +143,12 @@ void frmwebayar::Command1_Click() {
     web[8] = Trim(Text8.Text());
     web[9] = Trim(Text9.Text());
     web[10] = Trim(Text10.Text());
-    try {
+    const forms::SaveEnd end = forms::RunSave(*this, [&] {
         SaveWebSettings(app());
-    } catch (const db::DbError& e) {
+        return true;
+    });
+    if (!forms::Written(end)) {
         web = kept;
-        MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation);
         return;
     }
     Unload();

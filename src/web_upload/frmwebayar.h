@@ -4,6 +4,7 @@
 // test record is sent to check the address and password.
 
 #include "platform/forms/Forms.h"
+#include "platform/forms/SaveEnd.h"
 
 namespace kavorin::web_upload {
 
@@ -43,6 +44,9 @@ class frmwebayar : public forms::Form {
     forms::CheckBox Check4{*this, "Check4"};
     forms::TextBox txtwebsonuc{*this, "txtwebsonuc"};
     forms::CommandButton Command20{*this, "Command20"};
+
+  private:
+    forms::LoadedRow loaded_;  // the web settings, as read
 };
 
 }  // namespace kavorin::web_upload

@@ -1,13 +1,16 @@
 // The general service report: its query for the filters, the record list, the summary, the parts
 // cost, the record screen opened from it and its exports.
 
+#include <cctype>
 #include <fstream>
 #include <sstream>
 
+#include "program/MainDatabase.h"
 #include "record/Form7.h"
 #include "reports/Form151.h"
 #include "reports_support.h"
 #include "support/SqlitePlan.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::reports::testing {
 namespace {
@@ -162,6 +165,29 @@ TEST_F(GeneralReport, ListAndSummary) {
     kit.Select(f.Combo10, "ONARIM TARİHİ");
     Run();
     EXPECT_EQ(f.Grid1.Rows(), 3);
+}
+
+TEST_F(GeneralReport, ASummaryThatCannotBeReadIsToldAndShowsNoNumbers) {
+    AddRecord("Geltar='2024-03-01', toplam=100");
+    kit.Advance(300);
+    while (kit.PopMessage()) {
+    }
+    PickMarch();
+    const db::Database db = program::OpenMainDb(kit.app);
+    kavorin::testing::SetStatementFault(db, [](std::int64_t, std::string_view sql) {
+        // The summary's query, on either engine: its own words.
+        std::string lower(sql);
+        for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (lower.find("sum(case when garantibilgi") != std::string::npos)
+            throw db::DbError(5, "Veri tabanı başka bir işlem tarafından kullanılıyor.");
+    });
+    Run();
+    kavorin::testing::SetStatementFault(db, nullptr);
+    ASSERT_EQ(f.Grid1.Rows(), 2);  // the list itself was read
+    const auto told = kit.PopMessage();
+    ASSERT_TRUE(told);
+    EXPECT_NE(told->text.find("Hata No"), std::string::npos) << told->text;
+    for (int row : {1, 2, 6, 7, 9, 15}) EXPECT_EQ(Value(row), "") << row;
 }
 
 TEST_F(GeneralReport, TheSummaryAndThePartsOfARangeOfArrivalDatesReadTheirIndexes) {

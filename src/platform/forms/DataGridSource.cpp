@@ -60,6 +60,7 @@ std::optional<db::DbError> TryGridQuery(FlexGrid& grid, db::DataControl& data) {
         data.Refresh();
         return std::nullopt;
     } catch (const db::DbError& e) {
+        // The caller tells it; the grid is marked as not read, never shown as an empty list.
         grid.SetQueryFailed();
         return e;
     }
@@ -90,6 +91,7 @@ void ReleaseBoundData(FlexGrid& grid, db::DataControl& data) {
     try {
         data.Refresh();
     } catch (const db::DbError&) {
+        // The control has no database any more: this only empties it, nothing is read or lost.
     }
 }
 
