@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the program and its tests with AddressSanitizer and UndefinedBehaviorSanitizer in a build
-# folder of their own (-DKAVORIN_SANITIZE=ON) and runs every test there, on both engines and in
-# the window, under the Turkish locale. A memory error, a leak or undefined behaviour fails the
-# test that met it, with the report in its output. Arguments go to ctest:
+# After scripts/setup.sh: builds the program and its tests with AddressSanitizer and
+# UndefinedBehaviorSanitizer in a build folder of their own (-DKAVORIN_SANITIZE=ON) and runs every
+# test there, on both engines and in the window, under the Turkish locale. A memory error, a leak
+# or undefined behaviour fails the test that met it, with the report in its output. Arguments go
+# to ctest:
 #   scripts/sanitize.sh                 every test
 #   scripts/sanitize.sh -R record       the tests whose name holds "record"
 # KAVORIN_SANITIZE_BUILD names the folder (build-asan), KAVORIN_JOBS the parallel compiles and
