@@ -363,6 +363,8 @@ TEST_F(CustomerFinderTest, KeysPickIntoTheIntakeBeforeTheSearchHasRun) {
         kit.Click(f1.*c.button);
         auto* finder = dynamic_cast<PartyFinder*>(kit.app.ActiveForm());
         ASSERT_TRUE(finder);
+        // The finder is gone once it has picked: it is looked for by its name.
+        const std::string name = finder->Name();
         forms::TextBox& box = c.box(*finder);
         box.SetFocus();
         kit.Type(box, c.typed);
@@ -370,7 +372,7 @@ TEST_F(CustomerFinderTest, KeysPickIntoTheIntakeBeforeTheSearchHasRun) {
         kit.app.ProcessPending();
         EXPECT_EQ(c.written(f1), c.expected);
         EXPECT_TRUE(f1.Enabled());
-        EXPECT_EQ(kit.app.FindForm(finder->Name()), nullptr);
+        EXPECT_EQ(kit.app.FindForm(name), nullptr);
         f1.Unload();
         kit.app.ProcessPending();
     }

@@ -123,12 +123,14 @@ TEST(PickersKeys, TypeDownAndEnterPickAsTheDoubleClickDoes) {
         fx.folder.Exec(
             "INSERT INTO Model (Marka, Model) VALUES ('BEKO', 'WMB 71'), ('BEKO', 'DIN 48');");
         SearchListDialog& d = c.open(fx);
+        // A picker that picks is gone after the last key: it is looked for by its name.
+        const std::string name = d.Name();
         EXPECT_EQ(d.ActiveControl(), &d.Text10);
         fx.kit.Type(d.Text10, c.typed);
         for (Key k : c.keys) Press(fx, d, k);
 
         EXPECT_EQ(c.written(fx), c.expected);
-        EXPECT_EQ(fx.app().FindForm(d.Name()) != nullptr, c.staysOpen);
+        ASSERT_EQ(fx.app().FindForm(name) != nullptr, c.staysOpen);
         if (c.staysOpen) {
             EXPECT_EQ(Entries(d.Grid1), std::vector<std::string>{}) << "the phrase leaves the list";
             EXPECT_EQ(d.Text10.Text(), "SES");

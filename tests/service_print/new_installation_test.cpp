@@ -106,9 +106,12 @@ TEST_F(NewInstallationFile, EveryPrinterListStartsAtTheDefaultPrinterForAUserWit
     int lists = 0;
     for (const auto& row : shell::ProgramScreens()) {
         if (!row.load || row.name == std::string_view("Form8")) continue;
-        forms::Form* form = program::ScreenRegistry::Of(kit.app).Load(kit.app, row.name);
-        ASSERT_NE(form, nullptr) << row.name;
+        ASSERT_NE(program::ScreenRegistry::Of(kit.app).Load(kit.app, row.name), nullptr)
+            << row.name;
         kit.Advance(300);
+        // A screen that closed itself while it loaded shows no list.
+        const forms::Form* form = kit.app.FindForm(row.name);
+        if (!form) continue;
         for (const forms::Control* c : form->Controls()) {
             const auto* list = dynamic_cast<const forms::ComboBox*>(c);
             if (!list) continue;

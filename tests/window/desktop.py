@@ -207,10 +207,15 @@ class Desktop:
         """Runs statements on the main data file, with the program's collation and functions."""
         if self.cluster:
             return self.psql(self.database, "\n".join(statements) + "\n", schema="prodata")
+        # An extension built with the sanitizers needs their runtime loaded before the shell.
+        env = dict(os.environ)
+        if os.environ.get("KAVORIN_SQLITE3_PRELOAD"):
+            env["LD_PRELOAD"] = os.environ["KAVORIN_SQLITE3_PRELOAD"]
         r = subprocess.run(
             ["sqlite3", "-bail", "-cmd", f".load {self.build / 'kavorin_sqlite'}",
              str(self.folder / "Data" / "PRODATA.mdb")],
-            input="\n".join(statements) + "\n", capture_output=True, text=True, timeout=20)
+            input="\n".join(statements) + "\n", capture_output=True, text=True, timeout=20,
+            env=env)
         if r.returncode != 0:
             raise AssertionError(f"sqlite3: {r.stderr.strip()}")
         return [line.split("|") for line in r.stdout.splitlines()]

@@ -20,15 +20,15 @@ class ChartView : public ControlView {
   public:
     ChartView(forms::Control& c, ViewHost& host)
         : ControlView(c, host, {.releaseClick = true}),
-          view_(new QChartView(host.Client())),
-          chart_(new QChart()) {
+          chart_(new QChart()),
+          // Made with its chart, the view owns it and makes no chart of its own.
+          view_(new QChartView(chart_, host.Client())) {
         chart_->legend()->hide();
         chart_->setMargins(QMargins(4, 4, 4, 4));
         chart_->setBackgroundRoundness(0);
         // Numbers on the axis with the program's regional separators.
         chart_->setLocale(QLocale(QLocale::Turkish, QLocale::Turkey));
         chart_->setLocalizeNumbers(true);
-        view_->setChart(chart_);  // the view owns the chart
         view_->setRenderHint(QPainter::Antialiasing);
         SetWidget(view_);
     }
@@ -75,8 +75,8 @@ class ChartView : public ControlView {
     }
 
   private:
-    QChartView* view_;
     QChart* chart_;
+    QChartView* view_;
 };
 
 }  // namespace
