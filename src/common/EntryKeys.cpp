@@ -26,6 +26,12 @@ void WireDateBox(forms::App& app, forms::TextBox& box, std::string refusal) {
     };
 }
 
+void PickOnlyKeyPress(forms::App& app, int& key) {
+    const bool enter = key == static_cast<int>(kKeyEnter);
+    key = 0;
+    if (enter) PressKey(app, kVkTab);
+}
+
 std::string DecimalSeparator(const regional::RegionalSettings& settings) {
     const std::string sep = settings.DecimalSeparator();
     return TrimBlanks(sep).empty() ? "," : sep;

@@ -33,6 +33,11 @@ inline void PressKey(forms::App& app, int vk, bool down = true) {
 // for the screen's own check.
 void WireDateBox(forms::App& app, forms::TextBox& box, std::string refusal);
 
+// A field set only by a choice from its list, a pick dialog, a click or the calendar: it takes no
+// typed key. Enter moves the focus on as Tab does; any other key is dropped and the focus stays,
+// so no later key of the same word lands in the next field.
+void PickOnlyKeyPress(forms::App& app, int& key);
+
 // The decimal separator of the regional settings; "," when they give none.
 std::string DecimalSeparator(const regional::RegionalSettings& settings);
 }  // namespace Module4

@@ -233,7 +233,7 @@ void Form1::WireEvents() {
 void Form1::WireKeys() {
     // What Enter does in a field, and what happens to every other key.
     enum class OnEnter { Tab, TabKeepKey, PhoneTab, FocusName, None };
-    enum class OnKey { AsTyped, Upper, Refused, RefusedTab, Money };
+    enum class OnKey { AsTyped, Upper, Refused, PickOnly, Money };
     struct Rule {
         forms::Control& control;
         OnEnter enter;
@@ -248,7 +248,7 @@ void Form1::WireKeys() {
         {Text34, OnEnter::PhoneTab, OnKey::AsTyped},
         {Text12, OnEnter::Tab, OnKey::AsTyped},
         {Text13, OnEnter::Tab, OnKey::AsTyped},
-        {Text21, OnEnter::None, OnKey::RefusedTab},
+        {Text21, OnEnter::None, OnKey::PickOnly},
         {Text4, OnEnter::TabKeepKey, OnKey::AsTyped},
         {Combo9, OnEnter::TabKeepKey, OnKey::Refused},
         {Combo8, OnEnter::TabKeepKey, OnKey::Refused},
@@ -268,9 +268,8 @@ void Form1::WireKeys() {
         forms::Control* c = &r.control;
         r.control.KeyPress = [this, c, enter = r.enter, keys = r.keys](int& key) {
             auto* box = dynamic_cast<forms::TextBox*>(c);
-            if (keys == OnKey::RefusedTab) {
-                key = 0;
-                common::PressKey(app(), forms::vbKeyTab);
+            if (keys == OnKey::PickOnly) {
+                common::PickOnlyKeyPress(app(), key);
                 return;
             }
             if (key == common::kKeyEnter && enter != OnEnter::None) {

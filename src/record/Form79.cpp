@@ -87,8 +87,7 @@ void Form79::Combo10_Click() {
 }
 
 void Form79::Combo10_KeyPress(int& keyAscii) {
-    keyAscii = 0;
-    common::PressKey(app(), common::kVkTab);
+    common::PickOnlyKeyPress(app(), keyAscii);
 }
 
 void Form79::DateBox_Click(forms::TextBox& box) {

@@ -36,13 +36,9 @@ void Form7::WireEvents() {
              &Text2, &Text6, &Text8, &Text10, &Text20, &Text23, &Text25, &Combo6})
         c->KeyPress = upper;
     // Lists whose text must come from the list, and the on-site date.
-    auto swallow = [this](int& k) {
-        k = 0;
-        MoveFocusOn();
-    };
     for (forms::Control* c : std::initializer_list<forms::Control*>{
              &Combo3, &Combo4, &Combo8, &Combo9, &Combo11, &Combo12, &Text5})
-        c->KeyPress = swallow;
+        c->KeyPress = [this](int& k) { common::PickOnlyKeyPress(app(), k); };
     // Typed dates: Enter completes a short date or refuses one that is no date, in the words of
     // the save's check of that field.
     const std::pair<forms::TextBox*, const char*> dateBoxes[] = {
