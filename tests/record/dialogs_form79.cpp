@@ -94,12 +94,14 @@ TEST_F(OutsideServiceDialog, ChoosingACentreFillsAnEmptyDateSent) {
     }
 }
 
-TEST_F(OutsideServiceDialog, TypingIntoTheCentreListChangesNothingAndMovesOn) {
+TEST_F(OutsideServiceDialog, TypingIntoTheCentreListChangesNothingAndEnterMovesOn) {
     screen.Combo10.SetText("BORA TEKNİK");
     Form79& d = Open();
     d.Combo10.SetFocus();
     kit.Type(d.Combo10, "X");
     EXPECT_EQ(d.Combo10.Text(), "BORA TEKNİK");
+    EXPECT_EQ(d.ActiveControl(), &d.Combo10);
+    kit.Enter(d.Combo10);
     EXPECT_EQ(d.ActiveControl(), &d.Text42);
 }
 
