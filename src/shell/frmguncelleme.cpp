@@ -13,7 +13,7 @@ constexpr int kHeight = 2400;
 
 }  // namespace
 
-frmguncelleme::frmguncelleme(forms::App& app) : forms::Form(app, "frmguncelleme") {
+frmguncelleme::frmguncelleme(forms::App& app) : WorkWindow(app, "frmguncelleme") {
     forms::SetWindow(*this, forms::WindowKind::Fixed, "Kavorin", kWidth, kHeight);
     // clang-format off
     forms::LayOut({
@@ -23,31 +23,16 @@ frmguncelleme::frmguncelleme(forms::App& app) : forms::Form(app, "frmguncelleme"
         {lbluyari, "Lütfen bekleyin; iş bitmeden program kapatılamaz.", 240, 1800, 6720, 300},
     });
     // clang-format on
-    SetControlBox(false);
-    lblbaslik.SetFont({"Verdana", 9.75, true, false, false});
-    lblbaslik.SetAlignment(forms::Align::Center);
+    Style(lblbaslik);
     lbluyari.SetAlignment(forms::Align::Center);
     ProgressBar1.SetMin(0);
     ProgressBar1.SetMax(100);
 }
 
-bool frmguncelleme::Form_Unload() {
-    return working_;
-}
-
 void frmguncelleme::Report(std::string_view what, double done) {
-    if (!working_) {
-        working_ = true;
-        Show();
-    }
     lblne.SetCaption(std::string(what));
     ProgressBar1.SetValue(done * 100);
-    app().DoEvents();
-}
-
-void frmguncelleme::Finish() {
-    working_ = false;
-    Unload();
+    Working();
 }
 
 }  // namespace kavorin::shell

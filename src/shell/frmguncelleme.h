@@ -6,30 +6,22 @@
 #include <string_view>
 
 #include "platform/db/Schema.h"
-#include "platform/forms/Forms.h"
+#include "shell/WorkWindow.h"
 
 namespace kavorin::shell {
 
-class frmguncelleme : public forms::Form, public db::UpgradeProgress {
+class frmguncelleme : public WorkWindow, public db::UpgradeProgress {
   public:
     explicit frmguncelleme(forms::App& app);
-
-    // Refused while the work runs.
-    bool Form_Unload() override;
 
     // Shows the window (the first time), what is being done and the bar, and lets the window
     // draw itself before the work goes on.
     void Report(std::string_view what, double done) override;
-    // The work has ended: the window closes.
-    void Finish();
 
     forms::Label lblbaslik{*this, "lblbaslik"};
     forms::Label lblne{*this, "lblne"};
     forms::ProgressBar ProgressBar1{*this, "ProgressBar1"};
     forms::Label lbluyari{*this, "lbluyari"};
-
-  private:
-    bool working_ = false;
 };
 
 }  // namespace kavorin::shell

@@ -11,7 +11,7 @@ constexpr int kHeight = 1800;
 
 }  // namespace
 
-frmsunucu::frmsunucu(forms::App& app) : forms::Form(app, "frmsunucu") {
+frmsunucu::frmsunucu(forms::App& app) : WorkWindow(app, "frmsunucu") {
     forms::SetWindow(*this, forms::WindowKind::Fixed, "Sunucuya Bağlanılıyor", kWidth, kHeight);
     // clang-format off
     forms::LayOut({
@@ -20,26 +20,13 @@ frmsunucu::frmsunucu(forms::App& app) : forms::Form(app, "frmsunucu") {
         {lbluyari, "Lütfen bekleyin.", 240, 1200, 6120, 300},
     });
     // clang-format on
-    SetControlBox(false);
-    lblbaslik.SetFont({"Verdana", 9.75, true, false, false});
-    for (forms::Label* label : {&lblbaslik, &lblyer, &lbluyari})
-        label->SetAlignment(forms::Align::Center);
-}
-
-bool frmsunucu::Form_Unload() {
-    return reaching_;
+    Style(lblbaslik);
+    for (forms::Label* label : {&lblyer, &lbluyari}) label->SetAlignment(forms::Align::Center);
 }
 
 void frmsunucu::Reaching(const std::string& place) {
-    reaching_ = true;
     lblyer.SetCaption(place);
-    Show();
-    app().DoEvents();
-}
-
-void frmsunucu::Finish() {
-    reaching_ = false;
-    Unload();
+    Working();
 }
 
 }  // namespace kavorin::shell

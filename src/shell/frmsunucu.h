@@ -6,29 +6,21 @@
 
 #include <string>
 
-#include "platform/forms/Forms.h"
+#include "shell/WorkWindow.h"
 
 namespace kavorin::shell {
 
-class frmsunucu : public forms::Form {
+class frmsunucu : public WorkWindow {
   public:
     explicit frmsunucu(forms::App& app);
-
-    // Refused while the server is being reached.
-    bool Form_Unload() override;
 
     // Shows the window with where the server is (`place`) and lets it draw itself before the
     // connection waits.
     void Reaching(const std::string& place);
-    // The server answered, or the start is to tell why not: the window closes.
-    void Finish();
 
     forms::Label lblbaslik{*this, "lblbaslik"};
     forms::Label lblyer{*this, "lblyer"};
     forms::Label lbluyari{*this, "lbluyari"};
-
-  private:
-    bool reaching_ = false;
 };
 
 }  // namespace kavorin::shell
