@@ -586,6 +586,10 @@ TEST_F(EngineTest, YearAndMonthConditionsCountAsTheFunctionsDo) {
     EXPECT_NEAR(days.Value(1).Number(), 4 + (1 + 1.0 / 1440) + 0.5, 1e-9);
     EXPECT_TRUE(
         db.OpenRecordset("SELECT SUM(bitis - tarih) FROM D WHERE tarih = '2024-03-01'").IsNull(0));
+    // DAY() as well: Null for a text that does not begin with a date.
+    auto day = db.OpenRecordset("SELECT Count(DAY(tarih)), SUM(DAY(tarih)) FROM D");
+    EXPECT_EQ(day.Value(0), Value(9));
+    EXPECT_EQ(day.Number(1), 91);
 }
 
 // A date minus a date gives the file's numbers for any two texts: days (dates before 1900 and

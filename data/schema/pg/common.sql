@@ -29,16 +29,20 @@ CREATE OR REPLACE FUNCTION public.trfold(t text) RETURNS text
     ELSE lower(translate(t, 'Iİ', 'ıi') COLLATE "und-x-icu") END;
 
 -- YEAR(), MONTH(), DAY() of an ISO date text ("2024-03-15", with a time or without); Null for
--- any other text.
+-- any other text. Not strict, so that the server writes the body into the statement instead of
+-- calling the function for each row.
 CREATE OR REPLACE FUNCTION public.year(d text) RETURNS integer
-  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-  RETURN CASE WHEN d ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN substr(d, 1, 4)::integer END;
+  LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE
+  RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C"
+                   = '0000-00-00' THEN substr(d, 1, 4)::integer END;
 CREATE OR REPLACE FUNCTION public.month(d text) RETURNS integer
-  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-  RETURN CASE WHEN d ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN substr(d, 6, 2)::integer END;
+  LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE
+  RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C"
+                   = '0000-00-00' THEN substr(d, 6, 2)::integer END;
 CREATE OR REPLACE FUNCTION public.day(d text) RETURNS integer
-  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE
-  RETURN CASE WHEN d ~ '^[0-9]{4}-[0-9]{2}-[0-9]{2}' THEN substr(d, 9, 2)::integer END;
+  LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE
+  RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C"
+                   = '0000-00-00' THEN substr(d, 9, 2)::integer END;
 
 -- a - b of the Jet dialect, as the program's JETMINUS of the SQLite files gives it for any two
 -- texts: the days between two dates ("2024-03-15", the day and month as written, also

@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 44> kMainFileSteps = {
+constexpr std::array<SchemaStep, 45> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -404,6 +404,9 @@ constexpr std::array<SchemaStep, 44> kMainFileSteps = {
     "CREATE INDEX IF NOT EXISTS Kayit_adsoy_Durumu_kalan ON Kayit (adsoy, Durumu, kalan);"
     "CREATE INDEX IF NOT EXISTS Kayit_Teknisyen_Onarbittar ON Kayit (Teknisyen, Onarbittar,"
     " Geltar);",
+    // 45: the parts view finds a record's parts through the number's own index (the column's
+    //     collation), so the index of the number compared letter for letter (step 32) goes.
+    "DROP INDEX IF EXISTS raporlar_rapkn_ikili;",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

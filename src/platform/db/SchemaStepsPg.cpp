@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 44> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -583,6 +583,38 @@ constexpr std::array<SchemaStep, 44> kMainFileStepsPg = {
     "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_teslimtar;"
     "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_onarbittar;"
     "DROP INDEX IF EXISTS kayit_garantibilgi_adsoy;",
+    // 45: the statistics read a month or a year as the range of its days, which the indexes of
+    //     step 29 (only the dates that hold a date) cannot serve. The delivery and repair-end
+    //     dates' indexes with the filter columns beside them now hold every record, in place of
+    //     those dates' plain indexes; the arrival date's goes (its statistics read the arrival
+    //     date's other indexes within their aim, and a whole one offered the lists a walk of
+    //     the table in arrival order). The parts' index of the record number compared letter
+    //     for letter goes, as in the file. YEAR(), MONTH() and DAY() are written into the
+    //     statement rather than called for each record (a function marked strict is not), and
+    //     test the date's form without a regular expression; they give the same values.
+    "DROP INDEX IF EXISTS kayit_teslimtar_suzgec;"
+    "CREATE INDEX kayit_teslimtar_suzgec ON kayit (teslimtar NULLS FIRST)"
+    " INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);"
+    "DROP INDEX IF EXISTS kayit_teslimtar;"
+    "DROP INDEX IF EXISTS kayit_onarbittar_suzgec;"
+    "CREATE INDEX kayit_onarbittar_suzgec ON kayit (onarbittar NULLS FIRST,"
+    " jetminus(onarbittar, geltar)) INCLUDE (geltar, gelyer, kategori, marka, garantibilgi,"
+    " teknisyen);"
+    "DROP INDEX IF EXISTS kayit_onarbittar;"
+    "DROP INDEX IF EXISTS kayit_geltar_suzgec;"
+    "DROP INDEX IF EXISTS raporlar_rapkn_ikili;"
+    "CREATE OR REPLACE FUNCTION public.year(d text) RETURNS integer LANGUAGE sql IMMUTABLE"
+    " CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10),"
+    " '0123456789', '0000000000') COLLATE \"C\" = '0000-00-00' THEN substr(d, 1, 4)::integer"
+    " END;"
+    "CREATE OR REPLACE FUNCTION public.month(d text) RETURNS integer LANGUAGE sql IMMUTABLE"
+    " CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10),"
+    " '0123456789', '0000000000') COLLATE \"C\" = '0000-00-00' THEN substr(d, 6, 2)::integer"
+    " END;"
+    "CREATE OR REPLACE FUNCTION public.day(d text) RETURNS integer LANGUAGE sql IMMUTABLE"
+    " CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10),"
+    " '0123456789', '0000000000') COLLATE \"C\" = '0000-00-00' THEN substr(d, 9, 2)::integer"
+    " END;",
 };
 
 #undef KV_FOLD_RARE
