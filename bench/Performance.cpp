@@ -37,8 +37,8 @@ Options: `--rows=N` (100000, 1000000, 3000000), `--runs=N` (medians of N runs, 5
 table too, its data copied once into the schema `prodata_<rows>`), `--only=TEXT` (the actions
 whose line holds it, or one of several texts between `|`; `--only="first start"` times the first
 start on the file an older program left), `--dump` (the statements of each action),
-`--markdown[=FILE]` (this file: the section of the run's number of records is replaced, the others
-kept; a run with `--only` writes no section). The saves write into the data (each run edits
+`--markdown[=FILE]` (this file: the section of the run's number of records is replaced; the
+others and the page's own text before them are kept; a run with `--only` writes no section). The saves write into the data (each run edits
 one record and adds one at intake, through the layer and again raw).
 
 Columns: *layer* the action through the screens and the layer, ms; *raw* the same statements on
@@ -50,44 +50,6 @@ line: the worst term's times, with the median of all terms and the worst term na
 timed three times, or `--runs` times when fewer); its rare and its absent term have a line each. An action's move is what the user does and waits for: the term
 typed and the screen's pause, then the first screenful (a list's *whole* reads the rest as the
 program does while it waits, and every cell's text).
-
-## Aims
-
-At a million records, on either engine; at three million within twice the aim, but where the aim
-holds at three million too ("3M too"). An aim in times raw holds where raw takes 10 ms or more
-(below that the fixed cost of opening a screen outweighs its rows, and no user tells the
-difference).
-
-| action | aim | from |
-|---|---|---|
-| main screen's cache load and counts | 30 ms | the earlier speed table |
-| a list's first screenful (every list, the end-of-day and deleted-records reports, the parts list) | 20 ms | the earlier speed table |
-| a list read whole | 100 ms, within 1.3 times raw (on a server 1.5 times its own time) | the issue |
-| the device search opening; a term in a search box or finder | 50 ms | the issue |
-| the general report for a month / a year (with its summary, its parts view) | 100 / 500 ms | the issue |
-| the statistics, each measure with or without a filter | 500 ms, at 3M too | the issue |
-| the detailed query's first screen; read whole | 100 ms; within 1.3 times raw (on a server 1.5 times its own time) | the issue |
-| a record opened on the record screen | 10 ms, on a server a millisecond more a statement | the issue |
-| the record screen's save; the intake's save | 100 ms | set here: a click whose end the user waits for; the aim the earlier table of the server's main actions gave them |
-| the cash report for a month / a year | 100 / 500 ms | set here: the general report's aims for the same periods |
-
-### Where an aim is not met
-
-On the file every action holds its aim. On the server these do not, and no index or query shape
-changes them:
-
-- Lists of a date range in record-number order (the general report's year; the detailed query's
-  "one brand, by record number"): the server's cursor walks the record numbers from the first
-  record up to the range, because nothing it keeps tells it that the record numbers follow the
-  arrival dates. The other way (the range's records by their date, sorted) takes about as long at
-  three million records. The general report's summary and its parts view add their own reads of
-  the year's records and part lines.
-- At three million records the records table (1.2 GB) is larger than the benchmark server's
-  shared buffers (512 MB): the walks above read through the system's cache, and their times move
-  with what the machine's other work leaves in it.
-- The national id's one-letter term counts a third of the records through its index; a customer
-  finder's two-letter term and the parts list read whole sit at their aims, above or below them
-  from one run to the next.
 )";
 
 std::string Run(const std::string& command) {
@@ -135,19 +97,28 @@ std::string Table(const EngineTable& t) {
     return out.str();
 }
 
-// The sections of an earlier file, by their number of records.
-std::map<long, std::string> Sections(const std::filesystem::path& file) {
+// An earlier page: its text before the first section of a number of records (the page's own
+// words: the aims, where they are not met, the index budget), and those sections by their number
+// of records.
+struct Page {
+    std::string head;
     std::map<long, std::string> sections;
+};
+
+Page ReadPage(const std::filesystem::path& file) {
+    Page page;
     std::ifstream in(file);
     std::string line, text;
     long rows = -1;
+    bool inHead = true;
     const auto keep = [&] {
-        if (rows >= 0) sections[rows] = text;
+        if (rows >= 0) page.sections[rows] = text;
     };
     while (std::getline(in, line)) {
         if (line.rfind("## ", 0) == 0 && line.find(" records") != std::string::npos &&
             std::isdigit(static_cast<unsigned char>(line[3]))) {
             keep();
+            inHead = false;
             std::string digits;
             for (const char c : line.substr(3, line.find(' ', 3) - 3))
                 if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
@@ -157,10 +128,11 @@ std::map<long, std::string> Sections(const std::filesystem::path& file) {
             keep();
             rows = -1;
         }
+        if (inHead) page.head += line + "\n";
         if (rows >= 0) text += line + "\n";
     }
     keep();
-    return sections;
+    return page;
 }
 
 std::string Section(const RunFacts& run, const std::vector<EngineTable>& tables) {
@@ -209,12 +181,17 @@ std::string LoadText() {
 
 void WritePerformance(const std::filesystem::path& file, const RunFacts& run,
                       const std::vector<EngineTable>& tables) {
-    std::map<long, std::string> sections = Sections(file);
-    if (!tables.empty()) sections[run.rows] = Section(run, tables);
+    Page page = ReadPage(file);
+    if (!tables.empty()) page.sections[run.rows] = Section(run, tables);
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
-    out << kHead;
-    for (const auto& [rows, text] : sections) {
+    if (page.head.empty()) {
+        out << kHead;
+    } else {
+        while (page.head.size() > 1 && page.head.ends_with("\n\n")) page.head.pop_back();
+        out << page.head;
+    }
+    for (const auto& [rows, text] : page.sections) {
         std::string body = text;
         while (body.size() > 1 && body[body.size() - 1] == '\n' && body[body.size() - 2] == '\n')
             body.pop_back();
