@@ -38,8 +38,9 @@ table too, its data copied once into the schema `prodata_<rows>`), `--only=TEXT`
 whose line holds it, or one of several texts between `|`; `--only="first start"` times the first
 start on the file an older program left), `--dump` (the statements of each action),
 `--markdown[=FILE]` (this file: the section of the run's number of records is replaced; the
-others and the page's own text before them are kept; a run with `--only` writes no section). The saves write into the data (each run edits
-one record and adds one at intake, through the layer and again raw).
+others and the page's own text before them are kept; a run with `--only` writes no section).
+The saves write into the data (each run edits one record and adds one at intake, through the
+layer and again raw).
 
 Columns: *layer* the action through the screens and the layer, ms; *raw* the same statements on
 the raw engine, ms; *ratio* layer / raw; *stmts* the statements the action sent (on a server each
