@@ -42,10 +42,6 @@ struct Shape {
 // The search structures of the main SQLite file alone: none (the contains indexes, tables in
 // the file, are compared with the server's trigram indexes of the same names).
 const std::set<std::string> kSqliteOnlyTables = {};
-// The file's statistics index of the arrival date with the filters beside it: the server reads
-// those statistics from its other indexes of the arrival date, and a walk of a whole index of
-// the arrival date offered its lists a plan in arrival order.
-const std::set<std::string> kSqliteOnlyIndexes = {"kayit_geltar_suzgec"};
 // The server's own indexes of its list of the customer names: the trigrams and the pieces of one
 // and two characters of the spellings, where the file's search reads the list whole; the names
 // with the place of arrival, from which the server's finder reads the places of the names found
@@ -56,8 +52,7 @@ const std::set<std::string> kServerOnlyIndexes = {
     "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla", "kayit_adsoy_gelyer", "parca_parcaadi",
     "katla_parca_parcakodu",      "ikili_parca_parcaadi"};
 
-Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly,
-                  const std::set<std::string>& sqliteOnlyIndexes) {
+Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
     s.tables = Column0(db,
                        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
@@ -69,7 +64,6 @@ Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly,
     s.indexes = Column0(db,
                         "SELECT name FROM sqlite_schema WHERE (type = 'index' AND name NOT LIKE "
                         "'sqlite_autoindex*') OR (type = 'table' AND sql LIKE 'CREATE VIRTUAL*')");
-    for (const std::string& i : sqliteOnlyIndexes) EXPECT_EQ(s.indexes.erase(i), 1u) << i;
     return s;
 }
 
@@ -138,11 +132,12 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
         ApplySchemaSteps(server, f.steps);
         EXPECT_EQ(SchemaVersion(server), SchemaVersion(lite)) << f.name;
 
-        const bool main = std::string(f.name) == "prodata";
-        const Shape a = main ? SqliteShape(lite, kSqliteOnlyTables, kSqliteOnlyIndexes)
-                             : SqliteShape(lite, {}, {}),
-                    b = main ? PostgresShape(server, kServerOnlyIndexes, kServerOnlyColumns)
-                             : PostgresShape(server, {}, {});
+        const Shape a = SqliteShape(lite, std::string(f.name) == "prodata"
+                                              ? kSqliteOnlyTables
+                                              : std::set<std::string>{}),
+                    b = std::string(f.name) == "prodata"
+                            ? PostgresShape(server, kServerOnlyIndexes, kServerOnlyColumns)
+                            : PostgresShape(server, {}, {});
         EXPECT_EQ(a.tables, b.tables) << f.name;
         EXPECT_EQ(a.columns, b.columns) << f.name;
         EXPECT_EQ(a.indexes, b.indexes) << f.name;

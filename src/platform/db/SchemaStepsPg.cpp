@@ -584,12 +584,10 @@ constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
     "DROP INDEX IF EXISTS kayit_gecerli_teknisyen_onarbittar;"
     "DROP INDEX IF EXISTS kayit_garantibilgi_adsoy;",
     // 45: the statistics read a month or a year as the range of its days, which the indexes of
-    //     step 29 (only the dates that hold a date) cannot serve. The delivery and repair-end
-    //     dates' indexes with the filter columns beside them now hold every record, in place of
-    //     those dates' plain indexes; the arrival date's goes (its statistics read the arrival
-    //     date's other indexes within their aim, and a whole one offered the lists a walk of
-    //     the table in arrival order). The parts' index of the record number compared letter
-    //     for letter goes, as in the file. YEAR(), MONTH() and DAY() are written into the
+    //     step 29 (only the dates that hold a date) cannot serve. The three dates' indexes with
+    //     the filter columns beside them now hold every record, as the file's do, in place of
+    //     the delivery and repair-end dates' plain indexes. The parts' index of the record
+    //     number compared letter for letter goes, as in the file. YEAR(), MONTH() and DAY() are written into the
     //     statement rather than called for each record (a function marked strict is not), and
     //     test the date's form without a regular expression; they give the same values.
     "DROP INDEX IF EXISTS kayit_teslimtar_suzgec;"
@@ -602,6 +600,8 @@ constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
     " teknisyen);"
     "DROP INDEX IF EXISTS kayit_onarbittar;"
     "DROP INDEX IF EXISTS kayit_geltar_suzgec;"
+    "CREATE INDEX kayit_geltar_suzgec ON kayit (geltar NULLS FIRST)"
+    " INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);"
     "DROP INDEX IF EXISTS raporlar_rapkn_ikili;"
     "CREATE OR REPLACE FUNCTION public.year(d text) RETURNS integer LANGUAGE sql IMMUTABLE"
     " CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10),"
