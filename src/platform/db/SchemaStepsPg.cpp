@@ -586,8 +586,12 @@ constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
     // 45: the statistics read a month or a year as the range of its days, which the indexes of
     //     step 29 (only the dates that hold a date) cannot serve. The three dates' indexes with
     //     the filter columns beside them now hold every record, as the file's do, in place of
-    //     the delivery and repair-end dates' plain indexes. The parts' index of the record
-    //     number compared letter for letter goes, as in the file. YEAR(), MONTH() and DAY() are written into the
+    //     the delivery and repair-end dates' plain indexes. The arrival date's keeps the
+    //     server's own order of Nulls (last), not the lists' (first, as Jet sorts): it serves
+    //     ranges, and in the lists' order it offered a technician's list a walk of the whole
+    //     table in arrival order (23 -> 650 ms) where the technician's own index reads the
+    //     technician's days. The parts' index of the record number compared letter for letter
+    //     goes, as in the file. YEAR(), MONTH() and DAY() are written into the
     //     statement rather than called for each record (a function marked strict is not), and
     //     test the date's form without a regular expression; they give the same values.
     "DROP INDEX IF EXISTS kayit_teslimtar_suzgec;"
@@ -600,7 +604,7 @@ constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
     " teknisyen);"
     "DROP INDEX IF EXISTS kayit_onarbittar;"
     "DROP INDEX IF EXISTS kayit_geltar_suzgec;"
-    "CREATE INDEX kayit_geltar_suzgec ON kayit (geltar NULLS FIRST)"
+    "CREATE INDEX kayit_geltar_suzgec ON kayit (geltar)"
     " INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);"
     "DROP INDEX IF EXISTS raporlar_rapkn_ikili;"
     "CREATE OR REPLACE FUNCTION public.year(d text) RETURNS integer LANGUAGE sql IMMUTABLE"
