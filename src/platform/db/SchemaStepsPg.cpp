@@ -589,8 +589,8 @@ constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
     //     the delivery and repair-end dates' plain indexes. The arrival date's keeps the
     //     server's own order of Nulls (last), not the lists' (first, as Jet sorts): it serves
     //     ranges, and in the lists' order it offered a technician's list a walk of the whole
-    //     table in arrival order (14 -> 454 ms) where the technician's own index reads the
-    //     technician's days. The parts' index of the record number compared letter for letter
+    //     table in arrival order where the technician's own index reads the technician's days
+    //     (docs/ARCHITECTURE.md lists it with what is written for the planner). The parts' index of the record number compared letter for letter
     //     goes, as in the file. YEAR(), MONTH() and DAY() are written into the
     //     statement rather than called for each record (a function marked strict is not), and
     //     test the date's form without a regular expression; they give the same values.
