@@ -19,6 +19,32 @@ namespace {
 // The highest character count of each part count.
 constexpr std::array<std::size_t, 3> kPartLimits = {160, 306, 459};
 
+// The error report of the bulk run: the number (with a blank before one that is not negative),
+// two line breaks and the description.
+std::string RunErrorText(int number, std::string_view description) {
+    return "Hata No  : " + std::string(number >= 0 ? " " : "") + std::to_string(number) +
+           "\n\nAçıklama : " + std::string(description);
+}
+
+// Writes the log row of an accepted message.
+void WriteLogRow(forms::App& app, const db::Database& smsDb, const forms::DateTime& now,
+                 std::string_view gsm, const SmsLogValues& log, const SmsSendResult& result) {
+    db::Recordset rs = smsDb.OpenRecordset("SELECT * FROM tblsmsdata WHERE smsid = 0;");
+    rs.AddNew();
+    if (log.recordNo)
+        rs.Set("smskno", static_cast<std::int64_t>(common::Val(common::Trimmed(*log.recordNo))));
+    rs.SetDate("smstarih", common::DateText(common::FromForms(now)->date));
+    rs.Set("smssaat", result.time);
+    rs.Set("smsuser", app.Globals().gUserName);
+    rs.Set("smsbilgi", log.text);
+    rs.Set("smstelno", std::string(gsm));
+    rs.Set("smspaket", result.packageId);
+    rs.Set("smssonuc", "0");
+    rs.Set("smsdurum", log.kind);
+    rs.Set("smsadet", static_cast<std::int64_t>(common::Val(log.parts)));
+    rs.Update();
+}
+
 }  // namespace
 
 int SmsParts(std::size_t characters) {
@@ -40,6 +66,16 @@ void ShowSmsSize(std::string_view text, forms::Label& characters, forms::Label& 
     const std::size_t count = common::CharCount(text);
     characters.SetCaption(std::to_string(count));
     parts.SetCaption(SmsPartsText(count));
+}
+
+std::string SentNotLoggedText(const db::DbError& failure) {
+    const bool unknown = failure.Number() == static_cast<int>(db::DbErrorCode::OutcomeUnknown);
+    return RunErrorText(
+        failure.Number(),
+        std::string(unknown ? "SMS gönderildi; SMS kayıtlarına yazılıp yazılmadığı "
+                              "bilinmiyor. "
+                            : "SMS gönderildi; ancak SMS kayıtlarına yazılamadı. ") +
+            failure.Cause() + " Mesaj alıcıya gitti: yeniden göndermeyin.");
 }
 
 SmsAccount SettingsAccount(forms::App& app) {
@@ -64,22 +100,14 @@ SmsSendResult SendAndLogSms(forms::App& app, const db::Database& smsDb, const Sm
             service.SendSms(account.user, account.password, account.header, "", text, gsm, flag);
     }
     if (!(common::Val(common::Trimmed(result.packageId)) > 0)) return result;
-
-    db::Recordset rs = smsDb.OpenRecordset("SELECT * FROM tblsmsdata WHERE smsid = 0;");
-    rs.AddNew();
-    if (log.recordNo)
-        rs.Set("smskno", static_cast<std::int64_t>(common::Val(common::Trimmed(*log.recordNo))));
-    rs.SetDate("smstarih", common::DateText(common::FromForms(now)->date));
-    rs.Set("smssaat", result.time);
-    rs.Set("smsuser", app.Globals().gUserName);
-    rs.Set("smsbilgi", log.text);
-    rs.Set("smstelno", std::string(gsm));
-    rs.Set("smspaket", result.packageId);
-    rs.Set("smssonuc", "0");
-    rs.Set("smsdurum", log.kind);
-    rs.Set("smsadet", static_cast<std::int64_t>(common::Val(log.parts)));
-    rs.Update();
     result.sent = true;
+    try {
+        WriteLogRow(app, smsDb, now, gsm, log, result);
+    } catch (const db::DbError& e) {
+        // The service has taken the message: it is told as sent, never as a failure that a
+        // second press would send again.
+        result.notLogged = e;
+    }
     return result;
 }
 

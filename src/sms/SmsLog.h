@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/db/DbError.h"
 #include "platform/sms/SmsService.h"
 
 namespace kavorin::db {
@@ -60,11 +61,19 @@ struct SmsLogValues {
 
 // The answer of one send.
 struct SmsSendResult {
-    std::string time;                   // "HH:MM:SS", taken just before the service was called
-    std::string packageId;              // what the service answered
-    bool sent = false;                  // the answer is a number above 0 and the row is written
+    std::string time;       // "HH:MM:SS", taken just before the service was called
+    std::string packageId;  // what the service answered
+    bool sent = false;      // the service took the message: its answer is a number above 0
+    // The message went out, but its log row could not be written (why).
+    std::optional<db::DbError> notLogged;
     std::optional<SmsRefusal> refusal;  // why it was refused, when the caller tells refusals
 };
+
+// What the user is told of a message that went out but whose log row could not be written, by
+// every sender: that it was sent, as the bulk run's error report ("Hata No  : ", two line breaks,
+// "Açıklama : "), with why the log was not written and without the advice to try again, which
+// would send the message twice.
+std::string SentNotLoggedText(const db::DbError& failure);
 
 // Who tells the user that the service refused a message: the service, in a box of its own, or
 // the caller, from the result's reason.
@@ -72,7 +81,8 @@ enum class Refusals { ShownByService, ToCaller };
 
 // Sends the text to the number through the program's SMS service with the flag ("E" or "H"),
 // and when the service answers a package id above 0 adds the log row. A refusal writes nothing
-// and is told as `refusals` says. Throws db::DbError when the log row cannot be written.
+// and is told as `refusals` says. A log row that cannot be written is returned as `notLogged`
+// (the message went out all the same), for the caller to tell with SentNotLoggedText.
 SmsSendResult SendAndLogSms(forms::App& app, const db::Database& smsDb, const SmsAccount& account,
                             std::string_view text, std::string_view gsm, std::string_view flag,
                             const SmsLogValues& log, Refusals refusals = Refusals::ShownByService);

@@ -38,31 +38,29 @@ void SmsSender::OpenSmsData() {
     }
 }
 
-bool SmsSender::CleanAndSend(const std::optional<std::string>& recordNo, std::string_view kind,
-                             bool numberRequired) {
+SmsSender::Sent SmsSender::CleanAndSend(const std::optional<std::string>& recordNo,
+                                        std::string_view kind, bool numberRequired) {
     PutMessage(Text2, common::CleanSmsText(Text2.Text()));
     Text3.SetText(common::CleanNumber(Text3.Text()));
     if (common::TrimBlanks(Text2.Text()).empty()) {
         MsgBox(kNoText, forms::vbExclamation);
-        return false;
+        return Sent::No;
     }
     if (numberRequired && common::TrimBlanks(Text3.Text()).empty()) {
         MsgBox(kNoNumber, forms::vbExclamation);
-        return false;
+        return Sent::No;
     }
     if (!smsDb.IsOpen()) OpenSmsData();
-    if (!smsDb.IsOpen()) return false;
-    try {
-        const SmsSendResult r = SendAndLogSms(
-            app(), smsDb, SettingsAccount(app()), common::Trimmed(Text2.Text()), Text3.Text(), "E",
-            SmsLogValues{recordNo, Text2.Text(), std::string(kind), Label3.Caption()});
-        txtzaman.SetText(r.time);
-        txtmesson.SetText(r.packageId);
-        return r.sent;
-    } catch (const db::DbError& e) {
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-        return false;
-    }
+    if (!smsDb.IsOpen()) return Sent::No;
+    const SmsSendResult r = SendAndLogSms(
+        app(), smsDb, SettingsAccount(app()), common::Trimmed(Text2.Text()), Text3.Text(), "E",
+        SmsLogValues{recordNo, Text2.Text(), std::string(kind), Label3.Caption()});
+    txtzaman.SetText(r.time);
+    txtmesson.SetText(r.packageId);
+    if (!r.sent) return Sent::No;
+    if (!r.notLogged) return Sent::Logged;
+    MsgBox(SentNotLoggedText(*r.notLogged), forms::vbExclamation);
+    return Sent::NotLogged;
 }
 
 }  // namespace kavorin::sms

@@ -34,11 +34,15 @@ class SmsSender : public forms::Form {
     void OpenSmsData();
     void CloseSmsData() { smsDb.Close(); }
 
+    // How a send ended: nothing went out (refused, or the SMS data cannot be opened), the
+    // message went out and was logged, or it went out and its log row could not be written.
+    enum class Sent { No, Logged, NotLogged };
+
     // The message box and the number box get their cleaned texts; an empty message (and, when
     // asked, an empty number) is refused with its message. Then the message goes to the service
     // with the flag "E" and, when accepted, is logged under the kind (with the record number
-    // when one is given). True when the row is written.
-    bool CleanAndSend(const std::optional<std::string>& recordNo, std::string_view kind,
+    // when one is given). A message that went out without its log row is told here as sent.
+    Sent CleanAndSend(const std::optional<std::string>& recordNo, std::string_view kind,
                       bool numberRequired);
 
     db::Database smsDb;

@@ -180,7 +180,7 @@ void frm_man_sms::Text1_Change() {
 }
 
 void frm_man_sms::Command1_Click() {
-    if (CleanAndSend(app().Globals().SmsContext.gSmsRecordNo, kManualSms, true))
+    if (CleanAndSend(app().Globals().SmsContext.gSmsRecordNo, kManualSms, true) != Sent::No)
         Timer1.SetEnabled(true);
 }
 

@@ -64,7 +64,7 @@ void frm_oto_sms::Text1_Change() {
 
 void frm_oto_sms::Command1_Click() {
     const auto& ctx = app().Globals().SmsContext;
-    if (!CleanAndSend(ctx.gSmsRecordNo, ctx.gSmsStatus, false)) return;
+    if (CleanAndSend(ctx.gSmsRecordNo, ctx.gSmsStatus, false) == Sent::No) return;
     SetCaption("SMS GÖNDERİLDİ");
     Unload();
 }

@@ -57,7 +57,7 @@ void frm_tek_sms::EnterMovesOn(int& keyAscii) {
 }
 
 void frm_tek_sms::Command1_Click() {
-    if (CleanAndSend(std::nullopt, kSingleSms, true))
+    if (CleanAndSend(std::nullopt, kSingleSms, true) == Sent::Logged)
         MsgBox("SMS GÖNDERİLDİ", forms::vbInformation);
 }
 

@@ -25,13 +25,6 @@ constexpr std::string_view kTitles[] = {
 // The window is repainted after this many copied recipients.
 constexpr int kCopyStep = 200;
 
-// The error report of a run that stopped: the number (with a blank before one that is not
-// negative), two line breaks and the description.
-std::string RunErrorText(int number, std::string_view description) {
-    return "Hata No  : " + std::string(number >= 0 ? " " : "") + std::to_string(number) +
-           "\n\nAçıklama : " + std::string(description);
-}
-
 constexpr std::string_view kGoOnQuestion = "KALAN ALICILARA GÖNDERİME DEVAM EDİLSİNMİ ?";
 
 }  // namespace
@@ -212,24 +205,20 @@ void frm_toplu_sms::Timer2_Timer() {
     PutMessage(Text1, common::FillSmsTemplate(Text2.Text(), ctx.gSmsRecordNo, ctx.gSmsCustomer,
                                               ctx.gSmsSerialNo, ctx.gSmsBrand, ctx.gSmsModel,
                                               ctx.gSmsFee));
-    SmsSendResult r;
-    try {
-        r = SendAndLogSms(app(), smsDb_, SettingsAccount(app()), common::CleanSmsText(Text1.Text()),
-                          ctx.gSmsGsm, "H",
-                          {ctx.gSmsRecordNo, Text1.Text(), ctx.gSmsStatus, Label3.Caption()},
-                          Refusals::ToCaller);
-    } catch (const db::DbError& e) {
-        // The message went out but was not logged: the next press goes on after it.
-        next_ = i + 1;
-        AddOne(Label6);
-        EndRun();
-        MsgBox(RunErrorText(e.Number(), e.Description()), forms::vbExclamation);
-        return;
-    }
+    const SmsSendResult r = SendAndLogSms(
+        app(), smsDb_, SettingsAccount(app()), common::CleanSmsText(Text1.Text()), ctx.gSmsGsm, "H",
+        {ctx.gSmsRecordNo, Text1.Text(), ctx.gSmsStatus, Label3.Caption()}, Refusals::ToCaller);
     txtzaman.SetText(r.time);
     txtmesson.SetText(r.packageId);
     next_ = i + 1;
     AddOne(r.sent ? Label6 : Label7);
+    if (r.notLogged) {
+        // The message went out but was not logged: the run stops, and the next press goes on
+        // after it.
+        EndRun();
+        MsgBox(SentNotLoggedText(*r.notLogged), forms::vbExclamation);
+        return;
+    }
     if (!r.sent && r.refusal && next_ < Grid1.Rows() && !GoesOnAfter(*r.refusal)) EndRun();
 }
 

@@ -267,10 +267,13 @@ void frmsmsayar::Command2_Click() {
         if (r.sent) {
             txtsms[kCreditBox].SetText(
                 common::NumberText(common::Val(common::Trimmed(txtsms[kCreditBox].Text())) - 1));
-            MsgBox("TEST SMS GÖNDERİLDİ", forms::vbInformation);
+            if (r.notLogged)
+                MsgBox(SentNotLoggedText(*r.notLogged), forms::vbExclamation);
+            else
+                MsgBox("TEST SMS GÖNDERİLDİ", forms::vbInformation);
         }
     } catch (const db::DbError& e) {
-        // The message log or the SMS data could not be written or read: told.
+        // The SMS data could not be opened: nothing was sent.
         MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     Text2.SetText("");

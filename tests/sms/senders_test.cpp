@@ -1,17 +1,25 @@
 // The size counter, the send-and-log sequence and the single, manual and automatic senders with a
 // recording SMS service.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cctype>
+#include <functional>
 #include <string>
 
 #include "platform/forms/Controls.h"
+#include "program/MainDatabase.h"
 #include "record/Form7.h"
 #include "record/OpenRecordScreen.h"
+#include "sms/Form148.h"
 #include "sms/SmsLog.h"
 #include "sms/frm_man_sms.h"
 #include "sms/frm_oto_sms.h"
 #include "sms/frm_tek_sms.h"
+#include "sms/frm_toplu_sms.h"
+#include "sms/frmsmsayar.h"
 #include "sms/sms_support.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::sms::testing {
 namespace {
@@ -262,6 +270,113 @@ TEST_F(RecordSms, ManualSendNeedsTheRight) {
     auto* sms = Loaded<frm_man_sms>("frm_man_sms");
     ASSERT_TRUE(sms);
     EXPECT_FALSE(sms->Command1.Enabled());
+}
+
+// Every sender, when the service took the message but its log row cannot be written (the log's
+// table held by another program): told once as sent and not logged, never as a failure with the
+// advice to try again, which would send it twice; the window goes on as after a logged send.
+TEST_F(RecordSms, EverySenderTellsAMessageThatWentOutUnloggedAsSent) {
+    const db::DbError locked = db::EngineFailure(SQLITE_BUSY, "database is locked", "SMSDATA.MDB");
+    kavorin::testing::SetStatementFault(
+        program::OpenSmsDb(kit.app), [&](std::int64_t, std::string_view sql) {
+            std::string text(sql);
+            for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (text.find("insert") != std::string::npos && text.find("tblsmsdata") != text.npos)
+                throw locked;
+        });
+    struct Sender {
+        const char* name;
+        std::function<void()> send;   // brings the window up and presses its send button
+        std::function<void()> after;  // what the window shows after a send
+    };
+    frm_tek_sms* single = nullptr;
+    frm_man_sms* manual = nullptr;
+    frmsmsayar* settings = nullptr;
+    frm_toplu_sms* bulk = nullptr;
+    const Sender senders[] = {
+        {"single",
+         [&] {
+             kit.Choose(main->birsmsgonder);
+             single = Loaded<frm_tek_sms>("frm_tek_sms");
+             single->Text3.SetText("5321112233");
+             single->Text2.SetText("Merhaba");
+             kit.Click(single->Command1);
+         },
+         [&] {
+             EXPECT_EQ(single->Text2.Text(), "Merhaba");
+             kit.Close(*single);
+         }},
+        {"automatic after a save",
+         [&] {
+             frm_oto_sms* automatic = SaveIn(OpenRecord(), "TESLİM EDİLECEK");
+             ASSERT_TRUE(automatic);
+             kit.Click(automatic->Command1);
+         },
+         [&] {
+             EXPECT_FALSE(Loaded<frm_oto_sms>("frm_oto_sms"));
+             kit.Advance(100);
+             EXPECT_FALSE(kit.app.IsLoaded<record::Form7>());
+         }},
+        {"manual",
+         [&] {
+             kit.Click(OpenRecord().Command50);
+             manual = Loaded<frm_man_sms>("frm_man_sms");
+             kit.Advance(250);
+             manual->Text2.SetText("Cihaziniz hazir");
+             kit.Click(manual->Command1);
+         },
+         [&] {
+             kit.Advance(250);
+             EXPECT_EQ(manual->Text2.Text(), "");
+             kit.Close(*manual);
+             kit.Close(*kit.app.IfLoaded<record::Form7>());
+         }},
+        {"test",
+         [&] {
+             kit.Choose(main->smsayar);
+             settings = Loaded<frmsmsayar>("frmsmsayar");
+             kit.Advance(250);
+             settings->txtsms[3].SetText("10");
+             kit.Type(settings->txtsms[5], "5321112233");
+             kit.Click(settings->Command2);
+         },
+         [&] {
+             EXPECT_EQ(settings->txtsms[3].Text(), "9");
+             kit.Close(*settings);
+         }},
+        {"bulk",
+         [&] {
+             kit.Choose(main->toplusmsmusteri);
+             auto* list = Loaded<Form148>("Form148");
+             kit.Advance(250);
+             kit.Click(list->Command3);
+             kit.Click(list->Command1);
+             bulk = Loaded<frm_toplu_sms>("frm_toplu_sms");
+             kit.Advance(250);
+             bulk->Text1.SetText("Duyuru");
+             kit.Click(bulk->Command1);
+             kit.Advance(10);
+         },
+         [&] {
+             EXPECT_EQ(bulk->Label6.Caption(), "1");
+             EXPECT_FALSE(bulk->Running());
+         }},
+    };
+    for (const Sender& s : senders) {
+        SCOPED_TRACE(s.name);
+        const std::size_t sends = Sends().size();
+        s.send();
+        EXPECT_EQ(Sends().size(), sends + 1);
+        EXPECT_EQ(NextMessage(), SentNotLoggedText(locked) + " !");
+        EXPECT_EQ(NextMessage(), "<none>");
+        s.after();
+        while (kit.PendingMessages() > 0) ADD_FAILURE() << NextMessage();
+    }
+    EXPECT_TRUE(Log().empty());
+    const std::string told = SentNotLoggedText(locked);
+    EXPECT_NE(told.find("SMS gönderildi"), std::string::npos) << told;
+    EXPECT_NE(told.find(locked.Cause()), std::string::npos) << told;
+    EXPECT_EQ(told.find("yeniden deneyin"), std::string::npos) << told;
 }
 
 }  // namespace
