@@ -1,6 +1,7 @@
 #include "Actions.h"
 
 #include "WorkshopProgram.h"
+#include "common/Utf8.h"
 #include "platform/db/Recordset.h"
 
 namespace kavorin::bench {
@@ -82,6 +83,11 @@ void AddTermActions(std::vector<Action>& into, const std::string& label, const T
         action(label + ", first letters", terms.first);
     if (!terms.rare.empty()) action(label + ", rare \"" + terms.rare + "\"", {terms.rare});
     action(label + ", absent \"" + terms.absent + "\"", {terms.absent});
+    // The first character of the box's texts, for its wildcards.
+    const std::u32string any =
+        common::ToU32(terms.first.empty() ? terms.absent : terms.first.front());
+    action(label + ", punctuation and wildcards",
+           OddTerms(any.empty() ? "A" : common::ToUtf8(any.front())));
 }
 
 }  // namespace kavorin::bench

@@ -129,4 +129,14 @@ Terms PrefixTerms(const std::vector<std::string>& sample, const std::vector<int>
     return terms;
 }
 
+std::vector<std::string> OddTerms(std::string_view c) {
+    const std::string s(c);
+    std::vector<std::string> terms = {"%", "_", "-",   ".",   "&", "(", ")", "/",
+                                      "+", "'", "%%%", "(-)", "*", "?", "#", "["};
+    for (std::string t : {"[!" + s + "]", s + "*", s + "?", s + "#", "*" + s, "?" + s, "#" + s,
+                          s + "*" + s + "*" + s + "*" + s + "*" + s, "[" + s + "]" + s, s + ".5"})
+        terms.push_back(std::move(t));
+    return terms;
+}
+
 }  // namespace kavorin::bench

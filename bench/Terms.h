@@ -4,6 +4,7 @@
 // numbers), a rare term and one found nowhere; taken from a sample of the data's own values.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavorin::bench {
@@ -13,6 +14,11 @@ struct Terms {
     std::string rare;
     std::string absent;
 };
+
+// What no index finds by its characters alone, for a box whose texts mostly begin with `c`:
+// punctuation, which holds no trigram; Jet's wildcards alone, leading, between or after it, a set
+// and a set left open; a number with a fraction.
+std::vector<std::string> OddTerms(std::string_view c);
 
 enum class Match { Contains, StartsWith };
 
