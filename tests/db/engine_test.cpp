@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -21,12 +23,15 @@
 #include "platform/db/Engine.h"
 #include "platform/db/Internal.h"
 #include "platform/db/LibPq.h"
+#include "platform/db/PgConnect.h"
+#include "platform/db/PgDump.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/ResultModel.h"
 #include "platform/db/StatementTraffic.h"
 #include "platform/db/Transaction.h"
 #include "support/RunEngineSql.h"
+#include "support/SilentServer.h"
 #include "support/StatementFaults.h"
 #include "support/TestEngine.h"
 
@@ -895,6 +900,72 @@ TEST_F(EngineTest, AConnectionEndedWhileIdleIsOpenedAgainAndOneEndedInASaveIsRep
     EXPECT_EQ(db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE adet = 99").Integer(0), 0);
 }
 
+// A workstation that goes silent inside a save (stopped, switched off, cut off) holds the write
+// lock no longer than the server's bound on a silent transaction, which every save of the program
+// carries and a list's snapshot does not. Meanwhile another workstation's save is told that
+// another computer is saving; once the server ended the silent session (the bound shortened
+// here), the other saves, and the silent one, when it wakes, is told its save was not done.
+TEST_F(EngineTest, AWorkstationSilentInsideASaveHoldsTheOthersOnlyWithinTheServersBound) {
+    if (!OnPostgres()) GTEST_SKIP() << "a file's lock goes with its process";
+    const auto setting = [](const Database& on) {
+        return testing::detail::ServerRows(on, "SHOW idle_in_transaction_session_timeout").at(0);
+    };
+    const auto saved = [&](const Database& on, const char* name) {
+        return on
+            .OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE adsoy = '" + std::string(name) +
+                           "'")
+            .Integer(0);
+    };
+    const std::string busy =
+        "Başka bir bilgisayar şu anda kayıt yapıyor; bu işlem yapılmadı. Birkaç saniye bekleyip "
+        "yeniden deneyin. Kayıt sırasında kapanan, donan ya da ağdan kopan bir bilgisayar varsa "
+        "sunucu onun yarım kalan kaydını en çok bir dakika içinde geri alır; ardından kayıt "
+        "yapılabilir.";
+    struct Case {
+        const char* name;
+        bool wakesAtCommit;  // else at the save's next statement
+    };
+    for (const Case c : {Case{"wakes at a statement", false}, Case{"wakes at the commit", true}}) {
+        SCOPED_TRACE(c.name);
+        Database other = Second();
+        testing::SetBusyWait(other, 50);
+        EXPECT_EQ(setting(db), "0");  // outside a save: a list's snapshot is not bound
+        std::optional<DbError> woke;
+        try {
+            Transaction tx(db);
+            EXPECT_EQ(setting(db), kSaveSilenceLimit);
+            kavorin::testing::RunEngineSql(db, "INSERT INTO Kayit (adsoy) VALUES ('SESSİZ')");
+            kavorin::testing::RunEngineSql(
+                db, "SET LOCAL idle_in_transaction_session_timeout = '300ms'");
+            try {
+                Transaction waiting(other);
+                ADD_FAILURE() << "two writers at once";
+            } catch (const DbError& e) {
+                EXPECT_EQ(e.Number(), SQLITE_BUSY);
+                EXPECT_EQ(e.Description(), busy);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            {
+                Transaction next(other);
+                kavorin::testing::RunEngineSql(other, "INSERT INTO Kayit (adsoy) VALUES ('ÖTEKİ')");
+                next.Commit();
+            }
+            if (!c.wakesAtCommit)
+                kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET adet = 7 WHERE Kayitno = 1");
+            tx.Commit();
+        } catch (const DbError& e) {
+            woke = e;
+        }
+        ASSERT_TRUE(woke) << "a save the server ended was told as saved";
+        EXPECT_EQ(woke->Number(), static_cast<int>(DbErrorCode::ConnectionLost));
+        EXPECT_EQ(woke->Description(), kLostText);
+        EXPECT_EQ(saved(other, "SESSİZ"), 0);
+        EXPECT_EQ(saved(other, "ÖTEKİ"), 1);
+        EXPECT_EQ(other.OpenRecordset("SELECT adet FROM Kayit WHERE Kayitno = 1").Integer(0), 2);
+        kavorin::testing::RunEngineSql(other, "DELETE FROM Kayit WHERE adsoy = 'ÖTEKİ'");
+    }
+}
+
 TEST(PgDump, ThePasswordStaysOffTheCommandLine) {
     for (const char* conninfo :
          {"host=db.local port=5433 user=usta password='s3cr et' dbname=servis",
@@ -934,7 +1005,51 @@ TEST(PgDump, WaitsForTheServerAsTheProgramsConnectionsDo) {
         EXPECT_EQ(all.find("connect_timeout='0'"), std::string::npos) << all;
         EXPECT_NE(all.find("keepalives_idle=10"), std::string::npos) << all;
         EXPECT_NE(all.find("tcp_user_timeout=30000"), std::string::npos) << all;
+        // ...and waits for the tables' locks no longer than its bound.
+        EXPECT_NE(
+            all.find("\n--lock-wait-timeout=" + std::to_string(kDumpLockWait.count()) + "s\n"),
+            std::string::npos)
+            << all;
     }
+}
+
+// pg_dump that goes silent with its server (a frozen server, a computer that hangs) is stopped
+// as a statement is given up: some 20 s, the half-made backup removed and the reason told.
+TEST(PgDump, ASilentServerStopsTheBackupWithinItsBound) {
+    const kavorin::testing::SilentServer silent;
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kv_dump_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir / "bin");
+    // A pg_dump that starts its file and then hears nothing more.
+    std::ofstream(dir / "bin" / "pg_dump")
+        << "#!/bin/sh\nfor a; do case $a in --file=*) echo yarim >\"${a#--file=}\";; esac; "
+           "done\nexec /bin/sleep 600\n";
+    std::filesystem::permissions(dir / "bin" / "pg_dump", std::filesystem::perms::owner_all);
+    const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
+    ::setenv("PATH", (dir / "bin").c_str(), 1);
+    const auto start = std::chrono::steady_clock::now();
+    std::optional<DbError> failure;
+    try {
+        DumpSchema({"host=127.0.0.1 port=" + std::to_string(silent.Port()) +
+                        " user=kavorin dbname=kavorin connect_timeout=2",
+                    "prodata"},
+                   dir / "yedek.pgdump");
+    } catch (const DbError& e) {
+        failure = e;
+    }
+    const auto took = std::chrono::steady_clock::now() - start;
+    ::setenv("PATH", path.c_str(), 1);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Number(), static_cast<int>(DbErrorCode::BackupFailed));
+    EXPECT_NE(failure->Description().find("yanıt vermiyor ve yeni bir bağlantıya da yanıt "
+                                          "vermedi; pg_dump durduruldu. Yarım kalan yedek "
+                                          "dosyası (yedek.pgdump) silindi"),
+              std::string::npos)
+        << failure->Description();
+    EXPECT_GE(took, kQuietBeforeAsking);
+    EXPECT_LT(took, kQuietBeforeAsking + kAskLimit + std::chrono::seconds(5));
+    EXPECT_FALSE(std::filesystem::exists(dir / "yedek.pgdump"));
+    std::filesystem::remove_all(dir);
 }
 
 // A connection file read back gives the connection it was written from, whatever its values hold;

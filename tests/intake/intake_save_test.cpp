@@ -368,9 +368,19 @@ TEST_F(IntakeFixture, ALockedDatabaseIsToldInTurkishAndTheInputStays) {
     const auto msg = kit.PopMessage();
     ASSERT_TRUE(msg);
     EXPECT_EQ(msg->title, "KAYDETME HATASI");
+    // On a server the lock is another workstation's save.
     EXPECT_EQ(msg->text,
-              "Hata No  :5\nAçıklama : Veri tabanı şu anda başka bir işlem tarafından "
-              "kullanılıyor. Birkaç saniye bekleyip işlemi yeniden deneyin.\n");
+              "Hata No  :5\nAçıklama : " +
+                  (kavorin::testing::OnPostgres()
+                       ? std::string("Başka bir bilgisayar şu anda kayıt yapıyor; bu işlem "
+                                     "yapılmadı. Birkaç saniye bekleyip yeniden deneyin. Kayıt "
+                                     "sırasında kapanan, donan ya da ağdan kopan bir bilgisayar "
+                                     "varsa sunucu onun yarım kalan kaydını en çok bir dakika "
+                                     "içinde geri alır; ardından kayıt yapılabilir.")
+                       : std::string("Veri tabanı şu anda başka bir işlem tarafından "
+                                     "kullanılıyor. Birkaç saniye bekleyip işlemi yeniden "
+                                     "deneyin.")) +
+                  "\n");
     EXPECT_EQ(f.Text2.Text(), "AYŞE KAYA");
     EXPECT_EQ(f.Text1.Text(), "SN123");
     EXPECT_TRUE(f.Command1.Enabled());

@@ -19,6 +19,7 @@
 
 #include "platform/db/NetworkShare.h"
 #include "platform/db/PgConnect.h"
+#include "platform/db/PgDump.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Schema.h"
@@ -268,20 +269,28 @@ TEST_F(ServerStart, AFailedBackupLeavesNoFileAndSaysWhy) {
     fs::create_directories(bin);
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     struct Case {
-        const char* pgDump;  // the program of that name, none when empty
+        const char* pgDump;  // the program of that name, none when empty; the system's when null
         const char* says;
     };
+    const std::string lockWait = std::to_string(db::kDumpLockWait.count());
+    const std::string behindALock =
+        "Veri tabanının yedeği alınamadı: pg_dump yedeği alamadı "
+        "(çıkış kodu 1): tablolar başka bir işin kilidinde " +
+        lockWait + " saniyeden uzun kaldı";
     const Case cases[] = {
         {"", "Veri tabanının yedeği alınamadı: bu bilgisayarda pg_dump programı yok."},
         // A pg_dump that writes part of the copy and fails.
         {"#!/bin/sh\nfor a; do case $a in --file=*) echo yarim >\"${a#--file=}\";; esac; done\n"
          "echo 'pg_dump: error: kv' >&2\nexit 1\n",
          "Veri tabanının yedeği alınamadı: pg_dump yedeği alamadı (çıkış kodu 1)"},
+        // The real one, behind a table that another workstation holds locked: it gives up
+        // within its bound.
+        {nullptr, behindALock.c_str()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
         fs::remove(bin / "pg_dump");
-        if (*c.pgDump) {
+        if (c.pgDump && *c.pgDump) {
             std::ofstream(bin / "pg_dump") << c.pgDump;
             ::chmod((bin / "pg_dump").c_str(), 0755);
         }
@@ -290,10 +299,19 @@ TEST_F(ServerStart, AFailedBackupLeavesNoFileAndSaysWhy) {
         t.folder.CloseConnections();
         std::ofstream(t.folder.Dir() / "Data" / "sunucu.conf")
             << ClusterLines() << "dbname=" << ServerDatabase() << "\n";
-        ::setenv("PATH", bin.c_str(), 1);
+        const db::Database holder(db::PgConnectionFile{conninfo_, "prodata"});
+        if (!c.pgDump)
+            kavorin::testing::RunEngineSql(holder,
+                                           "BEGIN; LOCK TABLE kayit IN ACCESS EXCLUSIVE MODE");
+        else
+            ::setenv("PATH", bin.c_str(), 1);
+        const auto start = std::chrono::steady_clock::now();
 
         ShowStartScreen(t.kit.app, t.folder.Dir());
 
+        const auto took = std::chrono::steady_clock::now() - start;
+        if (!c.pgDump) kavorin::testing::RunEngineSql(holder, "ROLLBACK");
+        EXPECT_LT(took, db::kDumpLockWait + std::chrono::seconds(10));
         ::setenv("PATH", path.c_str(), 1);
         const auto msg = t.kit.PopMessage();
         ASSERT_TRUE(msg);

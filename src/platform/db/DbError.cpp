@@ -20,6 +20,14 @@ struct Words {
 
 constexpr Words kBusy{"Veri tabanı şu anda başka bir işlem tarafından kullanılıyor",
                       ". Birkaç saniye bekleyip işlemi yeniden deneyin."};
+// The program's write lock of a server held by another workstation past the lock time-out: a save
+// of its own, or one of a workstation lost inside its save, which the server ends within its bound
+// (PgConnect.h, kSaveSilenceLimit, and the server's TCP probes that scripts/server-setup.sh sets).
+constexpr Words kOtherWriter{
+    "Başka bir bilgisayar şu anda kayıt yapıyor",
+    "; bu işlem yapılmadı. Birkaç saniye bekleyip yeniden deneyin. Kayıt sırasında kapanan, "
+    "donan ya da ağdan kopan bir bilgisayar varsa sunucu onun yarım kalan kaydını en çok bir "
+    "dakika içinde geri alır; ardından kayıt yapılabilir."};
 constexpr Words kRefused{
     "Veri tabanı değişikliği kabul etmedi: kayıt tablonun bir kuralına uymuyor (aynı anahtar "
     "ikinci kez, boş bırakılamayan bir alan ya da olmayan bir kayda bağlantı)",
@@ -120,6 +128,8 @@ constexpr std::array kServerFailures{
                       "; işlem yapılmadı."}},
     ServerFailureRow{"08", static_cast<int>(DbErrorCode::ConnectionLost), kLost},
     ServerFailureRow{"57P", static_cast<int>(DbErrorCode::ConnectionLost), kLost},  // shut down
+    // The session ended by the server after its transaction stood silent too long.
+    ServerFailureRow{"25P03", static_cast<int>(DbErrorCode::ConnectionLost), kLost},
     ServerFailureRow{
         "58",
         SQLITE_IOERR,  // the server's system: a disk error
@@ -200,6 +210,10 @@ DbError ServerFailure(std::string_view sqlstate, std::string_view serverText) {
                                  ? std::string(serverText)
                                  : std::string(sqlstate) + ": " + std::string(serverText);
     return Told(row ? row->number : SQLITE_ERROR, words, said, {});
+}
+
+DbError WriteLockBusy(std::string_view serverText) {
+    return Told(SQLITE_BUSY, kOtherWriter, serverText, {});
 }
 
 DbError LostConnection() {

@@ -65,6 +65,10 @@ inline constexpr std::string_view kOutcomeUnknownText =
 std::string EngineErrorText(int code, std::string_view engineText, std::string_view fileName);
 DbError EngineFailure(int code, std::string_view engineText, std::string_view fileName);
 DbError ServerFailure(std::string_view sqlstate, std::string_view serverText);
+// A server's write lock of the program (PgEngine's Begin) that another workstation held past the
+// lock time-out: told as another computer's save, with the bound within which the server frees
+// the lock of one lost inside its save. Busy, as the file's locked data is.
+DbError WriteLockBusy(std::string_view serverText);
 // The number a server's failure keeps: the file engine's code of the same kind, so that a
 // failure reads alike on both engines (a busy one is 5, a refused unique value 2067).
 int ServerFailureNumber(std::string_view sqlstate);

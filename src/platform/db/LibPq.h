@@ -28,6 +28,7 @@ namespace kavorin::db {
     F(PQexec)                      \
     F(PQexecParams)                \
     F(PQfinish)                    \
+    F(PQflush)                     \
     F(PQfname)                     \
     F(PQfreemem)                   \
     F(PQftable)                    \
@@ -52,6 +53,7 @@ namespace kavorin::db {
     F(PQsetErrorVerbosity)         \
     F(PQsetNoticeReceiver)         \
     F(PQsetNoticeProcessor)        \
+    F(PQsetnonblocking)            \
     F(PQsocket)                    \
     F(PQstatus)                    \
     F(PQtransactionStatus)         \

@@ -159,20 +159,32 @@ bool ServerAnswers(const std::string& conninfo, std::chrono::milliseconds limit)
            Pq().PQconnectionNeedsPassword(conn);
 }
 
+std::string SilentServerText(std::chrono::seconds quiet) {
+    return "Sunucu " + std::to_string(quiet.count()) +
+           " saniyedir yanıt vermiyor ve yeni bir bağlantıya da yanıt vermedi";
+}
+
 namespace {
 
-// Waits until a result of what was sent can be taken without waiting, or the connection broke.
-void WaitReady(PGconn* conn, const std::string& conninfo, std::string& gaveUp) {
+// Waits on `conn` while `waiting` says that it waits for the server (for its answer, or for room
+// for what it sends), the socket polled for `events` and whatever comes read. A server that says
+// nothing for kQuietBeforeAsking is asked whether it still answers (ServerAnswers): one that does
+// is waited for again, one that does not is given up: the connection is shut (what waited then
+// fails as on a lost connection) and `gaveUp` says why.
+template <typename Waiting>
+void WatchWhile(PGconn* conn, const std::string& conninfo, std::string& gaveUp, short events,
+                Waiting&& waiting) {
     auto heard = Clock::now();
-    while (Pq().PQstatus(conn) == CONNECTION_OK && Pq().PQisBusy(conn)) {
+    while (Pq().PQstatus(conn) == CONNECTION_OK && waiting()) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             heard + kQuietBeforeAsking - Clock::now());
-        pollfd p{Pq().PQsocket(conn), POLLIN, 0};
+        pollfd p{Pq().PQsocket(conn), events, 0};
         const int ready = left.count() > 0 ? ::poll(&p, 1, static_cast<int>(left.count())) : 0;
         if (ready < 0 && errno == EINTR) continue;
         if (ready != 0) {
-            // The server's word, or the connection's end, which libpq reads as such.
-            if (!Pq().PQconsumeInput(conn)) return;
+            // The server's word, or the connection's end, which libpq reads as such; or room
+            // for more of what is sent.
+            if ((ready < 0 || (p.revents & ~POLLOUT)) && !Pq().PQconsumeInput(conn)) return;
             heard = Clock::now();
             continue;
         }
@@ -180,19 +192,28 @@ void WaitReady(PGconn* conn, const std::string& conninfo, std::string& gaveUp) {
             heard = Clock::now();
             continue;
         }
-        gaveUp =
-            "Sunucu " +
-            std::to_string(
-                std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - heard).count()) +
-            " saniyedir yanıt vermiyor ve yeni bir bağlantıya da yanıt vermedi; bağlantı "
-            "kapatıldı";
+        gaveUp = SilentServerText(
+                     std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - heard)) +
+                 "; bağlantı kapatıldı";
         ::shutdown(Pq().PQsocket(conn), SHUT_RDWR);
         Pq().PQconsumeInput(conn);  // reads the end the shut connection now gives
         return;
     }
 }
 
+// Waits until a result of what was sent can be taken without waiting, or the connection broke.
+void WaitReady(PGconn* conn, const std::string& conninfo, std::string& gaveUp) {
+    WatchWhile(conn, conninfo, gaveUp, POLLIN, [conn] { return Pq().PQisBusy(conn) != 0; });
+}
+
 }  // namespace
+
+bool AwaitSent(PGconn* conn, const std::string& conninfo, std::string& gaveUp) {
+    int flushed = 0;
+    WatchWhile(conn, conninfo, gaveUp, POLLIN | POLLOUT,
+               [&] { return (flushed = Pq().PQflush(conn)) == 1; });
+    return flushed == 0 && Pq().PQstatus(conn) == CONNECTION_OK;
+}
 
 PGresult* AwaitResult(PGconn* conn, const std::string& conninfo, std::string& gaveUp) {
     PGresult* last = nullptr;

@@ -28,6 +28,14 @@ inline constexpr std::string_view kSessionSettings =
     "SET lock_timeout = '5s'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; "
     "SET jit = off; SET parallel_setup_cost = 10000";
 
+// How long the server lets a save's transaction stand without a word from its workstation (set
+// for each transaction of the one writer, PgEngine's Begin): a workstation stopped, switched off
+// or cut off inside a save holds the program's write lock no longer than this, then the server
+// ends its session and rolls the save back. Far longer than a save waits between its statements.
+// The read-only snapshot of a list, which holds no lock and waits while its reader scrolls, is not
+// bound by it.
+inline constexpr std::string_view kSaveSilenceLimit = "30s";
+
 // Where a connection goes, in words: "sunucu HOST:PORT, veri tabanı DB, kullanıcı USER" (a
 // server on this computer's socket is "bu bilgisayar"; a part not given is left out).
 std::string PlaceText(std::string host, std::string_view port, std::string_view dbname,
@@ -54,11 +62,19 @@ inline constexpr std::chrono::seconds kAskLimit{10};
 // refuses it in its own words (a password, the number of connections).
 bool ServerAnswers(const std::string& conninfo, std::chrono::milliseconds limit);
 
+// Why a server was given up, in words: silent for `quiet`, and no answer to a new connection.
+std::string SilentServerText(std::chrono::seconds quiet);
+
 // Waits for what was sent on `conn` (PQsendQuery, PQsendQueryParams) and gives its last result,
 // as PQexec does (nullptr when there is none). A server that no longer answers is given up
 // (kQuietBeforeAsking): the connection is shut, what waited fails as on a lost connection, and
 // `gaveUp` says why for the log.
 PGresult* AwaitResult(PGconn* conn, const std::string& conninfo, std::string& gaveUp);
+
+// Waits until what was queued on `conn`, a connection in libpq's nonblocking mode (a COPY's
+// data), has gone to the server, giving up on a server that no longer answers as AwaitResult does.
+// False when it did not all go: the connection failed or was given up (`gaveUp` says why).
+bool AwaitSent(PGconn* conn, const std::string& conninfo, std::string& gaveUp);
 
 // A connection of libpq, closed with its owner.
 struct PgConnClose {

@@ -1,8 +1,6 @@
 #include "platform/db/PgEngine.h"
 
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <array>
@@ -26,10 +24,9 @@
 #include "platform/db/LibPq.h"
 #include "platform/db/PgConnect.h"
 #include "platform/db/PgDialect.h"
+#include "platform/db/PgDump.h"
 #include "platform/db/PgSearch.h"
 #include "platform/db/ResultModel.h"
-
-extern char** environ;
 
 namespace kavorin::db {
 namespace {
@@ -296,11 +293,19 @@ class PgEngine final : public Engine {
         Usable();  // a server out of reach is told before the transaction begins
         inTransaction_ = true;
         // One writer at a time, as SQLite's BEGIN IMMEDIATE: the lock of the schema, waited for
-        // up to the lock time-out (a busy failure, as SQLite's). Sent with the BEGIN, in one
-        // round trip.
+        // up to the lock time-out (a busy failure, as SQLite's, told as another computer's
+        // save). The transaction is bound by kSaveSilenceLimit, so that a workstation lost
+        // inside it frees the lock. Sent with the BEGIN, in one round trip.
         try {
-            Exec("BEGIN; SELECT pg_advisory_xact_lock(" + std::to_string(kLockClass) +
-                 ", hashtext(" + Quoted(file_.schema) + "))");
+            const Result r =
+                Send("BEGIN; SET LOCAL idle_in_transaction_session_timeout = '" +
+                     std::string(kSaveSilenceLimit) + "'; SELECT pg_advisory_xact_lock(" +
+                     std::to_string(kLockClass) + ", hashtext(" + Quoted(file_.schema) + "))");
+            if (const char* state =
+                    r ? Pq().PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
+                state && std::string_view(state) == kLockNotAvailable)
+                throw WriteLockBusy(Trimmed(Pq().PQresultErrorMessage(r.get())));
+            Check(r.get());
         } catch (const DbError&) {
             try {
                 Rollback();
@@ -415,39 +420,8 @@ class PgEngine final : public Engine {
     void Backup(const std::filesystem::path& target,
                 const std::function<void(double share)>& progress) override {
         if (progress) progress(0);
-        const PgDumpCall call = PgDumpArguments(file_, target);
-        std::vector<std::string> args = call.args;
-        args.insert(args.begin(), "pg_dump");
-        std::vector<char*> argv;
-        for (std::string& a : args) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        // The password reaches pg_dump in its environment, never on its command line (which any
-        // user of the computer can read in the list of processes).
-        std::vector<std::string> env;
-        for (char** e = environ; *e; ++e)
-            if (std::string_view(*e).substr(0, 11) != "PGPASSWORD=") env.emplace_back(*e);
-        if (call.password) env.push_back("PGPASSWORD=" + *call.password);
-        std::vector<char*> envp;
-        for (std::string& e : env) envp.push_back(e.data());
-        envp.push_back(nullptr);
-        pid_t pid = 0;
-        int status = -1;
-        const int spawned =
-            posix_spawnp(&pid, "pg_dump", nullptr, nullptr, argv.data(), envp.data());
-        if (spawned == 0)
-            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-            }
-        if (spawned == 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-            if (progress) progress(1);
-            return;
-        }
-        // A copy that is not whole is no backup: its file goes, and the reason is told.
-        std::error_code ec;
-        std::filesystem::remove(target, ec);
-        throw DbError(DbErrorCode::BackupFailed,
-                      "Veri tabanının yedeği alınamadı: " + BackupFailure(spawned, status) +
-                          " Yarım kalan yedek dosyası (" + target.filename().string() +
-                          ") silindi; sunucudaki veriye dokunulmadı.");
+        DumpSchema(file_, target);
+        if (progress) progress(1);
     }
     std::string BackupExtension(const std::filesystem::path&) const override { return ".pgdump"; }
 
@@ -467,12 +441,16 @@ class PgEngine final : public Engine {
     // Runs statements as one text, in one round trip: the result of the last one. What a lost
     // connection means for them is `lost`.
     Result RunScript(const std::string& sql, WhenLost lost = WhenLost::NotDone) {
+        Result r = Send(sql);
+        Check(r.get(), lost);
+        return r;
+    }
+    // Sends statements as one text and gives the result of the last one, unchecked.
+    Result Send(const std::string& sql) {
         Settle();
         Usable();
         Sending(sql, nullptr);
-        Result r = Answer(Pq().PQsendQuery(conn_, sql.c_str()));
-        Check(r.get(), lost);
-        return r;
+        return Answer(Pq().PQsendQuery(conn_, sql.c_str()));
     }
     void Exec(const std::string& sql) { RunScript(sql); }
 
@@ -578,26 +556,10 @@ class PgEngine final : public Engine {
 
   private:
     static constexpr int kLockClass = 0x4B56;  // "KV": the advisory locks of the program
+    // The SQLSTATE of a lock not had within the lock time-out.
+    static constexpr std::string_view kLockNotAvailable = "55P03";
     // Connections of the lists read apart (each holds one list's snapshot while it is read).
     static constexpr std::size_t kMaxListConnections = 2;
-
-    // Why pg_dump made no backup: it could not be started (`spawned`, the system's code), or it
-    // ended with `status`. pg_dump wrote its own words on the program's standard error (its log).
-    std::string BackupFailure(int spawned, int status) const {
-        if (spawned == ENOENT)
-            return "bu bilgisayarda pg_dump programı yok. PostgreSQL istemci programlarını kurun "
-                   "(Debian'da postgresql-client paketi).";
-        if (spawned != 0)
-            return "pg_dump başlatılamadı (sistemin hata kodu " + std::to_string(spawned) + ").";
-        if (!WIFEXITED(status)) return "pg_dump yarıda kesildi.";
-        try {
-            ConnectToServer(file_.conninfo);
-        } catch (const DbError& e) {
-            return "pg_dump sunucuya bağlanamadı. " + e.Description();
-        }
-        return "pg_dump yedeği alamadı (çıkış kodu " + std::to_string(WEXITSTATUS(status)) +
-               "); nedenini programın günlüğüne (hata çıktısına) yazdı.";
-    }
 
     // A statement sent on a list connection counts as one of its owner's (and waits its delay).
     void Sending(std::string_view sql, const std::vector<std::optional<std::string>>* params) {
@@ -998,39 +960,6 @@ std::string ServerPlace(const std::string& conninfo) {
         return found == set.end() ? std::string() : found->second;
     };
     return PlaceText(value("host"), value("port"), value("dbname"), value("user"));
-}
-
-PgDumpCall PgDumpArguments(const PgConnectionFile& file, const std::filesystem::path& target) {
-    PgDumpCall call;
-    call.args = {"--format=custom", "--schema=" + file.schema, "--file=" + target.string()};
-    char* error = nullptr;
-    PQconninfoOption* options = Pq().PQconninfoParse(file.conninfo.c_str(), &error);
-    Pq().PQfreemem(error);
-    if (!options) {
-        // Not a text libpq reads: pg_dump refuses it too, and says why.
-        call.args.push_back("--dbname=" + file.conninfo);
-        return call;
-    }
-    // pg_dump gives up on a server or a network that does not answer as the program's
-    // connections do; a connect_timeout of 0 (without end) waits as long as none does.
-    std::string conninfo(kWatchSettings);
-    bool timed = false;
-    for (const PQconninfoOption* o = options; o->keyword; ++o) {
-        if (!o->val) continue;
-        const std::string_view key = o->keyword;
-        if (key == "password") {
-            call.password = o->val;
-            continue;
-        }
-        if (key == "connect_timeout" && std::atoi(o->val) <= 0) continue;
-        timed = timed || key == "connect_timeout";
-        AppendConnSetting(conninfo, o->keyword, o->val);
-    }
-    Pq().PQconninfoFree(options);
-    if (!timed)
-        AppendConnSetting(conninfo, "connect_timeout", std::to_string(kDefaultConnectTimeout));
-    call.args.push_back("--dbname=" + conninfo);
-    return call;
 }
 
 std::optional<PgConnectionFile> ReadPgConnectionFile(const std::filesystem::path& path) {
