@@ -80,21 +80,19 @@ std::optional<ServerConnection> ReadServerConnection(const fs::path& dataFolder)
     return server;
 }
 
-void WriteServerConnection(const fs::path& dataFolder,
-                           const std::vector<std::pair<std::string, std::string>>& settings) {
-    const fs::path file = dataFolder / kServerFileName;
+ServerFileDraft::ServerFileDraft(const fs::path& dataFolder,
+                                 const std::vector<std::pair<std::string, std::string>>& settings)
+    : file_(dataFolder / kServerFileName), draft_(file_.string() + ".yeni") {
     std::string text =
         "# Veri tabanı sunucusu (parola bu dosyaya yazılmaz: ~/.pgpass ya da passfile=)\n";
     std::vector<std::string> seen;
     for (const auto& [key, value] : settings) {
-        if (auto fault = SettingFault(key, value, seen)) Refuse(file, *fault + ".");
+        if (auto fault = SettingFault(key, value, seen)) Refuse(file_, *fault + ".");
         seen.push_back(key);
         text += key + "=" + value + "\n";
     }
-    // Written whole under a new name, then renamed over the old file in one step.
-    const fs::path fresh = fs::path(file.string() + ".yeni");
-    ::unlink(fresh.c_str());
-    const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
+    ::unlink(draft_.c_str());
+    const int fd = ::open(draft_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0640);
     bool written = fd >= 0 && ::fchmod(fd, 0640) == 0;
     for (std::size_t done = 0; written && done < text.size();) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -104,11 +102,27 @@ void WriteServerConnection(const fs::path& dataFolder,
     }
     written = written && ::fsync(fd) == 0;
     if (fd >= 0) written = ::close(fd) == 0 && written;
-    if (!written || ::rename(fresh.c_str(), file.c_str()) != 0) {
-        const std::string why = std::strerror(errno);
-        ::unlink(fresh.c_str());
-        Refuse(file, "dosya yazılamadı (" + why + ").");
-    }
+    if (!written) Failed();
+}
+
+ServerFileDraft::~ServerFileDraft() {
+    if (!placed_) ::unlink(draft_.c_str());
+}
+
+void ServerFileDraft::PutInPlace() {
+    if (::rename(draft_.c_str(), file_.c_str()) != 0) Failed();
+    placed_ = true;
+}
+
+void ServerFileDraft::Failed() const {
+    const std::string why = std::strerror(errno);
+    ::unlink(draft_.c_str());
+    Refuse(file_, "dosya yazılamadı (" + why + ").");
+}
+
+void WriteServerConnection(const fs::path& dataFolder,
+                           const std::vector<std::pair<std::string, std::string>>& settings) {
+    ServerFileDraft(dataFolder, settings).PutInPlace();
 }
 
 db::PgConnectionFile ServerSchema(const ServerConnection& server, std::string_view schema) {

@@ -40,6 +40,26 @@ std::optional<ServerConnection> ReadServerConnection(const std::filesystem::path
 void WriteServerConnection(const std::filesystem::path& dataFolder,
                            const std::vector<std::pair<std::string, std::string>>& settings);
 
+// The same file written whole under its new name (sunucu.conf.yeni), which no reader takes, and
+// put in place apart: the step that switches a folder onto the server is then one rename. The
+// draft is removed unless it was put in place. Both throw db::DbError as WriteServerConnection.
+class ServerFileDraft {
+  public:
+    ServerFileDraft(const std::filesystem::path& dataFolder,
+                    const std::vector<std::pair<std::string, std::string>>& settings);
+    ~ServerFileDraft();
+    ServerFileDraft(const ServerFileDraft&) = delete;
+    ServerFileDraft& operator=(const ServerFileDraft&) = delete;
+    void PutInPlace();
+
+  private:
+    [[noreturn]] void Failed() const;
+
+    std::filesystem::path file_;
+    std::filesystem::path draft_;
+    bool placed_ = false;
+};
+
 // One schema of the server, as the database layer opens it.
 db::PgConnectionFile ServerSchema(const ServerConnection& server, std::string_view schema);
 

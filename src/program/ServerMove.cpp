@@ -104,23 +104,9 @@ fs::path MovedName(const fs::path& file) {
     return file.string() + std::string(kMovedSuffix);
 }
 
-// The files of the folder renamed as moved; undone when the move fails before its end.
-class Renames {
-  public:
-    void Rename(const fs::path& from) {
-        fs::rename(from, MovedName(from));  // throws filesystem_error
-        done_.push_back(from);
-    }
-    void Keep() { done_.clear(); }
-    ~Renames() {
-        for (const fs::path& f : done_) {
-            std::error_code ec;
-            fs::rename(MovedName(f), f, ec);
-        }
-    }
-
-  private:
-    std::vector<fs::path> done_;
+// The data is on the server, but the folder could not be switched onto it: what is left to do.
+struct MovedNotSwitched {
+    std::string text;
 };
 
 void Move(const fs::path& programDir, std::span<const std::string> args, std::ostream& out) {
@@ -171,6 +157,9 @@ void Move(const fs::path& programDir, std::span<const std::string> args, std::os
     for (const DataFile& f : dataFiles) {
         held.emplace_back(f.path);
         db::HoldAlone(held.back());
+        // The write-ahead log brought into the file at once, while nothing else is under way:
+        // the file then holds all of its data by itself, to be renamed at the end.
+        db::EndWriteAheadLog(held.back());
         files.push_back({held.back(), std::string(f.schema), f.setUp, f.steps});
     }
     // Without an SMS file the server still gets its (empty) schema, as a new program folder has
@@ -192,59 +181,82 @@ void Move(const fs::path& programDir, std::span<const std::string> args, std::os
     out << "İki yandaki satır sayıları ve toplamlar karşılaştırılıyor...\n" << std::flush;
     load.Compare();
 
-    // 4. The files renamed and the connection file written before the transaction ends; both
-    //    undone when it does not.
-    Renames renames;
-    for (const db::Database& f : held) db::EndWriteAheadLog(f);
-    for (const DataFile& f : dataFiles) renames.Rename(f.path);
-    WriteServerConnection(data, settings);
+    // 4. The commit moves the data; the folder changes only after it, in as few steps as can be:
+    //    Data/sunucu.conf, written beforehand under its new name, put in place (from then on the
+    //    program opens the server), then the files renamed so that nobody writes into them
+    //    again. Killed before the commit, the folder is as it was; after it, at worst the files
+    //    keep their names beside Data/sunucu.conf, which the program then opens.
+    ServerFileDraft draft(data, settings);
+    load.Commit();
     try {
-        load.Commit();
-    } catch (...) {
-        fs::remove(serverFile, ec);
-        throw;
+        draft.PutInPlace();
+    } catch (const db::DbError& e) {
+        std::string lines;
+        for (const auto& [key, value] : settings) lines += "\n  " + key + "=" + value;
+        throw MovedNotSwitched{"Veriler sunucuya taşındı, ancak " + e.Description() +
+                               "\nProgram bu klasörde hâlâ veri dosyalarını açar: hiçbir "
+                               "programı açmadan önce " +
+                               serverFile.string() + " dosyasını şu satırlarla yazın" + lines +
+                               "\nve veri dosyalarının adının sonuna " + std::string(kMovedSuffix) +
+                               " ekleyin."};
     }
-    renames.Keep();
+    for (const DataFile& f : dataFiles) {
+        std::error_code renamed;
+        fs::rename(f.path, MovedName(f.path), renamed);
+        if (renamed)
+            out << f.path.string() << " dosyasının adı değiştirilemedi (" << renamed.message()
+                << "): kimse ona yazmasın diye adını elle " << MovedName(f.path).string()
+                << " yapın.\n";
+    }
+    load.ReadyForReading();
     out << "Veriler sunucuya taşındı. Data klasöründeki dosyalar " << kMovedSuffix
         << " adıyla saklandı; program bundan sonra " << serverFile.string()
         << " dosyasındaki sunucuyu açar.\n"
         << std::flush;
 }
 
-// What a move that did not end leaves: the server as it was (or, lost while its COMMIT was
-// answered, not known), and the data files where they stand now (in the Data folder, or moved
-// by an earlier run).
-std::string NotMovedText(const fs::path& programDir, bool serverUnknown) {
-    std::string text = "Taşıma yapılmadı: ";
-    text += serverUnknown
-                ? "sunucuyla bağlantı taşımanın sonu beklenirken koptu; verilerin sunucuya "
-                  "yazılıp yazılmadığı bilinmiyor (komut yeniden çalıştırıldığında, veri tutan "
-                  "bir şema bulursa söyler ve reddeder)"
-                : "sunucuda hiçbir şey değişmedi";
+// What a move that did not end leaves: the server as it was, and the data files where they stand
+// now (in the Data folder, or moved by an earlier run).
+std::string NotMovedText(const fs::path& programDir) {
     std::error_code ec;
-    text += fs::is_regular_file(programDir / "Data" / "PRODATA.mdb", ec)
+    return std::string("Taşıma yapılmadı: sunucuda hiçbir şey değişmedi") +
+           (fs::is_regular_file(programDir / "Data" / "PRODATA.mdb", ec)
                 ? ", veri dosyaları Data klasöründe yerinde duruyor."
-                : ", Data klasörüne dokunulmadı.";
-    return text;
+                : ", Data klasörüne dokunulmadı.");
 }
+
+// A move whose COMMIT went unanswered: the server may hold the data or not, the folder is as it
+// was; what to look at.
+constexpr std::string_view kEndNotKnownText =
+    "Taşımanın sonu bilinmiyor: sunucuyla bağlantı taşımanın onayı beklenirken koptu; veriler "
+    "sunucuya yazılmış da olabilir, yazılmamış da. Data klasörü değişmedi: veri dosyaları "
+    "yerinde, sunucu.conf yazılmadı ve program yine bu dosyaları açar. Sunucuya yeniden "
+    "ulaşılınca komutu aynı ayarlarla yeniden çalıştırın: veriler sunucuya yazılmadıysa taşıma "
+    "yapılır; sunucudaki şemada zaten veri olduğunu söylerse bu, yarım kalan taşımanın verisidir "
+    "(docs/kurulum.md, \"Taşımanın sonu bilinmiyorsa\").";
 
 }  // namespace
 
 int MoveToServer(const fs::path& programDir, std::span<const std::string> settings,
                  std::ostream& out, std::ostream& err) {
-    bool serverUnknown = false;
     try {
         Move(programDir, settings, out);
         return 0;
     } catch (const Refusal& r) {
         err << r.text << "\n";
+    } catch (const MovedNotSwitched& m) {
+        err << m.text << "\n";
+        return 1;
     } catch (const db::DbError& e) {
-        serverUnknown = e.Number() == static_cast<int>(db::DbErrorCode::OutcomeUnknown);
-        if (!serverUnknown) err << e.Description() << "\n";
+        if (e.Number() == static_cast<int>(db::DbErrorCode::OutcomeUnknown)) {
+            err << kEndNotKnownText << "\n";
+            return 1;
+        }
+        err << e.Description() << "\n";
     } catch (const std::exception& e) {
         err << "Taşıma yapılamadı: " << e.what() << "\n";
     }
-    err << NotMovedText(programDir, serverUnknown) << "\n";
+    err << NotMovedText(programDir) << "\n";
     return 1;
 }
 

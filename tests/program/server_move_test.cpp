@@ -5,12 +5,17 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <clocale>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
+#include "db/OwnCluster.h"
 #include "platform/db/Database.h"
 #include "platform/db/PgConnect.h"
 #include "platform/db/PgEngine.h"
@@ -337,6 +342,64 @@ TEST_F(ServerMove, AValueTheServerWouldNotTakeRefusesTheMoveAndChangesNothing) {
         EXPECT_FALSE(fs::exists(dir_ / "Data" / "sunucu.conf"));
         EXPECT_EQ(Rows(db::Database(MainDb()), "SELECT Kayitno FROM Kayit").size(), 3u);
     }
+}
+
+// An output that runs `then` once, when a line holding `mark` has been written to it.
+class Marked : public std::stringbuf {
+  public:
+    Marked(std::string mark, std::function<void()> then)
+        : mark_(std::move(mark)), then_(std::move(then)) {}
+
+  protected:
+    int sync() override {
+        if (then_ && str().find(mark_) != std::string::npos) std::exchange(then_, nullptr)();
+        return 0;
+    }
+
+  private:
+    std::string mark_;
+    std::function<void()> then_;
+};
+
+// The server stops answering (every process of it stopped) after the rows were copied and
+// compared, while the move's COMMIT waits: the move is given up within some 20 s, as a move whose
+// end is not known, never as one not made, and the folder is as it was. The COMMIT the server
+// takes once it goes on shows that "not known" was the truth.
+TEST_F(ServerMove, AServerThatStopsAnsweringAtTheEndLeavesTheEndNotKnownAndTheFolderAsItWas) {
+    const testing::OwnCluster cluster("mvstop");
+    ASSERT_TRUE(cluster.Started());
+    MakeWorkshop();
+    Marked marked("iki yanda aynı", [&] { cluster.Pause(); });
+    std::ostream out(&marked);
+    const std::vector<std::string> settings = {"host=" + cluster.Dir().string(), "user=kavorin",
+                                               "dbname=kavorin_sablon"};
+    const auto start = std::chrono::steady_clock::now();
+    const int code = MoveToServer(dir_, settings, out, err_);
+    const auto took = std::chrono::steady_clock::now() - start;
+    cluster.Resume();
+
+    EXPECT_NE(code, 0);
+    EXPECT_LT(took, db::kQuietBeforeAsking + db::kAskLimit + std::chrono::seconds(10));
+    EXPECT_TRUE(
+        err_.str().starts_with("Taşımanın sonu bilinmiyor: sunucuyla bağlantı taşımanın "
+                               "onayı beklenirken koptu"))
+        << err_.str();
+    EXPECT_EQ(err_.str().find("Taşıma yapılmadı"), std::string::npos) << err_.str();
+    EXPECT_TRUE(fs::exists(MainDb()));
+    EXPECT_TRUE(fs::exists(SmsDb()));
+    EXPECT_FALSE(fs::exists(dir_ / "Data" / "sunucu.conf"));
+    EXPECT_FALSE(fs::exists(dir_ / "Data" / "sunucu.conf.yeni"));
+    const db::Database server(db::PgConnectionFile{cluster.Conninfo("kavorin_sablon"), "public"});
+    std::vector<std::string> moved;
+    for (int i = 0; i < 100 && moved.empty(); ++i) {
+        moved = testing::detail::ServerRows(
+            server, "SELECT count(*)::text FROM pg_tables WHERE tablename = 'kayit'");
+        if (moved == std::vector<std::string>{"0"}) moved.clear();
+        if (moved.empty()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    EXPECT_EQ(moved, std::vector<std::string>{"1"});
+    EXPECT_EQ(testing::detail::ServerRows(server, "SELECT count(*)::text FROM prodata.kayit"),
+              std::vector<std::string>{"3"});
 }
 
 // A server out of reach is told in the start-up's Turkish words, whatever the host's language,

@@ -328,15 +328,23 @@ void EndWriteAheadLog(const Database& file) {
 }
 
 struct ServerLoad::Impl {
+    std::string conninfo;
     PgConn owned;
     PGconn* conn = nullptr;
     std::vector<Target> targets;
     LoadSay say;
     bool open = false;  // the transaction
     bool checked = false;
+    // Why the server was given up (AwaitResult, AwaitSent), for the log.
+    mutable std::string gaveUp;
 
     ~Impl() {
-        if (conn && open) Pq().PQclear(Pq().PQexec(conn, "ROLLBACK"));
+        if (!conn || !open || Pq().PQstatus(conn) != CONNECTION_OK) return;
+        try {
+            Exec("ROLLBACK");
+        } catch (const DbError&) {
+            // Lost: the server rolls the transaction back with the connection.
+        }
     }
 
     void Tell(const std::string& line) const {
@@ -344,8 +352,8 @@ struct ServerLoad::Impl {
     }
 
     // The connection broke (`r`: the failed statement's result): told in Turkish, with what
-    // libpq and the server said of it in the log; lost while a COMMIT was answered
-    // (`committing`), whether it was written is not known.
+    // libpq and the server said of it (or why the server was given up) in the log; lost while a
+    // COMMIT was answered (`committing`), whether it was written is not known.
     void ThrowIfLost(const PGresult* r, bool committing = false) const {
         const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         if (Pq().PQstatus(conn) == CONNECTION_OK &&
@@ -353,7 +361,8 @@ struct ServerLoad::Impl {
                 static_cast<int>(DbErrorCode::ConnectionLost))
             return;
         const DbError lost = committing ? OutcomeUnknown() : LostConnection();
-        LogServerText(lost.Description(), Trimmed(Pq().PQerrorMessage(conn)));
+        std::string why = std::exchange(gaveUp, std::string());
+        LogServerText(lost.Description(), why.empty() ? Trimmed(Pq().PQerrorMessage(conn)) : why);
         throw lost;
     }
     // The failure of a statement in Turkish words; the server's own go to the log.
@@ -367,18 +376,22 @@ struct ServerLoad::Impl {
         ThrowIfLost(r, committing);
         throw Why(r);
     }
+    // The answer to what was just sent (`sent`: it went), waited for as long as the server
+    // answers (AwaitResult, the program's watch of every statement); none when it did not go.
+    Result Answer(int sent) const {
+        return Result(sent ? AwaitResult(conn, conninfo, gaveUp) : nullptr, Pq().PQclear);
+    }
     Result Run(const std::string& sql, const std::vector<std::string>& params = {}) const {
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p.c_str());
-        Result r(Pq().PQexecParams(conn, sql.c_str(), static_cast<int>(values.size()), nullptr,
-                                   values.data(), nullptr, nullptr, 0),
-                 Pq().PQclear);
+        Result r = Answer(Pq().PQsendQueryParams(conn, sql.c_str(), static_cast<int>(values.size()),
+                                                 nullptr, values.data(), nullptr, nullptr, 0));
         const ExecStatusType st = Pq().PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) Fail(r.get());
         return r;
     }
     void Exec(const std::string& sql, bool committing = false) const {
-        const Result r(Pq().PQexec(conn, sql.c_str()), Pq().PQclear);
+        const Result r = Answer(Pq().PQsendQuery(conn, sql.c_str()));
         const ExecStatusType st = Pq().PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
             Fail(r.get(), committing);
@@ -605,15 +618,23 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
     for (const Column& c : table.columns)
         columns += (columns.empty() ? "" : ", ") + QuoteName(c.target);
     {
-        const Result r(Pq().PQexec(conn, ("COPY " + QuoteName(t.file.schema) + "." +
-                                          QuoteName(table.target) + " (" + columns + ") FROM STDIN")
-                                             .c_str()),
-                       Pq().PQclear);
+        const Result r = Answer(
+            Pq().PQsendQuery(conn, ("COPY " + QuoteName(t.file.schema) + "." +
+                                    QuoteName(table.target) + " (" + columns + ") FROM STDIN")
+                                       .c_str()));
         if (Pq().PQresultStatus(r.get()) != PGRES_COPY_IN) Fail(r.get());
     }
+    // The rows go without blocking, each piece waited for under the watch (a server that stops
+    // taking them is given up as a statement's is).
+    struct Nonblocking {
+        PGconn* conn;
+        explicit Nonblocking(PGconn* c) : conn(c) { Pq().PQsetnonblocking(conn, 1); }
+        ~Nonblocking() { Pq().PQsetnonblocking(conn, 0); }
+    } nonblocking(conn);
+    const auto sent = [&](int queued) { return queued == 1 && AwaitSent(conn, conninfo, gaveUp); };
     const auto send = [&](const std::string& data) {
-        if (Pq().PQputCopyData(conn, data.data(), static_cast<int>(data.size())) != 1) {
-            Pq().PQputCopyEnd(conn, "kesildi");
+        if (!sent(Pq().PQputCopyData(conn, data.data(), static_cast<int>(data.size())))) {
+            if (Pq().PQstatus(conn) == CONNECTION_OK) Pq().PQputCopyEnd(conn, "kesildi");
             Fail(nullptr);
         }
     };
@@ -633,9 +654,8 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
         }
     }
     if (!buffer.empty()) send(buffer);
-    if (Pq().PQputCopyEnd(conn, nullptr) != 1) Fail(nullptr);
-    const Result r(Pq().PQgetResult(conn), Pq().PQclear);
-    while (PGresult* more = Pq().PQgetResult(conn)) Pq().PQclear(more);
+    if (!sent(Pq().PQputCopyEnd(conn, nullptr))) Fail(nullptr);
+    const Result r = Answer(1);
     if (Pq().PQresultStatus(r.get()) == PGRES_COMMAND_OK) return;
     ThrowIfLost(r.get());
     const DbError why = Why(r.get());
@@ -724,6 +744,7 @@ ServerLoad::ServerLoad(const std::string& conninfo, std::string_view commonSetUp
     : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.say = std::move(say);
+    m.conninfo = conninfo;
     m.owned = ConnectToServer(conninfo);
     m.conn = m.owned.get();
     Pq().PQsetNoticeProcessor(
@@ -836,11 +857,15 @@ void ServerLoad::Commit() {
     Impl& m = *impl_;
     m.open = false;  // a COMMIT that fails ends the transaction too
     m.Exec("COMMIT", true);
+}
+
+void ServerLoad::ReadyForReading() {
     // The tables' pages marked all-visible now (VACUUM cannot run in the transaction): until
     // then every read from an index alone (the finder's pairs of place and name, the counts)
     // visits each row's page as well, seconds a keystroke at a million records, for as long as
     // the server's own vacuum has not come round. The move is done; a failure here only waits
     // for that vacuum.
+    Impl& m = *impl_;
     const auto start = std::chrono::steady_clock::now();
     try {
         for (const Target& t : m.targets)

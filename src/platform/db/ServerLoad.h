@@ -11,6 +11,11 @@
 //   load.Copy();
 //   load.Compare();  // throws DbError on any difference
 //   load.Commit();   // (the destructor rolls back what was not committed)
+//   load.ReadyForReading();
+//
+// Every statement and every piece of the rows is waited for as the program's connections wait
+// (PgConnect.h, AwaitResult): a server that stops answering is given up within some 20 s, as a
+// lost connection, or, during the COMMIT, as a move whose end is not known (OutcomeUnknown).
 
 #include <functional>
 #include <memory>
@@ -68,6 +73,9 @@ class ServerLoad {
     // difference, naming the table and column.
     void Compare();
     void Commit();
+    // After the commit: the copied tables made ready for fast reading (VACUUM), told as it goes;
+    // a failure is told and changes nothing of the move.
+    void ReadyForReading();
 
   private:
     struct Impl;
