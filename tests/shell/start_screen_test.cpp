@@ -503,6 +503,59 @@ TEST(StartScreen, RefusesAnEmptyForeignDamagedOrNewerFileNamingItAndChangingNoth
     }
 }
 
+// A program killed while it wrote leaves its change half written: pages of it in the file and
+// the pages before it in the journal beside it (a hot journal). Made here by copying the file and
+// its journal while a change stands open, the change then rolled back in the original.
+void LeaveHalfWrittenChange(const fs::path& file) {
+    const fs::path copy = file.string() + ".kopya";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    // A cache of a few pages: the change spills into the file before its end.
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA journal_mode=DELETE; PRAGMA cache_size=10; BEGIN;"
+                           "CREATE TABLE yarim (x TEXT);"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE"
+                           " i < 2000) INSERT INTO yarim SELECT printf('%0500d', i) FROM n;",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    fs::copy_file(file, copy);
+    fs::copy_file(file.string() + "-journal", copy.string() + "-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    fs::rename(copy, file);
+    fs::rename(copy.string() + "-journal", file.string() + "-journal");
+}
+
+// Such a file is brought back at the start as the engine does (its change undone) once the look
+// has found it the program's and its folder writable, and the log says so; never refused as
+// read-only.
+TEST(StartScreen, AChangeLeftHalfWrittenIsUndoneAtTheStartAndTheLogSaysSo) {
+    ShellFixture t;
+    t.AddUser("AHMET", "a1", program::ManagerRights());
+    t.folder.CloseConnections();
+    LeaveHalfWrittenChange(t.folder.MainDbPath());
+    ASSERT_TRUE(fs::exists(t.folder.MainDbPath().string() + "-journal"));
+
+    ::testing::internal::CaptureStderr();
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(t.kit.PendingMessages(), 0u);
+    auto* f = t.kit.app.IfLoaded<Form90>();
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(f->Combo1.ListCount(), 1);
+    EXPECT_EQ(f->Combo1.List(0), "AHMET");
+    EXPECT_NE(log.find("PRODATA.mdb dosyasında yarım kalmış bir yazma vardı (bir program yazarken "
+                       "kapanmış); geri alındı"),
+              std::string::npos)
+        << log;
+    const db::Database main(t.folder.MainDbPath());
+    EXPECT_EQ(
+        db::Recordset(main, "SELECT Count(*) FROM sqlite_schema WHERE name = 'yarim'").Integer(0),
+        0);
+}
+
 TEST(StartScreen, ADataFolderOnANetworkShareIsRefusedBeforeAnyFileIsOpened) {
     ShellFixture t;
     t.folder.CloseConnections();

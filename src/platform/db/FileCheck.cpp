@@ -5,6 +5,7 @@
 #include <array>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <system_error>
 
 #include "platform/db/Database.h"
@@ -73,10 +74,56 @@ std::string ReadOnlyUri(const fs::path& path, bool immutable) {
     return uri;
 }
 
-struct Handle {
-    sqlite3* db = nullptr;
-    ~Handle() { sqlite3_close_v2(db); }
+struct CloseHandle {
+    void operator()(sqlite3* db) const noexcept { sqlite3_close_v2(db); }
 };
+using Handle = std::unique_ptr<sqlite3, CloseHandle>;
+
+// Opens the file to look at it, read-only; `alone` reads the file without a log or shared memory.
+Handle OpenToLook(const fs::path& path, bool alone) {
+    sqlite3* db = nullptr;
+    const int rc =
+        sqlite3_open_v2(ReadOnlyUri(path, alone).c_str(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
+    Handle h(db);
+    if (rc != SQLITE_OK) ThrowSqlite(h.get(), rc);
+    sqlite3_extended_result_codes(h.get(), 1);
+    sqlite3_busy_timeout(h.get(), 5000);
+    return h;
+}
+
+// Whether the file holds a change half written, which its journal must undo (a program killed
+// while it wrote): the engine refuses a read-only look at it for that alone.
+bool HalfWritten(sqlite3* db) {
+    return sqlite3_exec(db, "SELECT 1 FROM sqlite_schema LIMIT 1", nullptr, nullptr, nullptr) !=
+               SQLITE_OK &&
+           sqlite3_extended_errcode(db) == SQLITE_READONLY_ROLLBACK;
+}
+
+// Undoes the half-written change as the engine does when the file is opened to write: the pages
+// its journal keeps are put back. Told in the log; a failure is told with the engine's words.
+void UndoHalfWrite(const fs::path& path) {
+    const std::string name = path.filename().string();
+    try {
+        sqlite3* db = nullptr;
+        const int rc = sqlite3_open_v2(path.c_str(), &db,
+                                       SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        const Handle h(db);
+        if (rc != SQLITE_OK) ThrowSqlite(h.get(), rc);
+        sqlite3_extended_result_codes(h.get(), 1);
+        sqlite3_busy_timeout(h.get(), 5000);
+        Stmt(h.get(), "SELECT count(*) FROM sqlite_schema").Step();
+    } catch (const DbError& e) {
+        throw DbError(e.Number(), name +
+                                      " dosyasında yarım kalmış bir yazma var (bir program "
+                                      "yazarken kapanmış) ve geri alınamadı: " +
+                                      e.Description());
+    }
+    LogEngineText(name +
+                      " dosyasında yarım kalmış bir yazma vardı (bir program yazarken "
+                      "kapanmış); geri alındı, dosya son tamamlanan yazmadaki haliyle açıldı.",
+                  {});
+}
 
 FileCheck Failure(FileState damagedOrFailed, const DbError& e) {
     FileCheck check;
@@ -143,18 +190,19 @@ FileCheck CheckDataFile(const fs::path& path, int lastVersion, std::string_view 
         return check;
     }
     try {
-        Handle h;
         // A file in WAL mode whose log is gone is read alone, so that no log is begun for it.
-        const std::string uri = ReadOnlyUri(path, header.walMode && !logExists);
-        const int rc =
-            sqlite3_open_v2(uri.c_str(), &h.db,
-                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
-        if (rc != SQLITE_OK) ThrowSqlite(h.db, rc);
-        sqlite3_extended_result_codes(h.db, 1);
-        sqlite3_busy_timeout(h.db, 5000);
-        if (const int r = RegisterJetFunctions(h.db); r != SQLITE_OK) ThrowSqlite(h.db, r);
+        const bool alone = header.walMode && !logExists;
+        Handle h = OpenToLook(path, alone);
+        // A change half written is undone first, only now that the file is known to be the
+        // program's and its folder writable; then the file is looked at as it stands.
+        if (HalfWritten(h.get())) {
+            h.reset();
+            UndoHalfWrite(path);
+            h = OpenToLook(path, alone);
+        }
+        if (const int r = RegisterJetFunctions(h.get()); r != SQLITE_OK) ThrowSqlite(h.get(), r);
         {
-            Stmt st(h.db, "PRAGMA user_version");
+            Stmt st(h.get(), "PRAGMA user_version");
             check.version = st.Step() ? sqlite3_column_int(st.get(), 0) : 0;
         }
         if (check.version > lastVersion) {
@@ -162,7 +210,7 @@ FileCheck CheckDataFile(const fs::path& path, int lastVersion, std::string_view 
             return check;
         }
         {
-            Stmt st(h.db, "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
+            Stmt st(h.get(), "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = ?1");
             sqlite3_bind_text(st.get(), 1, table.data(), static_cast<int>(table.size()),
                               SQLITE_TRANSIENT);
             if (!st.Step()) {
@@ -171,7 +219,7 @@ FileCheck CheckDataFile(const fs::path& path, int lastVersion, std::string_view 
             }
         }
         if (readRows) {
-            Stmt st(h.db, "SELECT * FROM " + QuoteName(table));
+            Stmt st(h.get(), "SELECT * FROM " + QuoteName(table));
             const int columns = sqlite3_column_count(st.get());
             while (st.Step())
                 for (int c = 0; c < columns; ++c) (void)sqlite3_column_blob(st.get(), c);
