@@ -114,9 +114,12 @@ for schema in prodata smsdata; do
 done
 
 # 7. The workshop's network: the server listens on every address, and lets in this role to this
-#    database from the network only, with a password (scram-sha-256). Only what differs is
-#    changed; the server reloads its configuration for it (the workstations stay connected) and
-#    restarts only for a setting that it reads at its start.
+#    database from the network only, with a password (scram-sha-256). It notices a workstation
+#    that died or was cut off within about a minute (TCP probes after 30 s of silence, every 10 s,
+#    3 of them; what it sent unacknowledged for 60 s), and ends its session, which frees what it
+#    held: the system's default waits two hours. Only what differs is changed; the server reloads
+#    its configuration for it (the workstations stay connected) and restarts only for a setting
+#    that it reads at its start.
 hba=$conf/pg_hba.conf
 line="host    $database    $role    $network    scram-sha-256"
 changed=""
@@ -125,7 +128,8 @@ if ! grep -qxF "$line" "$hba"; then
   printf '# Kavorin: the workshop network\n%s\n' "$line" >>"$hba"
   changed="pg_hba.conf"
 fi
-for setting in "listen_addresses=*" "password_encryption=scram-sha-256"; do
+for setting in "listen_addresses=*" "password_encryption=scram-sha-256" "tcp_keepalives_idle=30" \
+  "tcp_keepalives_interval=10" "tcp_keepalives_count=3" "tcp_user_timeout=60000"; do
   name=${setting%%=*}
   value=${setting#*=}
   [ "$(query "SELECT setting FROM pg_settings WHERE name = '$name'")" != "$value" ] || continue
