@@ -1,6 +1,7 @@
 #include "lists/Form9Query.h"
 
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 #include "common/Numbers.h"
@@ -93,12 +94,27 @@ std::string SearchPhoneDigits(std::string_view boxText) {
     return common::CleanNumber(boxText);
 }
 
+std::string RecordNoCondition(std::string_view field, std::string_view boxText) {
+    const double n = common::Val(boxText);
+    if (!(n > 0)) return {};
+    const std::string f(field);
+    // Every key of either engine lies below 2^63.
+    if (n >= 9223372036854775808.0)
+        return f + " > " + std::to_string(std::numeric_limits<long long>::max());
+    const auto whole = static_cast<long long>(n);
+    if (static_cast<double>(whole) == n) return f + " = " + std::to_string(whole);
+    // A fraction is no record's number: the whole numbers around it hold none either, and the
+    // key's index answers them at once, where the key compared as a fraction is read from every
+    // record.
+    return f + " > " + std::to_string(whole) + " AND " + f + " < " + std::to_string(whole + 1);
+}
+
 std::optional<db::ListQuery> SearchQuery(SearchKey key, std::string_view boxText) {
     const KeyRow& row = Row(key);
     if (row.match == Match::Number) {
-        const std::string n = SearchRecordNo(boxText);
-        if (n.empty()) return std::nullopt;
-        return db::ListQuery(std::string(kUncapped) + std::string(row.field) + " = " + n);
+        const std::string condition = RecordNoCondition(row.field, boxText);
+        if (condition.empty()) return std::nullopt;
+        return db::ListQuery(std::string(kUncapped) + condition);
     }
     auto search = Search(row, boxText);
     if (!search) return std::nullopt;

@@ -34,6 +34,11 @@ inline constexpr std::string_view kSearchStart =
 // The record number a record-number box holds: its text read as a leading number, written
 // back trimmed ("" when the number is not above 0).
 std::string SearchRecordNo(std::string_view boxText);
+// The condition on `field` of the record number a record-number box holds: "field = n", n the
+// box's text read as a leading number, in its digits ("" when it is not above 0). A number no
+// record can have (a fraction, one beyond every key) is written as the whole numbers around it,
+// which hold no record either: "field > 1 AND field < 2" for 1.5.
+std::string RecordNoCondition(std::string_view field, std::string_view boxText);
 // The digits a telephone box searches for (blanks and leading zeros dropped).
 std::string SearchPhoneDigits(std::string_view boxText);
 

@@ -20,16 +20,45 @@ TEST(JetLikeRange, BoundsOfLiteralStart) {
     // After "z" the range is open: no text bounds every text that starts with it.
     const char* const kAfterZ = "";
     const test::RangeCase cases[] = {
-        {"AB*", "AB", "Ac"},       {"ab*", "ab", "ac"},       {"I*", "I", "j"},
-        {"ı*", "ı", "j"},          {"İ*", "İ", "j"},          {"i*", "i", "j"},
-        {"H*", "H", "ı"},          {"C*", "C", "d"},          {"Ç*", "Ç", "d"},
-        {"Ğ*", "Ğ", "h"},          {"ÖZ*", "ÖZ", "p"},        {"53*", "53", "54"},
-        {"9*", "9", "a"},          {"AZ*", "AZ", "b"},        {"AB-*", "AB-", "Ac"},
-        {"A?C", "A", "b"},         {"AB", "AB", "Ac"},        {"AÉ*", "A", "b"},
-        {"O'N*", "O'N", "O'o"},    {"*AB", nullptr, nullptr}, {"", nullptr, nullptr},
-        {"?B*", nullptr, nullptr}, {"Z*", "Z", kAfterZ},      {"[A]B*", nullptr, nullptr},
-        {"ZZ*", "ZZ", kAfterZ},    {"z-*", "z-", kAfterZ},    {"ZEK*", "ZEK", "ZEl"},
-        {"ZA9Z", "ZA9Z", "ZAa"},   {"-*", nullptr, nullptr},  {" Z*", nullptr, nullptr},
+        {"AB*", "AB", "Ac"},
+        {"ab*", "ab", "ac"},
+        {"I*", "I", "j"},
+        {"ı*", "ı", "j"},
+        {"İ*", "İ", "j"},
+        {"i*", "i", "j"},
+        {"H*", "H", "ı"},
+        {"C*", "C", "d"},
+        {"Ç*", "Ç", "d"},
+        {"Ğ*", "Ğ", "h"},
+        {"ÖZ*", "ÖZ", "p"},
+        {"53*", "53", "54"},
+        {"9*", "9", "a"},
+        {"AZ*", "AZ", "b"},
+        {"A?C", "A", "b"},
+        {"AB", "AB", "Ac"},
+        {"AÉ*", "A", "b"},
+        {"O'N*", "O'N", "O'o"},
+        {"*AB", nullptr, nullptr},
+        {"", nullptr, nullptr},
+        {"?B*", nullptr, nullptr},
+        {"Z*", "Z", kAfterZ},
+        {"ZZ*", "ZZ", kAfterZ},
+        {"ZEK*", "ZEK", "ZEl"},
+        {"ZA9Z", "ZA9Z", "ZAa"},
+        {"[A]B*", "AB", "Ac"},
+        {"[AB]*", nullptr, nullptr},
+        {"[!A]*", nullptr, nullptr},
+        // A space, punctuation mark or symbol sorts before every digit and letter.
+        {"AB-*", "AB-", "AB0"},
+        {"z-*", "z-", "z0"},
+        {"-*", "-", "0"},
+        {" Z*", " Z", "0"},
+        {"5[*]*", "5*", "50"},
+        {"2[?]5*", "2?5", "2?6"},
+        {"%*", "%", "0"},
+        // A digit: from "0" up to the first letter.
+        {"#*", "0", "a"},
+        {"5#*", "50", "5a"},
     };
     test::ExpectRanges(cases, [](const char* p) { return JetLikePrefixRange(p); });
 }
@@ -38,11 +67,11 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
     // Every text of up to three pieces, with the letters whose case or marks move them in the
     // Turkish order (decomposed İ, Ç and Ö among them).
     const std::vector<std::string> pieces = {
-        "a",      "A",      "b",       "c",       "C",      "ç",      "Ç",     "C\u0327",
-        "d",      "g",      "ğ",       "Ğ",       "h",      "H",      "ı",     "I",
-        "i",      "İ",      "I\u0307", "i\u0307", "j",      "o",      "ö",     "O\u0308",
-        "z",      "9",      "0",       "1",       "\u0301", " ",      "Z",     "-",
-        "\u0292", "\u017E", "z\u030C", "Z\u0307", "\u03C9", "\u4E2D", "\uFFFF"};
+        "a",       "A",       "b",      "c",      "C",     "ç",       "Ç",      "C\u0327", "d",
+        "g",       "ğ",       "Ğ",      "h",      "H",     "ı",       "I",      "i",       "İ",
+        "I\u0307", "i\u0307", "j",      "o",      "ö",     "O\u0308", "z",      "9",       "0",
+        "1",       "\u0301",  " ",      "Z",      "-",     "*",       "\u0661", "\u0292",  "\u017E",
+        "z\u030C", "Z\u0307", "\u03C9", "\u4E2D", "\uFFFF"};
     std::vector<std::string> texts = {""};
     for (std::size_t from = 0, len = 0; len < 3; ++len) {
         const std::size_t to = texts.size();
@@ -52,9 +81,10 @@ TEST(JetLikeRange, EveryMatchLiesInTheRange) {
     }
     const TurkishCollator coll;
     for (const char* pattern :
-         {"A*", "C*", "ç*", "Ç*",  "G*",  "Ğ*",  "h*",   "I*",  "ı*",   "İ*",
-          "i*", "O*", "ö*", "9*",  "0*",  "10*", "Iİ*",  "ıi*", "ac?*", "A9",
-          "Ca", "z*", "Z*", "zz*", "AZ*", "ÖZ*", "az9*", "Z-*", "A-*",  "zı*"}) {
+         {"A*", "C*", "ç*",  "Ç*",  "G*",  "Ğ*",   "h*",   "I*",  "ı*",   "İ*",
+          "i*", "O*", "ö*",  "9*",  "0*",  "10*",  "Iİ*",  "ıi*", "ac?*", "A9",
+          "Ca", "z*", "Z*",  "zz*", "AZ*", "ÖZ*",  "az9*", "Z-*", "A-*",  "zı*",
+          "-*", " *", "9-*", "#*",  "9#*", "[z]*", "9[*]*"}) {
         const auto range = JetLikePrefixRange(pattern);
         ASSERT_TRUE(range) << pattern;
         int matches = 0;
@@ -150,7 +180,8 @@ TEST_F(IndexedForms, SameRowsAsThePlainTranslation) {
         {"SELECT ad FROM K WHERE ad LIKE 'z*' ORDER BY id", true},
         {"SELECT ad FROM K WHERE ad LIKE 'ÖZ*' ORDER BY id", true},
         {"SELECT ad FROM K WHERE ad LIKE 'ZEK*' ORDER BY id", true},
-        {"SELECT ad FROM K WHERE ad LIKE '-*' ORDER BY id", false},
+        {"SELECT ad FROM K WHERE ad LIKE '-*' ORDER BY id", true},
+        {"SELECT ad FROM K WHERE ad LIKE 'O['']*' ORDER BY id", true},
         {"SELECT kod FROM K WHERE kod LIKE 'ab*' ORDER BY id", false},   // no collation
         {"SELECT sayi FROM K WHERE sayi LIKE '1*' ORDER BY id", false},  // a number column
     };

@@ -18,6 +18,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/SchemaSteps.h"
 #include "platform/db/SqlText.h"
+#include "platform/db/TurkishText.h"
 #include "support/ProgramFolder.h"
 #include "support/TestEngine.h"
 
@@ -229,6 +230,47 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
     }
 }
 
+// A trigram index (the file's contains index, the server's of the folded names) is offered a
+// pattern only where three letters or digits in a row narrow it: punctuation, one or two letters,
+// and a pattern whose wildcards leave no such run are read otherwise (the list of names, the
+// term's position, LIKE as its function), as the contains search and the starts-with alike.
+TEST_F(EverySearch, OffersATrigramIndexOnlyWhatItsTrigramsNarrow) {
+    const auto offered = [](const std::string& sql) {
+        if (!testing::OnPostgres()) return sql.find(" MATCH ") != std::string::npos;
+        for (const char* like :
+             {"(\"kayit\".\"adsoy\") COLLATE \"C\" LIKE", "(\"kayit\".\"adsoy\") COLLATE \"C\" ~",
+              "kv_ad.katla LIKE", "kv_ad.katla ~"})
+            if (sql.find(like) != std::string::npos) return true;
+        return false;
+    };
+    constexpr auto kContains = NameSearch::Match::Contains;
+    constexpr auto kStarts = NameSearch::Match::StartsWith;
+    const struct {
+        const char* typed;
+        NameSearch::Match match;
+        bool trigrams;
+    } cases[] = {
+        {"ZEK", kContains, true}, {"YILMAZ", kContains, true}, {"%", kContains, false},
+        {"-", kContains, false},  {"(-)", kContains, false},   {"A.Ş", kContains, false},
+        {"ZE", kContains, false}, {"Z?K", kContains, false},   {"ZEK*İ", kContains, true},
+        {"%", kStarts, false},    {"M", kStarts, false},       {"ALİ Y", kStarts, true},
+        {"[!A]", kStarts, false}, {"#", kStarts, false},
+    };
+    for (const auto& c : cases) {
+        NameSearch s = Search("adsoy", c.match, c.typed);
+        s.order = {{"Kayitno", true}};
+        s.limit = 250;
+        const std::string sql = Recordset(folder_->Main(), s).TranslatedSql();
+        // The file reads its contains index for a term without wildcards alone.
+        const bool expected =
+            c.trigrams && (testing::OnPostgres() ||
+                           (c.match == kContains && LiteralContainsTerm(SearchPattern(s))));
+        EXPECT_EQ(offered(sql), expected) << c.typed << "\n" << sql;
+        EXPECT_EQ(Rows(folder_->Main(), s), Rows(folder_->Main(), PlainJet(s, "Kayitno")))
+            << c.typed;
+    }
+}
+
 // The few places where a search is written for the engine's planner (docs/ARCHITECTURE.md lists
 // each with its time with and without it): each stays in the statement it is written for.
 TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
@@ -366,6 +408,49 @@ TEST_F(NameSearches, FindWhatTheLikeFindsWithTurkishCase) {
             << c.typed << " " << static_cast<int>(c.match) << static_cast<int>(c.wildcards);
 }
 
+// Punctuation, which holds no trigram, and patterns that no index reads as they stand (a leading
+// set or '#', a set of one character, punctuation after a start, a leading wildcard): every box
+// finds the records that Jet's LIKE matches, whatever range or way the engine reads them by, in
+// the key's order and in the column's own.
+TEST_F(NameSearches, FindWhatTheLikeFindsForPunctuationAndWildcards) {
+    const char* const texts[] = {
+        "A.Ş. (MERKEZ)", "O'NEIL-KAYA", "%50 İNDİRİM", "_ALT_", "5*123", "5-12", "5?9", "-5",
+        "#1 BAYİ",       "1A",          "50",          "ZZ",    "z-",    "[5]",  "",    nullptr};
+    std::vector<std::pair<std::string, const char*>> stored;  // the key, the text
+    for (const char* text : texts) {
+        auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+        rs.AddNew();
+        for (const char* column : {"adsoy", "Gelyer", "Ceptel", "SeriNo"})
+            if (text) rs.Set(column, text);
+        rs.Update();
+        stored.emplace_back(std::to_string(stored.size() + 1), text);
+    }
+    for (const char* column : {"adsoy", "Gelyer", "Ceptel", "SeriNo"})
+        for (const auto match : {NameSearch::Match::Contains, NameSearch::Match::StartsWith})
+            for (const auto wildcards :
+                 {NameSearch::Wildcards::Act, NameSearch::Wildcards::Literal})
+                for (const char* typed :
+                     {"%",  "_",  "-",  ".",  "(-)", "A.Ş", "'",     "#",  "#1", "[!A]", "?A",
+                      "*A", "5*", "5?", "5#", "5*1", "[5]", "[A-C]", "z-", "[",  "%50"})
+                    for (const char* order : {"Kayitno", column}) {
+                        NameSearch s = Search(column, match, typed);
+                        s.columns = {"Kayitno"};
+                        s.wildcards = wildcards;
+                        s.order = {{order, std::string(order) == "Kayitno"}};
+                        s.limit = 200;
+                        std::vector<std::string> expected;
+                        for (const auto& [key, text] : stored)
+                            if (text && JetLike(text, SearchPattern(s)))
+                                expected.push_back(key + "|");
+                        std::vector<std::string> found = Rows(db, s);
+                        std::ranges::sort(found);
+                        std::ranges::sort(expected);
+                        EXPECT_EQ(found, expected)
+                            << column << " " << typed << " " << static_cast<int>(match)
+                            << static_cast<int>(wildcards) << " " << order;
+                    }
+}
+
 // The customer finder shows a group of records whose texts differ only in case in the spelling of
 // its record with the least key, for a term the contains index looks up and for one it cannot.
 // The first records are changed afterwards, which moves them behind the others on a server.
@@ -444,8 +529,14 @@ TEST(ContainsTerm, WhatTheIndexCanLookFor) {
         {"*ışı*", "ışı"},
         {"*STAN*", "stan"},
         {"*AL[İ]*", "ali"},
-        {"*[*]AB*", "*ab"},
-        {"*O'N*", "o'n"},
+        {"*[*]ABC*", "*abc"},
+        {"*[*]AB*", nullptr},
+        // Trigrams are made of the letters and digits of a word alone.
+        {"*O'N*", nullptr},
+        {"*A.Ş*", nullptr},
+        {"*%%%*", nullptr},
+        {"*(-)*", nullptr},
+        {"*1A2*", "1a2"},
         {"*ab*", nullptr},
         {"*a?c*", nullptr},
         {"*a#c*", nullptr},

@@ -90,11 +90,20 @@ TEST_F(DeviceSearchTest, EachBoxBuildsTheWholeQueryFromItsOwnTextAfterTheWait) {
         std::vector<std::string> found;
     };
     const std::vector<Case> cases{
-        {&f.Text5, "2", {No(b)}},          {&f.Text5, " 3x", {No(c)}},
-        {&f.Text1, "AB", {No(b), No(a)}},  {&f.Text1, "a?1", {No(a)}},  // wildcards act
-        {&f.Text3, "led", {No(c), No(a)}}, {&f.Text8, "TK7", {No(a)}},
-        {&f.Text12, " KG9 ", {No(b)}},     {&f.Text15, "9876", {No(b)}},
-        {&f.Text7, "0 532 123", {No(a)}},  {&f.Text9, "0216 555", {No(b)}},
+        {&f.Text5, "2", {No(b)}},
+        {&f.Text5, " 3x", {No(c)}},
+        {&f.Text5, "2.0", {No(b)}},
+        {&f.Text5, "1.5", {}},  // no record's number
+        {&f.Text5, "2.5", {}},
+        {&f.Text5, "99999999999999999999", {}},
+        {&f.Text1, "AB", {No(b), No(a)}},
+        {&f.Text1, "a?1", {No(a)}},  // wildcards act
+        {&f.Text3, "led", {No(c), No(a)}},
+        {&f.Text8, "TK7", {No(a)}},
+        {&f.Text12, " KG9 ", {No(b)}},
+        {&f.Text15, "9876", {No(b)}},
+        {&f.Text7, "0 532 123", {No(a)}},
+        {&f.Text9, "0216 555", {No(b)}},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.typed);

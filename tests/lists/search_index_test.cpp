@@ -28,6 +28,7 @@ TEST(DeviceSearchIndexes, EveryKeySearchesThroughAnIndex) {
         {SearchKey::CargoNo, "KG"},      {SearchKey::NationalId, "1234"},
         {SearchKey::Mobile, "0532 123"}, {SearchKey::Telephone, "0212 555"},
         {SearchKey::Model, "ZZ"},        {SearchKey::SerialNo, "z"},
+        {SearchKey::RecordNo, "1.5"},    {SearchKey::RecordNo, "99999999999999999999"},
     };
     for (const auto& k : keys) {
         const db::ListQuery query = SearchRunQuery(*SearchQuery(k.key, k.typed), false, 3, false);

@@ -1,5 +1,9 @@
 #include "platform/db/ContainsSearch.h"
 
+#include <algorithm>
+#include <vector>
+
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include "platform/db/TurkishText.h"
@@ -36,6 +40,22 @@ bool WellFormed(std::string_view s) {
     return true;
 }
 
+// Appends the UTF-8 bytes of `c`.
+void AppendChar(std::string& out, UChar32 c) {
+    uint8_t bytes[U8_MAX_LENGTH];
+    int32_t n = 0;
+    U8_APPEND_UNSAFE(bytes, n, c);
+    out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
+}
+
+// The first text after every one that starts with `start`: its last byte below 0xFF raised by
+// one, the bytes 0xFF after it dropped.
+std::string Above(std::string start) {
+    while (!start.empty() && static_cast<unsigned char>(start.back()) == 0xFF) start.pop_back();
+    if (!start.empty()) start.back() = static_cast<char>(start.back() + 1);
+    return start;
+}
+
 }  // namespace
 
 std::string ContainsIndexName(std::string_view table, std::string_view column) {
@@ -55,22 +75,66 @@ std::string PiecesIndexName(std::string_view table, std::string_view column) {
 }
 
 std::optional<FoldedRange> FoldedPrefixRange(std::string_view pattern) {
-    // The characters before the first wildcard; a bracketed one ends the start too (a shorter
-    // start only widens the range). The fold works character by character, so the fold of a
-    // text starts with the fold of its start.
-    std::size_t end = 0;
-    while (end < pattern.size() && pattern[end] != '*' && pattern[end] != '?' &&
-           pattern[end] != '#' && pattern[end] != '[')
-        ++end;
-    if (end == 0) return std::nullopt;
+    // The characters before the first wildcard, a set of one character standing for it (the
+    // fold works character by character, so the fold of a text starts with the fold of its
+    // start), folded as LIKE folds the pattern; then a '#' or a set, as the range of its
+    // characters.
+    const std::string folded = TurkishFold(pattern);
+    const auto* p = reinterpret_cast<const uint8_t*>(folded.data());
+    const auto n = static_cast<int32_t>(folded.size());
     FoldedRange range;
-    range.low = TurkishFold(pattern.substr(0, end));
-    // The first text after every one that starts with `low`: its last byte below 0xFF raised
-    // by one, the bytes 0xFF after it dropped.
-    range.high = range.low;
-    while (!range.high.empty() && static_cast<unsigned char>(range.high.back()) == 0xFF)
-        range.high.pop_back();
-    if (!range.high.empty()) range.high.back() = static_cast<char>(range.high.back() + 1);
+    UChar32 least = -1, most = -1;  // the characters that may follow the start
+    for (int32_t i = 0; i < n;) {
+        const int32_t at = i;
+        UChar32 c;
+        U8_NEXT_OR_FFFD(p, i, n, c);
+        if (c == '*' || c == '?') break;
+        if (c == '#') {
+            least = '0';
+            most = '9';
+            break;
+        }
+        if (c == '[') {
+            // [x] is x; [a-cx] may be anything from its least to its greatest character; a set
+            // of characters left out ("[!x]") or left open gives no range.
+            std::vector<UChar32> set;
+            while (i < n) {
+                U8_NEXT_OR_FFFD(p, i, n, c);
+                if (c == ']') break;
+                set.push_back(c);
+            }
+            if (c != ']' || set.empty() || set.front() == '!') break;
+            if (set.size() == 1) {
+                range.low.append(folded.substr(static_cast<std::size_t>(at) + 1,
+                                               static_cast<std::size_t>(i - at) - 2));
+                continue;
+            }
+            // Its members and ranges as LIKE reads them ("a-c" between two characters).
+            for (std::size_t k = 0; k < set.size(); ++k) {
+                const bool span = k + 2 < set.size() && set[k + 1] == '-';
+                const UChar32 lo = set[k], hi = span ? set[k + 2] : set[k];
+                least = least < 0 ? lo : std::min(least, lo);
+                most = std::max(most, hi);
+                if (span) k += 2;
+            }
+            break;
+        }
+        range.low.append(
+            folded.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(i - at)));
+    }
+    if (least >= 0) {
+        range.high = range.low;
+        AppendChar(range.low, least);
+        if (most + 1 > 0x10FFFF) {
+            // nothing follows the greatest character: open above the start
+            range.high = Above(range.high);
+            return range;
+        }
+        AppendChar(range.high, most + 1 == 0xD800 ? 0xE000 : most + 1);
+        return range;
+    }
+    if (range.low.empty()) return std::nullopt;
+    range.high = Above(range.low);
     return range;
 }
 
@@ -126,8 +190,71 @@ std::optional<FoldedRange> LiteralPrefixRange(std::string_view pattern) {
     return FoldedRange{std::move(*low), std::move(high)};
 }
 
+namespace {
+
+// The letters and digits in a row that a trigram index reads, counted over a run of characters.
+class TrigramRun {
+  public:
+    // Adds the character `c` (negative: malformed); true once the run is long enough.
+    bool Add(UChar32 c) {
+        run_ = c >= 0 && u_isalnum(c) ? run_ + 1 : 0;
+        return run_ >= kShortestTerm;
+    }
+    void Break() { run_ = 0; }
+
+  private:
+    std::size_t run_ = 0;
+};
+
+}  // namespace
+
 bool TrigramsNarrow(std::string_view term) {
-    return CharCount(term) >= kShortestTerm;
+    const auto* p = reinterpret_cast<const uint8_t*>(term.data());
+    const auto n = static_cast<int32_t>(term.size());
+    TrigramRun run;
+    for (int32_t i = 0; i < n;) {
+        UChar32 c;
+        U8_NEXT(p, i, n, c);
+        if (run.Add(c)) return true;
+    }
+    return false;
+}
+
+bool PatternTrigramsNarrow(std::string_view pattern) {
+    const auto* p = reinterpret_cast<const uint8_t*>(pattern.data());
+    const auto n = static_cast<int32_t>(pattern.size());
+    TrigramRun run;
+    for (int32_t i = 0; i < n;) {
+        UChar32 c;
+        U8_NEXT(p, i, n, c);
+        if (c == '*' || c == '?' || c == '#') {
+            run.Break();
+            continue;
+        }
+        if (c == '[') {
+            // A set of one character stands for it; any other set breaks the run.
+            const int32_t inside = i;
+            UChar32 one = -1;
+            if (i < n) U8_NEXT(p, i, n, one);
+            if (one >= 0 && one != '!' && one != ']' && i < n && p[i] == ']') {
+                ++i;
+                c = one;
+            } else {
+                i = inside;
+                while (i < n && p[i] != ']') ++i;
+                if (i < n) ++i;
+                run.Break();
+                continue;
+            }
+        }
+        if (run.Add(c)) return true;
+    }
+    return false;
+}
+
+bool IsPiece(std::string_view term) {
+    const std::size_t n = CharCount(term);
+    return n >= 1 && n < kShortestTerm;
 }
 
 std::optional<std::string> ContainsTerm(std::string_view pattern) {

@@ -56,8 +56,19 @@ std::optional<FoldedRange> LiteralPrefixRange(std::string_view pattern);
 // that character). Nothing otherwise.
 std::optional<std::string> LiteralContainsTerm(std::string_view pattern);
 
-// Whether a trigram index can narrow the search for a term: it holds three characters or more.
+// Whether a trigram index can narrow the search for a term: it holds three letters or digits in
+// a row. The server's trigram index makes its trigrams of the letters and digits of each word
+// alone: a term such as "%", "A.Ş" or "(-)" gives it none, and it would hand over every entry it
+// holds. The file's contains index would find such a term, but both engines follow one rule.
 bool TrigramsNarrow(std::string_view term);
+
+// The same for a Jet pattern: three letters or digits in a row between its wildcards (a bracketed
+// single character such as "[*]" counts as that character).
+bool PatternTrigramsNarrow(std::string_view pattern);
+
+// Whether a term is one of the pieces of one or two characters that the lists of pieces hold
+// (the server's list of names, the index of the pieces of a column).
+bool IsPiece(std::string_view term);
 
 // The same term as LiteralContainsTerm when the contains index can find its rows.
 std::optional<std::string> ContainsTerm(std::string_view pattern);

@@ -1,6 +1,7 @@
 #include "platform/db/NameSearch.h"
 
 #include "platform/db/AsciiText.h"
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -25,22 +26,39 @@ bool InColumnOrder(const NameSearch& search) {
            EqualsNoCase(search.order[0].column, search.column);
 }
 
-SearchWay ChooseSearchWay(const NameSearch& search,
-                          const std::function<ColumnFacts(std::string_view column)>& facts,
-                          SearchSource source, const std::function<long(long bound)>& countUpTo) {
+SearchChoice ChooseSearchWay(
+    const NameSearch& search, const std::function<ColumnFacts(std::string_view column)>& facts,
+    const SearchStructures& has,
+    const std::function<long(const SearchChoice& choice, long bound)>& countUpTo) {
+    SearchChoice choice;
+    const std::string pattern = SearchPattern(search);
+    choice.trigrams = PatternTrigramsNarrow(pattern);
+    if (search.match == NameSearch::Match::Contains) {
+        if (has.containsIndex && choice.trigrams && LiteralContainsTerm(pattern))
+            choice.source = SearchSource::ContainsIndex;
+        else if (has.names)
+            choice.source = SearchSource::Names;
+    } else if (has.range) {
+        choice.source = SearchSource::Range;
+    }
     const bool byKey =
         !search.grouped && (search.order.empty() ||
                             (search.order.size() == 1 && facts(search.order[0].column).rowKey));
     const bool byName = InColumnOrder(search);
-    if ((source == SearchSource::ContainsIndex && byKey) ||
-        (source == SearchSource::Names && byName))
-        return SearchWay::SourceInOrder;
-    if (source == SearchSource::None || (source == SearchSource::Range && byName))
-        return SearchWay::Walk;
-    // Without a limit too: a list is read a piece at a time, and the first piece of a common
-    // term comes sooner from the walk.
-    return countUpTo(kCommonCandidates) < kCommonCandidates ? SearchWay::Candidates
-                                                            : SearchWay::Walk;
+    if ((choice.source == SearchSource::ContainsIndex && byKey) ||
+        (choice.source == SearchSource::Names && byName)) {
+        choice.way = SearchWay::SourceInOrder;
+    } else if (choice.source == SearchSource::None ||
+               (choice.source == SearchSource::Range && byName)) {
+        choice.way = SearchWay::Walk;
+    } else {
+        // Without a limit too: a list is read a piece at a time, and the first piece of a
+        // common term comes sooner from the walk.
+        choice.way = countUpTo(choice, kCommonCandidates) < kCommonCandidates
+                         ? SearchWay::Candidates
+                         : SearchWay::Walk;
+    }
+    return choice;
 }
 
 std::string SearchPattern(const NameSearch& search) {

@@ -73,6 +73,13 @@ enum class SearchSource {
     Range,          // a range of an index of the column (a starts-with)
 };
 
+// The structures an engine has for a search's column, which it reads the candidates from itself.
+struct SearchStructures {
+    bool containsIndex = false;  // a contains index of trigrams (the file's)
+    bool names = false;          // the list of the column's names (a contains search's)
+    bool range = false;          // an index that reads the range of a starts-with's start
+};
+
 // How a search's rows are read.
 enum class SearchWay {
     Walk,           // the rows in the order asked for, each compared
@@ -80,18 +87,33 @@ enum class SearchWay {
     SourceInOrder,  // the source walked in its own order, which is the order asked for
 };
 
+struct SearchChoice {
+    SearchSource source = SearchSource::None;
+    SearchWay way = SearchWay::Walk;
+    // Whether a trigram index may be offered the search's pattern (the file's contains index as
+    // the source, the server's as its planner finds it for a LIKE): only where its trigrams
+    // narrow it; otherwise the index would hand over every entry it holds.
+    bool trigrams = false;
+    bool operator==(const SearchChoice&) const = default;
+};
+
 // From this many candidates on, a term counts as common: the order asked for meets its matches
 // soon, and a walk of that order finds the first rows sooner than reading and sorting every
 // candidate.
 inline constexpr long kCommonCandidates = 4000;
 
-// The one rule by which both engines choose how to read a search: the source in its own order
-// where that is the order asked for; a walk where there is no source (or the range is of the
-// order's own column); else by the count of the candidates up to kCommonCandidates, which
-// `countUpTo` gives (it may stop counting at the bound).
-SearchWay ChooseSearchWay(const NameSearch& search,
-                          const std::function<ColumnFacts(std::string_view column)>& facts,
-                          SearchSource source, const std::function<long(long bound)>& countUpTo);
+// The one rule by which both engines choose how to read a search. A trigram index is offered a
+// pattern only where three letters or digits in a row narrow it (PatternTrigramsNarrow). The
+// source: for a contains search, the contains index for a term without wildcards that trigrams
+// narrow, else the list of names; for a starts-with, the range of its start. The way: the source
+// in its own order where that is the order asked for; a walk where there is no source (or the
+// range is of the order's own column); else by the count of the source's candidates up to
+// kCommonCandidates, which `countUpTo` gives for the source and trigrams chosen (it may stop
+// counting at the bound).
+SearchChoice ChooseSearchWay(
+    const NameSearch& search, const std::function<ColumnFacts(std::string_view column)>& facts,
+    const SearchStructures& has,
+    const std::function<long(const SearchChoice& choice, long bound)>& countUpTo);
 
 // The condition that `expr` lies from `low` up to `high` (" AND expr >= ?n", and " AND expr < ?m"
 // unless `high` is ""), its values added to `params` and numbered after those it holds.

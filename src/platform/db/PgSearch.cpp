@@ -22,24 +22,35 @@ std::string Name(std::string_view name) {
     return QuoteName(AsciiLower(name));
 }
 
+// The comparison of a folded text `folded` with a pattern as the server writes it (LIKE, or a
+// regular expression for a pattern with '#' or a set), the pattern's value being `param`. Where
+// `trigrams` is false the comparison is written as its function (textlike, textregexeq), which no
+// index is offered: a trigram index of the text would hand over every entry it holds for a
+// pattern its trigrams do not narrow.
+std::string FoldedLike(const std::string& folded, const ServerPattern& server,
+                       std::string_view param, bool trigrams) {
+    if (trigrams) return folded + (server.regex ? " ~ " : " LIKE ") + std::string(param);
+    return std::string(server.regex ? "textregexeq(" : "textlike(") + folded + ", " +
+           std::string(param) + ")";
+}
+
 // The condition on the list of names (kv_ad) that a name passes when some spelling of it may
 // match the pattern, as the list's indexes answer it (the term, parameter `term`: within the
-// spellings by their trigrams, or among their pieces of one and two characters; a pattern with
-// wildcards, parameter `pattern`, over the spellings run together: a match across two of them only
-// lets a name more through, the LIKE on the column decides), and a record still holding it. The
-// value of `term` goes to `termValue`.
+// spellings by their trigrams where they narrow it, among their pieces of one and two characters,
+// or by its position; a pattern with wildcards, parameter `pattern`, over the spellings run
+// together: a match across two of them only lets a name more through, the LIKE on the column
+// decides), and a record still holding it. The value of `term` goes to `termValue`.
 std::string NamesMatch(const std::optional<std::string>& term, const ServerPattern& server,
-                       std::string_view termParam, std::string_view patternParam,
+                       bool trigrams, std::string_view termParam, std::string_view patternParam,
                        std::string& termValue) {
     const std::string alive = "kv_ad.sayi > 0";
-    if (!term) {
-        return std::string("kv_ad.katla ") + (server.regex ? "~ " : "LIKE ") +
-               std::string(patternParam) + " AND " + alive;
-    }
+    if (!term) return FoldedLike("kv_ad.katla", server, patternParam, trigrams) + " AND " + alive;
     if (term->empty()) return alive;
-    if (!TrigramsNarrow(*term)) {
+    if (!trigrams) {
         termValue = *term;
-        return "kv_ad.ikililer @> ARRAY[" + std::string(termParam) + "::text] AND " + alive;
+        if (IsPiece(*term) && term->find(kPieceSeparator) == std::string::npos)
+            return "kv_ad.ikililer @> ARRAY[" + std::string(termParam) + "::text] AND " + alive;
+        return "strpos(kv_ad.katla, " + std::string(termParam) + ") > 0 AND " + alive;
     }
     termValue = "%";
     for (const char c : *term) {
@@ -78,34 +89,45 @@ class Statement {
         // names serves a contains).
         const bool foldedIndex =
             s_.match == NameSearch::Match::StartsWith && FoldedIndexReads(column);
-        if (term && !TrigramsNarrow(*term)) {
-            // A term too short for trigrams: a LIKE would offer the server the column's trigram
-            // index, which then reads every entry it holds; the term's position is the same test.
-            // Where the column has the index of its pieces, a term of one or two characters is
-            // also one of the pieces of the texts that hold it, which that index finds.
+        const bool listed =
+            s_.match == NameSearch::Match::Contains && !column.nameList.empty() && !key_.empty();
+        const SearchChoice choice = Choose(listed, count, term, *server);
+        // A term without wildcards that trigrams do not narrow: its position is the same test as
+        // the LIKE, which no index is offered. Where the column has the index of its pieces, a
+        // term of one or two characters is also one of the pieces of the texts that hold it,
+        // which that index finds.
+        const bool byPosition = term && !choice.trigrams;
+        if (byPosition) {
             out.params.emplace_back(*term);
             fold_ = "strpos(" + folded + ", ?1) > 0";
-            if (!column.piecesIndex.empty() && !term->empty() &&
+            if (!column.piecesIndex.empty() && IsPiece(*term) &&
                 term->find(kPieceSeparator) == std::string::npos)
                 fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?1::text]";
         } else {
             out.params.emplace_back(server->text);
-            fold_ = folded + (server->regex ? " ~ " : " LIKE ") + "?1";
+            fold_ =
+                FoldedLike(folded, *server, "?1", choice.trigrams || column.containsIndex.empty());
         }
-        if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
+        if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column)) {
             fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
+        } else if (foldedIndex && (pattern.front() == '#' || pattern.front() == '[')) {
+            // The server reads the range of a literal start from the index of the folded text
+            // itself, as it reads the pattern; of a pattern that begins with a set ('#' a digit)
+            // it reads none: the range of the set's characters is written.
+            if (auto range = FoldedPrefixRange(pattern))
+                fold_ += RangeCondition(folded, std::move(range->low), std::move(range->high),
+                                        out.params);
+        }
         if (!s_.condition.empty())
             condition_ = " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
         const std::string like = fold_ + condition_;
 
-        const bool listed =
-            s_.match == NameSearch::Match::Contains && !column.nameList.empty() && !key_.empty();
         std::string termValue;
         const std::string match =
-            listed ? NamesMatch(term, *server, "?" + std::to_string(out.params.size() + 1), "?1",
-                                termValue)
+            listed ? NamesMatch(term, *server, choice.trigrams,
+                                "?" + std::to_string(out.params.size() + 1), "?1", termValue)
                    : "";
-        switch (Choose(listed, count, term, *server)) {
+        switch (way_) {
             case Way::Walk:
                 from_ = table_;
                 where_ = like;
@@ -125,8 +147,8 @@ class Statement {
         // for trigrams walked in an order whose index holds the column (the device search's
         // serial number, with the key, holds the customer name): the server reads the texts the
         // index holds, and no record that a rare term skips; then only the rows chosen.
-        keysFirst_ = s_.limit > 0 && !key_.empty() &&
-                     (foldedIndex || (term && !TrigramsNarrow(*term) && way_ == Way::Walk));
+        keysFirst_ =
+            s_.limit > 0 && !key_.empty() && (foldedIndex || (byPosition && way_ == Way::Walk));
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and
@@ -145,14 +167,15 @@ class Statement {
     }
 
   private:
-    // The server's count of the records of the term's names in the list of names, for the rule
-    // both engines follow (ChooseSearchWay): the records of `bound` names at most, each name
-    // holding one record at least.
-    Way Choose(bool listed, const PgCount& count, const std::optional<std::string>& term,
-               const ServerPattern& server) {
-        const auto countUpTo = [&](long bound) {
+    // The server's source and way by the rule both engines follow (ChooseSearchWay), with its
+    // count of the records of the term's names in the list of names: the records of `bound`
+    // names at most, each name holding one record at least.
+    SearchChoice Choose(bool listed, const PgCount& count, const std::optional<std::string>& term,
+                        const ServerPattern& server) {
+        const auto countUpTo = [&](const SearchChoice& chosen, long bound) {
             std::string termValue;
-            const std::string match = NamesMatch(term, server, "?1", "?1", termValue);
+            const std::string match =
+                NamesMatch(term, server, chosen.trigrams, "?1", "?1", termValue);
             std::vector<Value> params;
             if (!term) params.emplace_back(server.text);
             if (!termValue.empty()) params.emplace_back(termValue);
@@ -163,8 +186,9 @@ class Statement {
                       params);
             return found.empty() ? 0L : found[0];
         };
-        return way_ = ChooseSearchWay(s_, facts_, listed ? SearchSource::Names : SearchSource::None,
-                                      countUpTo);
+        const SearchChoice choice = ChooseSearchWay(s_, facts_, {.names = listed}, countUpTo);
+        way_ = choice.way;
+        return choice;
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }

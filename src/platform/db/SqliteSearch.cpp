@@ -40,6 +40,7 @@ class Statement {
         out_.params = {Value(pattern)};
         out_.limit = s_.limit;
         const ColumnFacts column = facts_(s_.column);
+        SearchStructures has;
         like_ = Col(s_.column) + " LIKE ?1";
         walkLike_ = like_;
         if (s_.match == NameSearch::Match::StartsWith) {
@@ -71,19 +72,14 @@ class Statement {
                          : folded ? FoldedRangeCondition(pattern, "+TRFOLD(" + col + ")", again)
                                   : StartsWithRange(pattern, column, "+" + col, again));
             like_ += range;
-            if (!range.empty() && (column.indexed || folded)) source_ = Source::Range;
+            has.range = !range.empty() && (column.indexed || folded);
         } else {
             term_ = LiteralContainsTerm(pattern);
-            if (term_ && TrigramsNarrow(*term_) && !column.containsIndex.empty()) {
-                source_ = Source::ContainsIndex;
-                structure_ = QuoteName(column.containsIndex);
-            } else if (!column.nameList.empty()) {
-                source_ = Source::Names;
-                structure_ = QuoteName(column.nameList);
-            }
+            has.containsIndex = !column.containsIndex.empty();
+            has.names = !column.nameList.empty();
         }
         fixed_ = s_.condition.empty() ? "" : " AND (" + TranslateJet(s_.condition).sql + ")";
-        Read(Choose(db));
+        Read(Choose(db, has, column));
         out_.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it.
         if (!s_.grouped && s_.limit <= 0) {
@@ -94,11 +90,22 @@ class Statement {
     }
 
   private:
-    // The file's count of the term's candidates for the rule both engines follow
-    // (ChooseSearchWay).
-    Way Choose(sqlite3* db) {
-        return ChooseSearchWay(s_, facts_, source_,
-                               [&](long bound) { return CountCandidates(db, bound); });
+    // The file's source and way by the rule both engines follow (ChooseSearchWay), with its count
+    // of the term's candidates.
+    Way Choose(sqlite3* db, const SearchStructures& has, const ColumnFacts& column) {
+        const auto use = [&](Source source) {
+            source_ = source;
+            structure_ = source == Source::ContainsIndex ? QuoteName(column.containsIndex)
+                         : source == Source::Names       ? QuoteName(column.nameList)
+                                                         : std::string();
+        };
+        const SearchChoice choice =
+            ChooseSearchWay(s_, facts_, has, [&](const SearchChoice& chosen, long bound) {
+                use(chosen.source);
+                return CountCandidates(db, bound);
+            });
+        use(choice.source);
+        return choice.way;
     }
 
     // The range of the folded texts of the column that holds every text the starts-with pattern

@@ -318,24 +318,57 @@ void AppendUtf8(std::string& out, UChar32 c) {
 }  // namespace
 
 std::optional<LikeRange> JetLikePrefixRange(std::string_view pattern) {
-    // The characters before the first wildcard, as long as each is one the range can hold.
+    // The characters before the first wildcard, as long as each is one the range can hold; a
+    // set of one character stands for it. A '#' after them: the start is followed by a digit.
     std::vector<UChar32> prefix;
+    bool digit = false;
     const auto* p = reinterpret_cast<const uint8_t*>(pattern.data());
     const auto n = static_cast<int32_t>(pattern.size());
     for (int32_t i = 0; i < n;) {
         UChar32 c;
         U8_NEXT(p, i, n, c);
-        if (c == '*' || c == '?' || c == '#' || c == '[' || c < 0 || RangeChar(c) == 0) break;
+        if (c == '[') {
+            int32_t at = i;
+            UChar32 one = -1;
+            if (at < n) U8_NEXT(p, at, n, one);
+            if (one < 0 || one == '!' || one == ']' || at >= n || p[at] != ']') break;
+            c = one;
+            i = at + 1;
+        } else if (c == '#') {
+            digit = true;
+            break;
+        } else if (c == '*' || c == '?') {
+            break;
+        }
+        if (c < 0 || RangeChar(c) == 0) break;
         prefix.push_back(c);
     }
-    if (prefix.empty()) return std::nullopt;
-    // Every match starts with the whole literal start, so it sorts at or after it.
     LikeRange range;
     for (const UChar32 c : prefix) AppendUtf8(range.low, c);
-    // The high bound: the longest start whose last character has a known next letter, with
-    // that letter in its place ("AZ" lies below "b", "AB-" below "Ac").
+    if (digit) {
+        // Every match is the start and a digit, which the collation puts after every space,
+        // punctuation mark and symbol and before the letters (the digits of other scripts
+        // beside ASCII's).
+        range.high = range.low + 'a';
+        range.low += '0';
+        return range;
+    }
+    if (prefix.empty()) return std::nullopt;
+    // Every match starts with the whole literal start, so it sorts at or after it. The high
+    // bound: of two, the one that keeps more of the start. The longest start whose last
+    // character has a known next letter, with that letter in its place ("AZ" lies below "b").
+    // The start up to its last space, punctuation mark or symbol of ASCII, with the first digit
+    // in its place: the collation puts those characters before every digit and letter ("AB-"
+    // lies below "AB0", "5*" below "50").
     std::size_t keep = prefix.size();
     while (keep > 0 && NextLetter(RangeChar(prefix[keep - 1])) == 0) --keep;
+    std::size_t mark = prefix.size();
+    while (mark > 0 && !(prefix[mark - 1] < 0x7F && !u_isalnum(prefix[mark - 1]))) --mark;
+    if (mark > 0 && mark >= keep) {
+        for (std::size_t i = 0; i + 1 < mark; ++i) AppendUtf8(range.high, prefix[i]);
+        range.high += '0';
+        return range;
+    }
     if (keep > 0) {
         for (std::size_t i = 0; i + 1 < keep; ++i) AppendUtf8(range.high, prefix[i]);
         AppendUtf8(range.high, NextLetter(RangeChar(prefix[keep - 1])));
@@ -343,8 +376,7 @@ std::optional<LikeRange> JetLikePrefixRange(std::string_view pattern) {
     }
     // "z", the last letter, has no next letter to rely on, and no text bounds those that start
     // with it ("z" and U+FFFF, which sorts after every other character, is itself such a start):
-    // the range is open above. A start in punctuation gets no range: it would hold nearly every
-    // text.
+    // the range is open above.
     if (RangeChar(prefix.front()) != 'z') return std::nullopt;
     return range;
 }
