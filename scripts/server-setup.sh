@@ -132,7 +132,9 @@ for setting in "listen_addresses=*" "password_encryption=scram-sha-256" "tcp_kee
   "tcp_keepalives_interval=10" "tcp_keepalives_count=3" "tcp_user_timeout=60000"; do
   name=${setting%%=*}
   value=${setting#*=}
-  [ "$(query "SELECT setting FROM pg_settings WHERE name = '$name'")" != "$value" ] || continue
+  # The value the server runs with (reset_val: the TCP settings read as 0 in this session, which
+  # comes through the server's own socket).
+  [ "$(query "SELECT reset_val FROM pg_settings WHERE name = '$name'")" != "$value" ] || continue
   query "ALTER SYSTEM SET $name = '$value'" >/dev/null
   changed="$changed${changed:+, }$name"
   [ "$(query "SELECT context FROM pg_settings WHERE name = '$name'")" != postmaster ] || restart="$restart${restart:+, }$name"

@@ -904,7 +904,8 @@ TEST_F(EngineTest, AConnectionEndedWhileIdleIsOpenedAgainAndOneEndedInASaveIsRep
 // lock no longer than the server's bound on a silent transaction, which every save of the program
 // carries and a list's snapshot does not. Meanwhile another workstation's save is told that
 // another computer is saving; once the server ended the silent session (the bound shortened
-// here), the other saves, and the silent one, when it wakes, is told its save was not done.
+// here), the other saves, and the silent one, when it wakes, is never told its save was done:
+// not done, or, woken with its COMMIT on the way, not known.
 TEST_F(EngineTest, AWorkstationSilentInsideASaveHoldsTheOthersOnlyWithinTheServersBound) {
     if (!OnPostgres()) GTEST_SKIP() << "a file's lock goes with its process";
     const auto setting = [](const Database& on) {
@@ -921,15 +922,25 @@ TEST_F(EngineTest, AWorkstationSilentInsideASaveHoldsTheOthersOnlyWithinTheServe
         "yeniden deneyin. Kayıt sırasında kapanan, donan ya da ağdan kopan bir bilgisayar varsa "
         "sunucu onun yarım kalan kaydını en çok bir dakika içinde geri alır; ardından kayıt "
         "yapılabilir.";
+    enum class Wakes { AtAStatement, AtTheCommit, AsTheCommitGoes };
     struct Case {
         const char* name;
-        bool wakesAtCommit;  // else at the save's next statement
+        Wakes wakes;
     };
-    for (const Case c : {Case{"wakes at a statement", false}, Case{"wakes at the commit", true}}) {
+    for (const Case c : {Case{"wakes at a statement", Wakes::AtAStatement},
+                         Case{"wakes at the commit", Wakes::AtTheCommit},
+                         Case{"wakes as its commit goes", Wakes::AsTheCommitGoes}}) {
         SCOPED_TRACE(c.name);
         Database other = Second();
         testing::SetBusyWait(other, 50);
         EXPECT_EQ(setting(db), "0");  // outside a save: a list's snapshot is not bound
+        // Silent until the server ended the session, while the other saves.
+        const auto silent = [&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+            Transaction next(other);
+            kavorin::testing::RunEngineSql(other, "INSERT INTO Kayit (adsoy) VALUES ('ÖTEKİ')");
+            next.Commit();
+        };
         std::optional<DbError> woke;
         try {
             Transaction tx(db);
@@ -944,21 +955,30 @@ TEST_F(EngineTest, AWorkstationSilentInsideASaveHoldsTheOthersOnlyWithinTheServe
                 EXPECT_EQ(e.Number(), SQLITE_BUSY);
                 EXPECT_EQ(e.Description(), busy);
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-            {
-                Transaction next(other);
-                kavorin::testing::RunEngineSql(other, "INSERT INTO Kayit (adsoy) VALUES ('ÖTEKİ')");
-                next.Commit();
+            if (c.wakes == Wakes::AsTheCommitGoes) {
+                // Past the look at the session before the COMMIT, the COMMIT on its way.
+                SetStatementFault(db, [&](std::int64_t, std::string_view sql) {
+                    if (sql == "COMMIT") silent();
+                });
+            } else {
+                silent();
             }
-            if (!c.wakesAtCommit)
+            if (c.wakes == Wakes::AtAStatement)
                 kavorin::testing::RunEngineSql(db, "UPDATE Kayit SET adet = 7 WHERE Kayitno = 1");
             tx.Commit();
         } catch (const DbError& e) {
             woke = e;
         }
+        SetStatementFault(db, nullptr);
         ASSERT_TRUE(woke) << "a save the server ended was told as saved";
-        EXPECT_EQ(woke->Number(), static_cast<int>(DbErrorCode::ConnectionLost));
-        EXPECT_EQ(woke->Description(), kLostText);
+        // Woken with its COMMIT on the way, past the look at the session, the connection ends
+        // without a word of why: whether the COMMIT was taken is not known.
+        if (c.wakes == Wakes::AsTheCommitGoes) {
+            EXPECT_EQ(woke->Number(), static_cast<int>(DbErrorCode::OutcomeUnknown));
+        } else {
+            EXPECT_EQ(woke->Number(), static_cast<int>(DbErrorCode::ConnectionLost));
+            EXPECT_EQ(woke->Description(), kLostText);
+        }
         EXPECT_EQ(saved(other, "SESSİZ"), 0);
         EXPECT_EQ(saved(other, "ÖTEKİ"), 1);
         EXPECT_EQ(other.OpenRecordset("SELECT adet FROM Kayit WHERE Kayitno = 1").Integer(0), 2);

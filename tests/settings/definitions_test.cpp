@@ -221,7 +221,12 @@ TEST_F(Definitions, AnEntrySavedAtTwoWorkstationsAtOnceIsStoredOnce) {
     ASSERT_TRUE(met);
     const auto busy = other.kit.PopMessage();
     ASSERT_TRUE(busy);
-    EXPECT_NE(busy->text.find("başka bir işlem tarafından kullanılıyor"), std::string::npos);
+    // On a server, in the words of another computer's save.
+    EXPECT_NE(busy->text.find(kavorin::testing::OnPostgres()
+                                  ? "Başka bir bilgisayar şu anda kayıt yapıyor"
+                                  : "başka bir işlem tarafından kullanılıyor"),
+              std::string::npos)
+        << busy->text;
     EXPECT_EQ(b.Text1.Text(), "ARÇELİK");
     other.kit.Click(b.Command1);
     EXPECT_EQ(other.kit.PendingMessages(), 0u);
