@@ -141,13 +141,9 @@ Form23::~Form23() = default;
 void Form23::Form_Load() {
     const std::string& money = app().Globals().gMoneyFormat;
     M2.SetFormat(money);
-    try {
-        Data2 = program::OpenMainDb(app());
-        Data3.SetDatabase(Data2);
-        Data5.SetDatabase(Data2);
-    } catch (const db::DbError&) {
-        // Nothing is lost: the dealer list read next fails on the unopened database and tells it.
-    }
+    Data2 = program::MainDbOrFailure(app());
+    Data3.SetDatabase(Data2);
+    Data5.SetDatabase(Data2);
     DT1.SetValue(app().Now().DateOnly());
     try {
         db::Recordset dealers(Data2,

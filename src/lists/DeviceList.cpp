@@ -169,13 +169,8 @@ void DeviceList::FillFilter(const ListFilter& filter, forms::ComboBox& list) {
 
 void DeviceList::Form_Load() {
     SetCaption(app().Globals().gAppTitle);
-    try {
-        Data5.SetDatabase(program::OpenMainDb(app()));
-        Data1.SetDatabase(Data5.database());
-    } catch (const db::DbError&) {
-        // Without the database every query fails and tells it (RunGridQuery): the list stays at
-        // its header row, marked as not read. The list writes nothing.
-    }
+    Data5.SetDatabase(program::MainDbOrFailure(app()));
+    Data1.SetDatabase(Data5.database());
     for (std::size_t i = 0; i < lists_.size(); ++i) FillFilter(design_.filters[i], *lists_[i]);
     forms::SetColumnWidths(Grid1, design_.columns);
     if (design_.headersOnLoad) forms::SetColumnHeaders(Grid1, design_.columns);

@@ -147,11 +147,7 @@ Form9::~Form9() = default;
 void Form9::Form_Load() {
     // The wheel reaches MouseWheel through the window itself; no hook to install.
     SetCaption(app().Globals().gAppTitle);
-    try {
-        Data5.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // The search's query meets the closed database and tells it.
-    }
+    Data5.SetDatabase(program::MainDbOrFailure(app()));
     Text20 = kSearchStart;
     for (std::string_view entry : SearchSortOrders()) Combo2.AddItem(entry);
     forms::SetColumnWidths(Grid1, kColumns);

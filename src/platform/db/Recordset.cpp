@@ -315,7 +315,7 @@ struct RecordsetData {
 };
 
 Recordset::Recordset(const Database& db, std::string_view jetSelect) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    db.RequireOpen();
     d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = TranslateOn(*d_->conn, jetSelect);
     if (d_->tr.selectListEnd != std::string::npos) {
@@ -339,14 +339,14 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect) {
 }
 
 Recordset::Recordset(const Database& db, std::string_view jetSelect, ReadOnly) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    db.RequireOpen();
     d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = TranslateOn(*d_->conn, jetSelect);
     d_->Load(d_->tr.sql, false);
 }
 
 Recordset::Recordset(const Database& db, const NameSearch& search) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    db.RequireOpen();
     d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = d_->conn->engine->Search(*d_->conn, search);
     d_->Load(d_->tr.sql, false);
