@@ -327,9 +327,10 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect) {
             return;
         } catch (const DbError& e) {
             // A view or a table without a row key refuses the key column as a plain error of the
-            // statement; any other failure (a busy table, a lost connection, a disk error) is the
-            // reading's own and is told as it is.
-            if (e.Number() != SQLITE_ERROR) throw;
+            // statement; any other failure (a busy table, a lost connection, a disk error, a
+            // table that is not there) is the reading's own and is told as it is, once: the
+            // statement is not sent again to fail a second time.
+            if (e.Number() != SQLITE_ERROR || d_->Columns().empty()) throw;
             auto fresh = std::make_unique<RecordsetData>(d_->conn);
             fresh->tr = d_->tr;
             d_ = std::move(fresh);

@@ -1,5 +1,7 @@
 #include "platform/forms/ListCount.h"
 
+#include "platform/db/DbError.h"
+#include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 
@@ -30,7 +32,7 @@ void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int r
 }
 
 std::string ListCutText(const GridCut& cut) {
-    return "Liste okunurken yarıda kesildi. " + cut.description + "\nListede okunabilen " +
+    return std::string(db::kListCutHead) + cut.description + "\nListede okunabilen " +
            std::to_string(cut.rows) + " kayıt var. Listenin tamamı için sorguyu yeniden yapın.";
 }
 
