@@ -158,6 +158,7 @@ void firmacarifrm1::Timer1_Timer() {
     q += " ORDER BY fcid;";
     Grid1.SetRedraw(false);
     Data5.SetRecordSource(q);
+    forms::ShowListReading(Label66);
     forms::RunGridQuery(Grid1, Data5);
     forms::SetColumnHeaders(Grid1, kColumns);
     const std::string& format = app().Globals().gMoneyFormat;

@@ -262,10 +262,12 @@ void DeviceList::WriteColumns() {
 }
 
 void DeviceList::Timer1_Timer() {
+    Timer1.SetEnabled(false);
     frmkont.SetText(common::DateText(Today()));
     const std::string sql = Query();
     Grid1.SetRedraw(false);
     Data5.SetRecordSource(sql);
+    forms::ShowListReading(Label66);
     forms::RunGridQuery(Grid1, Data5);
     WriteColumns();
     AfterFill();
@@ -273,7 +275,6 @@ void DeviceList::Timer1_Timer() {
     forms::ShowListCount(Label66, Grid1, [](int rows) { return CountText(rows); });
     Grid1.SetRedraw(true);
     frmkont.SetText("");
-    Timer1.SetEnabled(false);
 }
 
 void DeviceList::Grid1_DblClick() {

@@ -20,6 +20,11 @@ std::string ListCountCaption(const FlexGrid& grid, std::string_view found) {
     return std::string(found);
 }
 
+void ShowListReading(Label& label) {
+    label.SetCaption(kListReadingText);
+    label.Owner().app().DoEvents();
+}
+
 void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found) {
     // A list still to be counted says nothing of its count until it is.
     const auto show = [&label, &grid, found = std::move(found)] {
