@@ -88,12 +88,7 @@ CashEntryScreen::~CashEntryScreen() = default;
 void CashEntryScreen::Form_Load() {
     Text3.SetText("");
     M1.SetFormat(app().Globals().gMoneyFormat);
-    try {
-        Data2.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // Nothing is lost: the month list run at once tells the failure, and a save tells its
-        // own.
-    }
+    Data2.SetDatabase(program::MainDbOrFailure(app()));
     const program::ProgramValues& values = program::Values(app());
     (design_.incomeTypes ? values.incomeTypes : values.expenseTypes).CopyTo(Combo1);
     AddPaymentKinds(Combo2);

@@ -70,12 +70,7 @@ void CashPosting::Form_Load() {
     const std::string& money = app().Globals().gMoneyFormat;
     M1.SetFormat(money);
     M2.SetFormat(money);
-    try {
-        Data2 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // Nothing is lost: this screen reads nothing before its save, and the save tells the
-        // failure and keeps the input.
-    }
+    Data2 = program::MainDbOrFailure(app());
     const program::ProgramValues& values = program::Values(app());
     (design_.incomeTypes ? values.incomeTypes : values.expenseTypes).CopyTo(Combo1);
     Combo1.AddItem(design_.ownType);

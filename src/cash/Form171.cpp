@@ -69,12 +69,7 @@ Form171::~Form171() = default;
 
 void Form171::Form_Load() {
     M1.SetFormat(app().Globals().gMoneyFormat);
-    try {
-        Data2 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // Nothing is lost: the load step fails on the unopened database, tells it and closes the
-        // dialog.
-    }
+    Data2 = program::MainDbOrFailure(app());
     Timer1.SetEnabled(true);
 }
 

@@ -99,12 +99,9 @@ firmacarifrm1::~firmacarifrm1() = default;
 
 void firmacarifrm1::Form_Load() {
     SetCaption(app().Globals().gAppTitle);
-    try {
-        Data1 = program::OpenMainDb(app());
-        Data5.SetDatabase(Data1);
-    } catch (const db::DbError& e) {
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-    }
+    // A database that cannot be opened tells why at the first read.
+    Data1 = program::MainDbOrFailure(app());
+    Data5.SetDatabase(Data1);
     Combo1.AddItem(kAll);
     try {
         db::Recordset names(Data1, db::DistinctNamesQuery("tblfirmacari", "fcfirma", "fcid"),
@@ -161,6 +158,7 @@ void firmacarifrm1::Timer1_Timer() {
     q += " ORDER BY fcid;";
     Grid1.SetRedraw(false);
     Data5.SetRecordSource(q);
+    forms::ShowListReading(Label66);
     forms::RunGridQuery(Grid1, Data5);
     forms::SetColumnHeaders(Grid1, kColumns);
     const std::string& format = app().Globals().gMoneyFormat;

@@ -18,12 +18,7 @@ firmacarifrm2::firmacarifrm2(forms::App& app)
 }
 
 void firmacarifrm2::Form_Load() {
-    try {
-        Data1 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // Nothing is lost: the firm list only offers stored names, and a save tells the
-        // failure and keeps the input.
-    }
+    Data1 = program::MainDbOrFailure(app());
     Prepare(Data1);
 }
 

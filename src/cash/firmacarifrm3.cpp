@@ -33,12 +33,7 @@ firmacarifrm3::firmacarifrm3(forms::App& app)
 }
 
 void firmacarifrm3::Form_Load() {
-    try {
-        Data1 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // Nothing is lost: the load step fails on the unopened database, tells it and closes the
-        // screen.
-    }
+    Data1 = program::MainDbOrFailure(app());
     Prepare(Data1);
     Timer1.SetEnabled(true);
 }

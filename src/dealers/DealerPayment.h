@@ -4,6 +4,7 @@
 // getting its paid and remaining amounts raised and lowered and one cash book row. All of it is one
 // transaction: a failure writes nothing.
 
+#include <optional>
 #include <string>
 
 namespace kavorin::db {
@@ -26,9 +27,12 @@ struct DealerPayment {
 inline constexpr const char* kSpreadNoteHead = "ÖDEMESİ DÜŞÜLEN CİHAZLAR : ";
 inline constexpr const char* kNotSpreadNote = "CİHAZLARDAN ÖDEME DÜŞÜLMEMİŞTİR";
 
-// Records the payment and returns its note. Throws db::DbError when the database refuses a step;
-// nothing is then written.
-std::string RecordDealerPayment(const db::Database& database, const DealerPayment& payment);
+// Records the payment and returns its note. A payment to be spread when the dealer has no open
+// record left (another computer paid them since the screen read them) is not recorded: nothing
+// is written and nothing returned, for the screen to tell. Throws db::DbError when the database
+// refuses a step; nothing is then written.
+std::optional<std::string> RecordDealerPayment(const db::Database& database,
+                                               const DealerPayment& payment);
 
 // The dealer's remaining total: the sum of `kalan` over all of its records (0 for none).
 double DealerRemaining(const db::Database& database, const std::string& dealer);

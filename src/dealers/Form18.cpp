@@ -119,13 +119,8 @@ Form18::Form18(forms::App& app) : forms::Form(app, "Form18") {
 Form18::~Form18() = default;
 
 void Form18::Form_Load() {
-    try {
-        Data2 = program::OpenMainDb(app());
-        Data1.SetDatabase(Data2);
-    } catch (const db::DbError&) {
-        // Nothing is lost: this screen only reads, and the balances read at once fail on the
-        // unopened database and tell it.
-    }
+    Data2 = program::MainDbOrFailure(app());
+    Data1.SetDatabase(Data2);
     Grid1.SetRows(1);
     Grid1.SetCols(3);
     forms::SetColumnWidths(Grid1, kDealerColumns);

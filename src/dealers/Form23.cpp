@@ -69,6 +69,11 @@ struct PaymentKind {
     std::string_view word;
     std::string_view letter;
 };
+// A payment to be spread whose dealer has no open record left when it is written.
+constexpr std::string_view kNothingToSpread =
+    "Bayinin Ödenmemiş Cihazı Kalmadı (Başka Bir Bilgisayarda Ödenmiş Olabilir); Ödeme "
+    "Kaydedilmedi. Cari Hesaptaki Cihazları Kontrol Edip Yeniden Kaydedin";
+
 constexpr std::array<PaymentKind, 3> kKinds{
     {{"BANKA", "B"}, {"NAKIT ODEME", "P"}, {"KREDI KARTI", "K"}}};
 
@@ -141,13 +146,9 @@ Form23::~Form23() = default;
 void Form23::Form_Load() {
     const std::string& money = app().Globals().gMoneyFormat;
     M2.SetFormat(money);
-    try {
-        Data2 = program::OpenMainDb(app());
-        Data3.SetDatabase(Data2);
-        Data5.SetDatabase(Data2);
-    } catch (const db::DbError&) {
-        // Nothing is lost: the dealer list read next fails on the unopened database and tells it.
-    }
+    Data2 = program::MainDbOrFailure(app());
+    Data3.SetDatabase(Data2);
+    Data5.SetDatabase(Data2);
     DT1.SetValue(app().Now().DateOnly());
     try {
         db::Recordset dealers(Data2,
@@ -309,8 +310,13 @@ void Form23::Command1_Click() {
     const forms::SaveEnd end = forms::RunSave(
         *this,
         [&] {
-            RecordDealerPayment(Data2, payment);
-            return true;
+            if (RecordDealerPayment(Data2, payment)) return true;
+            // The open records were paid meanwhile (on another computer): nothing was written;
+            // the dealer is read again, so the user sees what is left before saving again.
+            MsgBox(kNothingToSpread, forms::vbExclamation, "KAYDETME HATASI");
+            if (auto failure = ReadDealer())
+                MsgBox(forms::FailureText(*failure), forms::vbExclamation);
+            return false;
         },
         [&] {
             if (auto failure = ReadDealer()) throw *std::move(failure);

@@ -93,11 +93,7 @@ db::ListQuery Form26::ListQuery(std::string_view search) {
 }
 
 void Form26::Form_Load() {
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // Nothing is lost: the list run at once fails on the unopened database and tells it.
-    }
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
     Data1.SetRecordSource(ListQuery({}));
     Grid1.SetRedraw(false);
     forms::RunGridQuery(Grid1, Data1);

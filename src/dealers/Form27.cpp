@@ -87,12 +87,7 @@ void Form27::TakeHandOver(const DealerCardHandOver& handOver) {
 }
 
 void Form27::Form_Load() {
-    try {
-        Data1 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // Nothing is lost: the load step fails on the unopened database, tells it and closes the
-        // card.
-    }
+    Data1 = program::MainDbOrFailure(app());
     Timer2.SetEnabled(true);
 }
 

@@ -108,12 +108,7 @@ std::string Form43::ReportQuery(const std::string& year, const std::string& deal
 
 void Form43::Form_Load() {
     SetCaption(app().Globals().gAppTitle);
-    try {
-        Data5.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // Nothing is lost: this report only reads, and its list run at once fails on the unopened
-        // database and tells it.
-    }
+    Data5.SetDatabase(program::MainDbOrFailure(app()));
     Combo1.AddItem(kAll);
     try {
         db::Recordset dealers(Data5.database(),

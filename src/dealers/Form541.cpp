@@ -82,12 +82,7 @@ void Form541::TakeHandOver(const NewDealerHandOver& handOver) {
 }
 
 void Form541::Form_Load() {
-    try {
-        Data1 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // Nothing is lost: this screen reads nothing before its save, and the save tells the
-        // failure and keeps what was typed.
-    }
+    Data1 = program::MainDbOrFailure(app());
 }
 
 bool Form541::Form_Unload() {

@@ -83,12 +83,7 @@ int PartyFinder::SearchDelay(double highestRecord, int firstDelay,
 }
 
 void PartyFinder::Form_Load() {
-    try {
-        Data2.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // Nothing is lost: the finder only reads, and its first search fails on the unopened
-        // database and tells it.
-    }
+    Data2.SetDatabase(program::MainDbOrFailure(app()));
     Grid1.SetRows(1);
     forms::SetColumnWidths(Grid1, look_.columns);
     forms::SetColumnHeaders(Grid1, look_.columns);

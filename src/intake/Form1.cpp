@@ -333,12 +333,8 @@ void Form1::Form_Load() {
         ownFiles_ = files::MakeLocalFileSystem();
         files_ = ownFiles_.get();
     }
-    try {
-        mainDb_ = program::OpenMainDb(app());
-    } catch (const std::exception&) {
-        // The save reports the database when it cannot reach it.
-        mainDb_ = db::Database();
-    }
+    // The save opens the database again when it could not be opened now, and tells why not.
+    mainDb_ = program::MainDbOrFailure(app());
     for (forms::TextBox* t :
          {&Text2, &Text6, &Text33, &Text32, &Text34, &Text12, &Text13, &Text1, &Text24, &Text23,
           &Text8, &Text20, &Text25, &Text22, &Text26, &Text47, static_cast<forms::TextBox*>(&M6)})

@@ -234,7 +234,10 @@ class Form1 : public forms::Form,
     program::RecordNumber WriteNewRecord(const db::Database& db, bool& spareRefused);
     void ShowSavedRecord(program::RecordNumber record, bool spareRefused);
     void CopyAttachments(program::RecordNumber record);
-    void HandOverSavedRecord(program::RecordNumber record);
+    // Whether the saved record's status has an automatic SMS that the log does not hold yet
+    // for it (the SMS context is filled for the window); throws db::DbError when that cannot
+    // be read.
+    bool AutomaticSmsDue(program::RecordNumber record);
     void ShowSaveFailure(int number, std::string_view description);
     db::Database& MainDb();
 

@@ -201,33 +201,40 @@ void Form1::WriteIntakeRecord() {
     Command1.SetEnabled(false);
     program::RecordNumber record;
     bool spareRefused = false;
-    try {
-        // A save that does not go through leaves the numbers as the user typed them.
-        common::StoredNumbers numbers{&Text32, &Text33, &Text34};
-        PrepareEntriesForSaving();
-        const db::Database& db = MainDb();
-        // Everything the save writes to the database stands or falls together.
-        db::Transaction tx(db);
-        CountEarlierVisits(db);
-        AddNewListEntries(db);
-        record = WriteNewRecord(db, spareRefused);
-        tx.Commit();
-        numbers.Keep();
-    } catch (const db::DbError& e) {
-        ShowSaveFailure(e.Number(), e.Description());
-        Command1.SetEnabled(true);
-        return;
-    } catch (const std::exception& e) {
-        ShowSaveFailure(0, e.what());
+    bool toSms = false;
+    const forms::SaveEnd end = forms::RunSave(
+        *this,
+        [&] {
+            // A save that does not go through leaves the numbers as the user typed them.
+            common::StoredNumbers numbers{&Text32, &Text33, &Text34};
+            PrepareEntriesForSaving();
+            const db::Database& db = MainDb();
+            // Everything the save writes to the database stands or falls together.
+            db::Transaction tx(db);
+            CountEarlierVisits(db);
+            AddNewListEntries(db);
+            record = WriteNewRecord(db, spareRefused);
+            tx.Commit();
+            numbers.Keep();
+            return true;
+        },
+        [&] {
+            ShowSavedRecord(record, spareRefused);
+            CopyAttachments(record);
+            // From here the record is written: the screen stays closed to a second save of this
+            // device until the hand-over ends in the reset.
+            SetEnabled(false);
+            toSms = AutomaticSmsDue(record);
+        },
+        kSaveFailureTitle);
+    if (!forms::Written(end)) {
         Command1.SetEnabled(true);
         return;
     }
-    ShowSavedRecord(record, spareRefused);
-    CopyAttachments(record);
-    // From here the record is written: the screen stays closed to a second save of this device
-    // until the hand-over ends in the reset.
-    SetEnabled(false);
-    HandOverSavedRecord(record);
+    if (toSms)
+        HandOverToSms();
+    else
+        HandOverToPrint();
 }
 
 void Form1::PrepareEntriesForSaving() {
@@ -311,39 +318,26 @@ void Form1::ShowSavedRecord(program::RecordNumber record, bool spareRefused) {
     if (spareRefused) MsgBox(kSpareNotFree, forms::vbOKOnly | forms::vbExclamation);
 }
 
-void Form1::HandOverSavedRecord(program::RecordNumber record) {
+bool Form1::AutomaticSmsDue(program::RecordNumber record) {
     auto& ctx = app().Globals().SmsContext;
     ctx.gSmsStatus.clear();
     ctx.gSmsTemplateText.clear();
     const std::string status = txtdurum.Text();
-    try {
-        if (common::Val(program::Values(app()).SmsSettings[10]) > 0 &&
-            common::CharCount(Text33.Text()) == 10) {
-            db::Recordset tpl = mainDb_.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
-                                                      db::SqlText(status) + "';");
-            if (!tpl.Eof()) {
-                ctx.gSmsStatus = status;
-                ctx.gSmsTemplateText = tpl.Text("sblbilgi");
-            }
-            if (!ctx.gSmsStatus.empty() && !ctx.gSmsTemplateText.empty()) {
-                smsDb_ = program::OpenSmsDb(app());
-                db::Recordset sent =
-                    smsDb_.OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" + record.Text() +
-                                         " AND smsdurum = '" + db::SqlText(status) + "';");
-                if (sent.Eof()) {
-                    HandOverToSms();
-                    return;
-                }
-            }
-        }
-    } catch (const db::DbError& e) {
-        // The record is written: told as a save that was done.
-        MsgBox(forms::FailureText(e, forms::ListQuery::AfterSave),
-               forms::vbOKOnly | forms::vbExclamation, kSaveFailureTitle);
-    } catch (const std::exception& e) {
-        ShowSaveFailure(0, e.what());
+    if (!(common::Val(program::Values(app()).SmsSettings[10]) > 0 &&
+          common::CharCount(Text33.Text()) == 10))
+        return false;
+    db::Recordset tpl = mainDb_.OpenRecordset("SELECT * FROM tblsmssablon WHERE sblad = '" +
+                                              db::SqlText(status) + "';");
+    if (!tpl.Eof()) {
+        ctx.gSmsStatus = status;
+        ctx.gSmsTemplateText = tpl.Text("sblbilgi");
     }
-    HandOverToPrint();
+    if (ctx.gSmsStatus.empty() || ctx.gSmsTemplateText.empty()) return false;
+    smsDb_ = program::OpenSmsDb(app());
+    db::Recordset sent =
+        smsDb_.OpenRecordset("SELECT * FROM tblsmsdata WHERE smskno=" + record.Text() +
+                             " AND smsdurum = '" + db::SqlText(status) + "';");
+    return sent.Eof();
 }
 
 void Form1::CopyAttachments(program::RecordNumber record) {

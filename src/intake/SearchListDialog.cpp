@@ -71,12 +71,7 @@ void SearchListDialog::PlaceControls(int clientWidth, int clientHeight, const Pa
 
 void SearchListDialog::Form_Load() {
     // The wheel reaches MouseWheel through the window itself; there is nothing to hook here.
-    try {
-        Data2.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // No list without the database; its query then tells the failure (RunGridQuery) and the
-        // window still opens and closes. A pick writes nothing here.
-    }
+    Data2.SetDatabase(program::MainDbOrFailure(app()));
     const std::string query = LoadQuery();
     Data2.SetRecordSource(query);
     if (query.empty()) {

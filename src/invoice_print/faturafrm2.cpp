@@ -204,12 +204,7 @@ void faturafrm2::SetColumnLook() {
 void faturafrm2::Form_Load() {
     const program::ProgramValues& values = program::Values(app());
     common::ShowPrinters(Combo1, app().FindService<print::Printer>(), values.printers.invoice);
-    try {
-        Data2 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // Nothing is lost: this screen writes nothing, typed lines still print, and a record
-        // read in its record area fails on the unopened database and tells it.
-    }
+    Data2 = program::MainDbOrFailure(app());
     forms::SetColumnWidths(Grid1, kColumns);
     SetColumnLook();
     const forms::DateTime now = app().Now();

@@ -70,12 +70,7 @@ void faturafrm4::TakeHandOver(const RecordFinderHandOver& handOver) {
 }
 
 void faturafrm4::Form_Load() {
-    try {
-        Data2.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // Nothing is lost: the finder only reads, and its first search fails on the unopened
-        // database and tells it.
-    }
+    Data2.SetDatabase(program::MainDbOrFailure(app()));
     Grid1.SetRows(1);
     forms::SetColumnWidths(Grid1, kColumns);
     forms::SetColumnHeaders(Grid1, kColumns);

@@ -25,12 +25,7 @@ faturafrm5::faturafrm5(forms::App& app)
 faturafrm5::~faturafrm5() = default;
 
 void faturafrm5::Form_Load() {
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // Nothing is lost: the picker only reads, and its list run at once fails on the unopened
-        // database and tells it.
-    }
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
     SetColumnWidths();
     Data1.SetRecordSource(std::string(kSelect) + "paradet > 0 ORDER BY parcaadi;");
     forms::RunGridQuery(Grid1, Data1);

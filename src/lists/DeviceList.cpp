@@ -169,13 +169,8 @@ void DeviceList::FillFilter(const ListFilter& filter, forms::ComboBox& list) {
 
 void DeviceList::Form_Load() {
     SetCaption(app().Globals().gAppTitle);
-    try {
-        Data5.SetDatabase(program::OpenMainDb(app()));
-        Data1.SetDatabase(Data5.database());
-    } catch (const db::DbError&) {
-        // Without the database every query fails and tells it (RunGridQuery): the list stays at
-        // its header row, marked as not read. The list writes nothing.
-    }
+    Data5.SetDatabase(program::MainDbOrFailure(app()));
+    Data1.SetDatabase(Data5.database());
     for (std::size_t i = 0; i < lists_.size(); ++i) FillFilter(design_.filters[i], *lists_[i]);
     forms::SetColumnWidths(Grid1, design_.columns);
     if (design_.headersOnLoad) forms::SetColumnHeaders(Grid1, design_.columns);
@@ -267,10 +262,12 @@ void DeviceList::WriteColumns() {
 }
 
 void DeviceList::Timer1_Timer() {
+    Timer1.SetEnabled(false);
     frmkont.SetText(common::DateText(Today()));
     const std::string sql = Query();
     Grid1.SetRedraw(false);
     Data5.SetRecordSource(sql);
+    forms::ShowListReading(Label66);
     forms::RunGridQuery(Grid1, Data5);
     WriteColumns();
     AfterFill();
@@ -278,7 +275,6 @@ void DeviceList::Timer1_Timer() {
     forms::ShowListCount(Label66, Grid1, [](int rows) { return CountText(rows); });
     Grid1.SetRedraw(true);
     frmkont.SetText("");
-    Timer1.SetEnabled(false);
 }
 
 void DeviceList::Grid1_DblClick() {

@@ -340,6 +340,7 @@ void Form145::Command3_Click() {
     // The same records, with a month or a year asked as its range of days, which the index of
     // the date field serves.
     Data5.SetRecordSource(DetailQuery(choices, DateForm::Range));
+    forms::ShowListReading(Label66);
     std::optional<db::DbError> failure;
     try {
         Data5.Refresh();

@@ -206,12 +206,13 @@ void Form146::Text1_Change() {
 }
 
 void Form146::Timer2_Timer() {
+    Timer2.SetEnabled(false);
+    forms::ShowListReading(Label66);
     forms::RunGridQuery(Grid1, Data5);
     WriteColumns();
     forms::ShowListCount(Label66, Grid1, [](int rows) { return CountText(rows); });
     RewriteTitle();
     frmkont.SetText("");
-    Timer2.SetEnabled(false);
 }
 
 void Form146::Command21_Click() {

@@ -147,11 +147,7 @@ Form9::~Form9() = default;
 void Form9::Form_Load() {
     // The wheel reaches MouseWheel through the window itself; no hook to install.
     SetCaption(app().Globals().gAppTitle);
-    try {
-        Data5.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // The search's query meets the closed database and tells it.
-    }
+    Data5.SetDatabase(program::MainDbOrFailure(app()));
     Text20 = kSearchStart;
     for (std::string_view entry : SearchSortOrders()) Combo2.AddItem(entry);
     forms::SetColumnWidths(Grid1, kColumns);
@@ -250,10 +246,11 @@ void Form9::Timer6_Timer() {
     txtsorgu = SearchRunQuery(Text20, Check1.Checked(), Combo2.ListIndex(), Option3.Value());
     Grid1.SetRedraw(false);
     Data5.SetRecordSource(txtsorgu);
+    Label15.SetVisible(true);
+    forms::ShowListReading(Label15);
     const std::optional<db::DbError> failure = forms::TryGridQuery(Grid1, Data5);
     forms::SetColumnHeaders(Grid1, kRunColumns);
     Grid1.SetRedraw(true);
-    Label15.SetVisible(true);
     // A search that failed says so beside its message, not "0".
     forms::ShowListCount(Label15, Grid1, [](int rows) { return std::to_string(rows); });
     Timer6.SetInterval(SearchWait(program::Values(app()).highestRecordNo, Timer6.Interval()));

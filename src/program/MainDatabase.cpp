@@ -61,6 +61,22 @@ db::Database OpenSmsDb(const forms::App& app) {
     return Connections(app).Get(common::Trimmed(app.Globals().gSmsDbPath), kSmsSchema);
 }
 
+db::Database MainDbOrFailure(const forms::App& app) {
+    try {
+        return OpenMainDb(app);
+    } catch (const db::DbError& e) {
+        return db::Database::NotOpened(e);
+    }
+}
+
+db::Database SmsDbOrFailure(const forms::App& app) {
+    try {
+        return OpenSmsDb(app);
+    } catch (const db::DbError& e) {
+        return db::Database::NotOpened(e);
+    }
+}
+
 void UseServer(const forms::App& app, ServerConnection server) {
     Connections(app).UseServer(std::move(server));
 }

@@ -25,6 +25,11 @@ db::Database OpenMainDb(const forms::App& app);
 // The same for the SMS database (`gSmsDbPath`).
 db::Database OpenSmsDb(const forms::App& app);
 
+// The same for a screen's load, which tells a failure at its first use: the database, or, when
+// it cannot be opened, a handle that throws why at every use (db::Database::NotOpened).
+db::Database MainDbOrFailure(const forms::App& app);
+db::Database SmsDbOrFailure(const forms::App& app);
+
 // From now on the two data files are the schemas prodata and smsdata of this server (the
 // start-up, when Data/sunucu.conf is there); connections opened before are let go.
 void UseServer(const forms::App& app, ServerConnection server);

@@ -34,6 +34,11 @@ std::string_view Trim(std::string_view s) {
     throw db::DbError(db::DbErrorCode::NotOpen, file.string() + ": " + std::move(text));
 }
 
+// A file without a setting would connect with libpq's defaults (this computer, the system
+// user's name for user and database): refused, not taken for a server.
+constexpr std::string_view kNoSettings =
+    "dosya boş: sunucunun ayarları (host=, port=, dbname=, user=) yazılmamış.";
+
 // What is wrong with one setting (nothing when it is right); `seen` holds the keys before it.
 std::optional<std::string> SettingFault(std::string_view key, std::string_view value,
                                         const std::vector<std::string>& seen) {
@@ -77,6 +82,7 @@ std::optional<ServerConnection> ReadServerConnection(const fs::path& dataFolder)
         db::AppendConnSetting(server.conninfo, key, value);
     }
     if (in.bad()) Refuse(file, "dosya okunamadı");
+    if (seen.empty()) Refuse(file, std::string(kNoSettings));
     return server;
 }
 
@@ -85,6 +91,7 @@ ServerFileDraft::ServerFileDraft(const fs::path& dataFolder,
     : file_(dataFolder / kServerFileName), draft_(file_.string() + ".yeni") {
     std::string text =
         "# Veri tabanı sunucusu (parola bu dosyaya yazılmaz: ~/.pgpass ya da passfile=)\n";
+    if (settings.empty()) Refuse(file, std::string(kNoSettings));
     std::vector<std::string> seen;
     for (const auto& [key, value] : settings) {
         if (auto fault = SettingFault(key, value, seen)) Refuse(file_, *fault + ".");

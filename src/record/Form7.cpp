@@ -81,12 +81,8 @@ void Form7::Form_Load() {
         r.control.SetEnabled(g.HasRight(r.right));
     }
 
-    try {
-        mainDb = program::OpenMainDb(app());
-        Data10.SetDatabase(mainDb);
-    } catch (const db::DbError&) {
-        // The loader's read meets the closed database: it tells the failure and closes.
-    }
+    mainDb = program::MainDbOrFailure(app());
+    Data10.SetDatabase(mainDb);
 
     const program::ProgramValues& values = program::Values(app());
     values.statuses.CopyTo(Combo8);

@@ -79,11 +79,7 @@ Form33::Form33(forms::App& app) : forms::Form(app, "Form33") {
 Form33::~Form33() = default;
 
 void Form33::Form_Load() {
-    try {
-        Data1 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // The card's read meets the closed database: it tells the failure and closes.
-    }
+    Data1 = program::MainDbOrFailure(app());
     Combo3.Clear();
     Combo2.Clear();
     Combo3.AddItem("");

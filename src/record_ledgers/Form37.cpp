@@ -30,12 +30,8 @@ Form37::Form37(forms::App& app)
 Form37::~Form37() = default;
 
 void Form37::Form_Load() {
-    try {
-        Data2 = program::OpenMainDb(app());
-        Data1.SetDatabase(Data2);
-    } catch (const db::DbError&) {
-        // The list's query meets the closed database and tells it.
-    }
+    Data2 = program::MainDbOrFailure(app());
+    Data1.SetDatabase(Data2);
     Data1.SetRecordSource(kDefaultQuery);
     forms::RunGridQuery(Grid1, Data1);
     SetColumnWidths();

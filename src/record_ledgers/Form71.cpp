@@ -87,11 +87,7 @@ void Form71::LayOut() {
 }
 
 void Form71::Form_Load() {
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // The list's read meets the closed database and tells it once the record is handed over.
-    }
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
     forms::SetColumnWidths(Grid1, kColumns);
     FillPhrases();
     DT1.SetValue(app().Now().DateOnly());

@@ -110,11 +110,7 @@ void Form72::LayOut() {
 void Form72::Form_Load() {
     auto& g = app().Globals();
     M2.SetFormat(g.gMoneyFormat);
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // The list's read meets the closed database and tells it once the record is handed over.
-    }
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
     Option1.SetValue(true);
     DT1.SetValue(app().Now().DateOnly());
     Command21.SetEnabled(g.HasRight(55));

@@ -61,11 +61,7 @@ void SpareGridScreen::PlaceBand(int clientWidth, int bandHeight, int boxWidth) {
 }
 
 void SpareGridScreen::Form_Load() {
-    try {
-        Data2.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // Without the database the list stays empty; the window still opens and closes.
-    }
+    Data2.SetDatabase(program::MainDbOrFailure(app()));
     Data2.SetRecordSource(Query(SpareFilter::None, {}));
     Grid1.SetRedraw(false);
     RunQuery();

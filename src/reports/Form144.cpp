@@ -132,11 +132,13 @@ void Form144::FilterChanged() {
 }
 
 void Form144::Timer1_Timer() {
+    Timer1.SetEnabled(false);
     const auto today = common::FromForms(app().Now());
     frmkont.SetText(today ? common::DateText(today->date) : std::string("1"));
     const DayKind& kind = Op1.Value() ? kIn : Op2.Value() ? kRepaired : kDelivered;
     Label55.SetCaption(kind.title);
 
+    forms::ShowListReading(Label66);
     RunBoundQuery(Grid1, Data5, DayQuery());
     forms::SetColumnHeaders(Grid1, kColumns);
 
@@ -155,7 +157,6 @@ void Form144::Timer1_Timer() {
     Grid1.SetRedraw(true);
     frmkont.SetText("");
     SetMousePointer(forms::MousePointer::Default);
-    Timer1.SetEnabled(false);
 }
 
 void Form144::Grid1_DblClick() {

@@ -88,6 +88,8 @@ void Form150::Combo9_Click() {
 }
 
 void Form150::Timer1_Timer() {
+    Timer1.SetEnabled(false);
+    forms::ShowListReading(Label66);
     RunBoundQuery(Grid1, Data5, DeletedQuery());
     forms::SetColumnHeaders(Grid1, kColumns);
     for (int row = 1; row < Grid1.Rows(); ++row)
@@ -99,7 +101,6 @@ void Form150::Timer1_Timer() {
     });
     Grid1.SetRedraw(true);
     SetMousePointer(forms::MousePointer::Default);
-    Timer1.SetEnabled(false);
 }
 
 void Form150::Command2_Click() {

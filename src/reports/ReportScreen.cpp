@@ -47,8 +47,9 @@ bool ReportScreen::RunBoundQuery(forms::FlexGrid& grid, db::DataControl& data, s
     grid.SetRedraw(false);
     data.SetRecordSource(std::move(query));
     if (!data.database().IsOpen()) {
-        // Already reported when the screen opened.
-        grid.SetRows(1);
+        // Already reported when the screen opened: the list is marked as not read, not shown
+        // as one without rows.
+        grid.SetQueryFailed();
         grid.SetRedraw(true);
         return false;
     }

@@ -183,12 +183,8 @@ Form240::Form240(forms::App& app) : forms::Form(app, "Form240") {
 Form240::~Form240() = default;
 
 void Form240::Form_Load() {
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError& e) {
-        // Told; every view's query and every save then meets the closed data and tells it too.
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-    }
+    // A database that cannot be opened tells why at the first read.
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
     Check1.SetValue(forms::vbUnchecked);
     Option3.SetValue(true);
 }

@@ -11,6 +11,7 @@
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/SaveEnd.h"
 #include "platform/regional/Regional.h"
 #include "program/MainDatabase.h"
 #include "program/Settings.h"
@@ -24,6 +25,10 @@ namespace kavorin::shell {
 namespace {
 
 constexpr std::string_view kLoadingBanner = " Veriler Yükleniyor. Lütfen Bekleyin. ";
+// What the cache load tells when one of its reads failed, before the failure's own words.
+constexpr std::string_view kValuesNotReadText =
+    "Seçim listeleri ve ayarlar veri tabanından tam okunamadı; listeler eksik ya da boş "
+    "görünebilir. Veri tabanına ulaşılabildiğinde programı yeniden başlatın.";
 constexpr int kClientWidth = 13800;
 constexpr int kClientHeight = 6600;
 
@@ -223,14 +228,13 @@ void Form8::SavePrinterNamesSoon() {
     Timer20.SetEnabled(true);
 }
 
-bool Form8::OpenData1() {
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-        return true;
-    } catch (const std::exception&) {
-        Data1.SetDatabase(db::Database());
-        return false;
-    }
+void Form8::OpenData1() {
+    // A database that cannot be opened fails every read of the load with why.
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
+}
+
+void Form8::KeepLoadFailure(const db::DbError& failure) {
+    if (!loadFailure_) loadFailure_ = failure;
 }
 
 std::string Form8::TextDoldur(std::string_view tdSqlStr, std::string_view tdAlanStr) {
@@ -241,7 +245,8 @@ std::string Form8::TextDoldur(std::string_view tdSqlStr, std::string_view tdAlan
         const int col = ColumnOf(result, tdAlanStr);
         if (result.RowCount() == 0 || col < 0) return {};
         return result.Cell(0, col);
-    } catch (const std::exception&) {
+    } catch (const db::DbError& e) {
+        KeepLoadFailure(e);  // told at the end of the load
         return {};
     }
 }
@@ -257,11 +262,11 @@ std::map<std::string, std::vector<std::string>> Form8::ReadSettings() {
             settings[AsciiLower(result.Cell(row, 0))].push_back(result.Cell(row, 1));
         program::Values(app()).settingsReadFailure.reset();
     } catch (const db::DbError& e) {
-        // The settings screens refuse to write what was not read (SaveSettingsOf).
+        // The settings screens refuse to write what was not read (SaveSettingsOf); the load
+        // tells it at its end.
         program::Values(app()).settingsReadFailure = e;
+        KeepLoadFailure(e);
         settings.clear();
-    } catch (const std::exception&) {
-        settings.clear();  // every setting empty, as when each query fails
     }
     return settings;
 }
@@ -276,7 +281,9 @@ std::optional<std::vector<std::string>> Form8::FirstRow(std::string_view sql) {
             for (int c = 0; c < result.ColumnCount(); ++c)
                 fields[static_cast<std::size_t>(c)] = result.Cell(0, c);
         return fields;
-    } catch (const std::exception&) {
+    } catch (const db::DbError&) {
+        // The status count leaves the captions as they were and tries again at its next round
+        // (CountStatuses): nothing is shown as 0.
         return std::nullopt;
     }
 }
@@ -294,7 +301,8 @@ std::string Form8::KomboDoldur(program::PickList& kdObj, std::string_view kdSqlS
             last = result.Cell(row, col);
             if (!last.empty()) kdObj.Add(last);
         }
-    } catch (const std::exception&) {
+    } catch (const db::DbError& e) {
+        KeepLoadFailure(e);  // told at the end of the load; the entries read so far stay
     }
     return last;
 }
@@ -315,6 +323,7 @@ void Form8::LoadCache() {
     v.defaultDeviceType = "GENEL";
     v.optionFlags = "1111111111";
     // 4, 5.
+    loadFailure_.reset();
     OpenData1();
     SetBanner(kLoadingBanner);
     // 6. User names.
@@ -396,6 +405,10 @@ void Form8::LoadCache() {
     StatusBar1.SetPanelText(3, app().Globals().gUserName);
     // 15. Printers of the user.
     ReadPrinterFields();
+    // A list or setting that could not be read is told once, not left to show as empty.
+    if (loadFailure_)
+        MsgBox(std::string(kValuesNotReadText) + "\n" + forms::FailureText(*loadFailure_),
+               forms::vbExclamation);
 }
 
 void Form8::ReadPrinterFields() {

@@ -175,14 +175,17 @@ class Form8 : public forms::Form, public program::MainScreen {
     int webMinutes_ = 0;  // minutes since the last web upload run started
     void WireRoutes();
     void PlaceBanner();
-    // Opens Data1 on the main database; false when it cannot be opened.
-    bool OpenData1();
+    // Opens Data1 on the main database.
+    void OpenData1();
+    // Keeps the first failure of the cache load's reads, which the load tells at its end.
+    void KeepLoadFailure(const db::DbError& failure);
     // The fields of the first row of a query, one for each column of its result ("" for no row
     // or Null); nothing when the query fails.
     std::optional<std::vector<std::string>> FirstRow(std::string_view sql);
 
-    bool loading_ = false;   // a cache load runs: the status count waits
-    bool counting_ = false;  // a status count runs
+    std::optional<db::DbError> loadFailure_;  // the first read of the cache load that failed
+    bool loading_ = false;                    // a cache load runs: the status count waits
+    bool counting_ = false;                   // a status count runs
 };
 
 }  // namespace kavorin::shell

@@ -197,7 +197,7 @@ void RecipientList::Command3_Click() {
     SetEnabled(false);
     Grid1.SetRedraw(false);
     Command1.SetEnabled(false);
-    Label66.SetCaption(CountText(0));
+    forms::ShowListReading(Label66);
     auto rows = std::make_shared<RecipientRows>();
     try {
         if (mainDb.IsOpen() && PrepareRun()) {

@@ -157,6 +157,7 @@ void frmsmsrapor::Command3_Click() {
     SetEnabled(false);
     Grid1.SetRedraw(false);
     Data1.SetRecordSource(ReportQuery());
+    forms::ShowListReading(Label66);
     if (Data1.database().IsOpen()) {
         try {
             Data1.Refresh();

@@ -117,12 +117,8 @@ Form20::Form20(forms::App& app) : forms::Form(app, "Form20") {
 Form20::~Form20() = default;
 
 void Form20::Form_Load() {
-    try {
-        Data2 = program::OpenMainDb(app());
-        Data5.SetDatabase(Data2);
-    } catch (const db::DbError&) {
-        // The list's query meets the closed database and tells it.
-    }
+    Data2 = program::MainDbOrFailure(app());
+    Data5.SetDatabase(Data2);
     forms::SetColumnWidths(Grid1, kColumns);
     ShowView(kAllParts);
 }

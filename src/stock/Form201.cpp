@@ -90,11 +90,7 @@ Form201::Form201(forms::App& app) : forms::Form(app, "Form201") {
 }
 
 void Form201::Form_Load() {
-    try {
-        Data1 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // A save meets the closed database and tells it.
-    }
+    Data1 = program::MainDbOrFailure(app());
     for (forms::MaskedBox* box : {&M1, &M2, &M3}) {
         box->SetFormat(app().Globals().gMoneyFormat);
         box->SetText("0");

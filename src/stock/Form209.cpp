@@ -94,11 +94,7 @@ void Form209::TakeHandOver(const PartPickHandOver& handOver) {
 }
 
 void Form209::Form_Load() {
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError&) {
-        // The list's query meets the closed database and tells it.
-    }
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
     Fill(std::string(kSelect) + "ORDER BY parcakodu;");
     forms::SetColumnWidths(Grid1, kColumns);
 }

@@ -125,11 +125,8 @@ Form3::Form3(forms::App& app) : forms::Form(app, "Form3") {
 Form3::~Form3() = default;
 
 void Form3::Form_Load() {
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError& e) {
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-    }
+    // A database that cannot be opened tells why at the first read.
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
     loading_ = true;
     for (const char* month : kMonths) Combo4.AddItem(month);
     const forms::DateTime today = app().Now().DateOnly();

@@ -62,11 +62,7 @@ void PartDialog::TakeHandOver(const PartDialogHandOver& handOver) {
 }
 
 void PartDialog::Form_Load() {
-    try {
-        Data5 = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // The loader's read meets the closed database: it tells the failure and closes.
-    }
+    Data5 = program::MainDbOrFailure(app());
     Timer1.SetEnabled(true);
 }
 

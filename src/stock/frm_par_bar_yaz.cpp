@@ -104,11 +104,8 @@ frm_par_bar_yaz::frm_par_bar_yaz(forms::App& app) : forms::Form(app, "frm_par_ba
 frm_par_bar_yaz::~frm_par_bar_yaz() = default;
 
 void frm_par_bar_yaz::Form_Load() {
-    try {
-        Data1.SetDatabase(program::OpenMainDb(app()));
-    } catch (const db::DbError& e) {
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-    }
+    // A database that cannot be opened tells why at the first read.
+    Data1.SetDatabase(program::MainDbOrFailure(app()));
     EmptyLabel();
     Text10.SetText("1");
     common::ShowPrinters(Combo1, app().FindService<print::Printer>(),

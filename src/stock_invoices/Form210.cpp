@@ -95,12 +95,7 @@ void Form210::TakeHandOver(const LineDeletionHandOver& handOver) {
 }
 
 void Form210::Form_Load() {
-    try {
-        db_ = program::OpenMainDb(app());
-    } catch (const db::DbError&) {
-        // Nothing is lost: the load step fails on the unopened database, tells it and closes
-        // the screen.
-    }
+    db_ = program::MainDbOrFailure(app());
     if (app().Globals().HasRight(kDeleteRight)) Command14.SetEnabled(true);
     Timer1.SetEnabled(true);
 }

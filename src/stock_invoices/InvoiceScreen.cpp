@@ -74,11 +74,8 @@ InvoiceScreen::InvoiceScreen(forms::App& app, const char* name, const InvoiceScr
 }
 
 void InvoiceScreen::Form_Load() {
-    try {
-        db_ = program::OpenMainDb(app());
-    } catch (const db::DbError& e) {
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-    }
+    // A database that cannot be opened tells why at the first read.
+    db_ = program::MainDbOrFailure(app());
     FillFirmList();
     LayOutGrid();
     DT1.SetValue(app().Now().DateOnly());

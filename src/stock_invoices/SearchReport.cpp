@@ -9,13 +9,10 @@
 namespace kavorin::stock_invoices {
 
 void OpenOnMainDb(forms::Form& form, db::DataControl& first, db::DataControl& second) {
-    try {
-        const db::Database db = program::OpenMainDb(form.app());
-        first.SetDatabase(db);
-        second.SetDatabase(db);
-    } catch (const db::DbError& e) {
-        form.MsgBox(forms::FailureText(e), forms::vbExclamation);
-    }
+    // A database that cannot be opened tells why at the first read.
+    const db::Database db = program::MainDbOrFailure(form.app());
+    first.SetDatabase(db);
+    second.SetDatabase(db);
 }
 
 void BlueBoldCaptions(std::initializer_list<forms::Label*> labels) {

@@ -11,8 +11,8 @@
 
 namespace kavorin::stock_invoices {
 
-// Puts the main database behind both data controls; a database that cannot be opened shows its
-// number and description.
+// Puts the main database behind both data controls; a database that cannot be opened tells its
+// number and why at the first read of either.
 void OpenOnMainDb(forms::Form& form, db::DataControl& first, db::DataControl& second);
 
 // Captions in bold blue over the boxes they name.

@@ -324,6 +324,15 @@ TEST_F(EngineTest, AFailureIsToldInTurkishAndTheEnginesWordsGoToTheLog) {
     EXPECT_EQ(db.OpenRecordset("SELECT Count(Kayitno) FROM Kayit WHERE adet = 1").Integer(0), 0);
 }
 
+// A read of a table that is not there is told, and logged, once: the recordset does not send it
+// again without its key column, as it does for a view.
+TEST_F(EngineTest, ATableThatIsNotThereIsLoggedOnce) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_THROW(db.OpenRecordset("SELECT * FROM Yok"), DbError);
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+}
+
 // A malformed statement is a failure of the layer on either engine: refused by the writer when
 // it cannot be whole, by the engine when its clauses make no sense; the connection works on.
 TEST_F(EngineTest, AMalformedStatementIsADbError) {

@@ -192,12 +192,16 @@ TEST_F(PgConnectServer, AConnectionThatCannotBeSetUpIsClosed) {
             .Integer(0);
     };
     for (int i = 0; i < 3; ++i) {
+        ::testing::internal::CaptureStderr();
         try {
             const Database db(PgConnectionFile{cluster_->Conninfo(), "prodata"});
             ADD_FAILURE() << "a missing schema was opened";
         } catch (const DbError& e) {
             EXPECT_NE(e.Description().find("prodata şeması yok"), std::string::npos)
                 << e.Description();
+            // What the user is told is in the log too.
+            const std::string log = ::testing::internal::GetCapturedStderr();
+            EXPECT_NE(log.find(e.Description() + " ["), std::string::npos) << log;
         }
     }
     // A session ends as its server process notices that its connection closed.

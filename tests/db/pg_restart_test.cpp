@@ -174,7 +174,15 @@ TEST_F(PgRestart, AListsLaterRowsAreTheLostConnectionAndItsEndSendsNothing) {
         ASSERT_EQ(list.RowCount(), 2600);
         EXPECT_EQ(list.Cell(50, 1), "K51");
         Restart();
+        ::testing::internal::CaptureStderr();
         EXPECT_EQ(list.Cell(1500, 1), "");  // past the rows read before the restart
+        // The log says what the list tells: cut short, not an action that was not done.
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_NE(log.find("Liste okunurken yarıda kesildi. Veri tabanı sunucusuyla bağlantı "
+                           "koptu. ["),
+                  std::string::npos)
+            << log;
+        EXPECT_EQ(log.find("yapılmadı"), std::string::npos) << log;
         EXPECT_EQ(list.Cell(50, 1), "K51");
         // The list knows it was cut short, why, and how many rows it holds.
         ASSERT_NE(list.CutShort(), nullptr);

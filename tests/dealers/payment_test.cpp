@@ -194,6 +194,32 @@ TEST_F(PaymentTest, FailingSaveWritesNothingAndKeepsTheAmount) {
     EXPECT_EQ(Integer("SELECT COUNT(*) FROM Kasa"), 0);
 }
 
+// A payment to be spread over records that another computer paid since the dealer was chosen is
+// not saved with an empty list of devices: it is told, nothing is written, the amount stays, and
+// the dealer is read again, so that the next save books it on the account alone.
+TEST_F(PaymentTest, ASpreadWhoseRecordsWerePaidElsewhereIsToldAndWritesNothing) {
+    Open(1, "ARI", "40");
+    Form23& f = OpenEntry();
+    kit.Select(f.Combo1, "ARI");
+    EXPECT_TRUE(f.C1.Checked());
+    folder.Exec("UPDATE Kayit SET odenen = 40, kalan = NULL WHERE Kayitno = 1;");
+    kit.Type(f.M2, "50");
+    kit.Click(f.Command1);
+    const auto msg = kit.PopMessage();
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->title, "KAYDETME HATASI");
+    EXPECT_NE(msg->text.find("Ödeme Kaydedilmedi"), std::string::npos) << msg->text;
+    EXPECT_FALSE(kit.PopMessage());
+    EXPECT_EQ(Integer("SELECT COUNT(*) FROM carihesap"), 0);
+    EXPECT_EQ(Integer("SELECT COUNT(*) FROM Kasa"), 0);
+    EXPECT_EQ(f.M2.Text(), "50");
+    EXPECT_EQ(f.Label3.Caption(), "Kalan Toplam : 0 TL");
+    EXPECT_FALSE(f.C1.Checked());
+    kit.Click(f.Command1);
+    EXPECT_FALSE(kit.PopMessage());
+    EXPECT_EQ(Rows("SELECT chack FROM carihesap").Text(0), "CİHAZLARDAN ÖDEME DÜŞÜLMEMİŞTİR");
+}
+
 // The dealer's remaining total that could not be read when the dealer was chosen (the records
 // held by another session, or the connection lost) keeps the payment from being saved until it
 // is read: the save reads it first, keeping the amount, and spreads only once the user saw the

@@ -48,6 +48,24 @@ TEST_F(ServerFile, AbsentMeansTheDataFiles) {
     EXPECT_FALSE(ReadServerConnection(dir_));
 }
 
+// A file without a setting is refused as empty, not taken as libpq's defaults (a server on this
+// computer, the system user's name for the user and the database); so is a write of none.
+TEST_F(ServerFile, AFileWithoutASettingIsRefusedAsEmpty) {
+    for (const std::string text : {"", "\xEF\xBB\xBF\r\n", "# sunucu\n\n   \n# host=x\n"}) {
+        SCOPED_TRACE(text);
+        Write(text);
+        try {
+            ReadServerConnection(dir_);
+            ADD_FAILURE() << "accepted";
+        } catch (const db::DbError& e) {
+            EXPECT_EQ(e.Description(), (dir_ / "sunucu.conf").string() +
+                                           ": dosya boş: sunucunun ayarları (host=, port=, "
+                                           "dbname=, user=) yazılmamış.");
+        }
+    }
+    EXPECT_THROW(WriteServerConnection(dir_, {}), db::DbError);
+}
+
 TEST_F(ServerFile, EachSettingReachesLibpqAsWritten) {
     // A byte-order mark, comments, blanks and Windows line ends are the file's dress; a value
     // with a blank, a quote or a backslash stays one value and adds no setting of its own.

@@ -149,6 +149,9 @@ TEST_F(PaymentsTest, PaymentThatCannotBeWrittenIsReportedAndKept) {
 
 TEST_F(PaymentsTest, WithTheDatabaseGoneEachStepIsToldOnce) {
     Form7& f = Open(AddRecord("toplam=150, kalan=150"));
+    // The main screen stays idle: its cache load would tell that the data is gone as well.
+    auto& main = kit.app.Screen<shell::Form8>();
+    for (forms::Timer* t : {&main.Timer10, &main.Timer2, &main.Timer15}) t->SetEnabled(false);
     const db::Database db = program::OpenMainDb(kit.app);
     kavorin::testing::SetStatementFault(db, [](std::int64_t, std::string_view) {
         throw db::DbError(db::DbErrorCode::ConnectionLost, "bağlantı koptu");

@@ -8,6 +8,7 @@
 
 #include "platform/db/Engine.h"
 #include "platform/forms/ControlOf.h"
+#include "platform/forms/SaveEnd.h"
 #include "platform/shell/Shell.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
@@ -186,6 +187,46 @@ TEST(MainScreen, TextDoldurAndKomboDoldurGiveNothingForFailingQueries) {
     EXPECT_EQ(f.KomboDoldur(list, "SELECT * FROM tblgeneltan WHERE genkod='2';", "gentan"), "VELİ");
     EXPECT_EQ(f.KomboDoldur(list, "SELECT * FROM tblgeneltan WHERE genkod='2';", "gentan"), "VELİ");
     EXPECT_EQ(list.size(), 4u);  // not emptied first
+}
+
+// A read of the cache load that fails leaves its pick-list as far as it was read, and the load
+// tells it once at its end, in the data layer's words: a list is never left empty without a word.
+TEST(MainScreen, TheCacheLoadTellsAReadThatFailed) {
+    ShellFixture t;
+    t.folder.Exec(
+        "INSERT INTO tblgeneltan (genkod, gentan) VALUES ('3', 'VESTEL');"
+        "INSERT INTO musteri (mstrkod, mstrunvan) VALUES ('S', 'YILDIZ');");
+    const struct {
+        const char* table;  // the table whose read fails (none: every read goes through)
+        std::size_t dealers;
+        std::size_t brands;
+    } cases[] = {{"", 2, 1}, {"musteri", 1, 1}, {"tblgeneltan", 2, 0}};
+    auto& f = StartAndSignIn(t);
+    while (t.kit.PopMessage()) {
+    }
+    const db::DbError locked = db::EngineFailure(5, "database is locked", "PRODATA.mdb");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        kavorin::testing::SetStatementFault(
+            program::OpenMainDb(t.kit.app), [&](std::int64_t, std::string_view sql) {
+                if (*c.table && sql.find(c.table) != std::string_view::npos) throw locked;
+            });
+        f.ReloadValues();
+        t.kit.Advance(250);
+        kavorin::testing::SetStatementFault(program::OpenMainDb(t.kit.app), nullptr);
+        EXPECT_EQ(Values(t).dealers.size(), c.dealers);
+        EXPECT_EQ(Values(t).brands.size(), c.brands);
+        const auto m = t.kit.PopMessage();
+        if (!*c.table) {
+            EXPECT_FALSE(m) << m->text;
+            continue;
+        }
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->icon, MsgIcon::Exclamation);
+        EXPECT_NE(m->text.find("okunamadı"), std::string::npos) << m->text;
+        EXPECT_NE(m->text.find(forms::FailureText(locked)), std::string::npos) << m->text;
+        EXPECT_FALSE(t.kit.PopMessage());
+    }
 }
 
 TEST(MainScreen, CountsWriteTheButtonCaptionsEveryEleventhTickAndOnRequest) {

@@ -37,6 +37,18 @@ Database Database::Create(const std::filesystem::path& path) {
     return db;
 }
 
+Database Database::NotOpened(DbError failure) {
+    Database db;
+    db.openFailure_ = std::make_shared<const DbError>(std::move(failure));
+    return db;
+}
+
+void Database::RequireOpen() const {
+    if (conn_) return;
+    if (openFailure_) throw *openFailure_;
+    throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+}
+
 const std::filesystem::path& Database::Path() const {
     static const std::filesystem::path kNone;
     return conn_ ? conn_->path : kNone;
@@ -52,7 +64,7 @@ Recordset Database::OpenRecordset(std::string_view jetSelect) const {
 }
 
 void Database::RunScript(const EngineScript& script) const {
-    if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    RequireOpen();
     conn_->FinishStreams();
     conn_->engine->RunScript(script);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/db/DbError.h"
 #include "platform/db/EngineScript.h"
 
 namespace kavorin::db {
@@ -32,7 +33,15 @@ class Database {
     // Opens or creates the file: for set-up and tests only; the program never creates a file.
     static Database Create(const std::filesystem::path& path);
 
+    // A handle that could not be opened: not open, and every use of it throws the failure it
+    // could not be opened with, so that what a screen tells at its first read is why (a file
+    // another program holds, a damaged file, a server out of reach), not that it is not open.
+    static Database NotOpened(DbError failure);
+
     bool IsOpen() const { return conn_ != nullptr; }
+    // Throws, when the handle is not open, why: the failure it could not be opened with, or
+    // that it is not open.
+    void RequireOpen() const;
     const std::filesystem::path& Path() const;
     void Close() { conn_.reset(); }
 
@@ -59,6 +68,7 @@ class Database {
 
   private:
     std::shared_ptr<Connection> conn_;
+    std::shared_ptr<const DbError> openFailure_;  // why it could not be opened (NotOpened)
 };
 
 }  // namespace kavorin::db

@@ -166,12 +166,13 @@ std::string Filled(std::string_view text, std::string_view fileName) {
     return out;
 }
 
-// The failure told in `words`, with what the engine said written to the log.
-DbError Told(int number, const Words& words, std::string_view engineText,
-             std::string_view fileName) {
+// The failure told in `words`, with what the engine said written to the log (behind what a list
+// tells of its rest, for `listRest`).
+DbError Told(int number, const Words& words, std::string_view engineText, std::string_view fileName,
+             bool listRest = false) {
     std::string cause = Filled(words.cause, fileName);
     std::string text = cause + std::string(words.rest);
-    LogEngineText(text, engineText);
+    LogEngineText(listRest ? std::string(kListCutHead) + cause + "." : text, engineText);
     return DbError(number, std::move(text), std::move(cause) + ".");
 }
 
@@ -200,7 +201,7 @@ int ServerFailureNumber(std::string_view sqlstate) {
     return row ? row->number : SQLITE_ERROR;
 }
 
-DbError ServerFailure(std::string_view sqlstate, std::string_view serverText) {
+DbError ServerFailure(std::string_view sqlstate, std::string_view serverText, bool listRest) {
     const ServerFailureRow* row = ServerRow(sqlstate);
     const Words words =
         row ? row->words
@@ -209,7 +210,7 @@ DbError ServerFailure(std::string_view sqlstate, std::string_view serverText) {
     const std::string said = sqlstate.empty()
                                  ? std::string(serverText)
                                  : std::string(sqlstate) + ": " + std::string(serverText);
-    return Told(row ? row->number : SQLITE_ERROR, words, said, {});
+    return Told(row ? row->number : SQLITE_ERROR, words, said, {}, listRest);
 }
 
 DbError WriteLockBusy(std::string_view serverText) {

@@ -64,7 +64,10 @@ inline constexpr std::string_view kOutcomeUnknownText =
 // (LogEngineText), behind the words the user was told.
 std::string EngineErrorText(int code, std::string_view engineText, std::string_view fileName);
 DbError EngineFailure(int code, std::string_view engineText, std::string_view fileName);
-DbError ServerFailure(std::string_view sqlstate, std::string_view serverText);
+// A failure of the rest of a list (`listRest`: past the rows the list already shows) is logged as
+// what the list tells (kListCutHead and the cause), not as an action that was not done.
+DbError ServerFailure(std::string_view sqlstate, std::string_view serverText,
+                      bool listRest = false);
 // A server's write lock of the program (PgEngine's Begin) that another workstation held past the
 // lock time-out: told as another computer's save, with the bound within which the server frees
 // the lock of one lost inside its save. Busy, as the file's locked data is.
@@ -72,6 +75,10 @@ DbError WriteLockBusy(std::string_view serverText);
 // The number a server's failure keeps: the file engine's code of the same kind, so that a
 // failure reads alike on both engines (a busy one is 5, a refused unique value 2067).
 int ServerFailureNumber(std::string_view sqlstate);
+
+// How a list whose rest could not be read begins to tell it (it keeps the rows it read, and
+// says why with the failure's cause).
+inline constexpr std::string_view kListCutHead = "Liste okunurken yarıda kesildi. ";
 
 // What the user is told of a lost connection: nothing of the action was done (LostConnection),
 // or, lost while its COMMIT was answered, whether it was saved is not known (OutcomeUnknown,

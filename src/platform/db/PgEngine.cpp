@@ -120,8 +120,9 @@ std::string ValueText(const Value& v) {
 
 class PgEngine;
 
-// What a statement that met a lost connection is told as: not done, or (a COMMIT) not known.
-enum class WhenLost { NotDone, NotKnown };
+// What a statement that met a lost connection is told as: not done, or (a COMMIT) not known; the
+// FETCH of a list's rest past those it shows is logged as the list cut short that it tells.
+enum class WhenLost { NotDone, NotKnown, ListRest };
 
 // A statement's whole result, or (a list's) rows read through a cursor a thousand at a time.
 class PgQuery final : public EngineQuery {
@@ -426,7 +427,8 @@ class PgEngine final : public Engine {
     std::string BackupExtension(const std::filesystem::path&) const override { return ".pgdump"; }
 
     // Runs a statement with text parameters; throws DbError on a failure.
-    Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params) {
+    Result Run(const std::string& sql, const std::vector<std::optional<std::string>>& params,
+               WhenLost lost = WhenLost::NotDone) {
         Settle();
         Usable();
         Sending(sql, &params);
@@ -435,7 +437,7 @@ class PgEngine final : public Engine {
         Result r =
             Answer(Pq().PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()),
                                           nullptr, values.data(), nullptr, nullptr, 0));
-        Check(r.get());
+        Check(r.get(), lost);
         return r;
     }
     // Runs statements as one text, in one round trip: the result of the last one. What a lost
@@ -473,13 +475,13 @@ class PgEngine final : public Engine {
     // statement that needs the connection meanwhile is refused with it (the transaction the
     // FETCH failed in is aborted, and a COMMIT would end as a rollback), as it is with a lost
     // connection.
-    void Settle() {
+    void Settle(WhenLost lost = WhenLost::NotDone) {
         if (!pending_) return;
         const PgQuery* query = std::exchange(pending_, nullptr);
         Result r = Answer(true);
         const PGresult* got = r.get();
         query->Collected(std::move(r));
-        Check(got);
+        Check(got, lost);
     }
     // Reads and drops the FETCH a list sent ahead, as the list ends.
     void Forget(const PgQuery& query) noexcept {
@@ -491,8 +493,8 @@ class PgEngine final : public Engine {
         }
     }
     // Takes a list's result read off the connection: throws DbError on its failure.
-    Result Took(Result r) {
-        Check(r.get());
+    Result Took(Result r, WhenLost lost) {
+        Check(r.get(), lost);
         return r;
     }
     // Outside any transaction (on a connection opened again if it was lost since).
@@ -617,12 +619,15 @@ class PgEngine final : public Engine {
                 conn_,
                 ("SELECT 1 FROM pg_namespace WHERE nspname = " + Quoted(file_.schema)).c_str()));
             Check(found.get());
-            if (Pq().PQntuples(found.get()) == 0)
-                throw DbError(DbErrorCode::NotOpen,
-                              std::string("Sunucudaki ") + Pq().PQdb(conn_) + " veri tabanında " +
-                                  file_.schema +
-                                  " şeması yok: sunucu kurulumu yapılmamış ya da veriler "
-                                  "sunucuya taşınmamış.");
+            if (Pq().PQntuples(found.get()) == 0) {
+                const DbError missing(DbErrorCode::NotOpen,
+                                      std::string("Sunucudaki ") + Pq().PQdb(conn_) +
+                                          " veri tabanında " + file_.schema +
+                                          " şeması yok: sunucu kurulumu yapılmamış ya da veriler "
+                                          "sunucuya taşınmamış.");
+                LogEngineText(missing.Description(), "pg_namespace: " + file_.schema);
+                throw missing;
+            }
         } catch (...) {
             Close();
             throw;
@@ -669,13 +674,15 @@ class PgEngine final : public Engine {
     // opened again on their next use. What the user is told (`told`) goes to the log, with what
     // libpq or the server said of the loss (`r`: the failed statement's result) or why the
     // program gave the server up.
-    void MarkLost(const PGresult* r, const DbError& told) {
+    void MarkLost(const PGresult* r, const DbError& told, WhenLost lost = WhenLost::NotDone) {
         // The connection's message tells all that came of the last statement (the server's
         // word of its end, then libpq's of the closed connection).
         std::string why = std::exchange(gaveUp_, std::string());
         if (why.empty()) why = Trimmed(Pq().PQerrorMessage(conn_));
         if (why.empty() && r) why = Trimmed(Pq().PQresultErrorMessage(r));
-        LogServerText(told.Description(), why);
+        LogServerText(lost == WhenLost::ListRest ? std::string(kListCutHead) + told.Cause()
+                                                 : told.Description(),
+                      why);
         broken_ = true;
         pending_ = nullptr;
         if (inTransaction_) lostInTransaction_ = true;
@@ -693,12 +700,13 @@ class PgEngine final : public Engine {
             ServerFailureNumber(state ? state : "") ==
                 static_cast<int>(DbErrorCode::ConnectionLost)) {
             const DbError told = lost == WhenLost::NotKnown ? OutcomeUnknown() : LostConnection();
-            MarkLost(r, told);
+            MarkLost(r, told, lost);
             throw told;
         }
         const char* message = r ? Pq().PQresultErrorField(r, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
         throw ServerFailure(state ? state : "",
-                            message ? message : Trimmed(Pq().PQerrorMessage(conn_)));
+                            message ? message : Trimmed(Pq().PQerrorMessage(conn_)),
+                            lost == WhenLost::ListRest);
     }
 
     ColumnFacts LookUpColumn(std::string_view table, std::string_view column);
@@ -834,11 +842,13 @@ std::string PgQuery::FetchText(int rows) const {
 void PgQuery::Fetch() const {
     if (engine_.Opened() != cursorConnection_) engine_.CursorLost();
     const int rows = asked_ ? asked_ : BatchRows();
+    // Past its first batch a list shows rows: a failure then cuts it short.
+    const WhenLost lost = batches_ > 0 ? WhenLost::ListRest : WhenLost::NotDone;
     if (std::exchange(asked_, 0)) {
-        engine_.Settle();  // unless another statement read it off the connection already
-        res_ = engine_.Took(std::move(ahead_));
+        engine_.Settle(lost);  // unless another statement read it off the connection already
+        res_ = engine_.Took(std::move(ahead_), lost);
     } else {
-        res_ = engine_.Run(FetchText(rows), {});
+        res_ = engine_.Run(FetchText(rows), {}, lost);
     }
     more_ = Pq().PQntuples(res_.get()) == rows;
     ++batches_;

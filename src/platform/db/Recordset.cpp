@@ -315,7 +315,7 @@ struct RecordsetData {
 };
 
 Recordset::Recordset(const Database& db, std::string_view jetSelect) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    db.RequireOpen();
     d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = TranslateOn(*d_->conn, jetSelect);
     if (d_->tr.selectListEnd != std::string::npos) {
@@ -327,9 +327,10 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect) {
             return;
         } catch (const DbError& e) {
             // A view or a table without a row key refuses the key column as a plain error of the
-            // statement; any other failure (a busy table, a lost connection, a disk error) is the
-            // reading's own and is told as it is.
-            if (e.Number() != SQLITE_ERROR) throw;
+            // statement; any other failure (a busy table, a lost connection, a disk error, a
+            // table that is not there) is the reading's own and is told as it is, once: the
+            // statement is not sent again to fail a second time.
+            if (e.Number() != SQLITE_ERROR || d_->Columns().empty()) throw;
             auto fresh = std::make_unique<RecordsetData>(d_->conn);
             fresh->tr = d_->tr;
             d_ = std::move(fresh);
@@ -339,14 +340,14 @@ Recordset::Recordset(const Database& db, std::string_view jetSelect) {
 }
 
 Recordset::Recordset(const Database& db, std::string_view jetSelect, ReadOnly) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    db.RequireOpen();
     d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = TranslateOn(*d_->conn, jetSelect);
     d_->Load(d_->tr.sql, false);
 }
 
 Recordset::Recordset(const Database& db, const NameSearch& search) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    db.RequireOpen();
     d_ = std::make_unique<RecordsetData>(db.connection());
     d_->tr = d_->conn->engine->Search(*d_->conn, search);
     d_->Load(d_->tr.sql, false);

@@ -22,7 +22,7 @@ ResultModel ResultModel::FromRecordset(Recordset& rs) {
 }
 
 ResultModel ResultModel::Open(const Database& db, const ListQuery& query, CountAfter after) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    db.RequireOpen();
     const std::shared_ptr<Connection>& conn = db.connection();
     ResultModel m;
     auto rows = RowStream::Open(conn, TranslateOn(*conn, query), kFirstRows, after);

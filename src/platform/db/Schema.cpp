@@ -37,7 +37,7 @@ std::filesystem::path BackupName(const std::filesystem::path& file, std::string_
 }
 
 Engine& EngineOf(const Database& db) {
-    if (!db.IsOpen()) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");
+    db.RequireOpen();
     return *db.connection()->engine;
 }
 

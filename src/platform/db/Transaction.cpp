@@ -5,7 +5,17 @@
 
 namespace kavorin::db {
 
-Transaction::Transaction(const Database& db) : Transaction(db.connection()) {}
+namespace {
+
+// The connection of an open database; why it is not open otherwise.
+std::shared_ptr<Connection> ConnectionOf(const Database& db) {
+    db.RequireOpen();
+    return db.connection();
+}
+
+}  // namespace
+
+Transaction::Transaction(const Database& db) : Transaction(ConnectionOf(db)) {}
 
 Transaction::Transaction(std::shared_ptr<Connection> conn) : conn_(std::move(conn)) {
     if (!conn_) throw DbError(DbErrorCode::NotOpen, "Veri tabanı açık değil");

@@ -1,5 +1,7 @@
 #include "platform/forms/ListCount.h"
 
+#include "platform/db/DbError.h"
+#include "platform/forms/App.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 
@@ -18,6 +20,11 @@ std::string ListCountCaption(const FlexGrid& grid, std::string_view found) {
     return std::string(found);
 }
 
+void ShowListReading(Label& label) {
+    label.SetCaption(kListReadingText);
+    label.Owner().app().DoEvents();
+}
+
 void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found) {
     // A list still to be counted says nothing of its count until it is.
     const auto show = [&label, &grid, found = std::move(found)] {
@@ -30,7 +37,7 @@ void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int r
 }
 
 std::string ListCutText(const GridCut& cut) {
-    return "Liste okunurken yarıda kesildi. " + cut.description + "\nListede okunabilen " +
+    return std::string(db::kListCutHead) + cut.description + "\nListede okunabilen " +
            std::to_string(cut.rows) + " kayıt var. Listenin tamamı için sorguyu yeniden yapın.";
 }
 

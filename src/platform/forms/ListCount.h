@@ -17,6 +17,15 @@ class Label;
 // and how many rows it holds.
 std::string ListCountCaption(const FlexGrid& grid, std::string_view found);
 
+// What a count label says while its list is read.
+inline constexpr std::string_view kListReadingText = "Kayıtlar Okunuyor...";
+
+// Says on the count label that its list is being read, drawn so before the read starts: a read
+// holds the program until it ends (a server that does not answer, up to 20 s), and the label
+// would show the count of the list before it, or 0, meanwhile. ShowListCount shows the count
+// when the read is done.
+void ShowListReading(Label& label);
+
 // Shows the count of the grid's list in `label`, from `found(rows)` (the rows below the header)
 // as ListCountCaption words it, and lets a cut found later (the rest of a long list read while
 // the program waits) show in the label too; a list counted after its first rows
