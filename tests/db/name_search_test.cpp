@@ -281,6 +281,9 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
     finder.columns = {"Gelyer", "adsoy", "Adres"};
     finder.grouped = true;
     finder.limit = 200;
+    NameSearch byName = Search("adsoy", NameSearch::Match::Contains, "Z?K");
+    byName.order = {{"adsoy", false}};
+    byName.limit = 250;
     NameSearch start = Search("Gelyer", NameSearch::Match::StartsWith, "MÜ");
     start.order = {{"Kayitno", true}};
     start.limit = 250;
@@ -295,6 +298,8 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
         // from the index of the order that holds the name.
         {shortWalk, "", "strpos(", ""},
         {shortWalk, "", "\"kayitno\" IN (SELECT ", ""},
+        // The names of the list walked in their order, each with its records.
+        {byName, "", "AS kv_ad CROSS JOIN LATERAL (SELECT * FROM \"kayit\" WHERE ", ""},
         // The grouped walk's records of its first pairs, fenced.
         {finder, "", "OFFSET 0) AS \"kayit\"", ""},
         // A starts-with walked in another order: the range of the folded texts kept from the
