@@ -54,6 +54,14 @@ bool IsFullDate(std::string_view text) {
     return typed && typed->hasDate && !typed->shortYear;
 }
 
+std::optional<DateTime> ReadRecordDate(std::string_view text) {
+    const auto typed = regional::ReadTypedDate(text);
+    if (!typed || !typed->hasDate) return std::nullopt;
+    const int y = typed->value.date.year;
+    if (y < forms::kFirstRecordYear || y > forms::kLastRecordYear) return std::nullopt;
+    return FromRegional(typed->value);
+}
+
 std::string DateText(year_month_day date) {
     return Two(static_cast<unsigned>(date.day())) + "." + Two(static_cast<unsigned>(date.month())) +
            "." + Four(static_cast<int>(date.year()));
@@ -164,9 +172,11 @@ std::string ExpandShortDate(std::string_view text) {
     return IsDate(completed) ? completed : std::string();
 }
 
-std::optional<std::string> CompleteDate(std::string_view text) {
+namespace {
+
+// CompleteDate before the check of the records' years.
+std::optional<std::string> Completed(std::string_view text) {
     const std::string_view t = TrimBlanks(text);
-    if (t.empty()) return std::string();
     const auto typed = regional::ReadTypedDate(t);
     if (!typed) {
         std::string completed = ExpandShortDate(t);
@@ -180,6 +190,15 @@ std::optional<std::string> CompleteDate(std::string_view text) {
                               day(static_cast<unsigned>(d.day))};
     if (!full.ok()) return std::nullopt;
     return DateText(full);
+}
+
+}  // namespace
+
+std::optional<std::string> CompleteDate(std::string_view text) {
+    if (TrimBlanks(text).empty()) return std::string();
+    auto completed = Completed(text);
+    if (!completed || !ReadRecordDate(*completed)) return std::nullopt;
+    return completed;
 }
 
 bool SaturdayIsWorkingDay(std::string_view optionFlags) {

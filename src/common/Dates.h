@@ -29,6 +29,9 @@ inline bool IsDate(std::string_view text) {
 }
 // A date typed to its end: a day, month and four-digit year (or the year first), not a time alone.
 bool IsFullDate(std::string_view text);
+// A date a record can hold, as a date box's text is checked: a date (ReadDate, not a time alone)
+// whose year lies within forms::kFirstRecordYear to forms::kLastRecordYear; nullopt otherwise.
+std::optional<DateTime> ReadRecordDate(std::string_view text);
 
 // The short date text dd.MM.yyyy.
 std::string DateText(std::chrono::year_month_day date);
@@ -82,7 +85,7 @@ std::string ExpandShortDate(std::string_view text);
 // The date a date box takes from its text: a short date completed by ExpandShortDate, a date
 // with a one- or two-digit year given its full year as a short typed date gets it (16.03.24 gives
 // 16.03.2024), any other date as typed; an empty text stays empty. nullopt when the text gives no
-// date (31.02.2024, 311324, 12).
+// date a record can hold (31.02.2024, 311324, 12, 05.05.205, 01.01.1752, a time alone).
 std::optional<std::string> CompleteDate(std::string_view text);
 
 // Saturday is a working day when character 6 of the option flag string is "1".

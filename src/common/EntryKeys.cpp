@@ -9,6 +9,7 @@ namespace kavorin::common {
 
 inline namespace Module4 {
 void WireDateBox(forms::App& app, forms::TextBox& box, std::string refusal) {
+    box.SetDateBox(true);
     box.KeyPress = [&app, &box, refusal = std::move(refusal)](int& key) {
         if (key != kKeyEnter) return;
         key = 0;

@@ -3,7 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "common/EntryKeys.h"
 #include "platform/forms/Design.h"
 
 namespace kavorin::record {
@@ -80,12 +79,14 @@ void Form78::TakeHandOver(const ApprovalHandOver& handOver) {
     }
 }
 
+// The selected option turns yellow. The focus stays where the user chose: a Tab sent after the
+// choice would take the keys away from the option shown chosen, so that the arrows and Space
+// chose from another place than the one the focus shows.
 void Form78::Timer1_Timer() {
     for (int code = 1; code <= 6; ++code) {
         forms::OptionButton& o = *ByCode(code);
         o.SetBackColor(o.Value() ? kSelectedColor : kWindowColor);
     }
-    common::PressKey(app(), common::kVkTab);
     Timer1.SetEnabled(false);
 }
 

@@ -59,7 +59,7 @@ std::string StoredDate(std::string_view text) {
 
 // A date field as the row stores it: the stored date form of a date, "" (Null) for any other text.
 std::string DateOrNull(std::string_view text) {
-    return common::IsDate(text) ? StoredDate(text) : std::string();
+    return common::ReadRecordDate(text) ? StoredDate(text) : std::string();
 }
 
 bool PhoneTooShort(std::string_view text) {
@@ -164,10 +164,11 @@ std::optional<std::string_view> Form7::BrokenRule() {
     const bool sentOut = status == kSentOut;
     const bool finished = status == kCompleted || status == kToDeliver;
     const bool completed = status == kCompleted;
-    auto isDate = [](const forms::TextBox& t) { return common::IsDate(t.Text()); };
-    auto badDate = [](const forms::TextBox& t) {
-        return !Empty(t.Text()) && !common::IsDate(t.Text());
+    // A date box holds a date a record can hold (a year typed short or mistyped is none).
+    auto isDate = [](const forms::TextBox& t) {
+        return common::ReadRecordDate(t.Text()).has_value();
     };
+    auto badDate = [&](const forms::TextBox& t) { return !Empty(t.Text()) && !isDate(t); };
 
     struct Rule {
         bool applies;
@@ -200,6 +201,10 @@ std::optional<std::string_view> Form7::BrokenRule() {
         {true, [&] { return badDate(Text24); }, "Satın Alma Tarihi Yanlış Girildi"},
         {true, [&] { return badDate(Text35); }, "Teslim Tarihi Yanlış Girildi"},
         {true, [&] { return badDate(Text36); }, "Onarım Bitiş Tarihi Yanlış Girildi"},
+        // The outside service's dates, typed in its dialog: one that is no date is refused in
+        // the dialog's words rather than stored as none.
+        {true, [&] { return badDate(Text42); }, "Servise Gönderildiği Tarihi Belirtmediniz..."},
+        {true, [&] { return badDate(Text43); }, "Servisten Geldiği Tarih Yanlış Girildi"},
         {true, [&] { return Before(Text36.Text(), Text21.Text()); },
          "Onarım Bitiş Tarihi , Geliş Tarihinden Önce Olamaz..."},
         {true, [&] { return Before(Text35.Text(), Text21.Text()); },

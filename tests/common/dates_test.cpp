@@ -79,7 +79,7 @@ TEST(Dates, ShortDateCompletion) {
 }
 
 // What a date box takes from its text: short dates completed, two-digit years read as 20yy as a
-// short typed date reads them, impossible dates refused.
+// short typed date reads them, impossible dates and years no record holds refused.
 TEST(Dates, DateBoxCompletion) {
     const struct {
         const char* typed;
@@ -100,6 +100,15 @@ TEST(Dates, DateBoxCompletion) {
         {"311324", std::nullopt},
         {"12", std::nullopt},
         {"abc", std::nullopt},
+        {"21032025", "21.03.2025"},
+        {"01.01.1900", "01.01.1900"},
+        {"31.12.2099", "31.12.2099"},
+        {"05.05.205", std::nullopt},
+        {"09.09.999", std::nullopt},
+        {"14.09.1752", std::nullopt},
+        {"31.12.1899", std::nullopt},
+        {"01.01.2100", std::nullopt},
+        {"10:30", std::nullopt},  // a time alone is no date
     };
     for (const auto& c : cases) EXPECT_EQ(CompleteDate(c.typed), c.result) << c.typed;
 }

@@ -260,6 +260,38 @@ TEST(Input, TheArrowKeysChooseTheNextOptionOfTheGroupAndSpaceTheFocusedOne) {
     EXPECT_THAT(f.clicked, ElementsAre("A"));
 }
 
+// An option group is one tab stop, as a group of the window is: Tab enters it at its chosen
+// option (at the first one reached while none is chosen) and leaves it for the next stop, either
+// way; the arrow keys go through its options.
+TEST(Input, AnOptionGroupIsOneTabStop) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<OptionGroup>();
+    f.A.SetTabIndex(0);
+    f.B.SetTabIndex(1);
+    f.C.SetTabIndex(2);
+    f.Other.SetTabIndex(3);
+    for (OptionButton* chosen : {&f.A, &f.B, &f.C}) {
+        SCOPED_TRACE(chosen->Name());
+        chosen->SetValue(true);
+        f.Other.SetFocus();
+        kit.Tab(f);
+        EXPECT_EQ(f.ActiveControl(), chosen);
+        kit.Tab(f);
+        EXPECT_EQ(f.ActiveControl(), &f.Other);
+        f.PressKey(vbKeyTab, vbShiftMask);
+        EXPECT_EQ(f.ActiveControl(), chosen);
+        f.PressKey(vbKeyTab, vbShiftMask);
+        EXPECT_EQ(f.ActiveControl(), &f.Other);
+    }
+    // Its chosen option cannot take the focus: the first one that can stands for the group.
+    f.C.SetEnabled(false);
+    kit.Tab(f);
+    EXPECT_EQ(f.ActiveControl(), &f.A);
+    kit.Tab(f);
+    EXPECT_EQ(f.ActiveControl(), &f.Other);
+    EXPECT_TRUE(f.C.Value());
+}
+
 TEST(Input, DoubleClickOnAGridRowMakesItCurrentBeforeDblClick) {
     ScreenTestKit kit;
     auto& f = kit.Open<SampleForm>();

@@ -787,7 +787,8 @@ QPoint BeforeCharacter(const QLineEdit& e, int index) {
 }
 
 // Digits typed after a click go into the part of the date under the click, and after Ctrl+A
-// into the whole date from its day, as they do when the picker is reached with Tab.
+// into the whole date from its day, as they do when the picker is reached with Tab; a whole date
+// typed after a click into any part, with or without its dots, is that date.
 TEST_F(Fixture, ADateTypedAfterAClickCounts) {
     AllKinds& f = Open();
     fe.WindowOf(f).activateWindow();
@@ -802,10 +803,16 @@ TEST_F(Fixture, ADateTypedAfterAClickCounts) {
         const char* typed;
         DateTime expected;
     };
-    for (const Case& c : {Case{"day", 1, false, "27", DateTime::Date(2024, 3, 27)},
-                          Case{"month", 4, false, "11", DateTime::Date(2024, 11, 15)},
-                          Case{"year", 8, false, "2031", DateTime::Date(2031, 3, 15)},
-                          Case{"whole", 4, true, "16.12.2026", DateTime::Date(2026, 12, 16)}}) {
+    for (const Case& c :
+         {Case{"day", 1, false, "27", DateTime::Date(2024, 3, 27)},
+          Case{"month", 4, false, "11", DateTime::Date(2024, 11, 15)},
+          Case{"year", 8, false, "2031", DateTime::Date(2031, 3, 15)},
+          Case{"whole", 4, true, "16.12.2026", DateTime::Date(2026, 12, 16)},
+          Case{"whole after the day", 1, false, "21032025", DateTime::Date(2025, 3, 21)},
+          Case{"whole after the month", 4, false, "21.03.2025", DateTime::Date(2025, 3, 21)},
+          Case{"whole after the month without dots", 4, false, "21032025",
+               DateTime::Date(2025, 3, 21)},
+          Case{"whole after the year", 8, false, "21.03.2025", DateTime::Date(2025, 3, 21)}}) {
         SCOPED_TRACE(c.name);
         fe.Dispatch([&] {
             f.Date1.SetValue(DateTime::Date(2024, 3, 15));
@@ -817,6 +824,38 @@ TEST_F(Fixture, ADateTypedAfterAClickCounts) {
         QTest::keyClicks(picker, QString::fromLatin1(c.typed));
         QTest::keyClick(picker, Qt::Key_Tab);
         EXPECT_EQ(f.Date1.Value(), c.expected) << line->text().toStdString();
+    }
+}
+
+// A date that does not exist, or that no record holds, is refused with a message when the user
+// leaves it with Tab: the picker shows and holds the date it had, and the focus stays in it.
+TEST_F(Fixture, AnImpossibleDateTypedIsRefusedNotCorrected) {
+    AllKinds& f = Open();
+    fe.WindowOf(f).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&fe.WindowOf(f)));
+    auto* picker = WidgetOf<QDateTimeEdit>(f, f.Date1);
+    QLineEdit* line = picker->findChild<QLineEdit*>();
+    for (const char* typed : {"31.02.2026", "31022026", "05.05.205", "999,99", "01.01.1752"}) {
+        SCOPED_TRACE(typed);
+        fe.Dispatch([&] {
+            f.Date1.SetValue(DateTime::Date(2024, 3, 15));
+            f.Text1.SetFocus();
+        });
+        QTest::mouseClick(line, Qt::LeftButton, {}, BeforeCharacter(*line, 4));
+        QTest::keyClicks(picker, QString::fromLatin1(typed));
+        QString told;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told = box->text();
+                box->accept();
+            }
+        });
+        QTest::keyClick(picker, Qt::Key_Tab);
+        EXPECT_TRUE(told.startsWith(QStringLiteral("Girilen Tarih Geçersiz")))
+            << told.toStdString();
+        EXPECT_EQ(f.Date1.Value(), DateTime::Date(2024, 3, 15));
+        EXPECT_EQ(line->text(), QStringLiteral("15.03.2024"));
+        EXPECT_EQ(f.ActiveControl(), &f.Date1);
     }
 }
 

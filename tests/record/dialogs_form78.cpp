@@ -123,5 +123,27 @@ TEST_F(ApprovalDialog, CaptionsAndLayout) {
     ScreenTestKit::ExpectCleanLayout(d);
 }
 
+// With the keys alone the focus goes with the choice: the arrows choose the option they move to
+// and nothing takes the focus away after it, so Space and the close hand back the kind shown
+// chosen. Tab leaves the options, one stop, for the button.
+TEST_F(ApprovalDialog, KeysAloneHandBackTheKindShownChosen) {
+    Form78& d = Open("3");
+    kit.Advance(200);
+    EXPECT_EQ(d.ActiveControl(), &d.Option3);
+    d.PressKey(forms::vbKeyUp);  // "Garanti Onayı", drawn above
+    kit.Advance(200);
+    EXPECT_TRUE(d.Option4.Value());
+    EXPECT_EQ(d.ActiveControl(), &d.Option4);
+    EXPECT_EQ(d.Option4.BackColor(), kYellow);
+    d.PressKey(forms::vbKeySpace);
+    kit.Advance(200);
+    EXPECT_TRUE(d.Option4.Value());
+    EXPECT_EQ(d.ActiveControl(), &d.Option4);
+    kit.Tab(d);
+    EXPECT_EQ(d.ActiveControl(), &d.Command1);
+    kit.Enter(d.Command1);
+    EXPECT_EQ(screen.Text60.Text(), "4");
+}
+
 }  // namespace
 }  // namespace kavorin::record

@@ -276,6 +276,13 @@ bool Control::UserClick() {
     return true;
 }
 
+bool Control::UserClickReleased() {
+    if (!AcceptsInput()) return false;
+    if (MouseUp) MouseUp(vbLeftButton, 0, 0, 0);
+    OnUserClick();
+    return true;
+}
+
 bool Control::UserDblClick() {
     if (!UserClick()) return false;
     if (!AcceptsInput()) return true;

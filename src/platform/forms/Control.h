@@ -129,6 +129,9 @@ class Control {
     // hidden, disabled (also through a container or the form), or its form is not shown.
     bool AcceptsInput() const;
     bool UserClick();
+    // A left button released over the control after the front end's widget took the press (and
+    // the focus with it): MouseUp, then the click of the kind (Click).
+    bool UserClickReleased();
     bool UserDblClick();
     // One typed character: KeyPress (which may change or drop it), then the control takes it.
     bool TypeKey(char32_t ch);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <stdexcept>
 #include <vector>
@@ -277,8 +278,33 @@ void DatePicker::SetCustomFormat(std::string f) {
 bool DatePicker::UserSetValue(const DateTime& v) {
     if (!AcceptsInput()) return false;
     if (!HasFocus()) SetFocus();
+    if (format_ != DateFormat::Time && !v.IsRecordDate()) {
+        char shown[32];
+        std::snprintf(shown, sizeof shown, "%02d.%02d.%04d", v.day, v.month, v.year);
+        RefuseDate(shown);
+        return false;
+    }
     SetValue(v);
     return true;
+}
+
+bool DatePicker::UserTypeDate(const std::optional<DateTime>& typed, std::string_view shown) {
+    if (!AcceptsInput()) return false;
+    if (!typed || !typed->IsRecordDate()) {
+        RefuseDate(shown);
+        return false;
+    }
+    SetValue(*typed);
+    return true;
+}
+
+void DatePicker::RefuseDate(std::string_view shown) {
+    Touch();
+    Owner().MsgBox("Girilen Tarih Geçersiz: " + std::string(shown) +
+                       "\n\nTarih GG.AA.YYYY olarak, " + std::to_string(kFirstRecordYear) +
+                       " ile " + std::to_string(kLastRecordYear) +
+                       " yılları arasında girilmelidir.",
+                   vbExclamation);
 }
 
 bool DatePicker::UserSetChecked(bool v) {

@@ -49,6 +49,11 @@ class TextBox : public Control {
     void SetSelText(std::string_view t);
     // Characters of Text (not bytes).
     int TextLength() const;
+    // A box that holds a date as typed text (a date box). A key typed or a text pasted at a bare
+    // caret while the box holds a whole date starts the date anew, wherever a click left the
+    // caret: the whole date typed next becomes the box's date.
+    bool IsDateBox() const { return dateBox_; }
+    void SetDateBox(bool v);
 
     // The clipboard work, once KeyPress let the key through. Copy gives the selection; nothing
     // when none is selected or the box shows a password character.
@@ -67,10 +72,15 @@ class TextBox : public Control {
     TextBox(Form& owner, std::string name, ControlKind kind, int index);
     void TakeTypedChar(int code) override;
     void OnKeyDown(int keyCode, int shift) override;
+    // A click that filled the box (today's date into an empty date box) leaves what it put there
+    // selected, so that typing replaces it.
+    void OnUserClick() override;
     // Puts a text with its caret; fires Change when it differs.
     void ApplyText(std::string text, int caret);
 
   private:
+    // A date box holding a whole date with a bare caret has it all selected (IsDateBox).
+    void StartDateAnew();
     std::string text_;
     int maxLength_ = 0;
     bool multiLine_ = false;
@@ -80,6 +90,7 @@ class TextBox : public Control {
     Align alignment_ = Align::Left;
     int selStart_ = 0;
     int selLength_ = 0;
+    bool dateBox_ = false;
 };
 
 // Masked edit field. Text is the raw text; DisplayText() is the text as shown: the raw text while
@@ -313,8 +324,13 @@ class DatePicker : public Control {
     // Pattern of the Custom format, e.g. "dd.MM.yyyy HH:mm".
     const std::string& CustomFormat() const { return customFormat_; }
     void SetCustomFormat(std::string f);
-    // The user picks a value (focus, then the value).
+    // The user picks a value (focus, then the value). A date outside the records' years is
+    // refused with RefuseDate's message, and the picker shows its value again.
     bool UserSetValue(const DateTime& v);
+    // The user is done typing a date (DateEntry) and leaves it (Tab, Enter, the picker left: the
+    // focus is not touched): the date, or nullopt for one that does not exist or that no record
+    // holds, refused with a message naming the text shown (the value stays).
+    bool UserTypeDate(const std::optional<DateTime>& typed, std::string_view shown);
     // The user ticks or clears the check box (focus, then Checked); false without a check box.
     bool UserSetChecked(bool v);
 
@@ -325,6 +341,8 @@ class DatePicker : public Control {
     void TakeTypedChar(int code) override;
 
   private:
+    // Shows why a date is not taken; the picker shows its value again.
+    void RefuseDate(std::string_view shown);
     DateTime value_;
     bool checkBox_ = false;
     bool checked_ = true;

@@ -6,6 +6,11 @@
 
 namespace kavorin::forms {
 
+// The years a workshop's records hold. A date box takes no date outside them: a year typed short
+// or mistyped (205, 1752) is refused, never stored.
+inline constexpr int kFirstRecordYear = 1900;
+inline constexpr int kLastRecordYear = 2099;
+
 struct DateTime {
     int year = 1899;
     int month = 12;
@@ -32,6 +37,10 @@ struct DateTime {
     // 1 = Sunday ... 7 = Saturday.
     int Weekday() const;
     bool IsValid() const;
+    // A valid date (and time) whose year lies within the records' years.
+    bool IsRecordDate() const {
+        return IsValid() && year >= kFirstRecordYear && year <= kLastRecordYear;
+    }
 };
 
 }  // namespace kavorin::forms

@@ -13,6 +13,15 @@ namespace {
 bool InTabOrder(const Control& c) {
     return c.Kind() != ControlKind::Menu && c.Kind() != ControlKind::Timer;
 }
+
+bool IsOption(const Control* c) {
+    return c && c->Kind() == ControlKind::OptionButton;
+}
+
+// Option buttons of one container are one group.
+bool SameGroup(const Control* a, const Control* b) {
+    return IsOption(a) && IsOption(b) && a->Container() == b->Container();
+}
 }  // namespace
 
 Form::Form(App& app, std::string name) : app_(app), name_(std::move(name)), caption_(name_) {}
@@ -250,9 +259,21 @@ Control* Form::NextTabStop(bool backwards) const {
         const auto it = std::find(order.begin(), order.end(), focus_);
         start = it == order.end() ? 0 : static_cast<std::size_t>(it - order.begin()) + 1;
     }
+    auto stops = [](const Control* c) { return c->TabStop() && c->CanFocus(); };
+    // An option group is one tab stop, as a group of the window is: Tab enters it at its chosen
+    // option (at the first one reached while none is chosen) and leaves it for the next stop, so
+    // that the arrow keys, not Tab, go through its options.
+    auto chosenStandsFor = [&](const Control* c) {
+        if (static_cast<const OptionButton*>(c)->Value()) return false;
+        return std::any_of(order.begin(), order.end(), [&](const Control* o) {
+            return SameGroup(o, c) && static_cast<const OptionButton*>(o)->Value() && stops(o);
+        });
+    };
     for (std::size_t k = 0; k < n; ++k) {
         Control* c = order[(start + k) % n];
-        if (c != focus_ && c->TabStop() && c->CanFocus()) return c;
+        if (c == focus_ || !stops(c)) continue;
+        if (IsOption(c) && (SameGroup(c, focus_) || chosenStandsFor(c))) continue;
+        return c;
     }
     return nullptr;
 }

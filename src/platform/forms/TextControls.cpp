@@ -6,6 +6,7 @@
 #include "platform/forms/Controls.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/TextUtil.h"
+#include "platform/regional/TypedDate.h"
 
 namespace kavorin::forms {
 
@@ -58,6 +59,31 @@ void TextBox::SetAlignment(Align a) {
     Touch();
 }
 
+void TextBox::SetDateBox(bool v) {
+    dateBox_ = v;
+    Touch();
+}
+
+void TextBox::StartDateAnew() {
+    if (!dateBox_ || selLength_ > 0 || locked_) return;
+    // A whole date: day, month and a four-digit year (one typed so far may have a year of two).
+    const auto typed = regional::ReadTypedDate(text_);
+    if (!typed || !typed->hasDate || typed->shortYear) return;
+    selStart_ = 0;
+    selLength_ = TextLength();
+    Touch();
+}
+
+void TextBox::OnUserClick() {
+    const std::string before = text_;
+    Fire(Click);
+    if (text_ != before && HasFocus()) {
+        selStart_ = 0;
+        selLength_ = TextLength();
+        Touch();
+    }
+}
+
 void TextBox::SetSelStart(int v) {
     selStart_ = std::clamp(v, 0, TextLength());
     selLength_ = 0;
@@ -93,6 +119,7 @@ std::optional<std::string> TextBox::Cut() {
 
 bool TextBox::Paste(std::string_view clipboardText) {
     if (locked_) return false;
+    StartDateAnew();
     const int room = maxLength_ > 0 ? std::max(0, maxLength_ - (TextLength() - selLength_)) : -1;
     if (room == 0) return false;
     const std::string insert = FilterPasted(clipboardText, multiLine_, room);
@@ -130,6 +157,7 @@ void TextBox::TakeTypedChar(int code) {
         return;  // Ctrl-C, Tab and the other control keys change nothing here
     } else {
         insert = text::Encode(static_cast<char32_t>(code));
+        StartDateAnew();
     }
     if (locked_) return;
     if (maxLength_ > 0 && TextLength() - selLength_ + text::Length(insert) > maxLength_) return;

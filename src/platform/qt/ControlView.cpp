@@ -85,12 +85,7 @@ bool ControlView::Event(QObject* watched, QEvent* e) {
                 auto* me = static_cast<QMouseEvent*>(e);
                 if (me->button() == Qt::LeftButton &&
                     static_cast<QWidget*>(watched)->rect().contains(me->position().toPoint()))
-                    host_.Dispatch([c] {
-                        if (c->AcceptsInput()) {
-                            if (c->MouseUp) c->MouseUp(forms::vbLeftButton, 0, 0, 0);
-                            if (c->Click) c->Click();
-                        }
-                    });
+                    host_.Dispatch([c] { c->UserClickReleased(); });
             }
             break;
         case QEvent::MouseButtonDblClick:

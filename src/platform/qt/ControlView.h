@@ -33,6 +33,10 @@ class ViewHost {
     // The window hears the keys, focus changes and mouse of an inner widget of a control (the
     // edit part of a combo box) as those of the control.
     virtual void Watch(QObject* inner) = 0;
+    // Qt's focus went to a widget of the window by the user's doing (a click, Tab): the screen's
+    // focus goes to its control now, as it would when the widget hears of it, so that what the
+    // control left does on the model does not take the focus back.
+    virtual void FocusMovedTo(QWidget* w) = 0;
 };
 
 // What the context menu of an entry field offers.
@@ -76,8 +80,9 @@ class ControlView {
     // the model leaves to the edit field, which reports where the caret went.
     virtual bool WidgetMovesCaret(const QKeyEvent& e) const { return false; }
     // What the user typed and the widget keeps until it is whole goes to the control, before a
-    // key that leaves it or acts on it (Tab, Enter) reaches the screen.
-    virtual void CommitTyped() {}
+    // key that leaves it or acts on it (Tab, Enter) reaches the screen. False when the control
+    // refused it: the key goes no further and the focus stays.
+    virtual bool CommitTyped() { return true; }
 
     // An event of the widget (or an inner part) besides keys and focus: true when it is taken.
     virtual bool Event(QObject* watched, QEvent* e);

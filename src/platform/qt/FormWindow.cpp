@@ -284,9 +284,10 @@ bool FormWindow::HandleKey(ControlView& v, QKeyEvent* e) {
     const int key = e->key();
     const int shift = ShiftOf(e->modifiers());
     forms::Form* form = form_;
-    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
-        key == Qt::Key_Enter)
-        v.CommitTyped();
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
+         key == Qt::Key_Enter) &&
+        !v.CommitTyped())
+        return true;
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const int s = key == Qt::Key_Backtab ? (shift | forms::vbShiftMask) : shift;
         fe_.Dispatch([form, s] { form->PressKey(forms::vbKeyTab, s); });
@@ -342,8 +343,7 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
             // back where the screen has it, so the next key reaches the control it expects.
             const auto reason = static_cast<QFocusEvent*>(e)->reason();
             if (reason == Qt::MouseFocusReason || !form_->ActiveControl()) {
-                syncedFocus_ = c;
-                fe_.Dispatch([c] { c->SetFocus(); });
+                FocusMovedTo(static_cast<QWidget*>(watched));
             } else {
                 syncedFocus_ = nullptr;
                 SyncFocus();
@@ -355,6 +355,14 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* e) {
             break;
     }
     return QWidget::eventFilter(watched, e);
+}
+
+void FormWindow::FocusMovedTo(QWidget* w) {
+    ControlView* v = form_ && !syncing_ ? ViewOfWidget(w) : nullptr;
+    forms::Control* c = v ? v->Control() : nullptr;
+    if (!c || c->HasFocus() || !c->IsFocusableKind()) return;
+    syncedFocus_ = c;
+    fe_.Dispatch([c] { c->SetFocus(); });
 }
 
 void FormWindow::TellPosition() {

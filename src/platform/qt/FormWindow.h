@@ -51,6 +51,7 @@ class FormWindow : public QWidget, private ViewHost {
     bool Live() const override { return form_ && !syncing_; }
     void Dispatch(const std::function<void()>& action) override;
     void Watch(QObject* inner) override { inner->installEventFilter(this); }
+    void FocusMovedTo(QWidget* w) override;
 
     void Build();
     void ApplyWindow();

@@ -1,10 +1,14 @@
 // Labels, frames and progress bars: controls that show and take no typing.
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QProgressBar>
 
+#include <utility>
+
 #include "platform/forms/Controls.h"
+#include "platform/forms/Form.h"
 #include "platform/qt/ControlViews.h"
 #include "platform/qt/Looks.h"
 
@@ -20,8 +24,13 @@ class LabelView : public ControlView {
     }
 
   protected:
+    // Whether the screen takes input decides how the label looks inside a disabled frame.
+    bool SyncsEveryTime() const override {
+        return Control() && Control()->Owner().Enabled() != screenEnabled_;
+    }
     void Apply() override {
         const auto& l = static_cast<const forms::Label&>(*Control());
+        screenEnabled_ = l.Owner().Enabled();
         label_->setText(l.UseMnemonic() ? StripMnemonic(l.Caption()) : WithLineBreaks(l.Caption()));
         label_->setTextFormat(Qt::PlainText);
         label_->setWordWrap(l.WordWrap());
@@ -31,19 +40,37 @@ class LabelView : public ControlView {
                              Qt::AlignTop);
         label_->setFrameShape(l.Border() ? QFrame::Box : QFrame::NoFrame);
         SetColors(label_, l, false);
+        KeepColorsInDisabledFrame(l);
         label_->setAutoFillBackground(!l.Transparent() && !forms::IsSystemColor(l.BackColor()));
         // Where the label has the room, its text stands low enough that no accent is cut.
         const int rise = AccentRise(*label_);
         const int flags = l.WordWrap() ? Qt::TextWordWrap : 0;
-        const int textHeight = label_->fontMetrics()
-                                   .boundingRect(QRect(0, 0, label_->width(), 1 << 20), flags,
-                                                 label_->text())
-                                   .height();
+        const int textHeight =
+            label_->fontMetrics()
+                .boundingRect(QRect(0, 0, label_->width(), 1 << 20), flags, label_->text())
+                .height();
         label_->setContentsMargins(0, label_->height() - textHeight >= rise ? rise : 0, 0, 0);
     }
 
   private:
+    // A label takes no input: inside a frame disabled for the user (a technician's look at
+    // another's record) a label of its own colours, a warning, keeps them and stays readable. It
+    // greys with the rest while the screen waits for a dialog, or when it is disabled itself.
+    void KeepColorsInDisabledFrame(const forms::Label& l) {
+        QPalette pal = label_->palette();
+        const QPalette desktop = QApplication::palette(label_);
+        const bool keep = screenEnabled_ && l.Enabled();
+        for (const auto& [role, own] :
+             {std::pair{QPalette::Window, !forms::IsSystemColor(l.BackColor())},
+              std::pair{QPalette::WindowText, !forms::IsSystemColor(l.ForeColor())}})
+            pal.setColor(QPalette::Disabled, role,
+                         keep && own ? pal.color(QPalette::Active, role)
+                                     : desktop.color(QPalette::Disabled, role));
+        label_->setPalette(pal);
+    }
+
     QLabel* label_;
+    bool screenEnabled_ = true;
 };
 
 class FrameView : public ControlView {
