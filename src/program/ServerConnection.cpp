@@ -91,7 +91,7 @@ ServerFileDraft::ServerFileDraft(const fs::path& dataFolder,
     : file_(dataFolder / kServerFileName), draft_(file_.string() + ".yeni") {
     std::string text =
         "# Veri tabanı sunucusu (parola bu dosyaya yazılmaz: ~/.pgpass ya da passfile=)\n";
-    if (settings.empty()) Refuse(file, std::string(kNoSettings));
+    if (settings.empty()) Refuse(file_, std::string(kNoSettings));
     std::vector<std::string> seen;
     for (const auto& [key, value] : settings) {
         if (auto fault = SettingFault(key, value, seen)) Refuse(file_, *fault + ".");
