@@ -196,6 +196,25 @@ TEST_F(RecordTest, PaymentRuleOpensPaymentsEvenWithoutTheButtonsRight) {
     EXPECT_FALSE(f.Enabled());
 }
 
+// Fees changed after a payment: the save stores the remaining amount as the new total less what
+// was paid, never the one the boxes held since the payment.
+TEST_F(RecordTest, TheRemainingAmountFollowsTheFeesChangedAfterAPayment) {
+    const int no = AddRecord("iscilik=133.25, kdv=23.99, toplam=157.24, odenen=100, kalan=57.24");
+    folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar) VALUES (" + std::to_string(no) +
+                ", 100);");
+    Form7& f = Open(no);
+    f.M2.SetText("");
+    kit.Type(f.M2, "200");
+    kit.Advance(5);
+    EXPECT_EQ(f.M6.Text(), "236");
+    kit.Click(f.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    const auto r = Row(no);
+    EXPECT_DOUBLE_EQ(r.Number("toplam"), 236);
+    EXPECT_DOUBLE_EQ(r.Number("odenen"), 100);
+    EXPECT_DOUBLE_EQ(r.Number("kalan"), 136);
+}
+
 TEST_F(RecordTest, SaveWritesTheRow) {
     values.WebSettings[1] = "1";
     const int no =
