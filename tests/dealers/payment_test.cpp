@@ -147,13 +147,23 @@ TEST_F(PaymentTest, SurplusUncheckedAndRefusedPayments) {
     EXPECT_EQ(msg->text, "Ödemeyi Yapan Bayi Adını Belirtin");
     EXPECT_EQ(msg->icon, forms::MsgIcon::Exclamation);
     kit.Select(f.Combo1, "YILDIZ");
-    for (const char* amount : {"", "0", ","}) {
+    for (const char* amount : {"", "0"}) {
         f.M2.SetText(amount);
         kit.Click(f.Command1);
         msg = kit.PopMessage();
         ASSERT_TRUE(msg);
         EXPECT_EQ(msg->text, "Ödenen Tutarı Kontrol Edin");
     }
+    for (const char* amount : {",", "50.75", "1,250.75"}) {
+        f.M2.SetText(amount);
+        kit.Click(f.Command1);
+        msg = kit.PopMessage();
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->text,
+                  "Ödenen Tutar Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız...");
+        EXPECT_EQ(f.ActiveControl(), &f.M2);
+    }
+    f.M2.SetText("");
     EXPECT_EQ(Integer("SELECT COUNT(*) FROM carihesap"), 0);
 
     // More than the open total: every record paid off, the surplus only in the payment.

@@ -167,7 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "İşçilik Ücreti Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
         CheckCase{"TotalTooLarge", "1000000000", "",
                   [](Form7& f) { f.M6.SetText("99999999999999999"); },
-                  "Toplam Ücret Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."}),
+                  "Toplam Ücret Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
+        // Nor is a fee read as 0 or as far as it is a number.
+        CheckCase{"LabourWithAPoint", "1000000000", "", [](Form7& f) { f.M2.SetText("50.75"); },
+                  "İşçilik Ücreti Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız..."},
+        CheckCase{"TransportWithACommaAndAPoint", "1000000000", "",
+                  [](Form7& f) { f.M3.SetText("1,250.75"); },
+                  "Nakliye Ücreti Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
@@ -231,6 +237,13 @@ TEST_F(RecordTest, SaveWritesTheRow) {
     f.M2.SetText("50,5");
     f.M6.SetText("abc");
     kit.Select(f.Combo9, "MEHMET");
+    // A total that is no amount is refused, naming its box; nothing is written.
+    kit.Click(f.Command1);
+    EXPECT_EQ(NextMessage(),
+              "Toplam Ücret Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız...");
+    EXPECT_EQ(f.ActiveControl(), &f.M6);
+    EXPECT_EQ(Row(no).Text("caseno"), "K1");
+    f.M6.SetText("");
     kit.Click(f.Command1);
     EXPECT_EQ(kit.PendingMessages(), 0u);
     const auto r = Row(no);
