@@ -121,6 +121,13 @@ QString TypedInto(const Control& c) {
     return QStringLiteral("12");
 }
 
+// A screen's window brought in front to take the keys. Qt counts a window active while the
+// one it was opened over is, so the wait is for the window itself.
+bool Activate(QWidget& window) {
+    window.activateWindow();
+    return QTest::qWaitFor([&] { return window.isActiveWindow(); });
+}
+
 struct Sweep {
     forms::testing::ScreenTestKit& kit;
     QtFrontend& fe;
@@ -459,12 +466,14 @@ struct Sweep {
             fe.Dispatch([frame] { frame->SetEnabled(false); });
             EXPECT_FALSE(w->isEnabled());
             const QPalette pal = w->palette();
-            if (ownFore)
+            if (ownFore) {
                 EXPECT_EQ(pal.color(QPalette::Disabled, w->foregroundRole()),
                           ToQColor(c->ForeColor()));
-            if (ownBack)
+            }
+            if (ownBack) {
                 EXPECT_EQ(pal.color(QPalette::Disabled, w->backgroundRole()),
                           ToQColor(c->BackColor()));
+            }
             fe.Dispatch([frame, was] { frame->SetEnabled(was); });
             ++seen;
         }
@@ -475,8 +484,8 @@ struct Sweep {
     void Escape() {
         if (!Usable()) return;
         const bool closes = form.ClosesWithEscape();
-        Window().activateWindow();  // Qt gave the activation away while the screen was disabled
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&Window()));
+        // Qt gave the activation away while the screen was disabled.
+        ASSERT_TRUE(Activate(Window()));
         Key(Qt::Key_Escape);
         kit.app.ProcessPending();
         EXPECT_EQ(kit.app.FindForm(name) == nullptr, closes);
@@ -649,8 +658,7 @@ class InputSweepTest : public ::testing::Test, protected SweepFolder {
         Form* form = kit.app.FindForm(name);
         if (form && form->Visible() && !form->ShowsWithoutActivating()) {
             FormWindow& window = fe.WindowOf(*form);
-            window.activateWindow();
-            EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+            EXPECT_TRUE(Activate(window));
         }
         return form;
     }
@@ -720,8 +728,7 @@ TEST_F(InputSweepTest, TheDateTypedIsTheDateStored) {
             // The window as the user has it: in front, taking the keys (the main screen shown
             // again as the screen before closed may take the activation back meanwhile).
             for (int i = 0; i < 5 && QApplication::activeWindow() != &sweep.Window(); ++i) {
-                sweep.Window().activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&sweep.Window()));
+                ASSERT_TRUE(Activate(sweep.Window()));
                 QTest::qWait(20);
             }
             sweep.ClickAtCharacter(box, 4);
