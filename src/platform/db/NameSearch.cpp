@@ -1,7 +1,6 @@
 #include "platform/db/NameSearch.h"
 
 #include "platform/db/AsciiText.h"
-#include "platform/db/ContainsSearch.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -32,7 +31,7 @@ SearchChoice ChooseSearchWay(
     const std::function<long(const SearchChoice& choice, long bound)>& countUpTo) {
     SearchChoice choice;
     const std::string pattern = SearchPattern(search);
-    choice.trigrams = PatternTrigramsNarrow(pattern);
+    choice.trigrams = PatternTrigramsNarrow(pattern, has.trigrams);
     if (search.match == NameSearch::Match::Contains) {
         if (has.containsIndex && choice.trigrams && LiteralContainsTerm(pattern))
             choice.source = SearchSource::ContainsIndex;

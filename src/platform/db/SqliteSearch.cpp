@@ -40,7 +40,7 @@ class Statement {
         out_.params = {Value(pattern)};
         out_.limit = s_.limit;
         const ColumnFacts column = facts_(s_.column);
-        SearchStructures has;
+        SearchStructures has{.trigrams = Trigrams::EveryCharacter};
         like_ = Col(s_.column) + " LIKE ?1";
         walkLike_ = like_;
         if (s_.match == NameSearch::Match::StartsWith) {
