@@ -284,6 +284,9 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
     finder.columns = {"Gelyer", "adsoy", "Adres"};
     finder.grouped = true;
     finder.limit = 200;
+    NameSearch punctuation = Search("adsoy", NameSearch::Match::Contains, "(-)");
+    punctuation.order = {{"Kayitno", true}};
+    punctuation.limit = 250;
     NameSearch byName = Search("adsoy", NameSearch::Match::Contains, "Z?K");
     byName.order = {{"adsoy", false}};
     byName.limit = 250;
@@ -301,8 +304,10 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
         // from the index of the order that holds the name.
         {shortWalk, "", "strpos(", ""},
         {shortWalk, "", "\"kayitno\" IN (SELECT ", ""},
-        // The names of the list walked in their order, each with its records.
-        {byName, "", "AS kv_ad CROSS JOIN LATERAL (SELECT * FROM \"kayit\" WHERE ", ""},
+        // The names of the list walked in their order, or found by a match the server cannot
+        // count, each with its records, fenced.
+        {byName, "", " OFFSET 0) AS \"kayit\" ORDER BY kv_ad.ad", ""},
+        {punctuation, "", "AS kv_ad CROSS JOIN LATERAL (SELECT * FROM \"kayit\" WHERE ", ""},
         // The grouped walk's records of its first pairs, fenced.
         {finder, "", "OFFSET 0) AS \"kayit\"", ""},
         // A starts-with walked in another order: the range of the folded texts kept from the

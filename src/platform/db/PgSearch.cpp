@@ -133,22 +133,25 @@ class Statement {
                 where_ = like;
                 break;
             case Way::Candidates:
+            case Way::SourceInOrder: {
                 if (!termValue.empty()) out.params.emplace_back(termValue);
-                // The names found, joined to their records.
-                from_ = "(SELECT ad FROM " + Name(column.nameList) + " AS kv_ad WHERE " + match +
-                        ") AS kv_ad JOIN " + table_ + " ON " + Col(s_.column) + " = kv_ad.ad";
-                where_ = like;
+                const std::string names = "(SELECT ad FROM " + Name(column.nameList) +
+                                          " AS kv_ad WHERE " + match + ") AS kv_ad";
+                // The names found, each with its records, fenced (LATERAL, OFFSET 0), where they
+                // are walked in their order, or found by a match the server cannot count (by
+                // position, or as LIKE's function): joined as a whole, the server may walk every
+                // record for the few of such names. Otherwise joined, as the server counts them.
+                const bool counted = choice.trigrams || (term && IsPiece(*term));
+                if (way_ == Way::SourceInOrder || !counted) {
+                    from_ = names + " CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
+                            Col(s_.column) + " = kv_ad.ad AND " + like + " OFFSET 0) AS " + table_;
+                } else {
+                    from_ = names + " JOIN " + table_ + " ON " + Col(s_.column) + " = kv_ad.ad";
+                    where_ = like;
+                }
+                if (way_ == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
                 break;
-            case Way::SourceInOrder:
-                if (!termValue.empty()) out.params.emplace_back(termValue);
-                // The names found in their order, each with its records (LATERAL): joined as a
-                // whole, the server may compare every record for the first rows of a pattern it
-                // cannot count.
-                from_ = "(SELECT ad FROM " + Name(column.nameList) + " AS kv_ad WHERE " + match +
-                        ") AS kv_ad CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
-                        Col(s_.column) + " = kv_ad.ad AND " + like + ") AS " + table_;
-                firstOrder_ = "kv_ad.ad";
-                break;
+            }
         }
         // The first rows are chosen by their keys where an index holds the text beside its key:
         // a starts-with in another order (the index of the folded text), and a term too short
