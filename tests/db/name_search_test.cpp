@@ -189,6 +189,8 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         // left to the walk ("+").
         if (sql.find("TRFOLD(") != std::string::npos && sql.find("+TRFOLD(") == std::string::npos)
             return Way::Candidates;
+        // On the server, the range of a set written for the index of the folded text.
+        if (sql.find("COLLATE \"C\" >= ") != std::string::npos) return Way::Candidates;
         return Way::Walk;
     };
     struct Case {
@@ -215,6 +217,9 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         {"ZEKİ", "adsoy", false, kContains, Way::Candidates, Way::SourceInOrder},
         {"BAYİ", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates, Way::Walk},
         {"MÜ", "Kayitno", true, NameSearch::Match::StartsWith, Way::Walk, Way::Walk},
+        // A pattern that begins with a set: the range of its characters, on the server too.
+        {"#", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates, Way::Candidates},
+        {"[BM]", "Kayitno", true, NameSearch::Match::StartsWith, Way::Walk, Way::Walk},
     };
     folder_->Exec("ANALYZE");
     const Database& db = folder_->Main();
