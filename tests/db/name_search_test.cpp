@@ -313,8 +313,14 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
         // count, each with its records, fenced.
         {byName, "", " OFFSET 0) AS \"kayit\" ORDER BY kv_ad.ad", ""},
         {punctuation, "", "AS kv_ad CROSS JOIN LATERAL (SELECT * FROM \"kayit\" WHERE ", ""},
-        // The grouped walk's records of its first pairs, fenced.
+        // The grouped walk: its first pairs taken apart, their records fenced and found by
+        // the pair's index with a Null compared as a value.
+        {finder, "", "(SELECT DISTINCT ", ""},
+        {finder, "", "LIMIT 200) AS kv_p CROSS JOIN LATERAL", ""},
         {finder, "", "OFFSET 0) AS \"kayit\"", ""},
+        {finder, "", "IS NULL AND kv_p.kv_g1 IS NULL))", "IS NOT DISTINCT FROM"},
+        // The key, never Null, ordered as its index gives it read backwards.
+        {punctuation, "", "\"kayitno\" DESC", "DESC NULLS"},
         // A starts-with walked in another order: the range of the folded texts kept from the
         // file's index ("+"); on the server the column's range left out, the keys taken first.
         {start, "+TRFOLD(", "\"kayitno\" IN (SELECT ", "\"gelyer\" >="},

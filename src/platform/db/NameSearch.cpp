@@ -100,7 +100,6 @@ std::string SearchOrder(const NameSearch& search,
                         const std::function<ColumnFacts(std::string_view column)>& facts,
                         const SearchOrderWriting& writing) {
     std::string order;
-    bool descending = false;
     bool endsWithKey = false;
     for (std::size_t i = 0; i < search.order.size(); ++i) {
         const NameSearch::Order& o = search.order[i];
@@ -116,10 +115,8 @@ std::string SearchOrder(const NameSearch& search,
                             : o.descending              ? " NULLS LAST"
                                                         : " NULLS FIRST";
         order += (i ? ", " : "") + term + (o.descending ? " DESC" : "") + nulls;
-        descending = o.descending;
     }
-    if (!endsWithKey && !writing.key.empty())
-        order += (order.empty() ? "" : ", ") + writing.key + (descending ? " DESC" : "");
+    if (!endsWithKey && !writing.key.empty()) order += (order.empty() ? "" : ", ") + writing.key;
     return order;
 }
 

@@ -140,7 +140,7 @@ struct SearchOrderWriting {
 };
 
 // The terms of the ORDER BY of a search's rows ("" for none): the columns asked for, then the key
-// unless they end with the table's key, in the direction of the last of them.
+// unless they end with the table's key, ascending.
 std::string SearchOrder(const NameSearch& search,
                         const std::function<ColumnFacts(std::string_view column)>& facts,
                         const SearchOrderWriting& writing);

@@ -236,8 +236,7 @@ class Statement {
     std::string Where() const { return where_.empty() ? "" : " WHERE " + where_; }
     std::string Limit() const { return s_.limit > 0 ? " LIMIT " + std::to_string(s_.limit) : ""; }
 
-    // ORDER BY the columns asked for (Nulls first ascending, as in SQLite) and the key, in the
-    // direction of the last of them.
+    // ORDER BY the columns asked for (Nulls first ascending, as in SQLite) and the key.
     std::string Ordered() const {
         const std::string order =
             SearchOrder(s_, facts_,
