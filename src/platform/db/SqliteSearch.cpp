@@ -40,7 +40,7 @@ class Statement {
         out_.params = {Value(pattern)};
         out_.limit = s_.limit;
         const ColumnFacts column = facts_(s_.column);
-        SearchStructures has;
+        SearchStructures has{.trigrams = Trigrams::EveryCharacter};
         like_ = Col(s_.column) + " LIKE ?1";
         walkLike_ = like_;
         if (s_.match == NameSearch::Match::StartsWith) {
@@ -195,7 +195,7 @@ class Statement {
 
     std::string Limit() const { return s_.limit > 0 ? " LIMIT " + std::to_string(s_.limit) : ""; }
 
-    // ORDER BY the columns asked for and the key, in the direction of the last of them.
+    // ORDER BY the columns asked for and the key.
     std::string Ordered() const {
         const std::string order =
             SearchOrder(s_, facts_,
