@@ -227,3 +227,8 @@ UPDATE kv_surum SET surum = 44;
 DROP INDEX IF EXISTS kayit_teslimtar_suzgec;CREATE INDEX kayit_teslimtar_suzgec ON kayit (teslimtar NULLS FIRST) INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);DROP INDEX IF EXISTS kayit_teslimtar;DROP INDEX IF EXISTS kayit_onarbittar_suzgec;CREATE INDEX kayit_onarbittar_suzgec ON kayit (onarbittar NULLS FIRST, jetminus(onarbittar, geltar)) INCLUDE (geltar, gelyer, kategori, marka, garantibilgi, teknisyen);DROP INDEX IF EXISTS kayit_onarbittar;DROP INDEX IF EXISTS kayit_geltar_suzgec;CREATE INDEX kayit_geltar_suzgec ON kayit (geltar) INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);DROP INDEX IF EXISTS raporlar_rapkn_ikili;CREATE OR REPLACE FUNCTION public.year(d text) RETURNS integer LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C" = '0000-00-00' THEN substr(d, 1, 4)::integer END;CREATE OR REPLACE FUNCTION public.month(d text) RETURNS integer LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C" = '0000-00-00' THEN substr(d, 6, 2)::integer END;CREATE OR REPLACE FUNCTION public.day(d text) RETURNS integer LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C" = '0000-00-00' THEN substr(d, 9, 2)::integer END;
 ;
 UPDATE kv_surum SET surum = 45;
+
+-- 46
+
+;
+UPDATE kv_surum SET surum = 46;

@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 46> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -619,6 +619,10 @@ constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
     " CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10),"
     " '0123456789', '0000000000') COLLATE \"C\" = '0000-00-00' THEN substr(d, 9, 2)::integer"
     " END;",
+    // 46: nothing on the server (the file's index of a status in the order of the record number,
+    //     and its indexes of the mobile numbers and of a dealer's names with the dates beside
+    //     them: the server reads these lists and statistics through its own).
+    "",
 };
 
 #undef KV_FOLD_RARE
