@@ -48,15 +48,11 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // without reading their records. The parts' name in order and the folded code: the server sorts
 // by the Turkish order far more slowly than the file, and counts a starts-with of the code only
 // from the folded code's statistics.
-// The records of one status in the order of the record number: the server reads them from the
-// status's index of the arrival date, which it knows holds few of them.
-const std::set<std::string> kSqliteOnlyIndexes = {"kayit_durumu"};
 const std::set<std::string> kServerOnlyIndexes = {
     "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla", "kayit_adsoy_gelyer", "parca_parcaadi",
     "katla_parca_parcakodu",      "ikili_parca_parcaadi"};
 
-Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly,
-                  const std::set<std::string>& sqliteOnlyIndexes) {
+Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
     s.tables = Column0(db,
                        "SELECT name FROM sqlite_schema WHERE type = 'table' AND name NOT LIKE "
@@ -68,7 +64,6 @@ Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly,
     s.indexes = Column0(db,
                         "SELECT name FROM sqlite_schema WHERE (type = 'index' AND name NOT LIKE "
                         "'sqlite_autoindex*') OR (type = 'table' AND sql LIKE 'CREATE VIRTUAL*')");
-    for (const std::string& i : sqliteOnlyIndexes) EXPECT_EQ(s.indexes.erase(i), 1u) << i;
     return s;
 }
 
@@ -137,9 +132,9 @@ TEST_F(PostgresSchema, BothEnginesEndWithTheSameTablesColumnsAndIndexes) {
         ApplySchemaSteps(server, f.steps);
         EXPECT_EQ(SchemaVersion(server), SchemaVersion(lite)) << f.name;
 
-        const bool main = std::string(f.name) == "prodata";
-        const Shape a = SqliteShape(lite, main ? kSqliteOnlyTables : std::set<std::string>{},
-                                    main ? kSqliteOnlyIndexes : std::set<std::string>{}),
+        const Shape a = SqliteShape(lite, std::string(f.name) == "prodata"
+                                              ? kSqliteOnlyTables
+                                              : std::set<std::string>{}),
                     b = std::string(f.name) == "prodata"
                             ? PostgresShape(server, kServerOnlyIndexes, kServerOnlyColumns)
                             : PostgresShape(server, {}, {});

@@ -229,6 +229,6 @@ DROP INDEX IF EXISTS kayit_teslimtar_suzgec;CREATE INDEX kayit_teslimtar_suzgec 
 UPDATE kv_surum SET surum = 45;
 
 -- 46
-
+CREATE INDEX IF NOT EXISTS kayit_durumu ON kayit (durumu NULLS FIRST, kayitno);DROP INDEX IF EXISTS kayit_gelyer_adsoy;CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST, adsoy NULLS FIRST) INCLUDE (geltar, teslimtar, onarbittar);
 ;
 UPDATE kv_surum SET surum = 46;

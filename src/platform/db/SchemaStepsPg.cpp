@@ -619,10 +619,17 @@ constexpr std::array<SchemaStep, 46> kMainFileStepsPg = {
     " CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10),"
     " '0123456789', '0000000000') COLLATE \"C\" = '0000-00-00' THEN substr(d, 9, 2)::integer"
     " END;",
-    // 46: nothing on the server (the file's index of a status in the order of the record number,
-    //     and its indexes of the mobile numbers and of a dealer's names with the dates beside
-    //     them: the server reads these lists and statistics through its own).
-    "",
+    // 46: the records of one status in the order of the record number: the devices in service
+    //     of one status are read through a cursor, which the server planned as a walk of every
+    //     record in that order (it counts the list's test of the folded mobile number as holding
+    //     few records). A dealer's names hold the three dates of the statistics beside them, so
+    //     that the statistics of one dealer read that dealer's entries of the index alone. The
+    //     mobile numbers' index stays as it is: the server reads a short range of the list of
+    //     all customers through the date's index and sorts it.
+    "CREATE INDEX IF NOT EXISTS kayit_durumu ON kayit (durumu NULLS FIRST, kayitno);"
+    "DROP INDEX IF EXISTS kayit_gelyer_adsoy;"
+    "CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST,"
+    " adsoy NULLS FIRST) INCLUDE (geltar, teslimtar, onarbittar);",
 };
 
 #undef KV_FOLD_RARE
