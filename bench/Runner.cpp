@@ -131,12 +131,16 @@ double HeapInUse() {
     return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
-// A memory line: the heap its move leaves in use, in megabytes, and the bytes of a row kept.
+// A memory line: the heap its move leaves in use, in megabytes, and the bytes of a row kept. The
+// move runs once first, so that the engines' caches hold what it reads before it is measured.
 Measured MeasureHeld(const Action& a) {
     Measured m;
     m.what = a.what;
     try {
         if (a.setUp) a.setUp();
+        if (a.before) a.before();
+        a.runs.front().second();
+        if (a.after) a.after();
         if (a.before) a.before();
         malloc_trim(0);
         const double before = HeapInUse();
