@@ -298,6 +298,11 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
     NameSearch start = Search("Gelyer", NameSearch::Match::StartsWith, "MÜ");
     start.order = {{"Kayitno", true}};
     start.limit = 250;
+    NameSearch noName = Search("adsoy", NameSearch::Match::Contains, "ÇÖ");
+    noName.order = {{"Kayitno", true}};
+    noName.limit = 250;
+    NameSearch unclosed = Search("SeriNo", NameSearch::Match::StartsWith, "[");
+    unclosed.order = {{"Kayitno", true}};
     struct Case {
         const NameSearch& search;
         const char* onFile;    // what the file's statement holds ("" nothing asked)
@@ -324,6 +329,10 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
         // A starts-with walked in another order: the range of the folded texts kept from the
         // file's index ("+"); on the server the column's range left out, the keys taken first.
         {start, "+TRFOLD(", "\"kayitno\" IN (SELECT ", "\"gelyer\" >="},
+        // A term that no name holds: the file reads the names first, not every record.
+        {noName, " AS kv_ad CROSS JOIN ", ""},
+        // A pattern that matches no text reads no record.
+        {unclosed, " WHERE 0", " WHERE false"},
     };
     folder_->Exec("ANALYZE");
     const Database& db = folder_->Main();
