@@ -44,13 +44,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)CheckNumber(text);
     (void)FormatForDisplay(text, "#,##0.00");
 
-    const auto amount = ReadAmount(text);
+    const TypedValue amount = ReadAmount(text);
     const auto v = ReadRegional(text);
-    // A box names an amount exactly when it reads as a number or as one too large to keep.
-    if (HoldsAmount(text) != (v.has_value() || !amount.has_value())) std::abort();
+    // The amount reader takes exactly what the regional reader takes, and what fits to the kuruş
+    // as its kuruş; no text reads as a value the regional reader does not give.
+    const bool blank = text.find_first_not_of(' ') == std::string_view::npos;
+    if ((amount.read == Typed::Blank) != blank) std::abort();
+    if (amount.read == Typed::Value && (!v || amount.value != RoundToKurus(*v))) std::abort();
+    if (amount.read == Typed::TooLarge && v && AmountFits(*v)) std::abort();
+    if (amount.read == Typed::NotRead && v) std::abort();
+    const TypedValue quantity = ReadQuantity(text);
+    if (quantity.read == Typed::Value &&
+        (quantity.value != std::floor(quantity.value) || quantity.value > kMaxQuantity || !v ||
+         *v != quantity.value))
+        std::abort();
     if (!v) return 0;
     if (!std::isfinite(*v)) std::abort();
-    if (amount != RoundToKurus(*v)) std::abort();
     CheckAmount(*v);
     CheckAmount(val);
     for (const std::string& shown : {FormatFixed2(*v), FormatGrouped2(*v), NumberText(*v)}) {

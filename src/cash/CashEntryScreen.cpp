@@ -6,6 +6,7 @@
 #include "cash/CashKeys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
@@ -61,6 +62,7 @@ CashEntryScreen::CashEntryScreen(forms::App& app, std::string name, const CashEn
         c->SetSorted(true);
     }
     M1.SetAlignment(forms::Align::Right);
+    common::MarkAmountBox(M1, "Tutar");
     Text3.SetMaxLength(100);
     Text1.SetVisible(false);
     Text1.SetTabStop(false);
@@ -145,9 +147,9 @@ void CashEntryScreen::Command1_Click() {
         return;
     }
     if (common::Trimmed(Text3.Text()).empty()) Text3.SetText(Combo1.Text());
-    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
-    const auto amount = common::ReadAmount(M1.Text());
-    if (!amount || *amount <= 0) {
+    const auto amount = common::TakeAmount(M1);
+    if (!amount) return;
+    if (*amount <= 0) {
         MsgBox("Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }

@@ -6,6 +6,7 @@
 #include "cash/CashKeys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -48,6 +49,7 @@ CashPosting::CashPosting(forms::App& app, std::string name, const CashPostingDes
     Label55.SetFont({"Tahoma", 10, true});
     Combo1.SetStyle(forms::ComboStyle::DropDownList);
     M1.SetAlignment(forms::Align::Right);
+    common::MarkAmountBox(M1, "Toplam Tutar");
     Text3.SetMaxLength(100);
     for (forms::Control* c : std::initializer_list<forms::Control*>{&Text5, &M2, &Text1}) {
         c->SetVisible(false);
@@ -104,9 +106,9 @@ void CashPosting::Command1_Click() {
         return;
     }
     if (common::Trimmed(Text3.Text()).empty()) Text3.SetText(Combo1.Text());
-    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
-    const auto amount = common::ReadAmount(M1.Text());
-    if (!amount || *amount <= 0) {
+    const auto amount = common::TakeAmount(M1);
+    if (!amount) return;
+    if (*amount <= 0) {
         MsgBox("Toplam Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }

@@ -7,6 +7,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
@@ -63,6 +64,7 @@ FirmInvoiceScreen::FirmInvoiceScreen(forms::App& app, std::string name, std::str
     Text1.SetMaxLength(15);
     Text2.SetMaxLength(100);
     M1.SetAlignment(forms::Align::Right);
+    common::MarkAmountBox(M1, "Fatura Toplamı");
 
     Command1.Click = [this] { Command1_Click(); };
     Command2.Click = [this] { Command2_Click(); };
@@ -161,11 +163,8 @@ void FirmInvoiceScreen::Command1_Click() {
             return;
         }
     // The total as the box shows it in the money format, to the kuruş.
-    const auto total = common::ReadAmount(M1.Text());
-    if (!total) {
-        MsgBox(common::AmountTooLargeText("Fatura Toplamı"), forms::vbExclamation);
-        return;
-    }
+    const auto total = common::TakeAmount(M1);
+    if (!total) return;
     total_ = *total;
     type_ = Option1.Value() ? "ALIS" : "SATIS";
     const std::string firm = CleanFirm(Combo1.Text());

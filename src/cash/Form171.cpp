@@ -7,6 +7,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
@@ -45,6 +46,7 @@ Form171::Form171(forms::App& app) : forms::Form(app, "Form171") {
         c->SetSorted(true);
     }
     M1.SetAlignment(forms::Align::Right);
+    common::MarkAmountBox(M1, "Tutar");
     Text3.SetMultiLine(true);
     Text3.SetScrollBars(2);
     Text3.SetMaxLength(100);
@@ -146,9 +148,9 @@ void Form171::Command1_Click() {
         MsgBox("Tutarı Belirtin..", forms::vbExclamation);
         return;
     }
-    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
-    const auto amount = common::ReadAmount(M1.Text());
-    if (!amount || *amount <= 0) {
+    const auto amount = common::TakeAmount(M1);
+    if (!amount) return;
+    if (*amount <= 0) {
         MsgBox("Tutarı Kontrol Edin..", forms::vbExclamation);
         return;
     }

@@ -143,6 +143,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// The text without the blanks around it.
+std::string_view TrimmedBlanks(std::string_view t) {
+    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
+    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    return t;
+}
+
 double ParseInvariant(const std::string& s) {
     double v = 0.0;
     if (s.empty()) return 0.0;
@@ -186,9 +193,7 @@ namespace {
 // The regional reader's work: nullopt when the text is no number; an infinite value when it is
 // one with too many digits for a double.
 std::optional<double> RegionalNumber(std::string_view text) {
-    std::string_view t = text;
-    while (!t.empty() && t.front() == ' ') t.remove_prefix(1);
-    while (!t.empty() && t.back() == ' ') t.remove_suffix(1);
+    std::string_view t = TrimmedBlanks(text);
     bool negative = false;
     if (!t.empty() && (t.front() == '-' || t.front() == '+')) {
         negative = t.front() == '-';
@@ -294,13 +299,39 @@ std::optional<double> RoundToKurus(double amount) {
     return static_cast<double>(*kurus) / 100.0;
 }
 
-std::optional<double> ReadAmount(std::string_view text) {
+TypedValue ReadAmount(std::string_view text) {
+    if (TrimmedBlanks(text).empty()) return {};
     const auto value = RegionalNumber(text);
-    return value ? RoundToKurus(*value) : 0.0;
+    if (!value) return {Typed::NotRead};
+    const auto kurus = RoundToKurus(*value);
+    if (!kurus) return {Typed::TooLarge};
+    return {Typed::Value, *kurus};
 }
 
-bool HoldsAmount(std::string_view text) {
-    return RegionalNumber(text).has_value();
+std::string AmountNotReadText(std::string_view what) {
+    return std::string(what) + " Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız...";
+}
+
+TypedValue ReadQuantity(std::string_view text) {
+    const std::string_view digits = TrimmedBlanks(text);
+    if (digits.empty()) return {};
+    if (!AllDigits(digits)) return {Typed::NotRead};
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos) return {Typed::Value, 0};
+    // More digits than the largest quantity has are too many, however many there are.
+    if (digits.size() - first > 9) return {Typed::TooLarge};
+    double value = 0;
+    for (const char c : digits.substr(first)) value = value * 10 + (c - '0');
+    return {Typed::Value, value};
+}
+
+std::string QuantityNotReadText(std::string_view what) {
+    return std::string(what) + " Yanlış Girildi. Adedi Tam Sayı Olarak Yazmalısınız...";
+}
+
+std::string QuantityTooLargeText(std::string_view what) {
+    return std::string(what) + " Çok Büyük. En Fazla " +
+           Grouped(std::to_string(static_cast<long long>(kMaxQuantity))) + " Olabilir...";
 }
 
 int CompareAmounts(double a, double b) {

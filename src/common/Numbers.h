@@ -57,12 +57,31 @@ std::string AmountTooLargeText(std::string_view what);
 std::optional<std::int64_t> ToKurus(double amount);
 // The amount rounded to whole kurus; nullopt when it does not fit.
 std::optional<double> RoundToKurus(double amount);
-// A money box's text as the amount it holds, rounded to whole kurus: 0 when the text is no
-// number; nullopt when it is an amount that does not fit, which the screen refuses.
-std::optional<double> ReadAmount(std::string_view text);
-// True when a money box's text names an amount: a number, or one too large to keep (which the
-// screen refuses as too large). Blanks, a date or "1.5" name none.
-bool HoldsAmount(std::string_view text);
+// How a text typed into a box of a number reads: blank (nothing but blanks), a value, a text
+// the reader cannot take exactly (letters, "50.75", "1,250.75", a grouping out of place), or a
+// number beyond the largest the box keeps. Never a value read as far as it is a number.
+enum class Typed { Blank, Value, NotRead, TooLarge };
+struct TypedValue {
+    Typed read = Typed::Blank;
+    double value = 0;  // the value when read is Typed::Value, else 0
+    bool operator==(const TypedValue&) const = default;
+};
+
+// An amount of money as a person types it: the regional reader's number ("1.250,75",
+// "1250,75", "1250", ",5") rounded to whole kurus as the money format shows it ("12,345" is
+// 12,35); too large beyond kMaxAmount.
+TypedValue ReadAmount(std::string_view text);
+// The refusal of an amount box's text that reads as no amount, naming the box ("İşçilik").
+std::string AmountNotReadText(std::string_view what);
+
+// The most pieces a quantity counts.
+inline constexpr double kMaxQuantity = 999'999'999;
+// A quantity of whole pieces as a person types it: digits, blanks around them ("12"); "2,5",
+// "1.000" and letters read as none; too large beyond kMaxQuantity.
+TypedValue ReadQuantity(std::string_view text);
+std::string QuantityNotReadText(std::string_view what);
+std::string QuantityTooLargeText(std::string_view what);
+
 // Amounts compared in whole kurus: -1, 0 or 1. Amounts that do not fit compare as they stand.
 int CompareAmounts(double a, double b);
 inline bool SameAmount(double a, double b) {

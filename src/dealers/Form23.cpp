@@ -11,6 +11,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "common/WheelGrid.h"
 #include "dealers/DealerData.h"
 #include "dealers/DealerPayment.h"
@@ -117,6 +118,7 @@ Form23::Form23(forms::App& app) : forms::Form(app, "Form23") {
         c->SetBackColor(kEntryBack);
     Combo1.SetSorted(true);
     M2.SetAlignment(forms::Align::Right);
+    common::MarkAmountBox(M2, "Ödenen Tutar");
     for (forms::TextBox* t : {&Text3, &Text5}) {
         t->SetVisible(false);
         t->SetTabStop(false);
@@ -277,9 +279,9 @@ void Form23::Command1_Click() {
         MsgBox("Ödemeyi Yapan Bayi Adını Belirtin", forms::vbExclamation);
         return;
     }
-    // An amount beyond what the program keeps to the kuruş is refused like one of 0.
-    const auto amount = common::ReadAmount(M2.Text());
-    if (!amount || *amount <= 0) {
+    const auto amount = common::TakeAmount(M2);
+    if (!amount) return;
+    if (*amount <= 0) {
         MsgBox("Ödenen Tutarı Kontrol Edin", forms::vbExclamation);
         return;
     }

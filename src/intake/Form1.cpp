@@ -9,6 +9,7 @@
 #include "common/Keys.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/files/FileSystem.h"
 #include "platform/forms/Design.h"
 #include "program/ColumnLengths.h"
@@ -168,6 +169,7 @@ void Form1::LayOut() {
     Text2.SetMaxLength(50);
     Text6.SetMaxLength(100);
     for (forms::TextBox* t : {&Text33, &Text32, &Text34, &Text13, &Text23}) t->SetMaxLength(15);
+    common::MarkAmountBox(M6, "Toplam Ücret");
     Text12.SetMaxLength(50);
     Text4.SetMaxLength(5);
     Text1.SetMaxLength(25);

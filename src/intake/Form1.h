@@ -51,9 +51,6 @@ class Form1 : public forms::Form,
     // the screen and starts the reset for the next device (Timer1).
     service_print::OpenerRecord RecordForPrint() const override;
     void PrintDialogClosed() override;
-    // The total fee as an amount.
-    // The fee typed into M6, to the kuruş; nothing when it is an amount the program cannot keep.
-    std::optional<double> FeeAmount() const;
 
     // The save (" CİHAZI KAYDET"): checks the entries, then writes the record and hands over to
     // the automatic SMS window or the print dialog.

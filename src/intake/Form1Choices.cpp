@@ -4,6 +4,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "intake/Form1.h"
 #include "intake/PickHandOvers.h"
 #include "platform/db/Recordset.h"
@@ -245,19 +246,11 @@ void Form1::PrintDialogClosed() {
     Timer1.SetEnabled(true);
 }
 
-std::optional<double> Form1::FeeAmount() const {
-    const std::string text = common::Trimmed(M6.Text());
-    const auto amount = common::ReadAmount(text);
-    // A text the regional reader does not take is read as far as it is a number.
-    if (!amount || common::IsRegionalNumber(text)) return amount;
-    return common::RoundToKurus(common::Val(text));
-}
-
 service_print::OpenerRecord Form1::RecordForPrint() const {
     service_print::OpenerRecord r = service_print::SharedRecordFields(*this);
     r.recordNumber = Label14.Caption();
     r.mobilePhone = Text33.Text();
-    r.fee = FeeAmount().value_or(0);
+    r.fee = common::ShownAmount(M6).value_or(0);
     return r;
 }
 

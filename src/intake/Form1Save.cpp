@@ -7,6 +7,7 @@
 #include "common/StoredNumbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "intake/Form1.h"
 #include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
@@ -121,10 +122,7 @@ bool Form1::CheckIntakeEntries() {
     const auto invoiceDate = common::CompleteDate(Text24.Text());
     if (!invoiceDate) return refuse(kBadInvoiceDate);
     if (*invoiceDate != Text24.Text()) Text24.SetText(*invoiceDate);
-    if (!FeeAmount()) {
-        MsgBox(common::AmountTooLargeText("Toplam Ücret"), forms::vbOKOnly | forms::vbExclamation);
-        return false;
-    }
+    if (!common::TakeAmount(M6)) return false;
     if (!C30.Checked() && !C31.Checked()) C32.SetValue(forms::vbChecked);
     return true;
 }
@@ -147,7 +145,7 @@ ServiceRecordRow Form1::CollectIntakeRow() const {
     }
     row.backUpData = Check3.Checked();
     row.invoiceDate = IsoDate(Text24.Text()).value_or(std::string());
-    if (!Blank(M6.Text())) row.toplam = FeeAmount().value_or(0);
+    if (!Blank(M6.Text())) row.toplam = common::ShownAmount(M6).value_or(0);
     row.customer = common::Trimmed(Text2.Text());
     row.phone = common::Trimmed(Text32.Text());
     row.mobile = common::Trimmed(Text33.Text());

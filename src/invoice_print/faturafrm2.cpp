@@ -5,6 +5,7 @@
 #include "common/Dates.h"
 #include "common/PrinterList.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "dealers/DealerHandOvers.h"
 #include "invoice_print/InvoicePrint.h"
 #include "invoice_print/LayoutSave.h"
@@ -161,6 +162,10 @@ void faturafrm2::LayOut() {
         FeeBox(i).SetFormat(kAmountFormat);
         FeeBox(i).SetAlignment(forms::Align::Right);
     }
+    common::MarkAmountBox(M1, "Parça Bedeli");
+    common::MarkAmountBox(M2, "İşçilik Bedeli");
+    common::MarkAmountBox(M3, "Nakliye Bedeli");
+    common::MarkAmountBox(M4, "Arıza Tespit Bedeli");
     Text18.SetMaxLength(2);
     Text18.SetAlignment(forms::Align::Center);
     for (forms::TextBox* total : {&Text21, &Text22, &Text23}) {

@@ -7,6 +7,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "invoice_print/AmountWords.h"
 #include "invoice_print/InvoiceLayout.h"
 #include "invoice_print/faturafrm2.h"
@@ -130,14 +131,10 @@ void faturafrm2::Text40_Change() {
 }
 
 void faturafrm2::fatcmd_Click(int i) {
-    const std::string shown = FeeBox(i).FormattedText();
-    if (!common::ReadAmount(FeeBox(i).Text())) {
-        MsgBox(common::AmountTooLargeText(kFees[static_cast<std::size_t>(i - 1)].description),
-               forms::vbExclamation);
-        return;
-    }
-    if (Regional(shown) <= 0) return;
-    AppendLine("", kFees[static_cast<std::size_t>(i - 1)].description, "1", shown);
+    const auto amount = common::TakeAmount(FeeBox(i));
+    if (!amount || *amount <= 0) return;
+    AppendLine("", kFees[static_cast<std::size_t>(i - 1)].description, "1",
+               FeeBox(i).FormattedText());
     Timer1.SetEnabled(true);
 }
 

@@ -5,6 +5,7 @@
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
 #include "common/Numbers.h"
+#include "common/ValueBoxes.h"
 #include "platform/forms/Design.h"
 
 namespace kavorin::invoice_print {
@@ -30,6 +31,7 @@ faturafrm3::faturafrm3(forms::App& app) : forms::Form(app, "faturafrm3") {
     Text3.SetAlignment(forms::Align::Center);
     Text3.SetText(" ");
     M1.SetAlignment(forms::Align::Right);
+    common::MarkAmountBox(M1, "Birim Fiyat");
     Command3.SetEnabled(false);
     for (int i = 0; auto* c : std::array<forms::Control*, 7>{&Text1, &Text3, &M1, &Text2, &Command1,
                                                              &Command3, &Command2})
@@ -95,10 +97,7 @@ void faturafrm3::M1_KeyPress(int& keyAscii) {
 }
 
 void faturafrm3::Command1_Click() {
-    if (!common::ReadAmount(M1.Text())) {
-        MsgBox(common::AmountTooLargeText("Birim Fiyat"), forms::vbExclamation);
-        return;
-    }
+    if (!common::TakeAmount(M1)) return;
     if (LineMailbox* invoice = handOver_.invoice.get())
         invoice->PostLine({std::string(EditsARow() ? kEditLine : kAddLine), handOver_.row,
                            Text1.Text(), Text2.Text(), Text3.Text(), M1.FormattedText()});

@@ -225,16 +225,6 @@ std::string NotMovedText(const fs::path& programDir) {
                 : ", Data klasörüne dokunulmadı.");
 }
 
-// A move whose COMMIT went unanswered: the server may hold the data or not, the folder is as it
-// was; what to look at.
-constexpr std::string_view kEndNotKnownText =
-    "Taşımanın sonu bilinmiyor: sunucuyla bağlantı taşımanın onayı beklenirken koptu; veriler "
-    "sunucuya yazılmış da olabilir, yazılmamış da. Data klasörü değişmedi: veri dosyaları "
-    "yerinde, sunucu.conf yazılmadı ve program yine bu dosyaları açar. Sunucuya yeniden "
-    "ulaşılınca komutu aynı ayarlarla yeniden çalıştırın: veriler sunucuya yazılmadıysa taşıma "
-    "yapılır; sunucudaki şemada zaten veri olduğunu söylerse bu, yarım kalan taşımanın verisidir "
-    "(docs/kurulum.md, \"Taşımanın sonu bilinmiyorsa\").";
-
 }  // namespace
 
 int MoveToServer(const fs::path& programDir, std::span<const std::string> settings,
@@ -248,11 +238,9 @@ int MoveToServer(const fs::path& programDir, std::span<const std::string> settin
         err << m.text << "\n";
         return 1;
     } catch (const db::DbError& e) {
-        if (e.Number() == static_cast<int>(db::DbErrorCode::OutcomeUnknown)) {
-            err << kEndNotKnownText << "\n";
-            return 1;
-        }
         err << e.Description() << "\n";
+        // Whether the server holds the data is not known: the words say what to look at.
+        if (e.Number() == static_cast<int>(db::DbErrorCode::OutcomeUnknown)) return 1;
     } catch (const std::exception& e) {
         err << "Taşıma yapılamadı: " << e.what() << "\n";
     }

@@ -7,6 +7,7 @@
 #include "common/Numbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Dialogs.h"
 #include "program/ColumnLengths.h"
@@ -20,6 +21,7 @@ namespace kavorin::record {
 
 Form7::Form7(forms::App& app) : forms::Form(app, "Form7") {
     LayOut();
+    for (const FeeBox& f : FeeBoxes()) common::MarkAmountBox(f.box, std::string(f.name));
     // The stored texts of the working fields.
     Text12.SetText("12");
     Text9.SetText("Text9");

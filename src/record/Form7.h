@@ -142,8 +142,17 @@ class Form7 : public forms::Form,
     void RecomputePaid();
     // The paid and remaining boxes, read from the cash book.
     void ShowPaid(double paid, double remaining);
-    // The fee boxes' amounts (M1-M6, M9, M10).
-    std::array<double, 8> ShownFees() const;
+    // The fee boxes' amounts (M1-M6, M9, M10); nothing for a box whose text is no amount.
+    std::array<std::optional<double>, 8> ShownFees() const;
+    // Each fee box with the fee value it gives, the record's column it shows and the name a
+    // refusal of its text gives it.
+    struct FeeBox {
+        forms::MaskedBox& box;
+        double FeeValues::*fee;
+        db::Value intake::ServiceRecordRow::*column;
+        std::string_view name;
+    };
+    std::array<FeeBox, 10> FeeBoxes();
 
     // The gate of the automatic field behaviour: open while frmkont is empty.
     bool GateOpen() const { return frmkont.Text().empty(); }
@@ -343,9 +352,9 @@ class Form7 : public forms::Form,
     // The first phase of the save: false when a rule refuses the record.
     bool CheckRecord();
     void NormalizeEntries();
-    // Takes the fee values from the boxes; the refusal of the first box whose amount does not
-    // fit, when one does not.
-    std::optional<std::string> ReadFeeBoxes();
+    // Takes the fee values from the boxes; the first box whose text the save does not take,
+    // when one holds no amount.
+    forms::MaskedBox* ReadFeeBoxes();
     void CutListTexts();
     // The message of the first rule the entries break; nothing when they break none.
     std::optional<std::string_view> BrokenRule();
@@ -393,7 +402,7 @@ class Form7 : public forms::Form,
     // record that was not read is never saved.
     forms::LoadedRow loaded_;
     // The fee boxes' amounts as loaded (M1-M6, M9, M10), for the question on closing.
-    std::array<double, 8> loadedFees_{};
+    std::array<std::optional<double>, 8> loadedFees_{};
     // The payments changed: the next reading of the cash book follows a save.
     bool paymentsAfterSave_ = false;
     // The paid and remaining boxes show that the cash book could not be read.

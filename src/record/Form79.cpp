@@ -6,6 +6,7 @@
 #include "common/Dates.h"
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
+#include "common/ValueBoxes.h"
 #include "intake/PickHandOvers.h"
 #include "platform/forms/Design.h"
 #include "program/ColumnLengths.h"
@@ -47,6 +48,7 @@ Form79::Form79(forms::App& app) : forms::Form(app, "Form79") {
     for (forms::CommandButton* button : {&Command24, &Command23})
         button->SetToolTipText(std::string(kDateTip));
     M10.SetAlignment(forms::Align::Right);
+    common::MarkAmountBox(M10, "Servis Ücreti");
 
     Combo10.Click = [this] { Combo10_Click(); };
     Combo10.KeyPress = [this](int& k) { Combo10_KeyPress(k); };
@@ -120,6 +122,9 @@ void Form79::Command2_Click() {
 }
 
 bool Form79::Form_Unload() {
+    // The fee goes back only as an amount the record's save takes: a text that is no amount
+    // keeps the dialog open, the focus in the box.
+    if (handOver_.fee.get() && !common::TakeAmount(M10)) return true;
     if (auto* fee = handOver_.fee.get()) fee->SetText(M10.Text());
     if (auto* centre = handOver_.centre.get()) centre->SetText(Combo10.Text());
     if (auto* sent = handOver_.sent.get()) sent->SetText(Text42.Text());

@@ -6,6 +6,7 @@
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "intake/PickHandOvers.h"
 #include "intake/ServiceRecord.h"
 #include "platform/db/SqlText.h"
@@ -128,6 +129,8 @@ void Form7::Command11_Click() {
 }
 
 void Form7::Command30_Click() {
+    // The form prints the total the record would store: a text that is no amount is refused.
+    if (!common::TakeAmount(M6)) return;
     OpenOver("frmformyaz", service_print::PrintHandOver{{*this}, "7"},
              program::Over(*this, 2300, 8000));
 }
@@ -138,7 +141,7 @@ service_print::OpenerRecord Form7::RecordForPrint() const {
     r.mobilePhone = Text34.Text();
     r.workDone = Text10.Text();
     r.deliveryDate = Text35.Text();
-    r.fee = common::ReadAmount(M6.Text()).value_or(0);
+    r.fee = common::ShownAmount(M6).value_or(0);
     return r;
 }
 

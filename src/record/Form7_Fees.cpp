@@ -10,6 +10,8 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
+#include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Transaction.h"
 #include "platform/forms/SaveEnd.h"
@@ -23,10 +25,10 @@ namespace kavorin::record {
 
 namespace {
 
-// A fee box's amount for the computations: one that does not fit counts as 0 here, and the save
-// refuses it.
-double Amount(std::string_view text) {
-    return common::ReadAmount(text).value_or(0);
+// A fee box's amount for the computations: a text that is no amount counts as 0 here, and the
+// save refuses it.
+double Amount(const forms::TextBox& box) {
+    return common::ShownAmount(box).value_or(0);
 }
 
 // What the paid and remaining boxes show when the cash book could not be read.
@@ -52,11 +54,11 @@ void Form7::ComputeFees() {
         values.vatRate = "18";
         rate = record_ledgers::VatRateOf(values.vatRate);
     }
-    fees.partop = Amount(M1.Text());
-    fees.iscilik = Amount(M2.Text());
-    fees.nakliye = Amount(M3.Text());
-    fees.artespit = Amount(M4.Text());
-    fees.iskonto = Amount(M9.Text());
+    fees.partop = Amount(M1);
+    fees.iscilik = Amount(M2);
+    fees.nakliye = Amount(M3);
+    fees.artespit = Amount(M4);
+    fees.iskonto = Amount(M9);
     const auto result = record_ledgers::ComputeVat(
         {fees.partop, fees.iscilik, fees.nakliye, fees.artespit, fees.iskonto}, rate,
         values.vatMode);
@@ -66,18 +68,34 @@ void Form7::ComputeFees() {
     M6.SetText(record_ledgers::AmountText(fees.toplam));
 }
 
-std::array<double, 8> Form7::ShownFees() const {
-    std::array<double, 8> shown{};
+std::array<Form7::FeeBox, 10> Form7::FeeBoxes() {
+    using Row = intake::ServiceRecordRow;
+    return {{{M1, &FeeValues::partop, &Row::partop, "Parça Ücreti"},
+             {M2, &FeeValues::iscilik, &Row::iscilik, "İşçilik Ücreti"},
+             {M3, &FeeValues::nakliye, &Row::nakliye, "Nakliye Ücreti"},
+             {M4, &FeeValues::artespit, &Row::artespit, "Arıza Tespit Ücreti"},
+             {M5, &FeeValues::kdv, &Row::kdv, "KDV Tutarı"},
+             {M6, &FeeValues::toplam, &Row::toplam, "Toplam Ücret"},
+             {M7, &FeeValues::odenen, &Row::odenen, "Ödenen Tutar"},
+             {M8, &FeeValues::kalan, &Row::kalan, "Kalan Tutar"},
+             {M9, &FeeValues::iskonto, &Row::iskonto, "İskonto Tutarı"},
+             {M10, &FeeValues::ustsertop, &Row::ustsertop, "Servis Ücreti"}}};
+}
+
+std::array<std::optional<double>, 8> Form7::ShownFees() const {
+    std::array<std::optional<double>, 8> shown{};
     std::size_t i = 0;
     for (const forms::MaskedBox* box : {&M1, &M2, &M3, &M4, &M5, &M6, &M9, &M10})
-        shown[i++] = Amount(box->Text());
+        shown[i++] = common::ShownAmount(*box);
     return shown;
 }
 
 bool Form7::FeesChanged() const {
-    const std::array<double, 8> shown = ShownFees();
+    const std::array<std::optional<double>, 8> shown = ShownFees();
+    // A box whose text is no amount holds no fee the record was loaded with.
     for (std::size_t i = 0; i < shown.size(); ++i)
-        if (!common::SameAmount(shown[i], loadedFees_[i])) return true;
+        if (!shown[i] || !loadedFees_[i] || !common::SameAmount(*shown[i], *loadedFees_[i]))
+            return true;
     return false;
 }
 
@@ -90,7 +108,7 @@ void Form7::ShowPaid(double paid, double remaining) {
 void Form7::ComputePayments() {
     Timer6.SetEnabled(false);
     fees.toplam = fees.odenen = fees.kalan = 0;
-    fees.toplam = Amount(M6.Text());
+    fees.toplam = Amount(M6);
     const forms::ListQuery when = std::exchange(paymentsAfterSave_, false)
                                       ? forms::ListQuery::AfterSave
                                       : forms::ListQuery::Plain;
@@ -129,15 +147,14 @@ void Form7::RecomputePaid() {
     if (!RecordNumber().IsSet()) return;
     const double paid = record_ledgers::CashBookSum(mainDb, RecordNumber());
     if (paidUnread_) {
-        const auto [shownPaid, remaining] =
-            record_ledgers::PaidAndRemaining(Amount(M6.Text()), paid);
+        const auto [shownPaid, remaining] = record_ledgers::PaidAndRemaining(Amount(M6), paid);
         fees.odenen = shownPaid;
         fees.kalan = remaining;
         ShowPaid(fees.odenen, fees.kalan);
         return;
     }
-    const double shownPaid = Amount(M7.Text());
-    const double shownRemaining = Amount(M8.Text());
+    const double shownPaid = Amount(M7);
+    const double shownRemaining = Amount(M8);
     if (common::SameAmount(paid, shownPaid)) return;
     fees.odenen = std::max(0.0, paid);
     fees.kalan = std::max(0.0, shownRemaining - (paid - shownPaid));
@@ -145,7 +162,7 @@ void Form7::RecomputePaid() {
 }
 
 void Form7::M8_Change() {
-    const bool owed = Amount(M8.Text()) > 0;
+    const bool owed = Amount(M8) > 0;
     Command21.SetBackColor(owed ? forms::Rgb(255, 0, 0) : forms::vbWhite);
     Command21.SetForeColor(owed ? forms::vbWhite : forms::vbBlack);
 }

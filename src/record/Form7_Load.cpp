@@ -107,21 +107,7 @@ void Form7::ShowRecordRow(const intake::ServiceRecordRow& row) {
     Text60.SetText(row.approval.value_or("0"));
     Text42.SetText(row.sentOut);
     Text43.SetText(row.cameBack);
-    struct MoneyBox {
-        forms::MaskedBox& box;
-        const db::Value& amount;
-    };
-    for (const MoneyBox& m : {MoneyBox{M1, row.partop},
-                              {M2, row.iscilik},
-                              {M3, row.nakliye},
-                              {M4, row.artespit},
-                              {M5, row.kdv},
-                              {M6, row.toplam},
-                              {M7, row.odenen},
-                              {M8, row.kalan},
-                              {M9, row.iskonto},
-                              {M10, row.ustsertop}})
-        m.box.SetText(Money(m.amount));
+    for (const FeeBox& f : FeeBoxes()) f.box.SetText(Money(row.*f.column));
 }
 
 void Form7::ShowWarnings(const intake::ServiceRecordRow& row) {

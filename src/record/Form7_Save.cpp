@@ -10,6 +10,7 @@
 #include "common/StoredNumbers.h"
 #include "common/Text.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "intake/ServiceRecord.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
@@ -85,8 +86,10 @@ void Form7::SaveRecord() {
 
 bool Form7::CheckRecord() {
     NormalizeEntries();
-    const auto feeTooLarge = ReadFeeBoxes();
+    // The paid and remaining boxes first hold the cash book's amounts, also where they showed it
+    // unread; then every fee box is read.
     RecomputePaid();
+    forms::MaskedBox* const feeRefused = ReadFeeBoxes();
     CutListTexts();
 
     auto refuse = [this](std::string_view message) {
@@ -100,7 +103,10 @@ bool Form7::CheckRecord() {
     if (Empty(Text2.Text()) && CharCount(common::Trimmed(Combo1.Text())) > 1)
         Text2.SetText(Combo1.Text());
     if (const auto broken = BrokenRule()) return refuse(*broken);
-    if (feeTooLarge) return refuse(*feeTooLarge);
+    if (feeRefused) {
+        common::RefuseBox(*feeRefused);
+        return false;
+    }
 
     if (!PaymentBooked()) {
         refuse("Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini Yapmalısınız");
@@ -121,33 +127,19 @@ void Form7::NormalizeEntries() {
         t->SetText(common::NormalizeUpper(t->Text()));
 }
 
-std::optional<std::string> Form7::ReadFeeBoxes() {
+forms::MaskedBox* Form7::ReadFeeBoxes() {
     fees = FeeValues{};
-    struct Fee {
-        forms::MaskedBox& box;
-        double& value;
-        std::string_view what;
-    };
-    std::optional<std::string> refusal;
-    for (const Fee& f : {Fee{M1, fees.partop, "Parça Ücreti"},
-                         {M2, fees.iscilik, "İşçilik Ücreti"},
-                         {M3, fees.nakliye, "Nakliye Ücreti"},
-                         {M4, fees.artespit, "Arıza Tespit Ücreti"},
-                         {M5, fees.kdv, "KDV Tutarı"},
-                         {M6, fees.toplam, "Toplam Ücret"},
-                         {M7, fees.odenen, "Ödenen Tutar"},
-                         {M8, fees.kalan, "Kalan Tutar"},
-                         {M9, fees.iskonto, "İskonto Tutarı"},
-                         {M10, fees.ustsertop, "Servis Ücreti"}}) {
-        const auto v = common::ReadRegional(f.box.FormattedText());
-        if (!v) continue;
-        // An amount beyond what the program keeps to the kuruş is never stored.
-        if (common::AmountFits(*v))
-            f.value = *v;
-        else if (!refusal)
-            refusal = common::AmountTooLargeText(f.what);
+    forms::MaskedBox* refused = nullptr;
+    for (const FeeBox& f : FeeBoxes()) {
+        // A blank box holds 0; a text that is no amount, or one beyond what the program keeps
+        // to the kuruş, is never stored as another amount.
+        const common::TypedValue read = common::ReadBox(f.box);
+        if (read.read == common::Typed::Value)
+            fees.*f.fee = read.value;
+        else if (read.read != common::Typed::Blank && !refused)
+            refused = &f.box;
     }
-    return refusal;
+    return refused;
 }
 
 void Form7::CutListTexts() {

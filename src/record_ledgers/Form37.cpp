@@ -4,6 +4,7 @@
 
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/SaveEnd.h"
@@ -25,6 +26,7 @@ Form37::Form37(forms::App& app)
     : PartPickerForm(app, "Form37",
                      {forms::WindowKind::Dialog, 500, forms::flexAlignLeftCenter, true}) {
     Grid1.DblClick = [this] { Grid1_DblClick(); };
+    common::MarkQuantityBox(Text7, "Adet");
 }
 
 Form37::~Form37() = default;
@@ -54,7 +56,10 @@ void Form37::Grid1_DblClick() {
     const std::string key = common::Trimmed(Grid1.TextMatrix(row, 0));
     if (!common::AllDigits(key)) return;
 
-    int quantity = LeadingQuantity(Text7.Text());
+    // Whole pieces: a text that is no whole number ("2,5") is refused, never cut to one.
+    const auto typed = common::TakeQuantity(Text7);
+    if (!typed) return;
+    int quantity = static_cast<int>(*typed);
     if (quantity == 0) {
         Text7.SetText("1");
         quantity = 1;

@@ -7,6 +7,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -95,6 +96,7 @@ void Form72::LayOut() {
         {Grid1, "", 120, 1840, 9840, 3140},
     });
     M2.SetAlignment(forms::Align::Right);
+    common::MarkAmountBox(M2, "Ödenen Tutar");
     for (forms::Label* l : {&lblLabel1, &lblLabel2, &lblLabel3, &Label1, &Label2, &Label3})
         l->SetAlignment(forms::Align::Center);
     for (forms::Label* l : {&Label1, &Label2, &Label3}) l->SetFontBold(true);
@@ -177,11 +179,8 @@ void Form72::StartRecompute() {
 }
 
 void Form72::Command21_Click() {
-    const auto amount = common::ReadAmount(M2.Text());
-    if (!amount) {
-        MsgBox(common::AmountTooLargeText("Ödenen Tutar"), forms::vbExclamation);
-        return;
-    }
+    const auto amount = common::TakeAmount(M2);
+    if (!amount) return;
     if (*amount <= 0) {
         MsgBox("Ödenen Tutarı Belirtmediniz", forms::vbExclamation);
         return;

@@ -1,5 +1,6 @@
 #include "record_ledgers/RecordPayments.h"
 
+#include "common/Numbers.h"
 #include "platform/db/Recordset.h"
 
 namespace kavorin::record_ledgers {
@@ -10,20 +11,15 @@ double CashBookSum(const db::Database& db, program::RecordNumber record) {
     return sum.Eof() ? 0.0 : sum.Number(0);
 }
 
-RecordPaid PaidAndRemaining(double total, double booked) {
-    const double remaining = total - booked;
-    return {booked > 0 ? booked : 0, remaining > 0 ? remaining : 0};
+double RemainingOf(double total, double paid) {
+    const double rest = total - paid;
+    if (!(rest > 0)) return 0;
+    return common::RoundToKurus(rest).value_or(rest);
 }
 
-void WritePayments(const db::Database& db, program::RecordNumber record, double paid,
-                   double remaining) {
-    db::Recordset rs = db.OpenRecordset(
-        "SELECT Kayitno,odenen,kalan FROM Kayit WHERE Kayitno=" + record.Text() + ";");
-    if (rs.Eof()) return;
-    rs.Edit();
-    rs.Set("odenen", paid);
-    rs.Set("kalan", remaining);
-    rs.Update();
+RecordPaid PaidAndRemaining(double total, double booked) {
+    const double paid = booked > 0 ? booked : 0;
+    return {paid, RemainingOf(total, paid)};
 }
 
 std::optional<RecordPaid> SettleRecordPayments(const db::Database& db,

@@ -25,13 +25,13 @@ struct RecordPaid {
 // book cannot be read.
 double CashBookSum(const db::Database& db, program::RecordNumber record);
 
-// The amounts shown and stored for a record of total `total` whose cash book holds `booked`:
-// the paid amount and the total less it, each 0 when not above 0.
-RecordPaid PaidAndRemaining(double total, double booked);
+// The remaining amount a record stores beside its total and its paid amount: the total less the
+// paid amount to the kuruş, 0 when not above 0. Every writer of a record's amounts stores it so.
+double RemainingOf(double total, double paid);
 
-// Writes the two amounts into the record's row; a record that is gone is left.
-void WritePayments(const db::Database& db, program::RecordNumber record, double paid,
-                   double remaining);
+// The amounts shown and stored for a record of total `total` whose cash book holds `booked`:
+// the paid amount (0 when not above 0) and the remaining amount beside it (RemainingOf).
+RecordPaid PaidAndRemaining(double total, double booked);
 
 // Sums the record's cash book and writes the amounts against the record's total as it is stored
 // then (never a total a screen shows, which another workstation may have changed since); gives

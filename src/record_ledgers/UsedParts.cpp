@@ -15,16 +15,6 @@ double ChargedPrice(std::string_view dealerText, double salePrice, double dealer
     return common::AsciiUpper(dealerText) == "MUSTERI" ? salePrice : dealerPrice;
 }
 
-int LeadingQuantity(std::string_view text) {
-    int q = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') break;
-        q = q * 10 + (c - '0');
-        if (q > 1000000) break;
-    }
-    return q;
-}
-
 UseResult UsePartOnRecord(const db::Database& db, const PartUse& use) {
     program::StockLedger ledger(db, {use.today, use.user});
     const auto change = ledger.MoveCount(use.partId, -use.quantity);

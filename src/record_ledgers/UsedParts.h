@@ -21,10 +21,6 @@ namespace kavorin::record_ledgers {
 // dealer box included.
 double ChargedPrice(std::string_view dealerText, double salePrice, double dealerPrice);
 
-// The quantity typed into the add-part dialog: its leading digits (a comma and what follows are
-// ignored); 0 when it begins with none.
-int LeadingQuantity(std::string_view text);
-
 struct PartUse {
     std::int64_t partId = 0;  // Parca.parcaid
     std::string code;         // as listed

@@ -48,7 +48,6 @@ OpenerRecord SharedRecordFields(const Screen& s) {
     r.warranty = {WarrantyBox{s.C30.Checked(), s.C30.Caption()},
                   WarrantyBox{s.C31.Checked(), s.C31.Caption()},
                   WarrantyBox{s.C32.Checked(), s.C32.Caption()}};
-    r.feeText = s.M6.FormattedText();
     return r;
 }
 

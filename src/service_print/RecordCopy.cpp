@@ -70,8 +70,9 @@ RecordCopy CopyRecord(const OpenerRecord& r, Caller caller) {
     c.accessories = common::Trimmed(r.accessories);
     c.damage = r.damage;
     c.complaint = r.complaint;
-    // The fee is decided by the amount itself, so a fee below one lira ("0,50") prints too.
-    c.fee = r.fee > 0 ? r.feeText + "  TL" : std::string();
+    // The fee is the amount the record stores, in the money format, so a fee below one lira
+    // ("0,50") prints too and a typed text never reaches the customer's form.
+    c.fee = r.fee > 0 ? common::FormatFixed2(r.fee) + "  TL" : std::string();
     if (!intake) {
         c.workDone = r.workDone;
         c.deliveryDate = r.deliveryDate;

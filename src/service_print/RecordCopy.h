@@ -40,8 +40,7 @@ struct OpenerRecord {
     std::string deliveryDate;  // the record screen only
     // Warranted, service warranty, no warranty, in this order.
     std::array<WarrantyBox, 3> warranty;
-    double fee = 0;       // the total fee as an amount
-    std::string feeText;  // the total fee as its field displays it ("150,00")
+    double fee = 0;  // the total fee as the record stores it
 };
 
 // The dialog's record copy; beside each field the dialog's own name for it.

@@ -6,6 +6,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
@@ -61,6 +62,7 @@ Form201::Form201(forms::App& app) : forms::Form(app, "Form201") {
     Text8.SetMaxLength(5);
     Text2.SetMaxLength(4);
     for (forms::TextBox* box : {&Text3, &Text8, &Text2}) box->SetAlignment(forms::Align::Center);
+    MarkPriceBoxes(M1, M2, M3);
     Text10.SetVisible(false);
     for (forms::CommandButton* b : {&Command2, &Command12}) b->SetFontBold(true);
     Command2.SetTabStop(false);
@@ -136,9 +138,9 @@ void Form201::Command12_Click() {
     part.code = common::Trimmed(Text12.Text());
     part.name = common::Trimmed(Text5.Text());
     part.count = CountOf(Text3.Text());
-    part.purchasePrice = common::ReadAmount(M1.Text()).value_or(0);
-    part.salePrice = common::ReadAmount(M2.Text()).value_or(0);
-    part.dealerPrice = common::ReadAmount(M3.Text()).value_or(0);
+    part.purchasePrice = common::ShownAmount(M1).value_or(0);
+    part.salePrice = common::ShownAmount(M2).value_or(0);
+    part.dealerPrice = common::ShownAmount(M3).value_or(0);
     part.warnAtMinimum = C1.Checked();
     part.minimum = CountOf(Text2.Text());
     part.drawer = common::Trimmed(Text8.Text());

@@ -6,6 +6,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
 #include "program/StockLedger.h"
@@ -89,9 +90,9 @@ void Form202::Command12_Click() {
     program::Part part;
     part.id = *key;
     part.name = common::Trimmed(Text5.Text());
-    part.purchasePrice = common::ReadAmount(M1.Text()).value_or(0);
-    part.salePrice = common::ReadAmount(M2.Text()).value_or(0);
-    part.dealerPrice = common::ReadAmount(M3.Text()).value_or(0);
+    part.purchasePrice = common::ShownAmount(M1).value_or(0);
+    part.salePrice = common::ShownAmount(M2).value_or(0);
+    part.dealerPrice = common::ShownAmount(M3).value_or(0);
     part.warnAtMinimum = C1.Checked();
     part.minimum = CountOf(Text2.Text());
     part.drawer = common::Trimmed(Text8.Text());

@@ -50,6 +50,7 @@ PartDialog::PartDialog(forms::App& app, std::string name, bool loaderGap)
     Text8.SetMaxLength(5);
     Text2.SetMaxLength(4);
     for (forms::TextBox* box : {&Text3, &Text8, &Text2}) box->SetAlignment(forms::Align::Center);
+    MarkPriceBoxes(M1, M2, M3);
     Text7.SetVisible(false);
     Text7.SetText("Text7");
     Command2.Click = [this] { Unload(); };

@@ -8,6 +8,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/forms/Controls.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
@@ -15,9 +16,8 @@
 namespace kavorin::stock {
 
 std::int64_t CountOf(std::string_view text) {
-    const double value = common::Val(text);
-    if (!std::isfinite(value) || std::fabs(value) > 1e15) return 0;
-    return static_cast<std::int64_t>(std::trunc(value));
+    const common::TypedValue read = common::ReadQuantity(text);
+    return read.read == common::Typed::Value ? static_cast<std::int64_t>(read.value) : 0;
 }
 
 void EnterMovesOn(forms::Form& form, int& keyAscii) {
@@ -48,39 +48,39 @@ void ShowWriteFailure(forms::Form& form, int number, std::string_view descriptio
     form.MsgBox(forms::ErrorText(number, description), forms::vbExclamation, "KAYDETME HATASI");
 }
 
+void MarkPriceBoxes(forms::TextBox& buying, forms::TextBox& selling, forms::TextBox& dealer) {
+    common::MarkAmountBox(buying, "Alış Fiyatı");
+    common::MarkAmountBox(selling, "Satış Fiyatı");
+    common::MarkAmountBox(dealer, "Bayi Fiyatı");
+}
+
 bool PartFieldsGiven(forms::Form& form, const forms::TextBox& code, const forms::TextBox& name,
-                     const forms::TextBox& buying, const forms::TextBox& selling,
-                     const forms::TextBox& dealer) {
-    struct Check {
-        const forms::TextBox* box;
-        bool blanksCount;  // true: a box of blanks only is empty too
+                     forms::TextBox& buying, forms::TextBox& selling, forms::TextBox& dealer) {
+    const struct {
+        const forms::TextBox& box;
         const char* message;
-    };
-    const std::array<Check, 5> checks = {{
-        {&code, false, "Parça Kodunu Belirtmelisiniz..."},
-        {&name, false, "Parça Adını Belirtmelisiniz..."},
-        {&buying, true, "Alış Fiyatını Belirtmelisiniz..."},
-        {&selling, true, "Satış Fiyatını Belirtmelisiniz..."},
-        {&dealer, true, "Bayi Fiyatını Belirtmelisiniz..."},
-    }};
-    for (const Check& check : checks) {
-        const std::string& text = check.box->Text();
-        // A price box holds a price: a text that reads as no number (a date, "1.5") names none
-        // and is not saved as 0.
-        if (text.empty() || (check.blanksCount && !common::HoldsAmount(text))) {
-            form.MsgBox(check.message, forms::vbExclamation);
+    } names[] = {{code, "Parça Kodunu Belirtmelisiniz..."},
+                 {name, "Parça Adını Belirtmelisiniz..."}};
+    for (const auto& n : names) {
+        if (n.box.Text().empty()) {
+            form.MsgBox(n.message, forms::vbExclamation);
             return false;
         }
     }
-    const struct {
-        const forms::TextBox& box;
-        std::string_view what;
-    } prices[] = {{buying, "Alış Fiyatı"}, {selling, "Satış Fiyatı"}, {dealer, "Bayi Fiyatı"}};
-    for (const auto& price : prices) {
-        if (!common::ReadAmount(price.box.Text())) {
-            form.MsgBox(common::AmountTooLargeText(price.what), forms::vbExclamation);
+    return PricesGiven(form, {{buying, "Alış Fiyatını Belirtmelisiniz..."},
+                              {selling, "Satış Fiyatını Belirtmelisiniz..."},
+                              {dealer, "Bayi Fiyatını Belirtmelisiniz..."}});
+}
+
+bool PricesGiven(forms::Form& form, std::initializer_list<PriceBox> prices) {
+    for (const PriceBox& price : prices) {
+        // A price box holds a price: a blank one names none, and a text that is no amount (a
+        // date, "1.5") is refused, never saved as 0.
+        if (common::ReadBox(price.box).read == common::Typed::Blank) {
+            form.MsgBox(price.missing, forms::vbExclamation);
             return false;
         }
+        if (!common::TakeAmount(price.box)) return false;
     }
     return true;
 }

@@ -94,6 +94,7 @@ Form206::Form206(forms::App& app) : InvoiceScreen(app, "Form206", kTexts) {
         m->SetAlignment(forms::Align::Center);
         MoneyKeys(*m);
     }
+    stock::MarkPriceBoxes(M1, M2, M3);
     M4.SetFormat("#,##0.00");
     Check2.SetForeColor(forms::vbBlue);
     Check2.SetFontBold(true);
@@ -115,10 +116,9 @@ bool Form206::EntryGiven() {
         return Refuse("Parça Adını Belirtmelisiniz..", &Text5);
     // A quantity is a whole number of at least 1: none, 0, a negative one or letters are refused.
     if (Quantity() < 1) return Refuse(texts_.missingQuantity, &Text6);
-    if (!common::HoldsAmount(M1.Text())) return Refuse("Alış Fiyatını Belirtmelisiniz...");
-    if (!common::HoldsAmount(M2.Text())) return Refuse("Satış Fiyatını Belirtmelisiniz...");
-    if (!common::HoldsAmount(M3.Text())) return Refuse("Bayi Fiyatını Belirtmelisiniz...");
-    return PricesFit({{M1, "Alış Fiyatı"}, {M2, "Satış Fiyatı"}, {M3, "Bayi Fiyatı"}});
+    return stock::PricesGiven(*this, {{M1, "Alış Fiyatını Belirtmelisiniz..."},
+                                      {M2, "Satış Fiyatını Belirtmelisiniz..."},
+                                      {M3, "Bayi Fiyatını Belirtmelisiniz..."}});
 }
 
 bool Form206::SerialAccepted(const std::string& code, const std::string& serial) {

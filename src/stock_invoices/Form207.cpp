@@ -2,6 +2,7 @@
 
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "stock/StockSupport.h"
@@ -100,6 +101,8 @@ Form207::Form207(forms::App& app) : InvoiceScreen(app, "Form207", kTexts) {
     for (forms::MaskedBox* m : {&M1, &M2, &M3, &M4, &M5}) m->SetFormat(app.Globals().gMoneyFormat);
     M5.SetAlignment(forms::Align::Center);
     MoneyKeys(M5);
+    stock::MarkPriceBoxes(M1, M2, M3);
+    common::MarkAmountBox(M5, "Satış Fiyatı");
     Text4.SetEnabled(false);
     Text5.SetEnabled(false);
     Text10.SetMaxLength(15);
@@ -140,8 +143,10 @@ bool Form207::EntryGiven() {
     if (common::TrimBlanks(Text4.Text()).empty()) return Refuse("Parça Kodunu Belirtmelisiniz..");
     if (common::TrimBlanks(Text5.Text()).empty()) return Refuse("Parça Adını Belirtmelisiniz..");
     if (Quantity() < 1) return Refuse(texts_.missingQuantity);
-    if (!common::HoldsAmount(M5.Text())) return Refuse("Satış Fiyatını Belirtmelisiniz...");
-    return PricesFit({{M5, "Satış Fiyatı"}, {M1, "Alış Fiyatı"}, {M3, "Bayi Fiyatı"}});
+    // The picked part's purchase and dealer prices go with the line as they stand.
+    return stock::PricesGiven(*this, {{M5, "Satış Fiyatını Belirtmelisiniz..."},
+                                      {M1, "Alış Fiyatını Belirtmelisiniz..."},
+                                      {M3, "Bayi Fiyatını Belirtmelisiniz..."}});
 }
 
 bool Form207::SerialAccepted(const std::string& code, const std::string& serial) {

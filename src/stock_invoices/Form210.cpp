@@ -72,6 +72,7 @@ Form210::Form210(forms::App& app) : forms::Form(app, "Form210") {
           static_cast<forms::TextBox*>(&M2)})
         box->SetLocked(true);
     for (forms::MaskedBox* m : {&M1, &M2, &M3}) m->SetFormat("#,##0.00");
+    stock::MarkPriceBoxes(M1, M2, M3);
     for (forms::CommandButton* b : {&Command14, &Command2}) b->SetFontBold(true);
     Command14.SetEnabled(false);
     Text9.SetText("Text9");

@@ -5,6 +5,7 @@
 #include "common/Keys.h"
 #include "common/Numbers.h"
 #include "common/Utf8.h"
+#include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/db/NameSearch.h"
 #include "platform/db/Recordset.h"
@@ -111,14 +112,7 @@ std::int64_t InvoiceScreen::Quantity() const {
 }
 
 double InvoiceScreen::Money(const forms::TextBox& box) {
-    return common::ReadAmount(box.Text()).value_or(0);
-}
-
-bool InvoiceScreen::PricesFit(std::initializer_list<PriceBox> boxes) {
-    for (const PriceBox& p : boxes)
-        if (!common::ReadAmount(p.box.Text()))
-            return Refuse(common::AmountTooLargeText(p.what), &p.box);
-    return true;
+    return common::ShownAmount(box).value_or(0);
 }
 
 void InvoiceScreen::MoneyKeys(forms::TextBox& box) {

@@ -104,14 +104,8 @@ class InvoiceScreen : public forms::Form, public stock::PartPickOpener, public C
     bool Refuse(const std::string& message, forms::Control* focus = nullptr);
     // The whole number of the quantity box (0 when it holds no number).
     std::int64_t Quantity() const;
-    // A money box's amount (0 when its text is no number), once PricesFit accepted it.
+    // A price box's amount, once the entry's check took it (stock::PricesGiven).
     static double Money(const forms::TextBox& box);
-    // Refuses the first box whose amount the program cannot keep to the kuruş, naming it.
-    struct PriceBox {
-        forms::TextBox& box;
-        std::string_view what;  // "Alış Fiyatı"
-    };
-    bool PricesFit(std::initializer_list<PriceBox> boxes);
     // Money boxes: the decimal separator once, digits, Backspace and Ctrl-C; Enter is dropped.
     void MoneyKeys(forms::TextBox& box);
     // Formats an amount through the hidden formatter box M4.

@@ -68,9 +68,14 @@ TEST_F(EntryTest, RefusalsWriteNothing) {
         {"KİRA", "BANKA", "", "Tutarı Belirtin.."},
         {"KİRA", "BANKA", "0", "Tutarı Kontrol Edin.."},
         {"KİRA", "BANKA", "0,004", "Tutarı Kontrol Edin.."},
-        // Neither an amount beyond the kuruş the program keeps nor a date is booked.
-        {"KİRA", "BANKA", "99999999999999999", "Tutarı Kontrol Edin.."},
-        {"KİRA", "BANKA", "31.02.2024", "Tutarı Kontrol Edin.."},
+        // Neither an amount beyond the kuruş the program keeps nor a date is booked: the
+        // refusal names the box and puts the focus in it.
+        {"KİRA", "BANKA", "99999999999999999",
+         "Tutar Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
+        {"KİRA", "BANKA", "31.02.2024",
+         "Tutar Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız..."},
+        {"KİRA", "BANKA", "50.75",
+         "Tutar Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız..."},
     };
     for (const Case& c : cases) {
         auto& f = Open<Form17>();
@@ -81,6 +86,7 @@ TEST_F(EntryTest, RefusalsWriteNothing) {
         EXPECT_EQ(msg->text, c.message);
         EXPECT_EQ(msg->icon, forms::MsgIcon::Exclamation);
         EXPECT_EQ(f.M1.Text(), c.amount);  // the input stays
+        if (c.message.starts_with("Tutar ")) EXPECT_EQ(f.ActiveControl(), &f.M1);
         kit.Close(f);
     }
     EXPECT_THAT(Cash(), IsEmpty());
@@ -96,7 +102,7 @@ TEST_F(EntryTest, TypedGroupingCountsOnlyBetweenGroupsOfThree) {
     kit.Click(f.Command1);
     const auto refused = kit.PopMessage();
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->text, "Tutarı Kontrol Edin..");
+    EXPECT_EQ(refused->text, "Tutar Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız...");
     EXPECT_THAT(Cash(), IsEmpty());
 
     f.M1.SetText("");

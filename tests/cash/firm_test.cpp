@@ -137,6 +137,12 @@ TEST_F(FirmTest, AddScreenChecksAndAddsOneInvoice) {
     EXPECT_TRUE(add->Combo1.UserPaste());
     add->Text2.SetText(" ilk fatura ");
     add->DT1.SetValue(forms::DateTime::Date(2024, 2, 28));
+    // A lone separator is no amount: refused, never booked as 0.
+    kit.Click(add->Command1);
+    EXPECT_THAT(Messages(), ElementsAre("Fatura Toplamı Yanlış Girildi. Tutarı 1.250,75 "
+                                        "Biçiminde Yazmalısınız..."));
+    EXPECT_EQ(add->ActiveControl(), &add->M1);
+    add->M1.SetText("0");
     kit.Click(add->Command1);
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_FALSE(kit.app.IsLoaded<firmacarifrm2>());

@@ -128,27 +128,75 @@ TEST(Numbers, AmountsBeyondFifteenDigitsAreRefused) {
     EXPECT_EQ(CompareAmounts(1e17, 1.0), 1);
     EXPECT_EQ(CompareAmounts(-1e17, 1e17), -1);
 
-    const struct {
-        std::string text;
-        std::optional<double> amount;
-    } cases[] = {
-        {"12,345", 12.35},
-        {"", 0.0},
-        {"abc", 0.0},
-        {"31.02.2024", 0.0},
-        {"9999999999999,99", kMaxAmount},
-        {"10000000000000", std::nullopt},
-        {"99999999999999999", std::nullopt},
-        {std::string(400, '9'), std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(ReadAmount(c.text), c.amount) << c.text;
-    // A box names an amount when it holds a number, even one too large to keep.
-    for (const char* amount : {"0", "12,345", "1.234,5", "99999999999999999"})
-        EXPECT_TRUE(HoldsAmount(amount)) << amount;
-    for (const char* none : {"", " ", "abc", "31.02.2024", "1.5"})
-        EXPECT_FALSE(HoldsAmount(none)) << none;
     EXPECT_EQ(AmountTooLargeText("Alış Fiyatı"),
               "Alış Fiyatı Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir...");
+}
+
+// The amount a person types is read exactly as the Turkish forms write it, or not at all: never
+// as 0, nor as far as it is a number.
+TEST(Numbers, AnAmountIsReadExactlyOrRefused) {
+    const TypedValue blank{};
+    const TypedValue notRead{Typed::NotRead};
+    const TypedValue tooLarge{Typed::TooLarge};
+    const auto value = [](double v) { return TypedValue{Typed::Value, v}; };
+    const struct {
+        std::string text;
+        TypedValue read;
+    } cases[] = {
+        {"1.250,75", value(1250.75)},
+        {"1250,75", value(1250.75)},
+        {"1250", value(1250)},
+        {" 1.234.567,5 ", value(1234567.5)},
+        {",5", value(0.5)},
+        {"12,345", value(12.35)},  // as the money format shows it
+        {"-5", value(-5)},
+        {"9999999999999,99", value(kMaxAmount)},
+        {"", blank},
+        {"   ", blank},
+        {"50.75", notRead},
+        {"2.5", notRead},
+        {"1,250.75", notRead},
+        {"1.25,5", notRead},
+        {"12a", notRead},
+        {"abc", notRead},
+        {"31.02.2024", notRead},
+        {"1,2,3", notRead},
+        {",", notRead},
+        {"10000000000000", tooLarge},
+        {"99999999999999999", tooLarge},
+        {std::string(400, '9'), tooLarge},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadAmount(c.text), c.read) << c.text;
+    EXPECT_EQ(AmountNotReadText("İşçilik"),
+              "İşçilik Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız...");
+}
+
+// A quantity is a whole number of pieces: "2,5" is not two.
+TEST(Numbers, AQuantityIsAWholeNumberOrRefused) {
+    const struct {
+        std::string text;
+        TypedValue read;
+    } cases[] = {
+        {"12", {Typed::Value, 12}},
+        {" 3 ", {Typed::Value, 3}},
+        {"0", {Typed::Value, 0}},
+        {"000000000007", {Typed::Value, 7}},
+        {"999999999", {Typed::Value, kMaxQuantity}},
+        {"", {}},
+        {"  ", {}},
+        {"2,5", {Typed::NotRead}},
+        {",5", {Typed::NotRead}},
+        {"12,", {Typed::NotRead}},
+        {"1.000", {Typed::NotRead}},
+        {"2 adet", {Typed::NotRead}},
+        {"-1", {Typed::NotRead}},
+        {"1000000000", {Typed::TooLarge}},
+        {std::string(40, '9'), {Typed::TooLarge}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadQuantity(c.text), c.read) << c.text;
+    EXPECT_EQ(QuantityNotReadText("Adet"),
+              "Adet Yanlış Girildi. Adedi Tam Sayı Olarak Yazmalısınız...");
+    EXPECT_EQ(QuantityTooLargeText("Adet"), "Adet Çok Büyük. En Fazla 999.999.999 Olabilir...");
 }
 
 }  // namespace

@@ -21,10 +21,11 @@ class PaymentTest : public DealersTest {
     // A record of the dealer with its number and remaining amount ("NULL" allowed for paid).
     void Open(int number, const std::string& dealer, const std::string& remaining,
               const std::string& paid = "0", bool onSite = false) {
+        // A record's total is what it was paid and what remains.
         AddRecord("Kayitno, Gelyer, adsoy, toplam, odenen, kalan, gseveservis",
                   std::to_string(number) + ", '" + dealer + "', 'MÜŞTERİ " +
-                      std::to_string(number) + "', 500, " + paid + ", " + remaining + ", " +
-                      (onSite ? "1" : "0"));
+                      std::to_string(number) + "', COALESCE(" + paid + ", 0) + " + remaining +
+                      ", " + paid + ", " + remaining + ", " + (onSite ? "1" : "0"));
     }
     Form23& OpenEntry() {
         auto& f8 = kit.app.Screen<shell::Form8>();
@@ -146,13 +147,23 @@ TEST_F(PaymentTest, SurplusUncheckedAndRefusedPayments) {
     EXPECT_EQ(msg->text, "Ödemeyi Yapan Bayi Adını Belirtin");
     EXPECT_EQ(msg->icon, forms::MsgIcon::Exclamation);
     kit.Select(f.Combo1, "YILDIZ");
-    for (const char* amount : {"", "0", ","}) {
+    for (const char* amount : {"", "0"}) {
         f.M2.SetText(amount);
         kit.Click(f.Command1);
         msg = kit.PopMessage();
         ASSERT_TRUE(msg);
         EXPECT_EQ(msg->text, "Ödenen Tutarı Kontrol Edin");
     }
+    for (const char* amount : {",", "50.75", "1,250.75"}) {
+        f.M2.SetText(amount);
+        kit.Click(f.Command1);
+        msg = kit.PopMessage();
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->text,
+                  "Ödenen Tutar Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız...");
+        EXPECT_EQ(f.ActiveControl(), &f.M2);
+    }
+    f.M2.SetText("");
     EXPECT_EQ(Integer("SELECT COUNT(*) FROM carihesap"), 0);
 
     // More than the open total: every record paid off, the surplus only in the payment.
@@ -177,6 +188,20 @@ TEST_F(PaymentTest, SurplusUncheckedAndRefusedPayments) {
     EXPECT_EQ(Field(1, "kalan"), "40");
     EXPECT_EQ(Rows("SELECT chack FROM carihesap WHERE chgelyer='ARI'").Text(0),
               "CİHAZLARDAN ÖDEME DÜŞÜLMEMİŞTİR");
+}
+
+// A record's remaining amount left stale by an older save (its fees changed after a payment)
+// takes what the record owes: its total less what was paid.
+TEST_F(PaymentTest, ARecordOwesItsTotalLessWhatWasPaid) {
+    AddRecord("Kayitno, Gelyer, adsoy, toplam, odenen, kalan",
+              "2, 'ARI', 'MÜŞTERİ 2', 193.82, 100, 57.24");
+    Open(3, "ARI", "40");
+    Form23& f = OpenEntry();
+    Pay(f, "ARI", "100");
+    EXPECT_EQ(Field(2, "odenen"), "193.82");
+    EXPECT_EQ(Field(2, "kalan"), "");
+    EXPECT_EQ(Field(3, "odenen"), "6.18");
+    EXPECT_EQ(Field(3, "kalan"), "33.82");
 }
 
 TEST_F(PaymentTest, FailingSaveWritesNothingAndKeepsTheAmount) {

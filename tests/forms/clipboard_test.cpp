@@ -119,7 +119,12 @@ TEST_F(Clip, PasteKeepsTheKeyRulesOfEachField) {
         {"money field refuses Ctrl-V", "txtUcret", "12", 2, 0, 0, false, "34", "12", 2},
         {"single line takes the first line", "txtSeri", "", 0, 0, 0, false, "ab\r\ncd\nef", "ab",
          2},
-        {"control characters dropped", "txtSeri", "", 0, 0, 0, false, "a\tb", "ab", 2},
+        {"control characters dropped", "txtSeri", "", 0, 0, 0, false,
+         "a\x01"
+         "b\x1f",
+         "ab", 2},
+        {"a tab keeps the words apart", "txtAd", "", 0, 0, 0, false, "pil\t2 adet", "PİL 2 ADET",
+         10},
         {"NUL dropped, malformed bytes replaced", "txtSeri", "", 0, 0, 0, false,
          std::string("a\0b\xC0\x80", 5), "ab\xEF\xBF\xBD\xEF\xBF\xBD", 4},
         {"multi-line keeps line breaks", "txtNot", "", 0, 0, 0, false, "ab\ncd\r\nef",

@@ -51,6 +51,35 @@ TEST(ServiceRecord, AddedRowReadsBackWithItsNullsAndDefaults) {
     EXPECT_FALSE(LoadServiceRecord(db, program::RecordNumber(no.Value() + 1)));
 }
 
+// Whatever the row holds as its remaining amount, a record is stored with its total less what
+// was paid: a fee changed after a payment never leaves a stale remaining amount.
+TEST(ServiceRecord, TheRemainingAmountIsStoredAsTheTotalLessThePaidAmount) {
+    ProgramFolder folder;
+    const auto& db = folder.Main();
+    ServiceRecordRow in = NewRow();
+    in.toplam = 1250.75;
+    in.kalan = 7.0;
+    const program::RecordNumber no = AddServiceRecord(db, in);
+    EXPECT_EQ(LoadServiceRecord(db, no)->kalan.Number(), 1250.75);
+    const struct {
+        db::Value total, paid, stale;
+        double remaining;
+    } cases[] = {
+        {193.82, 100.0, 57.24, 93.82}, {157.24, 100.0, db::Value(), 57.24},
+        {80.0, 100.0, 3.0, 0},  // paid beyond the total: nothing remains
+        {db::Value(), 25.0, 9.0, 0},   {0.3, 0.1, 0.0, 0.2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.remaining);
+        ServiceRecordRow row = *LoadServiceRecord(db, no);
+        row.toplam = c.total;
+        row.odenen = c.paid;
+        row.kalan = c.stale;
+        ASSERT_TRUE(SaveServiceRecord(db, no, row).Saved());
+        EXPECT_EQ(LoadServiceRecord(db, no)->kalan.Number(), c.remaining);
+    }
+}
+
 TEST(ServiceRecord, SaveLeavesAnEmptyArrivalTimeAndServiceDateAsStored) {
     ProgramFolder folder;
     const auto& db = folder.Main();
@@ -105,7 +134,7 @@ TEST(ServiceRecord, ASaveOfARowChangedSinceItWasLoadedWritesNothing) {
     } writers[] = {
         {"web upload's sent flag", [&] { folder.Exec("UPDATE Kayit SET webdurum='H'" + where); },
          false},
-        {"payments", [&] { record_ledgers::WritePayments(db, no, 10, 5); }, false},
+        {"payments", [&] { record_ledgers::SettleRecordPayments(db, no); }, false},
         {"spare device lent", [&] { WriteSpareLent(db, no, true); }, false},
         {"visits", [&] { folder.Exec("UPDATE Kayit SET gelsay=4" + where); }, false},
         {"serial number", [&] { WriteSerialNo(db, no, "SN2"); }, true},
@@ -130,12 +159,14 @@ TEST(ServiceRecord, SingleColumnWritesAndVisits) {
     ProgramFolder folder;
     const auto& db = folder.Main();
     ServiceRecordRow in = NewRow();
+    in.toplam = 100.0;
     const program::RecordNumber first = AddServiceRecord(db, in);
     in.arrivalDate = "2024-03-01";
     const program::RecordNumber second = AddServiceRecord(db, in);
 
     WriteSpareLent(db, first, true);
-    record_ledgers::WritePayments(db, first, 40, 60);
+    folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar) VALUES (" + first.Text() + ", 40);");
+    record_ledgers::SettleRecordPayments(db, first);
     WriteSerialNo(db, first, "SNOC" + first.Text());
     WriteSpareLent(db, program::RecordNumber(999), true);  // no such record: nothing
     const auto row = LoadServiceRecord(db, first);

@@ -194,16 +194,22 @@ TEST_F(InvoiceScreens, TheRecordAreaAddsFeesUsedPartsAndTheWorkText) {
     EXPECT_EQ(s.Grid1.Rows(), rows);
     EXPECT_EQ(s.M2.DisplayText(), "50,00");
 
-    // A date typed over a fee is no amount: it is shown as typed and adds no line; an amount the
-    // program cannot keep to the kuruş is refused.
+    // A date typed over a fee is no amount: it is shown as typed and refused, naming the box; so
+    // is an amount the program cannot keep to the kuruş. Neither adds a line.
     s.M1.SetText("31.02.2024");
     EXPECT_EQ(s.M1.DisplayText(), "31.02.2024");
     kit.Click(s.fatcmd[1]);
+    auto refused = kit.PopMessage();
+    ASSERT_TRUE(refused);
+    EXPECT_EQ(refused->text,
+              "Parça Bedeli Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız...");
+    EXPECT_EQ(s.ActiveControl(), &s.M1);
     s.M3.SetText("99999999999999999");
     kit.Click(s.fatcmd[3]);
-    const auto refused = kit.PopMessage();
+    refused = kit.PopMessage();
     ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->text, "NAKLİYE BEDELİ Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir...");
+    EXPECT_EQ(refused->text, "Nakliye Bedeli Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir...");
+    EXPECT_EQ(s.ActiveControl(), &s.M3);
     kit.Advance(250);
     EXPECT_EQ(s.Grid1.Rows(), rows);
 }

@@ -21,6 +21,7 @@
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SchemaSteps.h"
+#include "platform/db/ServerLoad.h"
 #include "platform/db/SqliteEngine.h"
 #include "program/ServerConnection.h"
 #include "program/ServerMove.h"
@@ -380,11 +381,8 @@ TEST_F(ServerMove, AServerThatStopsAnsweringAtTheEndLeavesTheEndNotKnownAndTheFo
 
     EXPECT_NE(code, 0);
     EXPECT_LT(took, db::kQuietBeforeAsking + db::kAskLimit + std::chrono::seconds(10));
-    EXPECT_TRUE(
-        err_.str().starts_with("Taşımanın sonu bilinmiyor: sunucuyla bağlantı taşımanın "
-                               "onayı beklenirken koptu"))
-        << err_.str();
-    EXPECT_EQ(err_.str().find("Taşıma yapılmadı"), std::string::npos) << err_.str();
+    // Only that its end is not known, and what to look at: never "not moved".
+    EXPECT_EQ(err_.str(), std::string(db::kMoveEndNotKnownText) + "\n");
     EXPECT_TRUE(fs::exists(MainDb()));
     EXPECT_TRUE(fs::exists(SmsDb()));
     EXPECT_FALSE(fs::exists(dir_ / "Data" / "sunucu.conf"));

@@ -141,6 +141,8 @@ TEST_F(RecordTest, ChangedFeesAskBeforeClosingWithNoAsTheDefault) {
     for (const Case& c : {Case{"M2", "100", forms::vbNo, false},
                           {"M2", "100", forms::vbYes, true},
                           {"M3", "5", forms::vbNo, false},
+                          // A text that is no amount is a change, never a fee of 0.
+                          {"M3", "0.5", forms::vbNo, false},
                           {"M2", nullptr, 0, true}}) {
         SCOPED_TRACE(std::string(c.box) + " " + (c.typed ? c.typed : "-"));
         Form7& f = Open(no);

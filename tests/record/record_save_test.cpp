@@ -167,7 +167,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "İşçilik Ücreti Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
         CheckCase{"TotalTooLarge", "1000000000", "",
                   [](Form7& f) { f.M6.SetText("99999999999999999"); },
-                  "Toplam Ücret Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."}),
+                  "Toplam Ücret Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
+        // Nor is a fee read as 0 or as far as it is a number.
+        CheckCase{"LabourWithAPoint", "1000000000", "", [](Form7& f) { f.M2.SetText("50.75"); },
+                  "İşçilik Ücreti Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız..."},
+        CheckCase{"TransportWithACommaAndAPoint", "1000000000", "",
+                  [](Form7& f) { f.M3.SetText("1,250.75"); },
+                  "Nakliye Ücreti Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız..."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
@@ -196,6 +202,25 @@ TEST_F(RecordTest, PaymentRuleOpensPaymentsEvenWithoutTheButtonsRight) {
     EXPECT_FALSE(f.Enabled());
 }
 
+// Fees changed after a payment: the save stores the remaining amount as the new total less what
+// was paid, never the one the boxes held since the payment.
+TEST_F(RecordTest, TheRemainingAmountFollowsTheFeesChangedAfterAPayment) {
+    const int no = AddRecord("iscilik=133.25, kdv=23.99, toplam=157.24, odenen=100, kalan=57.24");
+    folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar) VALUES (" + std::to_string(no) +
+                ", 100);");
+    Form7& f = Open(no);
+    f.M2.SetText("");
+    kit.Type(f.M2, "200");
+    kit.Advance(5);
+    EXPECT_EQ(f.M6.Text(), "236");
+    kit.Click(f.Command1);
+    EXPECT_EQ(kit.PendingMessages(), 0u);
+    const auto r = Row(no);
+    EXPECT_DOUBLE_EQ(r.Number("toplam"), 236);
+    EXPECT_DOUBLE_EQ(r.Number("odenen"), 100);
+    EXPECT_DOUBLE_EQ(r.Number("kalan"), 136);
+}
+
 TEST_F(RecordTest, SaveWritesTheRow) {
     values.WebSettings[1] = "1";
     const int no =
@@ -212,6 +237,13 @@ TEST_F(RecordTest, SaveWritesTheRow) {
     f.M2.SetText("50,5");
     f.M6.SetText("abc");
     kit.Select(f.Combo9, "MEHMET");
+    // A total that is no amount is refused, naming its box; nothing is written.
+    kit.Click(f.Command1);
+    EXPECT_EQ(NextMessage(),
+              "Toplam Ücret Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız...");
+    EXPECT_EQ(f.ActiveControl(), &f.M6);
+    EXPECT_EQ(Row(no).Text("caseno"), "K1");
+    f.M6.SetText("");
     kit.Click(f.Command1);
     EXPECT_EQ(kit.PendingMessages(), 0u);
     const auto r = Row(no);

@@ -79,7 +79,11 @@ class WindowRecorder : public forms::Form,
   private:
     // One entry per opening: the loader names the window, the opener places it, then hands over.
     OpenedWindow& Note() {
-        opened->push_back({window, Top(), Left()});
+        OpenedWindow w;
+        w.window = window;
+        w.top = Top();
+        w.left = Left();
+        opened->push_back(std::move(w));
         return opened->back();
     }
 };

@@ -30,8 +30,7 @@ TEST_F(PartsTest, TakingAPartLowersStockAndWritesMovementAndUsedPart) {
         int stock;
         int taken;
     };
-    for (const Case& c :
-         {Case{"2", 5, 2}, {"3", 1, 3}, {"", 4, 1}, {"0", 4, 1}, {",5", 4, 1}, {"12,5", 20, 12}}) {
+    for (const Case& c : {Case{"2", 5, 2}, {"3", 1, 3}, {"", 4, 1}, {"0", 4, 1}, {"12", 20, 12}}) {
         SCOPED_TRACE(c.typed);
         folder.Exec("DELETE FROM Parca; DELETE FROM parcahar; DELETE FROM raporlar;");
         const long long id = AddPart("P-100", "ANAKART", c.stock, 40, 80, 100);
@@ -141,6 +140,25 @@ TEST_F(PartsTest, ListAndSearches) {
     ASSERT_EQ(d.Grid1.Rows(), 2);
     kit.DblClickCell(d.Grid1, 1, 1);
     EXPECT_EQ(Count("SELECT paradet FROM Parca WHERE parcakodu='AB-2'"), -1);
+}
+
+// A quantity is whole pieces: what the box shows is what is taken, or the dialog refuses it.
+TEST_F(PartsTest, AQuantityThatIsNoWholeNumberIsRefused) {
+    const long long id = AddPart("P-100", "ANAKART", 20, 40, 80, 100);
+    Form7& f = Open(AddRecord());
+    Form37& d = OpenDialog(f);
+    for (const char* typed : {"2,5", ",5", "12,"}) {
+        SCOPED_TRACE(typed);
+        d.Text7.SetText(typed);
+        Take(d, "P-100");
+        const auto m = kit.PopMessage();
+        ASSERT_TRUE(m);
+        EXPECT_EQ(m->text, "Adet Yanlış Girildi. Adedi Tam Sayı Olarak Yazmalısınız...");
+        EXPECT_EQ(d.ActiveControl(), &d.Text7);
+        EXPECT_EQ(d.Text7.Text(), typed);
+    }
+    EXPECT_EQ(Count("SELECT paradet FROM Parca WHERE parcaid=" + std::to_string(id)), 20);
+    EXPECT_EQ(Count("SELECT COUNT(*) FROM parcahar") + Count("SELECT COUNT(*) FROM raporlar"), 0);
 }
 
 TEST_F(PartsTest, QuantityBoxTakesDigitsAndCommaOnly) {

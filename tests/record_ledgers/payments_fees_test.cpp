@@ -65,7 +65,7 @@ TEST_F(FeesTest, VatAndTotalInBothModes) {
         if (common::Val(c.rate) == 0) EXPECT_EQ(values.vatRate, "18");
     }
     // The VAT of a box is read as its money format shows it.
-    EXPECT_EQ(common::ReadAmount("15,2542372881356"), 15.25);
+    EXPECT_EQ(common::ReadAmount("15,2542372881356").value, 15.25);
 }
 
 TEST(FeeMath, VatIncludedOrAdded) {

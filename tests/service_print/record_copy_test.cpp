@@ -124,16 +124,14 @@ TEST(RecordCopy, LabelPhoneWarrantyAndFee) {
 
     struct Fee {
         double amount;
-        const char* shown;
         const char* printed;
     };
-    // The amount decides, so a fee below one lira prints as the field shows it.
-    for (const Fee& f : {Fee{150, "150,00", "150,00  TL"}, Fee{0.5, "0,50", "0,50  TL"},
-                         Fee{0, "0,00", ""}, Fee{0, "", ""}, Fee{-5, "-5,00", ""}}) {
+    // The stored amount prints in the money format, so a fee below one lira prints too.
+    for (const Fee& f : {Fee{150, "150,00  TL"}, Fee{1250.75, "1250,75  TL"}, Fee{0.5, "0,50  TL"},
+                         Fee{0, ""}, Fee{-5, ""}}) {
         OpenerRecord o = Opener();
         o.fee = f.amount;
-        o.feeText = f.shown;
-        EXPECT_EQ(CopyRecord(o, Caller::Intake).fee, f.printed) << f.shown;
+        EXPECT_EQ(CopyRecord(o, Caller::Intake).fee, f.printed) << f.amount;
     }
 }
 

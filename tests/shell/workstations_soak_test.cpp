@@ -220,7 +220,7 @@ class Workstation {
         if (!f) return Wrong("E: the cash entry did not open");
         auto& amount = *forms::ControlIn<forms::TextBox>(f, "M1");
         const std::string before =
-            std::to_string(std::llround(common::ReadAmount(amount.Text()).value_or(-1)));
+            std::to_string(std::llround(common::ReadAmount(amount.Text()).value));
         const std::string after = token.substr(1);  // "<station><round>"
         Think();
         amount.SetText(after);

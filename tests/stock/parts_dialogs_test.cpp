@@ -124,10 +124,13 @@ TEST_F(PartsTest, NewPartsWithTypedAndAutomaticCodes) {
     d->M1.SetText(" ");
     kit.Click(d->Command12);
     EXPECT_EQ(NextMessage(), "Alış Fiyatını Belirtmelisiniz... !");
-    // A date typed into a price box is no price: it is neither joined into one nor saved as 0.
+    // A date typed into a price box is no price: it is neither joined into one nor saved as 0,
+    // and its refusal names the box and puts the focus in it.
     d->M1.SetText("31.02.2024");
     kit.Click(d->Command12);
-    EXPECT_EQ(NextMessage(), "Alış Fiyatını Belirtmelisiniz... !");
+    EXPECT_EQ(NextMessage(),
+              "Alış Fiyatı Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız... !");
+    EXPECT_TRUE(d->M1.HasFocus());
     d->M1.SetText("99999999999999999");
     kit.Click(d->Command12);
     EXPECT_EQ(NextMessage(), "Alış Fiyatı Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir... !");

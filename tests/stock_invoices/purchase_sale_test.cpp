@@ -120,9 +120,14 @@ TEST_F(PurchaseTest, RefusalsOfLinesAndOfTheSaveWriteNothing) {
         {"K", "A", "", "1", "Gelen Adedi Belirtmelisiniz.."},
         {"K", "A", "AB", "1", "Gelen Adedi Belirtmelisiniz.."},
         {"K", "A", "-2", "1", "Gelen Adedi Belirtmelisiniz.."},
+        // A quantity is whole pieces: "2,5" is not two.
+        {"K", "A", "2,5", "1", "Gelen Adedi Belirtmelisiniz.."},
         {"K", "A", "1", " ", "Alış Fiyatını Belirtmelisiniz..."},
-        // A date is no price: neither joined into one nor taken as 0.
-        {"K", "A", "1", "31.02.2024", "Alış Fiyatını Belirtmelisiniz..."},
+        // A date is no price: neither joined into one nor taken as 0; the refusal names the box.
+        {"K", "A", "1", "31.02.2024",
+         "Alış Fiyatı Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız..."},
+        {"K", "A", "1", "50.75",
+         "Alış Fiyatı Yanlış Girildi. Tutarı 1.250,75 Biçiminde Yazmalısınız..."},
         // An amount the program cannot keep to the kuruş is never turned into another one.
         {"K", "A", "1", "99999999999999999",
          "Alış Fiyatı Çok Büyük. En Fazla 9.999.999.999.999,99 Olabilir..."},
@@ -135,8 +140,7 @@ TEST_F(PurchaseTest, RefusalsOfLinesAndOfTheSaveWriteNothing) {
         EXPECT_EQ(NextMessage(), std::string(c.message) + " !");
         EXPECT_EQ(f.Grid1.Rows(), 1);
     }
-    // A fractional or comma quantity counts by its whole number.
-    TypeLine(f, "K", "A", "2,5", "0");
+    TypeLine(f, "K", "A", "2", "0");
     ASSERT_EQ(f.Grid1.Rows(), 2);
     EXPECT_EQ(f.Grid1.TextMatrix(1, 3), "2");
     EXPECT_EQ(f.Lines().at(0).quantity, 2);

@@ -353,14 +353,16 @@ struct ServerLoad::Impl {
 
     // The connection broke (`r`: the failed statement's result): told in Turkish, with what
     // libpq and the server said of it (or why the server was given up) in the log; lost while a
-    // COMMIT was answered (`committing`), whether it was written is not known.
+    // COMMIT was answered (`committing`), the move's end is not known.
     void ThrowIfLost(const PGresult* r, bool committing = false) const {
         const char* state = r ? Pq().PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
         if (Pq().PQstatus(conn) == CONNECTION_OK &&
             ServerFailureNumber(state ? state : "") !=
                 static_cast<int>(DbErrorCode::ConnectionLost))
             return;
-        const DbError lost = committing ? OutcomeUnknown() : LostConnection();
+        const DbError lost =
+            committing ? DbError(DbErrorCode::OutcomeUnknown, std::string(kMoveEndNotKnownText))
+                       : LostConnection();
         std::string why = std::exchange(gaveUp, std::string());
         LogServerText(lost.Description(), why.empty() ? Trimmed(Pq().PQerrorMessage(conn)) : why);
         throw lost;

@@ -15,7 +15,8 @@
 //
 // Every statement and every piece of the rows is waited for as the program's connections wait
 // (PgConnect.h, AwaitResult): a server that stops answering is given up within some 20 s, as a
-// lost connection, or, during the COMMIT, as a move whose end is not known (OutcomeUnknown).
+// lost connection, or, during the COMMIT, as a move whose end is not known (OutcomeUnknown,
+// kMoveEndNotKnownText).
 
 #include <functional>
 #include <memory>
@@ -36,6 +37,16 @@ void HoldAlone(const Database& file);
 // Brings the write-ahead log of a file held alone into the file and removes it, so that the file
 // holds all of its data by itself (before it is renamed, say).
 void EndWriteAheadLog(const Database& file);
+
+// What a move whose COMMIT went unanswered is told: the server may hold the data or not, the
+// folder is as it was; what to look at.
+inline constexpr std::string_view kMoveEndNotKnownText =
+    "Taşımanın sonu bilinmiyor: sunucuyla bağlantı taşımanın onayı beklenirken koptu; veriler "
+    "sunucuya yazılmış da olabilir, yazılmamış da. Data klasörü değişmedi: veri dosyaları "
+    "yerinde, sunucu.conf yazılmadı ve program yine bu dosyaları açar. Sunucuya yeniden "
+    "ulaşılınca komutu aynı ayarlarla yeniden çalıştırın: veriler sunucuya yazılmadıysa taşıma "
+    "yapılır; sunucudaki şemada zaten veri olduğunu söylerse bu, yarım kalan taşımanın verisidir "
+    "(docs/kurulum.md, \"Taşımanın sonu bilinmiyorsa\").";
 
 // One data file and the schema of the server that is to hold its rows.
 struct LoadFile {

@@ -312,7 +312,9 @@ std::string Control::FilterPasted(std::string_view clip, bool multiLine, int roo
     int taken = 0;
     std::size_t pos = 0;
     while (pos < clip.size() && (room < 0 || taken < room)) {
-        const char32_t cp = text::Next(clip, pos);
+        char32_t cp = text::Next(clip, pos);
+        // A tab between words of a copied text keeps them apart, as the typed space would.
+        if (cp == U'\t') cp = U' ';
         if (cp == U'\r' || cp == U'\n') {
             if (cp == U'\r' && pos < clip.size() && clip[pos] == '\n') ++pos;
             // A line break counts two characters; the key handlers never see it, so that an

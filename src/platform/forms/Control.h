@@ -171,9 +171,9 @@ class Control {
     // A typed character through the form's key preview and KeyPress: what the control gets.
     int PassKey(int code);
     // What a paste puts in: every character of a clipboard text through PassKey as if typed
-    // (those that come back 0 or as control keys are left out), line breaks as "\r\n" when
-    // multiLine, else the text up to its first line break, and no more than room characters
-    // (-1: no limit). The field's text is not touched.
+    // (those that come back 0 or as control keys are left out; a tab comes as a space), line
+    // breaks as "\r\n" when multiLine, else the text up to its first line break, and no more
+    // than room characters (-1: no limit). The field's text is not touched.
     std::string FilterPasted(std::string_view clipboardText, bool multiLine, int room);
     // The application's clipboard; nullptr when none is installed.
     Clipboard* AppClipboard() const;

@@ -15,6 +15,10 @@
 
 namespace kavorin::forms {
 
+// The kind of value a text box holds, for the program's one reader of each kind
+// (common/ValueBoxes.h): free text, an amount of money, or a quantity of whole pieces.
+enum class BoxValue { Text, Amount, Quantity };
+
 // Text box, single or multi-line. Setting Text by code fires Change when the text changes and
 // is cut to MaxLength (characters); typing respects MaxLength, Locked and the selection. Whatever
 // way a text comes in, NUL is dropped and malformed UTF-8 becomes U+FFFD (text::CleanInput). Typed
@@ -54,6 +58,10 @@ class TextBox : public Control {
     // caret: the whole date typed next becomes the box's date.
     bool IsDateBox() const { return dateBox_; }
     void SetDateBox(bool v);
+    // The kind of value the box holds, and the name a refusal of its text gives it ("İşçilik").
+    BoxValue Holds() const { return holds_; }
+    const std::string& ValueName() const { return valueName_; }
+    void SetHolds(BoxValue kind, std::string name);
 
     // The clipboard work, once KeyPress let the key through. Copy gives the selection; nothing
     // when none is selected or the box shows a password character.
@@ -91,6 +99,8 @@ class TextBox : public Control {
     int selStart_ = 0;
     int selLength_ = 0;
     bool dateBox_ = false;
+    BoxValue holds_ = BoxValue::Text;
+    std::string valueName_;
 };
 
 // Masked edit field. Text is the raw text; DisplayText() is the text as shown: the raw text while

@@ -84,6 +84,11 @@ void TextBox::OnUserClick() {
     }
 }
 
+void TextBox::SetHolds(BoxValue kind, std::string name) {
+    holds_ = kind;
+    valueName_ = std::move(name);
+}
+
 void TextBox::SetSelStart(int v) {
     selStart_ = std::clamp(v, 0, TextLength());
     selLength_ = 0;
