@@ -28,16 +28,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/db/DbError.h"
+#include "platform/db/StatementWatch.h"
 #include "platform/forms/Forms.h"
 #include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::saves {
 
@@ -105,6 +109,54 @@ inline void PrintTo(const WriteAction& action, std::ostream* out) {
 }
 
 class SaveSweep : public ::testing::TestWithParam<WriteAction> {};
+
+// How statement k of a run of the sweep fails.
+enum class FaultKind {
+    Refused,     // it alone fails, as a table locked elsewhere fails it
+    AnswerLost,  // it runs, and its connection is lost before the answer comes
+    Lost,        // its connection is lost before it goes, and every statement after it fails
+};
+
+inline const char* Word(FaultKind k) {
+    switch (k) {
+        case FaultKind::Refused:
+            return "refused";
+        case FaultKind::AnswerLost:
+            return "run, its answer lost";
+        case FaultKind::Lost:
+            return "the connection lost from it on";
+    }
+    return "?";
+}
+
+// The ways each engine fails: a file has no answer to lose apart from its statement.
+inline std::vector<FaultKind> Kinds() {
+    if (kavorin::testing::OnPostgres())
+        return {FaultKind::Refused, FaultKind::AnswerLost, FaultKind::Lost};
+    return {FaultKind::Refused, FaultKind::Lost};
+}
+
+struct Fault {
+    FaultKind kind;
+    std::int64_t at;  // counted from 1
+};
+
+// What becomes of statement `sent` (counted from 1) under the fault, from statement `at` on:
+// the refusal is thrown.
+inline db::StatementFate FateOf(const Fault& fault, std::int64_t sent) {
+    if (sent < fault.at) return db::StatementFate::Sent;
+    switch (fault.kind) {
+        case FaultKind::Refused:
+            if (sent == fault.at)
+                throw db::DbError(5, "Veri tabanı başka bir işlem tarafından kullanılıyor.");
+            return db::StatementFate::Sent;
+        case FaultKind::AnswerLost:
+            return sent == fault.at ? db::StatementFate::AnswerLost : db::StatementFate::Sent;
+        case FaultKind::Lost:
+            return db::StatementFate::LostBefore;
+    }
+    return db::StatementFate::Sent;
+}
 
 // A screen that loads a row it saves, with the load failing at each of its statements in each way
 // a connection fails: whatever the user does next (while the failure is told, or after it), the

@@ -11,11 +11,12 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/SaveEnd.h"
+#include "platform/sms/SmsService.h"
 #include "program/MainDatabase.h"
 #include "record/OpenRecordScreen.h"
 #include "record/record_support.h"
+#include "service_print/SettingsStore.h"
 #include "support/StatementFaults.h"
-#include "support/TestEngine.h"
 
 namespace kavorin::saves {
 
@@ -54,42 +55,11 @@ record::Form7& SaveBench::OpenRecord(int no) {
 namespace {
 
 using kavorin::testing::InsideTransaction;
-using kavorin::testing::OnPostgres;
 using kavorin::testing::SetStatementFault;
 
 // How long the clock runs after an action, so that the steps it starts (a list read again, the
 // record screen's sums) run under the fault too.
 constexpr std::int64_t kAfterAction = 3000;
-
-// How statement k of a run fails.
-enum class FaultKind {
-    Refused,     // it alone fails, as a table locked elsewhere fails it
-    AnswerLost,  // it runs, and its connection is lost before the answer comes
-    Lost,        // its connection is lost before it goes, and every statement after it fails
-};
-
-const char* Word(FaultKind k) {
-    switch (k) {
-        case FaultKind::Refused:
-            return "refused";
-        case FaultKind::AnswerLost:
-            return "run, its answer lost";
-        case FaultKind::Lost:
-            return "the connection lost from it on";
-    }
-    return "?";
-}
-
-// The ways each engine fails: a file has no answer to lose apart from its statement.
-std::vector<FaultKind> Kinds() {
-    if (OnPostgres()) return {FaultKind::Refused, FaultKind::AnswerLost, FaultKind::Lost};
-    return {FaultKind::Refused, FaultKind::Lost};
-}
-
-struct Fault {
-    FaultKind kind;
-    std::int64_t at;  // counted from 1 over both databases
-};
 
 // Both databases of the program (the main data and the SMS data) under one fault, their
 // statements counted together from the moment it is set.
@@ -123,17 +93,7 @@ class ProgramFault {
         if (!fault_ || sent < fault_->at) return db::StatementFate::Sent;
         if (sent == fault_->at) failed = std::string(sql.substr(0, 160));
         met = true;
-        switch (fault_->kind) {
-            case FaultKind::Refused:
-                if (sent == fault_->at)
-                    throw db::DbError(5, "Veri tabanı başka bir işlem tarafından kullanılıyor.");
-                return db::StatementFate::Sent;
-            case FaultKind::AnswerLost:
-                return sent == fault_->at ? db::StatementFate::AnswerLost : db::StatementFate::Sent;
-            case FaultKind::Lost:
-                return db::StatementFate::LostBefore;
-        }
-        return db::StatementFate::Sent;
+        return FateOf(*fault_, sent);
     }
 
     std::vector<db::Database> dbs_;
@@ -164,6 +124,15 @@ std::string Digest(const SaveBench& b, const std::vector<std::string>& tables,
     AddDigest(out, b.folder.Main(), tables);
     AddDigest(out, b.folder.Sms(), smsTables);
     return out.str();
+}
+
+// The messages the SMS service took, when the action sends through the tests' service.
+std::int64_t MessagesSent(const SaveBench& b) {
+    const auto* service =
+        dynamic_cast<const sms::FakeSmsService*>(b.kit.app.FindService<sms::SmsService>());
+    if (service == nullptr) return 0;
+    return std::count_if(service->Calls().begin(), service->Calls().end(),
+                         [](const auto& call) { return call.operation == "SendSms"; });
 }
 
 // What the screens show: each loaded screen's boxes, captions, choices, lists and grid cells.
@@ -197,7 +166,7 @@ std::string Shown(const forms::App& app) {
     return out.str();
 }
 
-enum class Told { Saved, NotSaved, NotKnown, SavedNotListed };
+enum class Told { Saved, NotSaved, NotKnown, SavedNotListed, SentNotLogged };
 
 const char* Word(Told t) {
     switch (t) {
@@ -209,16 +178,21 @@ const char* Word(Told t) {
             return "not known";
         case Told::SavedNotListed:
             return "saved, list not read again";
+        case Told::SentNotLogged:
+            return "SMS sent, not logged";
     }
     return "?";
 }
 
 // What a message tells of a failure; nothing for one that tells none. A save refused because
-// the screen's row was not read repeats the read's failure, which was told already.
+// the screen's row was not read, and a settings screen that does not open because the program's
+// settings were not read, repeat the read's failure, which was told already.
 std::optional<Told> FailureTold(const std::string& text) {
+    if (text.find("SMS gönderildi;") != std::string::npos) return Told::SentNotLogged;
     if (text.find(db::kOutcomeUnknownText) != std::string::npos) return Told::NotKnown;
     if (text.starts_with("Kayıt yapıldı; ancak liste yenilenemedi.")) return Told::SavedNotListed;
     if (text.starts_with(forms::kRowNotReadText)) return std::nullopt;
+    if (text.starts_with(service_print::kSettingsNotReadText)) return std::nullopt;
     if (text.find("Hata No") != std::string::npos) return Told::NotSaved;
     return std::nullopt;
 }
@@ -228,6 +202,8 @@ struct Outcome {
     int failures = 0;         // messages that tell a failure
     std::string messages;
     std::string before, after;
+    std::string smsBefore, smsAfter;  // the SMS data's tables alone
+    std::int64_t sent = 0;            // the messages the SMS service took
     std::string loaded;  // a load's: what the tables hold once it has ended (it may write)
     std::string shown;   // what the screens show at the end
     std::int64_t statements = 0;
@@ -253,6 +229,8 @@ Outcome RunAction(const WriteAction& action, std::optional<Fault> fault) {
     }
     Outcome o;
     o.before = Digest(b, action.tables, action.smsTables);
+    o.smsBefore = Digest(b, {}, action.smsTables);
+    const std::int64_t sentBefore = MessagesSent(b);
     {
         ProgramFault watch(b.kit.app, fault);
         action.act(b);
@@ -265,6 +243,8 @@ Outcome RunAction(const WriteAction& action, std::optional<Fault> fault) {
     }
     Collect(b, o);
     o.after = Digest(b, action.tables, action.smsTables);
+    o.smsAfter = Digest(b, {}, action.smsTables);
+    o.sent = MessagesSent(b) - sentBefore;
     o.shown = Shown(b.kit.app);
     return o;
 }
@@ -300,18 +280,31 @@ TEST_P(SaveSweep, WhatTheUserIsToldIsWhatIsStored) {
                 // the end of a list's read).
                 EXPECT_EQ(o.after, whole.after) << "a failure is told";
                 EXPECT_EQ(o.shown, whole.shown) << "a failure is told";
+                EXPECT_EQ(o.sent, whole.sent) << "a failure is told";
                 continue;
             }
             switch (o.told) {
                 case Told::Saved:
                 case Told::SavedNotListed:
                     EXPECT_EQ(o.after, whole.after);
+                    EXPECT_EQ(o.sent, whole.sent);
                     break;
                 case Told::NotSaved:
+                    // Nothing stored, and no message out that a second press would send again.
                     EXPECT_EQ(o.after, o.before);
+                    EXPECT_EQ(o.sent, 0) << "a message that went out is told as not sent";
                     break;
                 case Told::NotKnown:
                     EXPECT_TRUE(o.after == o.before || o.after == whole.after) << o.after;
+                    break;
+                case Told::SentNotLogged:
+                    // The message went out once; its log row is not there, or whether it is is
+                    // not known.
+                    EXPECT_EQ(o.sent, whole.sent);
+                    if (o.messages.find("bilinmiyor") == std::string::npos)
+                        EXPECT_EQ(o.smsAfter, o.smsBefore);
+                    else
+                        EXPECT_TRUE(o.smsAfter == o.smsBefore || o.smsAfter == whole.smsAfter);
                     break;
             }
         }

@@ -1,7 +1,6 @@
 #include "platform/db/PgEngine.h"
 
 #include <poll.h>
-#include <sys/socket.h>
 
 #include <algorithm>
 #include <array>
@@ -479,7 +478,7 @@ class PgEngine final : public Engine {
         // A connection lost before its answer came tells as much of a FETCH as one lost before
         // it went: its rows are not there.
         if (Sending(sql, nullptr) != StatementFate::Sent) {
-            CutConnection();
+            CutConnection(conn_);
             MarkLost(nullptr, LostConnection());
             return false;
         }
@@ -596,9 +595,7 @@ class PgEngine final : public Engine {
         try {
             return (owner_ ? owner_ : this)->Engine::Sending(this, sql, params);
         } catch (const DbError&) {
-            if (Pq().PQtransactionStatus(conn_) == PQTRANS_INTRANS) {
-                const Result refused = Answer(Pq().PQsendQuery(conn_, kRefusedStatement));
-            }
+            RefuseOnServer(conn_, file_.conninfo, gaveUp_);
             throw;
         }
     }
@@ -608,28 +605,16 @@ class PgEngine final : public Engine {
     template <class Send>
     Result Met(StatementFate fate, const Send& send) {
         if (fate == StatementFate::LostBefore) {
-            CutConnection();
+            CutConnection(conn_);
             return Answer(false);
         }
         Result r = Answer(send());
         if (fate == StatementFate::AnswerLost) {
-            CutConnection();
+            CutConnection(conn_);
             return Answer(false);
         }
         return r;
     }
-    // Ends the connection under the program, as a network that went does (a test's watch): the
-    // server ends the session and rolls back its transaction, and libpq finds the connection
-    // closed.
-    void CutConnection() {
-        ::shutdown(Pq().PQsocket(conn_), SHUT_RDWR);
-        Pq().PQconsumeInput(conn_);
-    }
-    // What fails on the server in place of a statement that the watch fails, as a lock waited
-    // out does.
-    static constexpr const char* kRefusedStatement =
-        "DO $$BEGIN RAISE EXCEPTION 'canceling statement due to lock timeout' "
-        "USING ERRCODE = '55P03'; END$$";
 
     // A loss found on one connection of the program (a server restarted) is told once: its
     // other connections that hold nothing open are opened again quietly on their next use.
