@@ -129,6 +129,10 @@ inline const char* Word(FaultKind k) {
     return "?";
 }
 
+inline void PrintTo(FaultKind k, std::ostream* out) {
+    *out << Word(k);
+}
+
 // The ways each engine fails: a file has no answer to lose apart from its statement.
 inline std::vector<FaultKind> Kinds() {
     if (kavorin::testing::OnPostgres())
