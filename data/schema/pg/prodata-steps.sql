@@ -232,3 +232,8 @@ UPDATE kv_surum SET surum = 45;
 CREATE INDEX IF NOT EXISTS kayit_durumu ON kayit (durumu NULLS FIRST, kayitno);DROP INDEX IF EXISTS kayit_gelyer_adsoy;CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST, adsoy NULLS FIRST) INCLUDE (geltar, teslimtar, onarbittar);
 ;
 UPDATE kv_surum SET surum = 46;
+
+-- 47
+ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS -1;ANALYZE kayit;
+;
+UPDATE kv_surum SET surum = 47;

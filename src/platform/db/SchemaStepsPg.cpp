@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 46> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 47> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -630,6 +630,16 @@ constexpr std::array<SchemaStep, 46> kMainFileStepsPg = {
     "DROP INDEX IF EXISTS kayit_gelyer_adsoy;"
     "CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST,"
     " adsoy NULLS FIRST) INCLUDE (geltar, teslimtar, onarbittar);",
+    // 47: the folded texts' indexes go back to the server's own statistics target: with its
+    //     hundred parts the rare beginnings of the serial number ("7P") are read from the index
+    //     as well, so the thousand parts of steps 34 and 36 bought nothing.
+    "ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS -1;"
+    "ANALYZE kayit;",
 };
 
 #undef KV_FOLD_RARE
