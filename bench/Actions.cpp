@@ -31,6 +31,10 @@ Facts ReadFacts(WorkshopProgram& program) {
                        "SELECT TOP 1 Gelyer FROM Kayit WHERE Gelyer <> 'MÜŞTERİ' ORDER "
                        "BY Kayitno DESC")
                    .Text(0);
+    f.busiestDealer = data.OpenRecordset(
+                              "SELECT TOP 1 Gelyer FROM Kayit WHERE Gelyer <> 'MÜŞTERİ' GROUP BY "
+                              "Gelyer ORDER BY Count(*) DESC, Gelyer")
+                          .Text(0);
     // The newest and the oldest records, each box's column of them.
     const char* const columns[] = {"adsoy",         "Gelyer",  "Model",  "SeriNo", "takipno",
                                    "kargoirsaliye", "mustcno", "Ceptel", "Evtel"};
@@ -88,6 +92,7 @@ void AddTermActions(std::vector<Action>& into, const std::string& label, const T
         common::ToU32(terms.first.empty() ? terms.absent : terms.first.front());
     action(label + ", punctuation and wildcards",
            OddTerms(any.empty() ? "A" : common::ToUtf8(any.front())));
+    if (!terms.absentShort.empty()) action(label + ", absent short terms", terms.absentShort);
 }
 
 }  // namespace kavorin::bench

@@ -37,13 +37,17 @@ struct Action {
     std::vector<std::pair<std::string, std::function<void()>>> runs;  // term -> the timed move
     std::function<void()> after;                                      // after each run, untimed
     std::function<void()> tearDown;  // once after its runs, untimed
+    // A line of memory rather than time: the heap its one move leaves in use, in megabytes, and
+    // what one of the rows it keeps costs (this gives the number of rows, after the move).
+    std::function<long()> heldRows;
 };
 
 // The data the actions are aimed at, read from it once.
 struct Facts {
-    long long newestOpen = 0;  // the newest record in the workshop
-    long long old = 0;         // a delivered record of the first year
-    std::string dealer;        // a dealer of many records
+    long long newestOpen = 0;   // the newest record in the workshop
+    long long old = 0;          // a delivered record of the first year
+    std::string dealer;         // a dealer of many records
+    std::string busiestDealer;  // the dealer of the most records
     std::vector<std::string> names, dealers, models, serials, tracking, cargo, idNumbers, mobiles,
         phones, partCodes, partNames, drawers;  // samples of each box's column
 };
@@ -53,6 +57,7 @@ Facts ReadFacts(WorkshopProgram& program);
 std::vector<Action> MainAndListActions(WorkshopProgram& program, const Facts& facts);
 std::vector<Action> SearchActions(WorkshopProgram& program, const Facts& facts);
 std::vector<Action> ReportActions(WorkshopProgram& program, const Facts& facts);
+std::vector<Action> SmsListActions(WorkshopProgram& program, const Facts& facts);
 std::vector<Action> RecordActions(WorkshopProgram& program, const Facts& facts);
 
 // An action of one timed move.

@@ -107,6 +107,7 @@ void Statistics(std::vector<Action>& into, WorkshopProgram& program, const Facts
     };
     const Filter filters[] = {{"", nullptr, ""},
                               {"one dealer", &Form62::Combo2, facts.dealer},
+                              {"the busiest dealer", &Form62::Combo2, facts.busiestDealer},
                               {"one brand", &Form62::Combo3, "ARÇELİK"},
                               {"one device type", &Form62::Combo4, "BUZDOLABI"},
                               {"warranted", &Form62::Combo6, ""},

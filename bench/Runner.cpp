@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <exception>
 
+#include <malloc.h>
+
 #include "ServerReplay.h"
 #include "SqliteTrace.h"
 #include "Timing.h"
@@ -123,7 +125,43 @@ TermTime Time(const Action& a, const std::string& term, const std::function<void
     return t;
 }
 
+// The bytes of the heap in use (the program's and its engines' memory alike).
+double HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+// A memory line: the heap its move leaves in use, in megabytes, and the bytes of a row kept. The
+// move runs once first, so that the engines' caches hold what it reads before it is measured.
+Measured MeasureHeld(const Action& a) {
+    Measured m;
+    m.what = a.what;
+    try {
+        if (a.setUp) a.setUp();
+        if (a.before) a.before();
+        a.runs.front().second();
+        if (a.after) a.after();
+        if (a.before) a.before();
+        malloc_trim(0);
+        const double before = HeapInUse();
+        a.runs.front().second();
+        const double held = HeapInUse() - before;
+        const long rows = a.heldRows();
+        char note[96];
+        std::snprintf(note, sizeof note, ", MB (%ld rows: %.0f bytes a row)", rows,
+                      rows > 0 ? held / static_cast<double>(rows) : 0.0);
+        m.what += note;
+        m.layer = held / (1024.0 * 1024.0);
+        if (a.after) a.after();
+        if (a.tearDown) a.tearDown();
+    } catch (const std::exception& e) {
+        m.verdict = std::string("FAILED: ") + e.what();
+    }
+    return m;
+}
+
 Measured Measure(const Action& a, RawEngine& raw, const RunSettings& s) {
+    if (a.heldRows) return MeasureHeld(a);
     Measured m;
     m.what = a.what;
     m.aim = AimText(a.aim, s.onServer);

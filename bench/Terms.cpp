@@ -85,6 +85,13 @@ Terms LetterTerms(const std::vector<std::string>& sample, Match match, std::stri
     }
     terms.rare = Rarest(words, 4, true);
     terms.absent = std::move(absent);
+    if (match == Match::Contains)
+        for (const std::u32string term : {U"ÇÖ", U"ŞU", U"İİ", U"II", U"Â", U"É", U"ĞĞ", U"ÜÇ"}) {
+            const bool held = std::ranges::any_of(sample, [&term](const std::string& text) {
+                return Upper(text).find(term) != std::u32string::npos;
+            });
+            if (!held) terms.absentShort.push_back(common::ToUtf8(term));
+        }
     return terms;
 }
 

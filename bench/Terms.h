@@ -13,6 +13,9 @@ struct Terms {
     std::vector<std::string> first;  // one and two characters (or a number's first digits)
     std::string rare;
     std::string absent;
+    // One or two characters that no text holds (read as a line of their own): nothing narrows
+    // them but what the box's structures know of the texts.
+    std::vector<std::string> absentShort;
 };
 
 // What no index finds by its characters alone, for a box whose texts mostly begin with `c`:
@@ -26,7 +29,8 @@ enum class Match { Contains, StartsWith };
 // the pair the sample's texts hold most often that begins with it (anywhere in a text for a
 // contains search, at its start for a starts-with search; the letter and "A" where none does).
 // The rare term is the sample's least frequent word (a contains search) or text (a starts-with
-// search) of four letters or more.
+// search) of four letters or more. The absent short terms of a contains search are Turkish and
+// other letters, alone and in pairs, that no text of the sample holds.
 Terms LetterTerms(const std::vector<std::string>& sample, Match match, std::string absent);
 
 // For a box of codes: each first character the sample's texts begin with and, after each, the

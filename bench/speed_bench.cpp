@@ -133,7 +133,8 @@ std::filesystem::path UpToDateFile(const Options& o) {
 
 std::vector<Action> AllActions(WorkshopProgram& program, const Facts& facts) {
     std::vector<Action> all;
-    for (auto* part : {&MainAndListActions, &SearchActions, &ReportActions, &RecordActions})
+    for (auto* part :
+         {&MainAndListActions, &SmsListActions, &SearchActions, &ReportActions, &RecordActions})
         for (Action& a : part(program, facts)) all.push_back(std::move(a));
     return all;
 }

@@ -199,8 +199,11 @@ void Form7::OpenVisit(program::RecordNumber visit) {
 
 // ---- Helpers ----
 
+// A choice that opened a dialog over the screen (the approval kind, the outside service) leaves
+// the focus where it is: the Tab would reach the dialog and move its focus away from the option
+// it opened on.
 void Form7::MoveFocusOn() {
-    common::PressKey(app(), forms::vbKeyTab, true);
+    if (AcceptsInput()) common::PressKey(app(), forms::vbKeyTab, true);
 }
 
 std::string Form7::TodayText() const {

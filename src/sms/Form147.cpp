@@ -1,6 +1,8 @@
 #include "sms/Form147.h"
 
 #include <array>
+#include <memory>
+#include <unordered_map>
 
 #include "common/Numbers.h"
 #include "common/Utf8.h"
@@ -70,25 +72,23 @@ std::string Form147::ListQuery() const {
     return q;
 }
 
-bool Form147::PrepareRun() {
+std::optional<db::RowFilter> Form147::RunFilter() {
     // The messages of the status counted once for every record, in place of one count query
     // per listed record: the same counts.
-    sent_.clear();
-    wanted_ = static_cast<long>(common::Val(Combo6.Text()));
-    if (!smsDb_.IsOpen()) return false;
+    if (!smsDb_.IsOpen()) return std::nullopt;
+    auto sent = std::make_shared<std::unordered_map<std::int64_t, long>>();
     db::Recordset rs(smsDb_,
                      "SELECT smskno, COUNT(smsdurum) FROM tblsmsdata WHERE smsdurum='" +
                          db::SqlText(Combo5.Text()) + "' GROUP BY smskno;",
                      db::Recordset::ReadOnly{});
     for (; !rs.Eof(); rs.MoveNext())
-        if (!rs.IsNull(0)) sent_[rs.Integer(0)] = static_cast<long>(rs.Integer(1));
-    return true;
-}
-
-bool Form147::Accept(const db::Recordset& result, long row, const std::string&) {
-    const auto it = sent_.find(
-        static_cast<std::int64_t>(common::Val(result.TextAt(row, RecipientColumn::RecordNo))));
-    return (it == sent_.end() ? 0 : it->second) == wanted_;
+        if (!rs.IsNull(0)) (*sent)[rs.Integer(0)] = static_cast<long>(rs.Integer(1));
+    const long wanted = static_cast<long>(common::Val(Combo6.Text()));
+    return [sent, wanted](const db::ReadRow& row) {
+        const auto it =
+            sent->find(static_cast<std::int64_t>(common::Val(row.Text(RecipientColumn::RecordNo))));
+        return (it == sent->end() ? 0 : it->second) == wanted;
+    };
 }
 
 }  // namespace kavorin::sms

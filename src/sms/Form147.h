@@ -3,8 +3,6 @@
 // number that have received exactly the chosen number (0 to 5) of messages for that status,
 // narrowed by device type, repair result, warranty and brand.
 
-#include <map>
-
 #include "sms/RecipientList.h"
 
 namespace kavorin::sms {
@@ -23,14 +21,11 @@ class Form147 : public RecipientList {
     forms::DropDownList Combo6{*this, "Combo6"};  // how many messages were sent
 
   protected:
-    bool PrepareRun() override;
-    bool Accept(const db::Recordset& result, long row, const std::string& gsm) override;
+    // The records whose messages of the chosen status in the log number as chosen.
+    std::optional<db::RowFilter> RunFilter() override;
 
   private:
     db::Database smsDb_;
-    // Messages of the chosen status in the log, by record number.
-    std::map<std::int64_t, long> sent_;
-    long wanted_ = 0;
 };
 
 }  // namespace kavorin::sms

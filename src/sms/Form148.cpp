@@ -102,16 +102,15 @@ std::string Form148::ListQuery() const {
     return q;
 }
 
-bool Form148::PrepareRun() {
-    lastGsm_.clear();
-    return true;
-}
-
-bool Form148::Accept(const db::Recordset&, long, const std::string& gsm) {
+std::optional<db::RowFilter> Form148::RunFilter() {
     // The rows come sorted by mobile number: each number is listed with its first row.
-    if (!lastGsm_.empty() && gsm == lastGsm_) return false;
-    lastGsm_ = gsm;
-    return true;
+    return [last = std::string(), first = true](const db::ReadRow& row) mutable {
+        const std::string_view gsm = row.Text(RecipientColumn::Gsm);
+        if (!first && gsm == last) return false;
+        first = false;
+        last = gsm;
+        return true;
+    };
 }
 
 }  // namespace kavorin::sms

@@ -24,11 +24,8 @@ class Form148 : public RecipientList {
     forms::DatePicker DT2{*this, "DT2"};
 
   protected:
-    bool PrepareRun() override;
-    bool Accept(const db::Recordset& result, long row, const std::string& gsm) override;
-
-  private:
-    std::string lastGsm_;  // the mobile number listed last in the run
+    // Each mobile number once, with the first of its rows.
+    std::optional<db::RowFilter> RunFilter() override;
 };
 
 }  // namespace kavorin::sms

@@ -9,6 +9,7 @@
 #include "common/WheelGrid.h"
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
+#include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "platform/forms/ListCount.h"
@@ -41,28 +42,34 @@ constexpr forms::GridColumn kColumns[] = {
     {"TOPLAM", 1200, C},
 };
 constexpr int kColumnCount = 10;
-// The count label is written (and the window repainted) after this many rows of a run.
-constexpr std::size_t kProgressStep = 500;
 
 constexpr std::string_view kWarranty[] = {"GARANTİLİ CİHAZ", "GARANTİSİZ CİHAZ",
                                           "SERVİS GARANTİLİ"};
 // The warranty codes by the list's position (1 to 3).
 constexpr std::string_view kWarrantyCode[] = {"YG", "NG", "SG"};
 
-// The accepted rows of a list query's read-only result as the recipient grid shows them: column 0
-// empty, columns 1 to 9 the fields after the first; a row's texts are made when it is read.
+// The rows a run keeps of the list query, as the recipient grid shows them: column 0 empty,
+// columns 1 to 9 the fields after the first, each where the rows keep it. The rows are found as
+// they are read: the first screenful at once, the rest while the program waits.
 struct RecipientRows : forms::GridSource, std::enable_shared_from_this<RecipientRows> {
-    std::unique_ptr<db::Recordset> result;
-    std::vector<long> rows;
+    db::ResultModel result;
 
     int ColumnCount() const override { return kColumnCount; }
     std::string ColumnName(int col) const override {
         return std::string(kColumns[static_cast<std::size_t>(col)].header);
     }
-    int RowCount() const override { return static_cast<int>(rows.size()); }
+    int RowCount() const override { return result.RowCount(); }
     std::string CellText(int row, int col) const override {
-        return col == 0 ? std::string() : result->TextAt(rows[static_cast<std::size_t>(row)], col);
+        return std::string(*KeptText(row, col));
     }
+    std::optional<std::string_view> KeptText(int row, int col) const override {
+        if (col == 0) return std::string_view();
+        return result.CellView(row, col);
+    }
+    bool ReadAhead(int rows) const override { return result.ReadAhead(rows); }
+    bool Counted() const override { return result.Counted(); }
+    bool Grows() const override { return result.Grows(); }
+    std::optional<forms::GridCut> Cut() const override { return forms::CutOf(result); }
     std::shared_ptr<const forms::GridSource> Snapshot() const override {
         return shared_from_this();
     }
@@ -194,31 +201,21 @@ void RecipientList::Command3_Click() {
     // A reset still waiting from a filter change would empty the new list at once.
     Timer1.SetEnabled(false);
     Grid1.SetRows(1);
+    Grid1.Clear();  // the last list's rows go before the new ones are read
     SetEnabled(false);
     Grid1.SetRedraw(false);
     Command1.SetEnabled(false);
     forms::ShowListReading(Label66);
     auto rows = std::make_shared<RecipientRows>();
     try {
-        if (mainDb.IsOpen() && PrepareRun()) {
-            rows->result =
-                std::make_unique<db::Recordset>(mainDb, ListQuery(), db::Recordset::ReadOnly{});
-            const long count = rows->result->RecordCount();
-            for (long r = 0; r < count; ++r) {
-                if (!Accept(*rows->result, r, rows->result->TextAt(r, RecipientColumn::Gsm)))
-                    continue;
-                rows->rows.push_back(r);
-                if (rows->rows.size() % kProgressStep == 0) {
-                    Label66.SetCaption(CountText(rows->rows.size()));
-                    app().DoEvents();
-                }
-            }
-        }
+        if (mainDb.IsOpen())
+            if (auto keep = RunFilter())
+                rows->result = db::ResultModel::Open(mainDb, ListQuery(), std::move(*keep));
     } catch (const db::DbError& e) {
         MsgBox(forms::FailureText(e), forms::vbExclamation);
         rows.reset();
     }
-    // The grid shows the accepted rows; each row's texts are made when it is first read.
+    // The grid shows the rows found; the rest of them are found while the program waits.
     Grid1.BindTo(rows ? rows : std::make_shared<RecipientRows>());
     Grid1.Unbind();
     if (!rows) Grid1.SetQueryFailed();
@@ -231,6 +228,8 @@ void RecipientList::Command3_Click() {
 }
 
 void RecipientList::Command1_Click() {
+    // The sender copies every recipient: the list is read whole first.
+    Grid1.TakeAllRows();
     if (program::OpenScreen(app(), "frm_toplu_sms", BulkHandOver{{*this}, callerCode_}))
         SetEnabled(false);
 }

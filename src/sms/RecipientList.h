@@ -4,11 +4,12 @@
 // hand-over of the list to the bulk sender, the double click that opens a record, and the reset
 // that empties the list whenever a filter changes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/db/Database.h"
-#include "platform/db/Recordset.h"
+#include "platform/db/ResultModel.h"
 #include "platform/forms/Forms.h"
 
 namespace kavorin::sms {
@@ -75,11 +76,11 @@ class RecipientList : public forms::Form {
     // type and repair result.
     std::string WarrantyCondition() const;
     std::string PickConditions() const;
-    // Before the walk of the list query's rows (Form147 reads the counts of the log here).
-    virtual bool PrepareRun() { return true; }
-    // Row `row` of the list query's result (its ten fields; `gsm` its mobile number) goes into
-    // the list.
-    virtual bool Accept(const db::Recordset& result, long row, const std::string& gsm) = 0;
+    // Which rows of the list query (its ten fields) a run lists, asked of each row in the query's
+    // order as the list reads it (the first screenful at once, the rest while the program
+    // waits); what it keeps belongs to this run alone. Nothing: the run lists nothing. Throws
+    // db::DbError when what it needs cannot be read (Form147 reads the counts of the log).
+    virtual std::optional<db::RowFilter> RunFilter() = 0;
     // Lays out the shared controls with the filter band of one or two rows; the shared lists
     // stand in row 1 from the column given (a filter column is kFilterStep wide).
     void LayOutShared(int filterRows, int firstColumn);

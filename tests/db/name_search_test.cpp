@@ -189,6 +189,8 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         // left to the walk ("+").
         if (sql.find("TRFOLD(") != std::string::npos && sql.find("+TRFOLD(") == std::string::npos)
             return Way::Candidates;
+        // On the server, the range of a set written for the index of the folded text.
+        if (sql.find("COLLATE \"C\" >= ") != std::string::npos) return Way::Candidates;
         return Way::Walk;
     };
     struct Case {
@@ -215,6 +217,9 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         {"ZEKİ", "adsoy", false, kContains, Way::Candidates, Way::SourceInOrder},
         {"BAYİ", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates, Way::Walk},
         {"MÜ", "Kayitno", true, NameSearch::Match::StartsWith, Way::Walk, Way::Walk},
+        // A pattern that begins with a set: the range of its characters, on the server too.
+        {"#", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates, Way::Candidates},
+        {"[BM]", "Kayitno", true, NameSearch::Match::StartsWith, Way::Walk, Way::Walk},
     };
     folder_->Exec("ANALYZE");
     const Database& db = folder_->Main();
@@ -231,9 +236,10 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
 }
 
 // A trigram index (the file's contains index, the server's of the folded names) is offered a
-// pattern only where three letters or digits in a row narrow it: punctuation, one or two letters,
-// and a pattern whose wildcards leave no such run are read otherwise (the list of names, the
-// term's position, LIKE as its function), as the contains search and the starts-with alike.
+// pattern only where three characters in a row of which it makes trigrams narrow it: one or two
+// characters, punctuation on the server, and a pattern whose wildcards leave no such run are read
+// otherwise (the list of names, the term's position, LIKE as its function), the contains search
+// and the starts-with alike.
 TEST_F(EverySearch, OffersATrigramIndexOnlyWhatItsTrigramsNarrow) {
     const auto offered = [](const std::string& sql) {
         if (!testing::OnPostgres()) return sql.find(" MATCH ") != std::string::npos;
@@ -245,27 +251,29 @@ TEST_F(EverySearch, OffersATrigramIndexOnlyWhatItsTrigramsNarrow) {
     };
     constexpr auto kContains = NameSearch::Match::Contains;
     constexpr auto kStarts = NameSearch::Match::StartsWith;
+    // Whether the file's index (of any three characters) and the server's (of three letters or
+    // digits) is offered the term; the file reads its index for a contains term without
+    // wildcards alone.
     const struct {
         const char* typed;
         NameSearch::Match match;
-        bool trigrams;
+        bool onFile, onServer;
     } cases[] = {
-        {"ZEK", kContains, true}, {"YILMAZ", kContains, true}, {"%", kContains, false},
-        {"-", kContains, false},  {"(-)", kContains, false},   {"A.Ş", kContains, false},
-        {"ZE", kContains, false}, {"Z?K", kContains, false},   {"ZEK*İ", kContains, true},
-        {"%", kStarts, false},    {"M", kStarts, false},       {"ALİ Y", kStarts, true},
-        {"[!A]", kStarts, false}, {"#", kStarts, false},
+        {"ZEK", kContains, true, true},    {"YILMAZ", kContains, true, true},
+        {"%", kContains, false, false},    {"-", kContains, false, false},
+        {"(-)", kContains, true, false},   {"A.Ş", kContains, true, false},
+        {"ZE", kContains, false, false},   {"Z?K", kContains, false, false},
+        {"ZEK*İ", kContains, false, true}, {"%", kStarts, false, false},
+        {"M", kStarts, false, false},      {"ALİ Y", kStarts, false, true},
+        {"[!A]", kStarts, false, false},   {"#", kStarts, false, false},
     };
     for (const auto& c : cases) {
         NameSearch s = Search("adsoy", c.match, c.typed);
         s.order = {{"Kayitno", true}};
         s.limit = 250;
         const std::string sql = Recordset(folder_->Main(), s).TranslatedSql();
-        // The file reads its contains index for a term without wildcards alone.
-        const bool expected =
-            c.trigrams && (testing::OnPostgres() ||
-                           (c.match == kContains && LiteralContainsTerm(SearchPattern(s))));
-        EXPECT_EQ(offered(sql), expected) << c.typed << "\n" << sql;
+        EXPECT_EQ(offered(sql), testing::OnPostgres() ? c.onServer : c.onFile) << c.typed << "\n"
+                                                                               << sql;
         EXPECT_EQ(Rows(folder_->Main(), s), Rows(folder_->Main(), PlainJet(s, "Kayitno")))
             << c.typed;
     }
@@ -281,12 +289,20 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
     finder.columns = {"Gelyer", "adsoy", "Adres"};
     finder.grouped = true;
     finder.limit = 200;
+    NameSearch punctuation = Search("adsoy", NameSearch::Match::Contains, "(-)");
+    punctuation.order = {{"Kayitno", true}};
+    punctuation.limit = 250;
     NameSearch byName = Search("adsoy", NameSearch::Match::Contains, "Z?K");
     byName.order = {{"adsoy", false}};
     byName.limit = 250;
     NameSearch start = Search("Gelyer", NameSearch::Match::StartsWith, "MÜ");
     start.order = {{"Kayitno", true}};
     start.limit = 250;
+    NameSearch noName = Search("adsoy", NameSearch::Match::Contains, "ÇÖ");
+    noName.order = {{"Kayitno", true}};
+    noName.limit = 250;
+    NameSearch unclosed = Search("SeriNo", NameSearch::Match::StartsWith, "[");
+    unclosed.order = {{"Kayitno", true}};
     struct Case {
         const NameSearch& search;
         const char* onFile;    // what the file's statement holds ("" nothing asked)
@@ -298,13 +314,25 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
         // from the index of the order that holds the name.
         {shortWalk, "", "strpos(", ""},
         {shortWalk, "", "\"kayitno\" IN (SELECT ", ""},
-        // The names of the list walked in their order, each with its records.
-        {byName, "", "AS kv_ad CROSS JOIN LATERAL (SELECT * FROM \"kayit\" WHERE ", ""},
-        // The grouped walk's records of its first pairs, fenced.
+        // The names of the list walked in their order, or found by a match the server cannot
+        // count, each with its records, fenced.
+        {byName, "", " OFFSET 0) AS \"kayit\" ORDER BY kv_ad.ad", ""},
+        {punctuation, "", "AS kv_ad CROSS JOIN LATERAL (SELECT * FROM \"kayit\" WHERE ", ""},
+        // The grouped walk: its first pairs taken apart, their records fenced and found by
+        // the pair's index with a Null compared as a value.
+        {finder, "", "(SELECT DISTINCT ", ""},
+        {finder, "", "LIMIT 200) AS kv_p CROSS JOIN LATERAL", ""},
         {finder, "", "OFFSET 0) AS \"kayit\"", ""},
+        {finder, "", "IS NULL AND kv_p.kv_g1 IS NULL))", "IS NOT DISTINCT FROM"},
+        // The key, never Null, ordered as its index gives it read backwards.
+        {punctuation, "", "\"kayitno\" DESC", "DESC NULLS"},
         // A starts-with walked in another order: the range of the folded texts kept from the
         // file's index ("+"); on the server the column's range left out, the keys taken first.
         {start, "+TRFOLD(", "\"kayitno\" IN (SELECT ", "\"gelyer\" >="},
+        // A term that no name holds: the file reads the names first, not every record.
+        {noName, " AS kv_ad CROSS JOIN ", ""},
+        // A pattern that matches no text reads no record.
+        {unclosed, " WHERE 0", " WHERE false"},
     };
     folder_->Exec("ANALYZE");
     const Database& db = folder_->Main();
@@ -534,14 +562,9 @@ TEST(ContainsTerm, WhatTheIndexCanLookFor) {
         {"*ışı*", "ışı"},
         {"*STAN*", "stan"},
         {"*AL[İ]*", "ali"},
-        {"*[*]ABC*", "*abc"},
-        {"*[*]AB*", nullptr},
-        // Trigrams are made of the letters and digits of a word alone.
-        {"*O'N*", nullptr},
-        {"*A.Ş*", nullptr},
-        {"*%%%*", nullptr},
-        {"*(-)*", nullptr},
-        {"*1A2*", "1a2"},
+        {"*[*]AB*", "*ab"},
+        {"*O'N*", "o'n"},
+        {"*(-)*", "(-)"},
         {"*ab*", nullptr},
         {"*a?c*", nullptr},
         {"*a#c*", nullptr},
@@ -566,6 +589,27 @@ TEST(ContainsTerm, WhatTheIndexCanLookFor) {
             EXPECT_FALSE(term) << c.pattern << " -> " << *term;
         else
             EXPECT_EQ(term.value_or("(none)"), c.term) << c.pattern;
+    }
+}
+
+// The file's contains index makes a trigram of any three characters, the server's of three
+// letters or digits of a word.
+TEST(PatternTrigramsNarrow, ThreeCharactersInARowOfWhichTheIndexMakesTrigrams) {
+    const struct {
+        const char* pattern;
+        bool everyCharacter, lettersAndDigits;
+    } cases[] = {
+        {"*ABC*", true, true},        {"ÇĞÜ*", true, true},    {"*1A2*", true, true},
+        {"*AB*", false, false},       {"*A.Ş*", true, false},  {"*%%%*", true, false},
+        {"*(-)*", true, false},       {"*O'N*", true, false},  {"*A?C*", false, false},
+        {"*AB#*", false, false},      {"*A[B]C*", true, true}, {"*A[BC]D*", false, false},
+        {"A*A*A*A*A*", false, false}, {"[*]AB*", true, false}, {"*", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(PatternTrigramsNarrow(c.pattern, Trigrams::EveryCharacter), c.everyCharacter)
+            << c.pattern;
+        EXPECT_EQ(PatternTrigramsNarrow(c.pattern, Trigrams::LettersAndDigits), c.lettersAndDigits)
+            << c.pattern;
     }
 }
 

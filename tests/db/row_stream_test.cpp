@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,57 @@ TEST_F(StreamedRows, AListCountedAfterItsFirstRowsCountsWhenMoreAreFirstRead) {
     }
     EXPECT_EQ(read.RowCount(), kRows);
     EXPECT_EQ(read.Cell(kRows - 1, 0), "1000");
+}
+
+// A list that keeps the rows a filter takes finds them as it reads: as many as a list shows at
+// once (reading past those it lets go), the rest when asked for, counted once read whole. The
+// filter sees every row in the query's order, so one that compares a row with the one before keeps
+// one row of each run; the rows it lets go leave none behind.
+TEST_F(StreamedRows, AFilteredListFindsItsRowsAsItReadsThem) {
+    struct Case {
+        const char* jet;
+        std::function<RowFilter()> filter;  // a new one for each read
+        int first;                          // the rows found at once
+    };
+    const auto everyThird = [] {
+        return [](const ReadRow& row) { return std::stoi(std::string(row.Text(0))) % 3 == 0; };
+    };
+    const auto firstOfEachName = [] {
+        return [last = std::string()](const ReadRow& row) mutable {
+            if (row.Text(1) == last) return false;
+            last = row.Text(1);
+            return true;
+        };
+    };
+    const Case cases[] = {
+        {"SELECT id, ad, tutar FROM K ORDER BY id DESC", everyThird, 100},
+        {"SELECT id, ad, gun FROM K WHERE id > 5 ORDER BY ad, id", firstOfEachName, 37},
+        {"SELECT id, ad FROM K WHERE id > 5 ORDER BY ad, tutar, id", firstOfEachName, 37},
+        {"SELECT id FROM K WHERE id < 0", everyThird, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jet);
+        // What the filter keeps of the eager read.
+        std::vector<std::vector<std::string>> expected;
+        const RowFilter keep = c.filter();
+        for (const auto& row : Eager(c.jet)) {
+            struct Row final : ReadRow {
+                const std::vector<std::string>& cells;
+                explicit Row(const std::vector<std::string>& r) : cells(r) {}
+                std::string_view Text(int col) const override { return cells.at(col); }
+            };
+            if (keep(Row(row))) expected.push_back(row);
+        }
+        const ResultModel m = ResultModel::Open(db, c.jet, c.filter());
+        EXPECT_TRUE(m.Grows());
+        EXPECT_EQ(m.RowCount(), c.first);
+        EXPECT_EQ(m.Counted(), c.first < 100);
+        int pieces = 0;
+        while (m.ReadAhead(200)) ++pieces;
+        EXPECT_EQ(pieces, c.first < 100 ? 0 : 3);  // 701 rows left
+        EXPECT_TRUE(m.Counted());
+        EXPECT_EQ(All(m), expected);
+    }
 }
 
 TEST(CountSql, CountsThePlainFormFromItsWhereAlone) {

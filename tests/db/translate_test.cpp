@@ -162,9 +162,8 @@ TEST(JetTranslate, EveryListHasATotalOrder) {
         {"SELECT a FROM Kayit", "SELECT a FROM Kayit ORDER BY rowid",
          "SELECT a FROM Kayit ORDER BY \"kayitno\""},
         {"SELECT TOP 9 a FROM Kayit WHERE b = 1 ORDER BY Geltar DESC",
-         "SELECT a FROM Kayit WHERE b = 1 ORDER BY Geltar DESC, rowid DESC LIMIT 9",
-         "SELECT a FROM Kayit WHERE b = 1 ORDER BY Geltar DESC NULLS LAST, \"kayitno\" DESC "
-         "LIMIT 9"},
+         "SELECT a FROM Kayit WHERE b = 1 ORDER BY Geltar DESC, rowid LIMIT 9",
+         "SELECT a FROM Kayit WHERE b = 1 ORDER BY Geltar DESC NULLS LAST, \"kayitno\" LIMIT 9"},
         {"SELECT a FROM Kayit ORDER BY b DESC, c", "SELECT a FROM Kayit ORDER BY b DESC, c, rowid",
          "SELECT a FROM Kayit ORDER BY b DESC NULLS LAST, c NULLS FIRST, \"kayitno\""},
         {"SELECT a FROM Kayit ORDER BY b, Kayitno DESC",
@@ -176,8 +175,8 @@ TEST(JetTranslate, EveryListHasATotalOrder) {
          "SELECT a FROM Kayit ORDER BY Kayit.Kayitno LIMIT 5"},
         // A NOT NULL column too, so that its index gives the order read backwards.
         {"SELECT a FROM Kayit ORDER BY Degsay DESC",
-         "SELECT a FROM Kayit ORDER BY Degsay DESC, rowid DESC",
-         "SELECT a FROM Kayit ORDER BY Degsay DESC, \"kayitno\" DESC"},
+         "SELECT a FROM Kayit ORDER BY Degsay DESC, rowid",
+         "SELECT a FROM Kayit ORDER BY Degsay DESC, \"kayitno\""},
         {"SELECT DISTINCT [Degsay], a FROM Kayit",
          "SELECT DISTINCT [Degsay], a FROM Kayit ORDER BY [Degsay], a",
          "SELECT DISTINCT \"degsay\", a FROM Kayit ORDER BY \"degsay\", a NULLS FIRST"},

@@ -179,6 +179,81 @@ TEST(BoundGrid, AListCutShortHoldsItsRowsAndSaysSoAndAFailedQueryIsNoEmptyList) 
     EXPECT_EQ(f.Label1.Caption(), "Toplam 1 Kayıt Bulundu");
 }
 
+// Rows found as they are read: of `rows` read, every third is kept (a list the program filters),
+// the first 100 kept at once.
+class FoundSource : public GridSource, public std::enable_shared_from_this<FoundSource> {
+  public:
+    explicit FoundSource(int rows) : rows_(rows) { ReadAhead(0); }
+    int ColumnCount() const override { return 1; }
+    std::string ColumnName(int) const override { return "Kayitno"; }
+    int RowCount() const override { return read_ / 3; }
+    std::string CellText(int row, int) const override {
+        while (row >= RowCount() && ReadAhead(300)) {
+        }
+        return row < RowCount() ? std::to_string(3 * (row + 1)) : "";
+    }
+    std::shared_ptr<const GridSource> Snapshot() const override { return shared_from_this(); }
+    bool ReadAhead(int rows) const override {
+        read_ = std::min(std::max(read_ + rows, 300), rows_);
+        return read_ < rows_;
+    }
+    bool Counted() const override { return read_ == rows_; }
+    bool Grows() const override { return true; }
+    int Read() const { return read_; }
+
+  private:
+    int rows_;
+    mutable int read_ = 0;
+};
+
+// A list that finds its rows as it reads them shows the first ones at once with the rows found
+// so far in its count label, takes more on each piece of idle time until it is read whole, and
+// takes all of them at once when the screen needs the whole list (the bulk sender's copy) or
+// moves its rows; cut back before that, it reads no more.
+TEST(BoundGrid, AListThatFindsItsRowsAsItReadsThemGrowsUntilReadWhole) {
+    const auto found = [](int rows) { return "Toplam " + std::to_string(rows) + " Kayıt Bulundu"; };
+    enum class End { Idle, TakeAll, RowAdded, CutBack };
+    for (const End end : {End::Idle, End::TakeAll, End::RowAdded, End::CutBack}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        ScreenTestKit kit;
+        auto& f = kit.app.Screen<SampleForm>();
+        auto source = std::make_shared<FoundSource>(30000);
+        f.Grid1.BindTo(source);
+        ShowListCount(f.Label1, f.Grid1, found);
+        EXPECT_EQ(f.Grid1.Rows(), 101);
+        EXPECT_TRUE(f.Grid1.Growing());
+        EXPECT_EQ(f.Label1.Caption(), "Toplam 100 Kayıt Bulundu");
+        ASSERT_TRUE(kit.app.RunIdleWork());  // one piece more
+        EXPECT_EQ(f.Grid1.Rows(), 767);
+        EXPECT_EQ(f.Label1.Caption(), "Toplam 766 Kayıt Bulundu");
+        EXPECT_EQ(f.Grid1.TextMatrix(766, 0), "2298");
+        switch (end) {
+            case End::Idle:
+                while (kit.app.RunIdleWork()) {
+                }
+                break;
+            case End::TakeAll:
+                f.Grid1.TakeAllRows();
+                break;
+            case End::RowAdded:
+                f.Grid1.AddItem("SON");
+                break;
+            case End::CutBack:
+                f.Grid1.SetRows(1);
+                while (kit.app.RunIdleWork()) {
+                }
+                EXPECT_EQ(source->Read(), 2300);
+                EXPECT_EQ(f.Grid1.Rows(), 1);
+                continue;
+        }
+        EXPECT_FALSE(f.Grid1.Counting());
+        EXPECT_FALSE(f.Grid1.Growing());
+        ASSERT_EQ(f.Grid1.Rows(), end == End::RowAdded ? 10002 : 10001);
+        EXPECT_EQ(f.Grid1.TextMatrix(10000, 0), "30000");
+        EXPECT_EQ(f.Label1.Caption(), "Toplam 10000 Kayıt Bulundu");  // the rows it found
+    }
+}
+
 // A long query bound to a grid: the row count is exact at once, the rows come in order when they
 // are read or on idle time, and a screen that walks every row sees them all.
 class LongList : public ::testing::Test {

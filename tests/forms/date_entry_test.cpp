@@ -84,27 +84,41 @@ TEST(DateEntry, TakesNoMoreThanADateAndErasesBackwards) {
     EXPECT_EQ(e.Text(), "15.06.2026");
 }
 
-// A date counts as it is typed part by part: each part closed counts, a year with its fourth
-// digit; the part the next digit goes into is shown selected.
-TEST(DateEntry, EachPartTypedWholeCountsAndTheNextIsSelected) {
+// The part the next digit goes into is shown selected while nothing of it is typed; the date is
+// done with its year's last digit.
+TEST(DateEntry, ShowsThePartTypedNextAndIsDoneWithTheYear) {
     DateEntry e(kShown, DatePart::Day);
     struct Step {
         char key;
-        bool closed;
+        bool done;
         int selStart, selLength;
     };
-    for (const Step& s : {Step{'0', false, 1, 0}, Step{'1', true, 3, 2}, Step{'.', true, 3, 2},
-                          Step{'2', true, 5, 4},  // a month of 2 is whole
+    for (const Step& s : {Step{'0', false, 1, 0}, Step{'1', false, 3, 2}, Step{'.', false, 3, 2},
+                          Step{'2', false, 5, 4},  // a month of 2 is whole
                           Step{'2', false, 6, 0}, Step{'0', false, 7, 0}, Step{'2', false, 8, 0},
                           Step{'5', true, 9, 0}}) {
         SCOPED_TRACE(e.Text() + s.key);
         ASSERT_TRUE(e.Type(static_cast<unsigned char>(s.key)));
-        EXPECT_EQ(e.Closed(), s.closed);
+        EXPECT_EQ(e.Done(), s.done);
         EXPECT_EQ(e.SelStart(), s.selStart);
         EXPECT_EQ(e.SelLength(), s.selLength);
     }
     EXPECT_EQ(e.Text(), "01.2.2025");
     EXPECT_EQ(e.Date(), DateTime::Date(2025, 2, 1));
+    // Four digits typed into the year may begin a date typed without its dots: not done yet.
+    DateEntry year(kShown, DatePart::Year);
+    TypeAll(year, "2103");
+    EXPECT_FALSE(year.Done());
+    TypeAll(year, "2025");
+    EXPECT_TRUE(year.Done());
+    EXPECT_EQ(year.Date(), DateTime::Date(2025, 3, 21));
+    // A separator after a year typed short ends it too.
+    DateEntry shortYear(kShown, DatePart::Day);
+    TypeAll(shortYear, "1.2.25");
+    EXPECT_FALSE(shortYear.Done());
+    shortYear.Type(U'.');
+    EXPECT_TRUE(shortYear.Done());
+    EXPECT_EQ(shortYear.Date(), DateTime::Date(2025, 2, 1));
 }
 
 // The picker takes a date typed or picked only within the records' years: another is refused with

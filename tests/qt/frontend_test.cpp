@@ -750,34 +750,48 @@ TEST_F(Fixture, ADatePickerReachedWithoutTheMouseTakesTypedDigits) {
     });
     ASSERT_EQ(fe.WindowOf(f).focusWidget(), picker);
     QTest::keyClicks(picker, QStringLiteral("25"));
+    QTest::keyClick(picker, Qt::Key_Tab);
     EXPECT_EQ(f.Date1.Value().day, 25);
     EXPECT_EQ(f.Date1.Value().month, 3);
 }
 
-// A date typed counts part by part as each is whole, a year when its four digits are typed (a
-// screen keeping a range in order never sees the years 2, 20 and 202); the separator after a day
-// or month of two digits is the one passed; Tab takes a part typed short.
-TEST_F(Fixture, ADateTypedCountsWhenItsPartsAreWhole) {
+// A date typed counts when it is whole, with its year's last digit, or when the picker is left:
+// a screen that moves on when its date changes (or keeps a range in order) never sees the parts
+// typed on the way, nor the years 2, 20 and 202; the separator after a day or month of two
+// digits is the one passed; Tab takes a part typed short, and its work is done when the screen
+// moved on by itself.
+TEST_F(Fixture, ADateTypedCountsWhenItIsWholeOrLeft) {
     AllKinds& f = Open();
     fe.WindowOf(f).activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fe.WindowOf(f)));
     auto* picker = WidgetOf<QDateTimeEdit>(f, f.Date1);
-    std::vector<int> years;
+    std::vector<DateTime> changes;
     fe.Dispatch([&] {
         f.Date1.SetValue(DateTime::Date(2024, 3, 15));
-        f.Date1.Change = [&] { years.push_back(f.Date1.Value().year); };
+        f.Date1.Change = [&] {
+            changes.push_back(f.Date1.Value());
+            app.SendKey(vbKeyTab);  // moves on, as the stock screens' dates do
+        };
         f.Date1.SetFocus();
     });
     ASSERT_EQ(fe.WindowOf(f).focusWidget(), picker);
     QTest::keyClicks(picker, QStringLiteral("01.02.2025"));
-    EXPECT_EQ(f.Date1.Value(), DateTime::Date(2025, 2, 1));
-    EXPECT_EQ(years, (std::vector<int>{2024, 2024, 2025}));
+    EXPECT_EQ(changes, (std::vector<DateTime>{DateTime::Date(2025, 2, 1)}));
+    EXPECT_NE(f.ActiveControl(), &f.Date1);
 
+    changes.clear();
+    fe.Dispatch([&] { f.Date1.SetFocus(); });
     picker->setSelectedSection(QDateTimeEdit::DaySection);
     QTest::keyClicks(picker, QStringLiteral("2"));  // a day of 2 or of 20 and more
     EXPECT_EQ(f.Date1.Value().day, 1);
+    const Control* next = nullptr;
+    fe.Dispatch([&] {
+        f.Date1.SetFocus();
+        next = f.NextTabStop();
+    });
     QTest::keyClick(picker, Qt::Key_Tab);
-    EXPECT_EQ(f.Date1.Value(), DateTime::Date(2025, 2, 2));
+    EXPECT_EQ(changes, (std::vector<DateTime>{DateTime::Date(2025, 2, 2)}));
+    EXPECT_EQ(f.ActiveControl(), next);  // one step, the screen's
 }
 
 // Where a click leaves the caret in a picker's text: before the character at `index`.
@@ -827,14 +841,32 @@ TEST_F(Fixture, ADateTypedAfterAClickCounts) {
     }
 }
 
-// A date that does not exist, or that no record holds, is refused with a message when the user
-// leaves it with Tab: the picker shows and holds the date it had, and the focus stays in it.
+// Accepts every message box shown while it lives, keeping what they said.
+struct MessageCatcher {
+    QStringList told;
+    QTimer timer;
+    MessageCatcher() {
+        timer.setInterval(10);
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                told << box->text();
+                box->accept();
+            }
+        });
+        timer.start();
+    }
+};
+
+// A date that does not exist, or that no record holds, is refused with a message when its year is
+// typed to the end or the user leaves it with Tab: the picker shows and holds the date it had,
+// and the focus stays in it.
 TEST_F(Fixture, AnImpossibleDateTypedIsRefusedNotCorrected) {
     AllKinds& f = Open();
     fe.WindowOf(f).activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&fe.WindowOf(f)));
     auto* picker = WidgetOf<QDateTimeEdit>(f, f.Date1);
     QLineEdit* line = picker->findChild<QLineEdit*>();
+    MessageCatcher messages;
     for (const char* typed : {"31.02.2026", "31022026", "05.05.205", "999,99", "01.01.1752"}) {
         SCOPED_TRACE(typed);
         fe.Dispatch([&] {
@@ -842,17 +874,11 @@ TEST_F(Fixture, AnImpossibleDateTypedIsRefusedNotCorrected) {
             f.Text1.SetFocus();
         });
         QTest::mouseClick(line, Qt::LeftButton, {}, BeforeCharacter(*line, 4));
+        messages.told.clear();
         QTest::keyClicks(picker, QString::fromLatin1(typed));
-        QString told;
-        QTimer::singleShot(0, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                told = box->text();
-                box->accept();
-            }
-        });
-        QTest::keyClick(picker, Qt::Key_Tab);
-        EXPECT_TRUE(told.startsWith(QStringLiteral("Girilen Tarih Geçersiz")))
-            << told.toStdString();
+        if (messages.told.isEmpty()) QTest::keyClick(picker, Qt::Key_Tab);
+        ASSERT_EQ(messages.told.size(), 1);
+        EXPECT_TRUE(messages.told[0].startsWith(QStringLiteral("Girilen Tarih Geçersiz")));
         EXPECT_EQ(f.Date1.Value(), DateTime::Date(2024, 3, 15));
         EXPECT_EQ(line->text(), QStringLiteral("15.03.2024"));
         EXPECT_EQ(f.ActiveControl(), &f.Date1);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "record/Form78.h"
 #include "record_support.h"
 
 namespace kavorin::record::testing {
@@ -100,6 +101,18 @@ TEST_F(RecordTest, ChosenStatusOpensItsDialog) {
     kit.Select(f.Combo8, "SERVİSİNE GÖNDERİLDİ");
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[1].window, "Form79");
+}
+
+// Choosing the status that opens the approval dialog leaves the dialog's focus on the kind
+// chosen: the record screen's move to its next field does not reach the dialog over it.
+TEST_F(RecordTest, TheStatusChoiceLeavesTheDialogItOpensAlone) {
+    Form7& f = Open(AddRecord("onaybilgi='3'"));
+    kit.Select(f.Combo8, "ONAY BEKLİYOR");
+    auto* d = kit.app.IfLoaded<Form78>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->ActiveControl(), &d->Option3);
+    kit.Advance(200);
+    EXPECT_EQ(d->ActiveControl(), &d->Option3);
 }
 
 TEST_F(RecordTest, SwitchingToOnSiteFillsDateAndTime) {

@@ -318,6 +318,49 @@ TEST_F(BulkSms, AllCustomersListEachNumberOnceInTheRangeAndLogAsBulk) {
     EXPECT_TRUE(f.Command1.Enabled());
 }
 
+// Both lists, longer than a screenful: the first rows show at once with the count found so far,
+// the rest are found while the program waits, and the bulk sender gets every recipient however
+// far the list had read. The devices of a status by their count of messages; every mobile number
+// once where pairs of records share one, also across the first screenful's end.
+TEST_F(BulkSms, ALongListShowsItsFirstRowsAndFindsTheRestWhileTheProgramWaits) {
+    constexpr int kRecords = 700;
+    std::string values;
+    std::vector<std::string> notSent, eachNumber;
+    for (int no = 1; no <= kRecords; ++no) {
+        // Records 2k and 2k + 1 share a number; every seventh has a fixed line.
+        const std::string gsm = no % 7 == 0 ? "2120000000" : std::to_string(5300000000 + no / 2);
+        values += (values.empty() ? "" : ", ") + std::string("(") + std::to_string(no) +
+                  ", 'TESLİM EDİLECEK', '" + gsm + "', 'K" + std::to_string(no) +
+                  "', 'VESTEL', '2024-02-01')";
+        if (no % 5 == 0) Logged(no, "TESLİM EDİLECEK");
+        if (gsm[0] != '5') continue;
+        if (no % 5 != 0) notSent.push_back(std::to_string(no));
+        if (eachNumber.empty() || eachNumber.back() != gsm) eachNumber.push_back(gsm);
+    }
+    folder.Exec("INSERT INTO Kayit (Kayitno, Durumu, Ceptel, adsoy, Marka, Geltar) VALUES " +
+                values + ";");
+    const auto check = [this](RecipientList& list, int column,
+                              const std::vector<std::string>& expected) {
+        kit.Click(list.Command3);
+        EXPECT_EQ(list.Grid1.Rows(), 101);
+        EXPECT_EQ(list.Label66.Caption(), "Toplam 100 Kayıt Bulundu");
+        EXPECT_TRUE(list.Command1.Enabled());
+        while (kit.app.RunIdleWork()) {
+        }
+        EXPECT_EQ(Column(list.Grid1, column), expected);
+        EXPECT_EQ(list.Label66.Caption(),
+                  "Toplam " + std::to_string(expected.size()) + " Kayıt Bulundu");
+        // The sender opened at once after a run copies the whole list.
+        kit.Click(list.Command3);
+        frm_toplu_sms& s = OpenSender(list);
+        EXPECT_EQ(Column(s.Grid1, column), expected);
+        s.Unload();
+        kit.Click(list.Command2);
+    };
+    check(OpenList<Form147>(main->toplusmscihaz, "Form147"), RecipientColumn::RecordNo, notSent);
+    check(OpenList<Form148>(main->toplusmsmusteri, "Form148"), RecipientColumn::Gsm, eachNumber);
+}
+
 TEST_F(BulkSms, ListRowOpensItsRecord) {
     Record(1, "TESLİM EDİLECEK", "5321111111", "ALİ");
     Form147& f = OpenList<Form147>(main->toplusmscihaz, "Form147");

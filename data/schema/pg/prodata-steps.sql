@@ -227,3 +227,13 @@ UPDATE kv_surum SET surum = 44;
 DROP INDEX IF EXISTS kayit_teslimtar_suzgec;CREATE INDEX kayit_teslimtar_suzgec ON kayit (teslimtar NULLS FIRST) INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);DROP INDEX IF EXISTS kayit_teslimtar;DROP INDEX IF EXISTS kayit_onarbittar_suzgec;CREATE INDEX kayit_onarbittar_suzgec ON kayit (onarbittar NULLS FIRST, jetminus(onarbittar, geltar)) INCLUDE (geltar, gelyer, kategori, marka, garantibilgi, teknisyen);DROP INDEX IF EXISTS kayit_onarbittar;DROP INDEX IF EXISTS kayit_geltar_suzgec;CREATE INDEX kayit_geltar_suzgec ON kayit (geltar) INCLUDE (gelyer, kategori, marka, garantibilgi, teknisyen);DROP INDEX IF EXISTS raporlar_rapkn_ikili;CREATE OR REPLACE FUNCTION public.year(d text) RETURNS integer LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C" = '0000-00-00' THEN substr(d, 1, 4)::integer END;CREATE OR REPLACE FUNCTION public.month(d text) RETURNS integer LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C" = '0000-00-00' THEN substr(d, 6, 2)::integer END;CREATE OR REPLACE FUNCTION public.day(d text) RETURNS integer LANGUAGE sql IMMUTABLE CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10), '0123456789', '0000000000') COLLATE "C" = '0000-00-00' THEN substr(d, 9, 2)::integer END;
 ;
 UPDATE kv_surum SET surum = 45;
+
+-- 46
+CREATE INDEX IF NOT EXISTS kayit_durumu ON kayit (durumu NULLS FIRST, kayitno);DROP INDEX IF EXISTS kayit_gelyer_adsoy;CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST, adsoy NULLS FIRST) INCLUDE (geltar, teslimtar, onarbittar);
+;
+UPDATE kv_surum SET surum = 46;
+
+-- 47
+ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS -1;ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS -1;ANALYZE kayit;
+;
+UPDATE kv_surum SET surum = 47;

@@ -192,26 +192,29 @@ std::optional<FoldedRange> LiteralPrefixRange(std::string_view pattern) {
 
 namespace {
 
-// The letters and digits in a row that a trigram index reads, counted over a run of characters.
+// The characters in a row that a trigram index makes its trigrams of, counted over a run.
 class TrigramRun {
   public:
+    explicit TrigramRun(Trigrams made) : made_(made) {}
     // Adds the character `c` (negative: malformed); true once the run is long enough.
     bool Add(UChar32 c) {
-        run_ = c >= 0 && u_isalnum(c) ? run_ + 1 : 0;
+        const bool counts = c >= 0 && (made_ == Trigrams::EveryCharacter || u_isalnum(c));
+        run_ = counts ? run_ + 1 : 0;
         return run_ >= kShortestTerm;
     }
     void Break() { run_ = 0; }
 
   private:
+    Trigrams made_;
     std::size_t run_ = 0;
 };
 
 }  // namespace
 
-bool TrigramsNarrow(std::string_view term) {
+bool TrigramsNarrow(std::string_view term, Trigrams made) {
     const auto* p = reinterpret_cast<const uint8_t*>(term.data());
     const auto n = static_cast<int32_t>(term.size());
-    TrigramRun run;
+    TrigramRun run(made);
     for (int32_t i = 0; i < n;) {
         UChar32 c;
         U8_NEXT(p, i, n, c);
@@ -220,10 +223,10 @@ bool TrigramsNarrow(std::string_view term) {
     return false;
 }
 
-bool PatternTrigramsNarrow(std::string_view pattern) {
+bool PatternTrigramsNarrow(std::string_view pattern, Trigrams made) {
     const auto* p = reinterpret_cast<const uint8_t*>(pattern.data());
     const auto n = static_cast<int32_t>(pattern.size());
-    TrigramRun run;
+    TrigramRun run(made);
     for (int32_t i = 0; i < n;) {
         UChar32 c;
         U8_NEXT(p, i, n, c);
@@ -259,7 +262,7 @@ bool IsPiece(std::string_view term) {
 
 std::optional<std::string> ContainsTerm(std::string_view pattern) {
     auto term = LiteralContainsTerm(pattern);
-    if (!term || !TrigramsNarrow(*term)) return std::nullopt;
+    if (!term || !TrigramsNarrow(*term, Trigrams::EveryCharacter)) return std::nullopt;
     return term;
 }
 

@@ -56,15 +56,20 @@ std::optional<FoldedRange> LiteralPrefixRange(std::string_view pattern);
 // that character). Nothing otherwise.
 std::optional<std::string> LiteralContainsTerm(std::string_view pattern);
 
-// Whether a trigram index can narrow the search for a term: it holds three letters or digits in
-// a row. The server's trigram index makes its trigrams of the letters and digits of each word
-// alone: a term such as "%", "A.Ş" or "(-)" gives it none, and it would hand over every entry it
-// holds. The file's contains index would find such a term, but both engines follow one rule.
-bool TrigramsNarrow(std::string_view term);
+// The characters of which a trigram index makes its trigrams.
+enum class Trigrams {
+    EveryCharacter,    // the file's contains index (FTS5's trigrams)
+    LettersAndDigits,  // the server's (pg_trgm, of the letters and digits of each word alone)
+};
 
-// The same for a Jet pattern: three letters or digits in a row between its wildcards (a bracketed
+// Whether a trigram index can narrow the search for a term: it holds three characters in a row
+// of which the index makes its trigrams. Of "%", "A.Ş" or "(-)" the server's index has none, and
+// would hand over every entry it holds.
+bool TrigramsNarrow(std::string_view term, Trigrams made);
+
+// The same for a Jet pattern: three such characters in a row between its wildcards (a bracketed
 // single character such as "[*]" counts as that character).
-bool PatternTrigramsNarrow(std::string_view pattern);
+bool PatternTrigramsNarrow(std::string_view pattern, Trigrams made);
 
 // Whether a term is one of the pieces of one or two characters that the lists of pieces hold
 // (the server's list of names, the index of the pieces of a column).

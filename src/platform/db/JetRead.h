@@ -437,15 +437,13 @@ inline std::function<ColumnFacts(std::string_view)> FactsOnce(const Shape& shape
 
 // The order rule of every list, which each writer writes in its own dialect, so that both
 // engines give the rows of a statement in one total order:
-// - a plain SELECT of one table (Shape::plain) ends its ORDER BY with the table's key, in the
-//   direction of the last item (so that an index of the order gives the key's order too), unless
-//   that item is the key; without an ORDER BY it is ordered by the key;
+// - a plain SELECT of one table (Shape::plain) ends its ORDER BY with the table's key, ascending,
+//   unless its last item is the key; without an ORDER BY it is ordered by the key;
 // - a grouped or DISTINCT list is ordered by its columns: those its ORDER BY does not name follow
 //   that ORDER BY (all of them when it has none);
 // - anything else (an aggregate of one row, a UNION, several tables) stays as it is written.
 struct OrderCompletion {
     bool byKey = false;
-    bool descending = false;  // the key's direction
     bool afterOrder = false;  // the statement has an ORDER BY, which the completion continues
     std::vector<const Token*> columns;  // the grouped or distinct columns that follow
 };
@@ -504,7 +502,6 @@ inline OrderCompletion CompleteOrder(const Tokens& t, const Shape& shape,
     if (shape.plain) {
         if (!order.empty()) {
             auto [from, to] = order.back();
-            out.descending = t.Word(to - 1, "desc");
             if (t.Word(to - 1, "desc") || t.Word(to - 1, "asc")) --to;
             const Token* last = ItemColumn(t, {from, to});
             if (last && (EqualsNoCase(last->text, "rowid") ||

@@ -293,7 +293,7 @@ void WriteOrderCompletion(const OrderCompletion& order, std::string& out) {
     if (!order.byKey && order.columns.empty()) return;
     out += order.afterOrder ? ", " : " ORDER BY ";
     if (order.byKey) {
-        out += order.descending ? "rowid DESC" : "rowid";
+        out += "rowid";
         return;
     }
     for (std::size_t c = 0; c < order.columns.size(); ++c) {

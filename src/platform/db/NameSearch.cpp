@@ -1,7 +1,6 @@
 #include "platform/db/NameSearch.h"
 
 #include "platform/db/AsciiText.h"
-#include "platform/db/ContainsSearch.h"
 #include "platform/db/TurkishText.h"
 
 namespace kavorin::db {
@@ -32,7 +31,7 @@ SearchChoice ChooseSearchWay(
     const std::function<long(const SearchChoice& choice, long bound)>& countUpTo) {
     SearchChoice choice;
     const std::string pattern = SearchPattern(search);
-    choice.trigrams = PatternTrigramsNarrow(pattern);
+    choice.trigrams = PatternTrigramsNarrow(pattern, has.trigrams);
     if (search.match == NameSearch::Match::Contains) {
         if (has.containsIndex && choice.trigrams && LiteralContainsTerm(pattern))
             choice.source = SearchSource::ContainsIndex;
@@ -101,7 +100,6 @@ std::string SearchOrder(const NameSearch& search,
                         const std::function<ColumnFacts(std::string_view column)>& facts,
                         const SearchOrderWriting& writing) {
     std::string order;
-    bool descending = false;
     bool endsWithKey = false;
     for (std::size_t i = 0; i < search.order.size(); ++i) {
         const NameSearch::Order& o = search.order[i];
@@ -117,10 +115,8 @@ std::string SearchOrder(const NameSearch& search,
                             : o.descending              ? " NULLS LAST"
                                                         : " NULLS FIRST";
         order += (i ? ", " : "") + term + (o.descending ? " DESC" : "") + nulls;
-        descending = o.descending;
     }
-    if (!endsWithKey && !writing.key.empty())
-        order += (order.empty() ? "" : ", ") + writing.key + (descending ? " DESC" : "");
+    if (!endsWithKey && !writing.key.empty()) order += (order.empty() ? "" : ", ") + writing.key;
     return order;
 }
 

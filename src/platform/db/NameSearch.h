@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "platform/db/ContainsSearch.h"
 #include "platform/db/JetSql.h"
 
 namespace kavorin::db {
@@ -75,9 +76,10 @@ enum class SearchSource {
 
 // The structures an engine has for a search's column, which it reads the candidates from itself.
 struct SearchStructures {
-    bool containsIndex = false;  // a contains index of trigrams (the file's)
-    bool names = false;          // the list of the column's names (a contains search's)
-    bool range = false;          // an index that reads the range of a starts-with's start
+    Trigrams trigrams = Trigrams::LettersAndDigits;  // of which its trigram indexes are made
+    bool containsIndex = false;                      // a contains index of trigrams (the file's)
+    bool names = false;  // the list of the column's names (a contains search's)
+    bool range = false;  // an index that reads the range of a starts-with's start
 };
 
 // How a search's rows are read.
@@ -103,7 +105,8 @@ struct SearchChoice {
 inline constexpr long kCommonCandidates = 4000;
 
 // The one rule by which both engines choose how to read a search. A trigram index is offered a
-// pattern only where three letters or digits in a row narrow it (PatternTrigramsNarrow). The
+// pattern only where three characters in a row of which it makes trigrams narrow it
+// (PatternTrigramsNarrow). The
 // source: for a contains search, the contains index for a term without wildcards that trigrams
 // narrow, else the list of names; for a starts-with, the range of its start. The way: the source
 // in its own order where that is the order asked for; a walk where there is no source (or the
@@ -137,7 +140,7 @@ struct SearchOrderWriting {
 };
 
 // The terms of the ORDER BY of a search's rows ("" for none): the columns asked for, then the key
-// unless they end with the table's key, in the direction of the last of them.
+// unless they end with the table's key, ascending.
 std::string SearchOrder(const NameSearch& search,
                         const std::function<ColumnFacts(std::string_view column)>& facts,
                         const SearchOrderWriting& writing);

@@ -19,14 +19,13 @@ namespace kavorin::db {
 
 // The settings of each of the program's sessions, after its search_path. A writer waits for
 // another one 5 s (the busy time-out of the SQLite files). The server compiles no query to
-// machine code (JIT): the program's queries read a screenful or an index's range, and the compile
-// alone would cost them more than they take. For the same reason a query gets parallel workers
-// only where they save it much: each worker is a process the server starts for the query (some
-// 20 ms a worker where the speed tables were taken), and at the server's own cost of a start a
-// count of an index's range ran twice as long in parallel as in one process.
+// machine code (JIT): the program's queries read a screenful or an index's range, and the
+// compile, which the server starts for a statement it costs high enough (at three million
+// records the statistics' statement of a year), would cost them more than they take
+// (docs/ARCHITECTURE.md lists it with its times).
 inline constexpr std::string_view kSessionSettings =
     "SET lock_timeout = '5s'; SET client_encoding = 'UTF8'; SET DateStyle = 'ISO'; "
-    "SET jit = off; SET parallel_setup_cost = 10000";
+    "SET jit = off";
 
 // How long the server lets a save's transaction stand without a word from its workstation (set
 // for each transaction of the one writer, PgEngine's Begin): a workstation stopped, switched off

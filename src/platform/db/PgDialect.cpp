@@ -239,7 +239,7 @@ class Writer {
         if (!order.byKey && order.columns.empty()) return;
         out_ += order.afterOrder ? ", " : " ORDER BY ";
         if (order.byKey) {
-            out_ += key_ + (order.descending ? " DESC" : "");
+            out_ += key_;
             return;
         }
         for (std::size_t c = 0; c < order.columns.size(); ++c) {

@@ -91,7 +91,15 @@ class Statement {
             s_.match == NameSearch::Match::StartsWith && FoldedIndexReads(column);
         const bool listed =
             s_.match == NameSearch::Match::Contains && !column.nameList.empty() && !key_.empty();
-        const SearchChoice choice = Choose(listed, count, term, *server);
+        if (!s_.condition.empty())
+            condition_ = " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
+        // The server reads the range of a literal start from the index of the folded text itself,
+        // as it reads the pattern; of a pattern that begins with a set ('#' a digit) it reads
+        // none: the range of the set's characters is the source the one rule counts.
+        const auto setRange = foldedIndex && (pattern.front() == '#' || pattern.front() == '[')
+                                  ? FoldedPrefixRange(pattern)
+                                  : std::nullopt;
+        const SearchChoice choice = Choose(listed, setRange, folded, count, term, *server);
         // A term without wildcards that trigrams do not narrow: its position is the same test as
         // the LIKE, which no index is offered. Where the column has the index of its pieces, a
         // term of one or two characters is also one of the pieces of the texts that hold it,
@@ -108,18 +116,10 @@ class Statement {
             fold_ =
                 FoldedLike(folded, *server, "?1", choice.trigrams || column.containsIndex.empty());
         }
-        if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column)) {
+        if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
             fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
-        } else if (foldedIndex && (pattern.front() == '#' || pattern.front() == '[')) {
-            // The server reads the range of a literal start from the index of the folded text
-            // itself, as it reads the pattern; of a pattern that begins with a set ('#' a digit)
-            // it reads none: the range of the set's characters is written.
-            if (auto range = FoldedPrefixRange(pattern))
-                fold_ += RangeCondition(folded, std::move(range->low), std::move(range->high),
-                                        out.params);
-        }
-        if (!s_.condition.empty())
-            condition_ = " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
+        else if (choice.source == SearchSource::Range && way_ == Way::Candidates)
+            fold_ += RangeCondition(folded, setRange->low, setRange->high, out.params);
         const std::string like = fold_ + condition_;
 
         std::string termValue;
@@ -127,28 +127,27 @@ class Statement {
             listed ? NamesMatch(term, *server, choice.trigrams,
                                 "?" + std::to_string(out.params.size() + 1), "?1", termValue)
                    : "";
-        switch (way_) {
-            case Way::Walk:
-                from_ = table_;
+        if (choice.source != SearchSource::Names || way_ == Way::Walk) {
+            // The rows walked, or the range's candidates (its condition in `like`).
+            from_ = table_;
+            where_ = like;
+        } else {
+            if (!termValue.empty()) out.params.emplace_back(termValue);
+            const std::string names = "(SELECT ad FROM " + Name(column.nameList) +
+                                      " AS kv_ad WHERE " + match + ") AS kv_ad";
+            // The names found, each with its records, fenced (LATERAL, OFFSET 0), where they are
+            // walked in their order, or found by a match the server cannot count (by position,
+            // or as LIKE's function): joined as a whole, the server may walk every record for
+            // the few of such names. Otherwise joined, as the server counts them.
+            const bool counted = choice.trigrams || (term && IsPiece(*term));
+            if (way_ == Way::SourceInOrder || !counted) {
+                from_ = names + " CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
+                        Col(s_.column) + " = kv_ad.ad AND " + like + " OFFSET 0) AS " + table_;
+            } else {
+                from_ = names + " JOIN " + table_ + " ON " + Col(s_.column) + " = kv_ad.ad";
                 where_ = like;
-                break;
-            case Way::Candidates:
-                if (!termValue.empty()) out.params.emplace_back(termValue);
-                // The names found, joined to their records.
-                from_ = "(SELECT ad FROM " + Name(column.nameList) + " AS kv_ad WHERE " + match +
-                        ") AS kv_ad JOIN " + table_ + " ON " + Col(s_.column) + " = kv_ad.ad";
-                where_ = like;
-                break;
-            case Way::SourceInOrder:
-                if (!termValue.empty()) out.params.emplace_back(termValue);
-                // The names found in their order, each with its records (LATERAL): joined as a
-                // whole, the server may compare every record for the first rows of a pattern it
-                // cannot count.
-                from_ = "(SELECT ad FROM " + Name(column.nameList) + " AS kv_ad WHERE " + match +
-                        ") AS kv_ad CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
-                        Col(s_.column) + " = kv_ad.ad AND " + like + ") AS " + table_;
-                firstOrder_ = "kv_ad.ad";
-                break;
+            }
+            if (way_ == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
         }
         // The first rows are chosen by their keys where an index holds the text beside its key:
         // a starts-with in another order (the index of the folded text), and a term too short
@@ -176,25 +175,36 @@ class Statement {
 
   private:
     // The server's source and way by the rule both engines follow (ChooseSearchWay), with its
-    // count of the records of the term's names in the list of names: the records of `bound`
-    // names at most, each name holding one record at least.
-    SearchChoice Choose(bool listed, const PgCount& count, const std::optional<std::string>& term,
-                        const ServerPattern& server) {
+    // count of the candidates: the records of the term's names in the list of names (of `bound`
+    // names at most, each name holding one record at least), or the records of the range of a
+    // set that the pattern and the screen's condition keep.
+    SearchChoice Choose(bool listed, const std::optional<FoldedRange>& setRange,
+                        const std::string& folded, const PgCount& count,
+                        const std::optional<std::string>& term, const ServerPattern& server) {
         const auto countUpTo = [&](const SearchChoice& chosen, long bound) {
-            std::string termValue;
-            const std::string match =
-                NamesMatch(term, server, chosen.trigrams, "?1", "?1", termValue);
             std::vector<Value> params;
-            if (!term) params.emplace_back(server.text);
-            if (!termValue.empty()) params.emplace_back(termValue);
-            const std::vector<long> found =
-                count("SELECT sum(kv_ad.sayi) FROM (SELECT kv_ad.sayi FROM " +
-                          Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " + match +
-                          " LIMIT " + std::to_string(bound) + ") AS kv_ad",
-                      params);
+            std::string sql;
+            if (chosen.source == SearchSource::Range) {
+                params = {Value(setRange->low), Value(setRange->high), Value(server.text)};
+                sql = "SELECT count(*) FROM (SELECT 1 FROM " + table_ + " WHERE " + folded +
+                      " >= ?1 AND " + folded + " < ?2 AND " +
+                      FoldedLike(folded, server, "?3", true) + condition_ + " LIMIT " +
+                      std::to_string(bound) + ") AS kv_c";
+            } else {
+                std::string termValue;
+                const std::string match =
+                    NamesMatch(term, server, chosen.trigrams, "?1", "?1", termValue);
+                if (!term) params.emplace_back(server.text);
+                if (!termValue.empty()) params.emplace_back(termValue);
+                sql = "SELECT sum(kv_ad.sayi) FROM (SELECT kv_ad.sayi FROM " +
+                      Name(facts_(s_.column).nameList) + " AS kv_ad WHERE " + match + " LIMIT " +
+                      std::to_string(bound) + ") AS kv_ad";
+            }
+            const std::vector<long> found = count(sql, params);
             return found.empty() ? 0L : found[0];
         };
-        const SearchChoice choice = ChooseSearchWay(s_, facts_, {.names = listed}, countUpTo);
+        const SearchChoice choice = ChooseSearchWay(
+            s_, facts_, {.names = listed, .range = setRange.has_value()}, countUpTo);
         way_ = choice.way;
         return choice;
     }
@@ -226,8 +236,7 @@ class Statement {
     std::string Where() const { return where_.empty() ? "" : " WHERE " + where_; }
     std::string Limit() const { return s_.limit > 0 ? " LIMIT " + std::to_string(s_.limit) : ""; }
 
-    // ORDER BY the columns asked for (Nulls first ascending, as in SQLite) and the key, in the
-    // direction of the last of them.
+    // ORDER BY the columns asked for (Nulls first ascending, as in SQLite) and the key.
     std::string Ordered() const {
         const std::string order =
             SearchOrder(s_, facts_,

@@ -22,10 +22,20 @@ ResultModel ResultModel::FromRecordset(Recordset& rs) {
 }
 
 ResultModel ResultModel::Open(const Database& db, const ListQuery& query, CountAfter after) {
+    return Open(db, query, after, {});
+}
+
+ResultModel ResultModel::Open(const Database& db, const ListQuery& query, RowFilter keep) {
+    return Open(db, query, CountAfter::No, std::move(keep));
+}
+
+ResultModel ResultModel::Open(const Database& db, const ListQuery& query, CountAfter after,
+                              RowFilter keep) {
     db.RequireOpen();
     const std::shared_ptr<Connection>& conn = db.connection();
     ResultModel m;
-    auto rows = RowStream::Open(conn, TranslateOn(*conn, query), kFirstRows, after);
+    auto rows =
+        RowStream::Open(conn, TranslateOn(*conn, query), kFirstRows, after, std::move(keep));
     const int n = rows->ColumnCount();
     m.columns_.reserve(static_cast<std::size_t>(n));
     for (int c = 0; c < n; ++c) m.columns_.push_back(rows->ColumnName(c));
@@ -40,6 +50,10 @@ int ResultModel::RowCount() const {
 
 bool ResultModel::Counted() const {
     return !rows_ || rows_->Counted();
+}
+
+bool ResultModel::Grows() const {
+    return rows_ && rows_->Filtered();
 }
 
 std::string ResultModel::Cell(int row, int col) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -19,6 +20,21 @@ class RowStream;
 // start) or after them, when more are first read (RowStream.h).
 enum class CountAfter { No, Yes };
 
+// A row of a list's query as it is read, before the list keeps it.
+class ReadRow {
+  public:
+    // A cell as the grid shows it; good until the next call.
+    virtual std::string_view Text(int col) const = 0;
+
+  protected:
+    ~ReadRow() = default;
+};
+
+// Which rows a list keeps of those its query gives, asked of each row as it is read, in the
+// query's order (so a filter may compare a row with those before it). A list read through one
+// finds its rows as it reads them: until it is read whole, its number of rows is the rows found.
+using RowFilter = std::function<bool(const ReadRow& row)>;
+
 // The rows of a query as a list grid shows them: column names and cell texts. A cell holds the
 // one display conversion of the program: a date in short date form ("15.03.2024"), a time as
 // stored ("14:30"), a number as plain regional text ("106,2"), Null as "".
@@ -35,6 +51,8 @@ class ResultModel {
     // Runs a Jet SELECT text, or a search, read-only and keeps its rows.
     static ResultModel Open(const Database& db, const ListQuery& query,
                             CountAfter after = CountAfter::No);
+    // The same keeping only the rows `keep` takes (RowFilter).
+    static ResultModel Open(const Database& db, const ListQuery& query, RowFilter keep);
     // The rows Open() reads at once: more than a list shows on one screen.
     static constexpr long kFirstRows = 100;
 
@@ -43,6 +61,9 @@ class ResultModel {
     // counted (Counted()).
     int RowCount() const;
     bool Counted() const;
+    // Whether its rows are found as they are read (a RowFilter's): RowCount() grows until
+    // Counted().
+    bool Grows() const;
     const std::vector<std::string>& Columns() const { return columns_; }
     const std::string& ColumnName(int col) const {
         return columns_.at(static_cast<std::size_t>(col));
@@ -61,6 +82,8 @@ class ResultModel {
     void Clear();
 
   private:
+    static ResultModel Open(const Database& db, const ListQuery& query, CountAfter after,
+                            RowFilter keep);
     std::vector<std::string> columns_;
     std::vector<std::string> cells_;   // row after row (copied from a recordset)
     std::shared_ptr<RowStream> rows_;  // or the rows themselves

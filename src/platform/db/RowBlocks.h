@@ -46,6 +46,9 @@ class BlockPool {
         cells_.pop_back();
         return block;
     }
+    void GiveCells(std::unique_ptr<Cell[]> block) {
+        if (cells_.size() < kKeep) cells_.push_back(std::move(block));
+    }
     // A text block for at least `bytes` bytes.
     TextBlock TakeText(std::size_t bytes) {
         if (bytes > kTextBytes) return {std::make_unique_for_overwrite<char[]>(bytes), bytes, 0};
@@ -74,7 +77,9 @@ class BlockPool {
 // The cells of rows read, one after another, and the texts they hold; the blocks come from and
 // go back to the pool of the connection. Recordsets and lists keep their rows in one. An engine
 // whose rows arrive as a result that holds every text of them (the server's) leaves the texts
-// there: the store keeps the result while it lives, and its cells view it, with no copy.
+// there: the store keeps the result while it lives, and its cells view it, with no copy; a store
+// that keeps only some of the rows it is given copies them (CopyTexts), so that no result is
+// kept for the rows it let go.
 class RowStore {
   public:
     explicit RowStore(BlockPool& pool) : pool_(&pool) {}
@@ -107,12 +112,46 @@ class RowStore {
     // store keeps from now on as long as it lives: the text is not copied.
     template <class Owner>
     void ViewText(Cell& c, const char* p, std::size_t len, const std::shared_ptr<Owner>& owner) {
+        if (copyTexts_) {
+            PutText(c, p, len);
+            return;
+        }
         if (kept_.empty() || kept_.back().get() != owner.get()) kept_.push_back(owner);
         c.kind = Value::Kind::Text;
         c.len = static_cast<std::uint32_t>(len);
         c.text = p;
     }
     std::string_view TextOf(const Cell& c) const { return {c.text, c.len}; }
+    // Texts are copied into the store, never viewed where an engine's result holds them.
+    void CopyTexts() { copyTexts_ = true; }
+
+    // Where the store stands, so that what is stored after it can be let go of (RollBack).
+    struct Mark {
+        std::size_t cells = 0;
+        std::size_t textBlocks = 0;
+        std::size_t textUsed = 0;
+        std::size_t textRoom = 0;
+    };
+    Mark Marked() const {
+        return {count_, texts_.size(), texts_.empty() ? 0 : texts_.back().used, textRoom_};
+    }
+    // Lets go of the cells and texts stored since `mark`; their blocks go back to the pool.
+    void RollBack(const Mark& mark) {
+        count_ = mark.cells;
+        while (cells_.size() > (count_ + BlockPool::kCells - 1) / BlockPool::kCells) {
+            pool_->GiveCells(std::move(cells_.back()));
+            cells_.pop_back();
+        }
+        std::vector<std::unique_ptr<Cell[]>> noCells;
+        while (texts_.size() > mark.textBlocks) {
+            std::vector<TextBlock> last;
+            last.push_back(std::move(texts_.back()));
+            texts_.pop_back();
+            pool_->Give(noCells, last);
+        }
+        if (!texts_.empty()) texts_.back().used = mark.textUsed;
+        textRoom_ = mark.textRoom;
+    }
 
   private:
     void NewTextBlock(std::size_t len) {
@@ -126,6 +165,7 @@ class RowStore {
     std::vector<std::shared_ptr<const void>> kept_;  // the results that cells view (ViewText)
     std::size_t count_ = 0;
     std::size_t textRoom_ = 0;  // the bytes left in the last text block
+    bool copyTexts_ = false;
 };
 
 // Room for the text a number or a date is shown as.

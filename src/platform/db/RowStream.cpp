@@ -57,10 +57,31 @@ std::string CountSql(const JetTranslation& tr) {
     return "SELECT count(*) FROM (" + tr.sql + ") AS kv_sayilan";
 }
 
+// The row just read, as the filter of the stream sees it.
+class RowStream::Candidate final : public ReadRow {
+  public:
+    Candidate(RowStream& s, long row) : s_(s), row_(row) {}
+    std::string_view Text(int col) const override {
+        if (col < 0 || col >= s_.ColumnCount())
+            throw DbError(DbErrorCode::NoCurrentRecord, "Geçerli kayıt yok.");
+        return ShownText(s_.At(row_, col), s_.cells_, room_);
+    }
+
+  private:
+    RowStream& s_;
+    long row_;
+    mutable ShownRoom room_;
+};
+
 std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
                                            const JetTranslation& tr, long firstRows,
-                                           CountAfter after) {
+                                           CountAfter after, RowFilter keep) {
     std::shared_ptr<RowStream> s(new RowStream(std::move(conn)));
+    if (keep) {
+        s->keep_ = std::move(keep);
+        s->cells_.CopyTexts();
+        s->counted_ = false;
+    }
     // Inside a transaction the list must see what the transaction wrote: it runs on the
     // connection itself.
     Engine& engine = *s->conn_->engine;
@@ -88,7 +109,9 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
         return s;
     }
     const std::vector<Value>& countParams = tr.countParams.empty() ? tr.params : tr.countParams;
-    if (after == CountAfter::Yes) {
+    if (s->keep_) {
+        // Counted as it is read (Close).
+    } else if (after == CountAfter::Yes) {
         s->counted_ = false;
         s->later_ = LaterCount{CountSql(tr), countParams};
     } else if (!s->Count(CountSql(tr), countParams)) {
@@ -171,7 +194,7 @@ bool RowStream::StepRow() {
     }
     bool row = false;
     try {
-        if (rest_ && rows_ == rest_->after) StartRest();
+        if (rest_ && read_ == rest_->after) StartRest();
         row = stmt_->Next();
     } catch (const DbError& e) {
         if (!shown_) throw;  // the list fails as a whole
@@ -182,7 +205,13 @@ bool RowStream::StepRow() {
         Close();
         return false;
     }
+    ++read_;
+    const RowStore::Mark before = cells_.Marked();
     stmt_->StoreRow(cells_);
+    if (keep_ && !keep_(Candidate(*this, rows_))) {
+        cells_.RollBack(before);
+        return true;
+    }
     ++rows_;
     if (rows_ >= count_) Close();
     return true;

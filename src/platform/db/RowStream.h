@@ -36,7 +36,9 @@ class EngineQuery;
 // The number of rows is known from the start: when rows remain after the first ones, they are
 // counted with a second statement inside the same read transaction, which sees the same rows. A
 // list opened to be counted after (CountAfter::Yes) gives its first rows at once and counts them
-// when more are first asked for (ReadMore): until then RowCount() is the rows read.
+// when more are first asked for (ReadMore): until then RowCount() is the rows read. A list that
+// keeps only the rows a filter takes (RowFilter) is not counted: RowCount() is the rows it kept
+// so far until it is read whole, and the rows it let go leave nothing behind.
 
 class RowStream {
   public:
@@ -44,7 +46,7 @@ class RowStream {
     // DbError when the statement fails to prepare or to read its first rows.
     static std::shared_ptr<RowStream> Open(std::shared_ptr<Connection> conn,
                                            const JetTranslation& tr, long firstRows,
-                                           CountAfter after = CountAfter::No);
+                                           CountAfter after = CountAfter::No, RowFilter keep = {});
     ~RowStream();
     RowStream(const RowStream&) = delete;
     RowStream& operator=(const RowStream&) = delete;
@@ -58,12 +60,15 @@ class RowStream {
     bool Counted() const { return counted_; }
     long RowsRead() const { return rows_; }
     bool Done() const { return !stmt_; }
+    // Whether a filter chooses the rows it keeps (Open's `keep`).
+    bool Filtered() const { return static_cast<bool>(keep_); }
     // The failure that cut the list short: reading its rest failed after its first rows and
     // count were given out (a lost connection). It then holds RowsRead() rows; the others read
     // as "". Nothing while the list is whole or still being read.
     const std::optional<DbError>& Failure() const { return failure_; }
 
-    // Reads up to `rows` more rows; returns whether rows remain to be read.
+    // Reads up to `rows` more rows of the query (kept or not); returns whether rows remain to be
+    // read.
     bool ReadMore(long rows);
     void ReadAll();
     // A cell as the grid shows it (see Recordset::Text), reading up to its row first. A row the
@@ -75,9 +80,11 @@ class RowStream {
     std::string_view Shown(long row, int col);
 
   private:
+    class Candidate;
     explicit RowStream(std::shared_ptr<Connection> conn);
     Cell& At(long row, int col) const;
-    // Reads one row; false when the statement has no more (it is then closed).
+    // Reads one row of the query (and keeps it unless the filter lets it go); false when the
+    // statement has no more (it is then closed).
     bool StepRow();
     void Close();
     // Goes on from the statement of the first rows to the list's own (Engine::FirstRowsSql).
@@ -95,12 +102,14 @@ class RowStream {
     struct Rest {
         std::string sql;
         std::vector<Value> params;
-        long after = 0;  // the rows the first statement gives
+        long after = 0;  // the rows the first statement gives (read_)
     };
     std::optional<Rest> rest_;
     std::unique_ptr<EngineQuery> firstStmt_;
     std::vector<std::string> names_;
     RowStore cells_;
+    RowFilter keep_;
+    long read_ = 0;  // the rows of the statements read (those the filter let go too)
     long rows_ = 0;
     long count_ = 0;
     bool counted_ = true;

@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 45> kMainFileSteps = {
+constexpr std::array<SchemaStep, 47> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -407,6 +407,24 @@ constexpr std::array<SchemaStep, 45> kMainFileSteps = {
     // 45: the parts view finds a record's parts through the number's own index (the column's
     //     collation), so the index of the number compared letter for letter (step 32) goes.
     "DROP INDEX IF EXISTS raporlar_rapkn_ikili;",
+    // 46: the bulk message lists and a dealer's statistics read what keys them. The records of
+    //     one status in the order of the record number (the devices in service of one status:
+    //     the arrival date's index of the status gives another order, and the file counts every
+    //     status as a tenth of the records, so it read the whole table rather than sort them).
+    //     The mobile numbers hold the record number after them, the order of the list of all
+    //     customers, and the five dates its range may be on, so that its walk of the numbers
+    //     tests the range in the index and reads only the records in it. A dealer's names hold
+    //     the three dates of the statistics, so that the statistics of one dealer read that
+    //     dealer's entries of the index alone, not every record of the dealer.
+    "CREATE INDEX IF NOT EXISTS Kayit_Durumu ON Kayit (Durumu);"
+    "DROP INDEX IF EXISTS Kayit_Ceptel;"
+    "CREATE INDEX IF NOT EXISTS Kayit_Ceptel ON Kayit (Ceptel, Kayitno, Geltar, Onarbittar,"
+    " Teslimtar, Sergontar, Sergeltar);"
+    "DROP INDEX IF EXISTS Kayit_Gelyer_adsoy;"
+    "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_adsoy ON Kayit (Gelyer, adsoy, Geltar, Teslimtar,"
+    " Onarbittar);",
+    // 47: nothing on the file: the server's folded texts go back to its own statistics target.
+    "",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

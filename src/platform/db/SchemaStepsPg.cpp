@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 47> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -619,6 +619,27 @@ constexpr std::array<SchemaStep, 45> kMainFileStepsPg = {
     " CALLED ON NULL INPUT PARALLEL SAFE RETURN CASE WHEN translate(substr(d, 1, 10),"
     " '0123456789', '0000000000') COLLATE \"C\" = '0000-00-00' THEN substr(d, 9, 2)::integer"
     " END;",
+    // 46: the records of one status in the order of the record number: the devices in service
+    //     of one status are read through a cursor, which the server planned as a walk of every
+    //     record in that order (it counts the list's test of the folded mobile number as holding
+    //     few records). A dealer's names hold the three dates of the statistics beside them, so
+    //     that the statistics of one dealer read that dealer's entries of the index alone. The
+    //     mobile numbers' index stays as it is: the server reads a short range of the list of
+    //     all customers through the date's index and sorts it.
+    "CREATE INDEX IF NOT EXISTS kayit_durumu ON kayit (durumu NULLS FIRST, kayitno);"
+    "DROP INDEX IF EXISTS kayit_gelyer_adsoy;"
+    "CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST,"
+    " adsoy NULLS FIRST) INCLUDE (geltar, teslimtar, onarbittar);",
+    // 47: the folded texts' indexes go back to the server's own statistics target: with its
+    //     hundred parts the rare beginnings of the serial number ("7P") are read from the index
+    //     as well, so the thousand parts of steps 34 and 36 bought nothing.
+    "ALTER INDEX katla_kayit_gelyer ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_model ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_serino ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_takipno ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_kargoirsaliye ALTER COLUMN 1 SET STATISTICS -1;"
+    "ALTER INDEX katla_kayit_mustcno ALTER COLUMN 1 SET STATISTICS -1;"
+    "ANALYZE kayit;",
 };
 
 #undef KV_FOLD_RARE

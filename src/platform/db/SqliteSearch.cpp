@@ -37,10 +37,15 @@ class Statement {
 
     JetTranslation Write(sqlite3* db) {
         const std::string pattern = SearchPattern(s_);
-        out_.params = {Value(pattern)};
         out_.limit = s_.limit;
+        if (JetLikeMatchesNothing(pattern)) {
+            // An unclosed '[': no record is read for a pattern that matches no text.
+            out_.sql = SelectList() + " FROM " + table_ + " WHERE 0";
+            return std::move(out_);
+        }
+        out_.params = {Value(pattern)};
         const ColumnFacts column = facts_(s_.column);
-        SearchStructures has;
+        SearchStructures has{.trigrams = Trigrams::EveryCharacter};
         like_ = Col(s_.column) + " LIKE ?1";
         walkLike_ = like_;
         if (s_.match == NameSearch::Match::StartsWith) {
@@ -172,7 +177,11 @@ class Statement {
                 if (way == Way::SourceInOrder) keyOrder_ = structure_ + ".rowid";
                 break;
             case Source::Names:
-                from_ = structure_ + " AS kv_ad JOIN " + table_ + " ON " + Col(s_.column) +
+                // The names lead (CROSS JOIN, SQLite's way to keep the order of a join): the
+                // records of the names found are few by the rule's count, where a walk of the
+                // records in the order asked for, testing each name, reads every record when
+                // no name holds the term (docs/ARCHITECTURE.md lists it).
+                from_ = structure_ + " AS kv_ad CROSS JOIN " + table_ + " ON " + Col(s_.column) +
                         " = kv_ad.ad";
                 where_ = NamesMatch("?2") + " AND " + like_;
                 if (term_ && !term_->empty()) out_.params.emplace_back(*term_);
@@ -195,7 +204,7 @@ class Statement {
 
     std::string Limit() const { return s_.limit > 0 ? " LIMIT " + std::to_string(s_.limit) : ""; }
 
-    // ORDER BY the columns asked for and the key, in the direction of the last of them.
+    // ORDER BY the columns asked for and the key.
     std::string Ordered() const {
         const std::string order =
             SearchOrder(s_, facts_,

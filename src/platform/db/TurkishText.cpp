@@ -390,6 +390,12 @@ std::string TurkishFold(std::string_view text) {
     return out;
 }
 
+bool JetLikeMatchesNothing(std::string_view pattern) {
+    std::vector<UChar32> p;
+    Decode(pattern, p);
+    return !Compile(p);
+}
+
 bool JetLike(std::string_view text, std::string_view pattern) {
     const auto compiled = CompileJetLike(pattern);
     std::vector<UChar32> scratch;

@@ -36,6 +36,8 @@ bool TextsSurelyDiffer(const TurkishCollator& collator, std::string_view a, std:
 // of a set, '[!abc]' one not in it; letters compare without regard to Turkish case. An invalid
 // pattern (an unclosed '[') matches nothing.
 bool JetLike(std::string_view text, std::string_view pattern);
+// Whether a Jet LIKE pattern is invalid and so matches no text at all.
+bool JetLikeMatchesNothing(std::string_view pattern);
 
 // The text as Jet LIKE compares it: every character folded without regard to Turkish case
 // (I -> ı, İ -> i, others as Unicode folds them), one for one, so a literal pattern matches

@@ -22,6 +22,7 @@ class ResultSource : public GridSource {
     std::string CellText(int row, int col) const override { return rows_.Cell(row, col); }
     bool ReadAhead(int rows) const override { return rows_.ReadAhead(rows); }
     bool Counted() const override { return rows_.Counted(); }
+    bool Grows() const override { return rows_.Grows(); }
     std::optional<GridCut> Cut() const override { return CutOf(rows_); }
     std::optional<std::string_view> KeptText(int row, int col) const override {
         return rows_.CellView(row, col);

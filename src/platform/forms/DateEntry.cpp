@@ -34,6 +34,7 @@ DateEntry::DateEntry(const DateTime& shown, DatePart start)
 
 DateEntry::Reading DateEntry::Read(const std::u32string& typed, int from) {
     Reading r;
+    r.from = from;
     r.next = from;
     bool passed = false;  // the part before closed itself: a separator now is the one passed
     for (const char32_t ch : typed) {
@@ -54,6 +55,7 @@ DateEntry::Reading DateEntry::Read(const std::u32string& typed, int from) {
             continue;
         } else {
             passed = false;
+            r.separated = true;
         }
         if (IsSeparator(ch) || passed) r.closed[static_cast<std::size_t>(r.next++)] = true;
     }
@@ -63,7 +65,7 @@ DateEntry::Reading DateEntry::Read(const std::u32string& typed, int from) {
 DateEntry::Reading DateEntry::Current(const std::u32string& typed) const {
     if (start_ != 0) {
         Reading own = Read(typed, start_);
-        bool alone = own.fits;
+        bool alone = own.fits && !own.separated;
         for (int p = start_ + 1; p < 3; ++p)
             if (!own.digits[static_cast<std::size_t>(p)].empty()) alone = false;
         if (alone) return own;
@@ -119,15 +121,9 @@ int DateEntry::SelLength() const {
     return static_cast<int>(Parts(r.digits, shown_)[static_cast<std::size_t>(r.next)].size());
 }
 
-bool DateEntry::Closed() const {
+bool DateEntry::Done() const {
     const Reading r = Current(typed_);
-    bool any = false;
-    for (std::size_t p = 0; p < 3; ++p) {
-        if (r.digits[p].empty()) continue;
-        if (!r.closed[p]) return false;
-        any = true;
-    }
-    return any;
+    return r.from == 0 && r.closed[2];
 }
 
 std::optional<DateTime> DateEntry::Date() const {

@@ -40,8 +40,10 @@ class DateEntry {
     int SelStart() const;
     int SelLength() const;
 
-    // Every part typed is closed: the date counts as it stands while the typing goes on.
-    bool Closed() const;
+    // A whole date is typed, from its day to its year's end: nothing more can be typed, and it
+    // counts. A part typed alone counts when the picker is left (digits typed into a year may be
+    // the start of a date typed without its dots).
+    bool Done() const;
     // The date typed, the parts not typed kept from the shown value (and its time). A year of one
     // or two digits reads as in a typed date (00 to 29 are 2000 to 2029, 30 to 99 are 1930 to
     // 1999). nullopt when the date does not exist, its year has three digits or it lies outside
@@ -56,12 +58,14 @@ class DateEntry {
     struct Reading {
         std::array<std::string, 3> digits;
         std::array<bool, 3> closed{};
-        int next = 0;      // the part the next digit goes into (3: none left)
-        bool fits = true;  // every character found its place
+        int from = 0;            // the part the reading begins in
+        int next = 0;            // the part the next digit goes into (3: none left)
+        bool fits = true;        // every character found its place
+        bool separated = false;  // a separator closed a part (not one passed)
     };
     static Reading Read(const std::u32string& typed, int from);
-    // The reading shown: from the part the typing began in while it fits there alone, else from
-    // the day.
+    // The reading shown: from the part the typing began in while it is digits of that part alone,
+    // else from the day.
     Reading Current(const std::u32string& typed) const;
 
     DateTime shown_;

@@ -100,7 +100,7 @@ const std::string& FlexGrid::RewrittenText(int row, int col) const {
 }
 
 void FlexGrid::FillPending(int rows) {
-    if (counting_ && rows >= rows_) TakeCount();  // the rows to come stay with the others
+    if (counting_ && rows >= rows_) TakeRows(true);  // the rows to come stay with the others
     const bool whole = rows >= static_cast<int>(pendingRows_.size());
     rows = std::min(rows, static_cast<int>(pendingRows_.size()));
     for (int r = 0; r < rows; ++r) FillRow(r);
@@ -136,11 +136,22 @@ void FlexGrid::SetQueryFailed() {
     TouchContent();
 }
 
-void FlexGrid::TakeCount() {
+bool FlexGrid::Growing() const {
+    return counting_ && lazy_ && lazy_->Grows();
+}
+
+void FlexGrid::TakeRows(bool whole) {
     if (!counting_) return;
-    counting_ = false;
     if (lazy_) {
-        if (!lazy_->Counted()) lazy_->ReadAhead(0);
+        if (!lazy_->Counted()) {
+            if (!lazy_->Grows())
+                lazy_->ReadAhead(0);  // its count
+            else if (!whole)
+                lazy_->ReadAhead(kIdleRows);
+            else
+                while (lazy_->ReadAhead(kIdleRows)) {
+                }
+        }
         const int rows = lazy_->RowCount() + 1;
         if (rows > rows_) {
             pendingRows_.resize(static_cast<std::size_t>(rows), true);
@@ -150,7 +161,12 @@ void FlexGrid::TakeCount() {
             rows_ = rows;
             TouchContent();
         }
+        if (!lazy_->Counted()) {
+            if (ListGrew) ListGrew();
+            return;
+        }
     }
+    counting_ = false;
     if (ListCounted) ListCounted();
 }
 
@@ -168,7 +184,7 @@ void FlexGrid::Resize(int rows, int cols) {
     // A list still to be counted keeps all its rows when none of those shown go.
     if (counting_ && rows >= rows_) {
         const int shown = rows_;
-        TakeCount();
+        TakeRows(true);
         rows += rows_ - shown;
     }
     FillPending(rows);  // the rows that stay take their texts along
@@ -597,7 +613,10 @@ void FlexGrid::Refresh() {
                 // Nothing more once the grid let go of the rows (a list cut back or replaced;
                 // one made whole tells its cut itself, FillPending).
                 if (!source || !alive.lock() || lazy_ != source) return false;
-                TakeCount();
+                if (counting_) {
+                    TakeRows(false);
+                    if (counting_) return true;
+                }
                 if (source->ReadAhead(kIdleRows)) return true;
                 if (auto cut = source->Cut()) ApplyCut(*cut, generation);
                 return false;

@@ -43,6 +43,9 @@ class GridSource {
     // False for a source whose rows are counted after its first ones: RowCount() is the rows
     // read until the first ReadAhead() counts them.
     virtual bool Counted() const { return true; }
+    // True for a source that finds its rows as it reads them (a list the program filters): until
+    // it is Counted(), RowCount() is the rows found so far, and each ReadAhead() may find more.
+    virtual bool Grows() const { return false; }
     // Such a source whose rest could not be read; nothing while it is whole or still reading.
     virtual std::optional<GridCut> Cut() const { return std::nullopt; }
     // A cell's text where the source keeps it, good for as long as the source lives, so that a
@@ -208,6 +211,14 @@ class FlexGrid : public Control {
     // and ListCounted is raised (a count label shows the count then, ShowListCount).
     bool Counting() const { return counting_; }
     std::function<void()> ListCounted;
+    // A bound list that finds its rows as it reads them (GridSource::Grows) is still counting
+    // while it does: it takes the rows found on the program's idle time, a piece at a time, and
+    // ListGrew is raised each time (a count label shows the rows so far), then ListCounted.
+    bool Growing() const;
+    std::function<void()> ListGrew;
+    // A list still counting takes all its rows now (the rest of a growing one read), so that
+    // Rows() is its whole number of rows.
+    void TakeAllRows() { TakeRows(true); }
 
     // Sets column `col` of every row from `firstRow` on to rewrite(its text), as a loop of
     // SetTextMatrix would; a row whose texts are still to be made from the bound rows gets it
@@ -329,8 +340,9 @@ class FlexGrid : public Control {
     const std::string& RewrittenText(int row, int col) const;
     void DropPending();
     bool counting_ = false;  // the rows of a list still to be counted (Counting())
-    // A list still to be counted takes its whole number of rows (counted now, unless it is).
-    void TakeCount();
+    // A list still to be counted takes its rows: its whole number (counted now, unless it is),
+    // or, growing, the rows it finds in a piece more read, all of them when `whole`.
+    void TakeRows(bool whole);
     // Cuts the list down to the rows the cut holds and tells it, unless the grid shows another
     // list since (listGeneration_).
     void ApplyCut(const GridCut& cut, std::uint64_t generation);

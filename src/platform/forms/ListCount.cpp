@@ -26,14 +26,17 @@ void ShowListReading(Label& label) {
 }
 
 void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found) {
-    // A list still to be counted says nothing of its count until it is.
+    // A list still to be counted says nothing of its count until it is; one that finds its rows
+    // as it reads them says the rows found so far.
     const auto show = [&label, &grid, found = std::move(found)] {
-        label.SetCaption(grid.Counting() ? std::string()
-                                         : ListCountCaption(grid, found(grid.Rows() - 1)));
+        label.SetCaption(grid.Counting() && !grid.Growing()
+                             ? std::string()
+                             : ListCountCaption(grid, found(grid.Rows() - 1)));
     };
     show();
     grid.ListCut = show;
     grid.ListCounted = show;
+    grid.ListGrew = show;
 }
 
 std::string ListCutText(const GridCut& cut) {

@@ -29,7 +29,8 @@ void ShowListReading(Label& label);
 // Shows the count of the grid's list in `label`, from `found(rows)` (the rows below the header)
 // as ListCountCaption words it, and lets a cut found later (the rest of a long list read while
 // the program waits) show in the label too; a list counted after its first rows
-// (FlexGrid::Counting) shows its count once it is counted.
+// (FlexGrid::Counting) shows its count once it is counted, and one that finds its rows as it
+// reads them (FlexGrid::Growing) the rows found so far.
 void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found);
 
 // The message of a list cut short (FlexGrid shows it on the grid's screen).

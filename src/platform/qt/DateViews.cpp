@@ -302,15 +302,10 @@ class DatePickerView : public ControlView {
         edit_->ClearClicked();
         if (!entry_->Type(text[0].unicode())) return true;
         ShowEntry();
-        // Each part typed whole counts at once, as a part picked does: a year counts with its
-        // fourth digit, so that a screen keeping a range in order never sees the years 2 to 202.
-        const auto date = entry_->Closed() ? entry_->Date() : std::nullopt;
-        if (date && *date != model_.Value()) {
-            forms::DatePicker* dp = &model_;
-            const forms::DateTime v = *date;
-            Run([dp, v] { dp->UserSetValue(v); });
-            if (entry_) ShowEntry();
-        }
+        // A date typed to its year's end counts at once, or is refused. A part typed alone counts
+        // when the picker is left: a screen that moves on when its date changes would take the
+        // focus away in the middle of a whole date.
+        if (entry_->Done()) Finish();
         return true;
     }
 
@@ -324,23 +319,22 @@ class DatePickerView : public ControlView {
         Finish();
     }
 
-    // The date typed counts, or is refused with the picker's message and the value it had before
-    // the typing shown again. False when it is refused.
+    // The date typed counts, or is refused with the picker's message and its value shown again.
+    // False when it is refused.
     bool Finish() {
         if (!entry_) return true;
         const forms::DateEntry entry = *entry_;
         entry_.reset();
         edit_->SetEntering(false);
+        // The edit shows its value again before the screen hears of the date: a message box that
+        // takes the focus away then finds nothing for the edit to read and correct.
+        edit_->ShowValue();
         bool taken = true;
         if (!entry.Empty() && Host().Live()) {
             forms::DatePicker* dp = &model_;
             const auto date = entry.Date();
             const std::string shown = entry.Text();
-            Host().Dispatch([&taken, dp, date, shown, before = entry.Shown()] {
-                taken = dp->UserTypeDate(date, shown);
-                // What counted while it was typed goes back with it.
-                if (!taken && dp->Value() != before) dp->SetValue(before);
-            });
+            Host().Dispatch([&taken, dp, date, shown] { taken = dp->UserTypeDate(date, shown); });
         }
         edit_->ShowValue();
         return taken;

@@ -284,10 +284,14 @@ bool FormWindow::HandleKey(ControlView& v, QKeyEvent* e) {
     const int key = e->key();
     const int shift = ShiftOf(e->modifiers());
     forms::Form* form = form_;
-    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
-         key == Qt::Key_Enter) &&
-        !v.CommitTyped())
-        return true;
+    // What the user typed counts first. Refused, the key goes no further; taken, it may have set
+    // the screen moving on by itself (a date that moves to the next field when it changes): the
+    // key's work is done then.
+    if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Return ||
+        key == Qt::Key_Enter) {
+        const bool focused = c.HasFocus();
+        if (!v.CommitTyped() || !form_ || !v.Control() || (focused && !c.HasFocus())) return true;
+    }
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab) {
         const int s = key == Qt::Key_Backtab ? (shift | forms::vbShiftMask) : shift;
         fe_.Dispatch([form, s] { form->PressKey(forms::vbKeyTab, s); });

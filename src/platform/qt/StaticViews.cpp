@@ -45,10 +45,10 @@ class LabelView : public ControlView {
         // Where the label has the room, its text stands low enough that no accent is cut.
         const int rise = AccentRise(*label_);
         const int flags = l.WordWrap() ? Qt::TextWordWrap : 0;
-        const int textHeight =
-            label_->fontMetrics()
-                .boundingRect(QRect(0, 0, label_->width(), 1 << 20), flags, label_->text())
-                .height();
+        const int textHeight = label_->fontMetrics()
+                                   .boundingRect(QRect(0, 0, label_->width(), 1 << 20), flags,
+                                                 label_->text())
+                                   .height();
         label_->setContentsMargins(0, label_->height() - textHeight >= rise ? rise : 0, 0, 0);
     }
 
