@@ -97,9 +97,10 @@ void FirmInvoiceScreen::Prepare(const db::Database& db) {
         db::Recordset names(db, db::DistinctNamesQuery("tblfirmacari", "fcfirma", "fcid"),
                             db::Recordset::ReadOnly{});
         for (; !names.Eof(); names.MoveNext()) Combo1.AddItem(names.Text(0));
-    } catch (const db::DbError&) {
-        // Nothing is lost: the firm list only offers names already stored, and a name can
-        // still be typed.
+    } catch (const db::DbError& e) {
+        // Told, so that a short list is not taken for the firms there are; a name can still be
+        // typed.
+        MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
 }
 

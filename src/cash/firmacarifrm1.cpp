@@ -107,9 +107,10 @@ void firmacarifrm1::Form_Load() {
         db::Recordset names(Data1, db::DistinctNamesQuery("tblfirmacari", "fcfirma", "fcid"),
                             db::Recordset::ReadOnly{});
         for (; !names.Eof(); names.MoveNext()) Combo1.AddItem(names.Text(0));
-    } catch (const db::DbError&) {
-        // Nothing is lost: only "HEPSİ" is offered, and the list it selects tells its own
-        // failure.
+    } catch (const db::DbError& e) {
+        // Told, so that a short list is not taken for the firms there are (a database that
+        // could not be opened was told above); "HEPSİ" is still offered.
+        if (Data1.IsOpen()) MsgBox(forms::FailureText(e), forms::vbExclamation);
     }
     for (const char* type : {kAll, "ALIŞ FATURASI", "SATIŞ FATURASI"}) Combo2.AddItem(type);
     Grid1.SetRows(1);

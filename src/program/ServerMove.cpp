@@ -109,7 +109,8 @@ struct MovedNotSwitched {
     std::string text;
 };
 
-void Move(const fs::path& programDir, std::span<const std::string> args, std::ostream& out) {
+void Move(const fs::path& programDir, std::span<const std::string> args, std::ostream& out,
+          db::StatementWatch* watch) {
     const Settings settings = ParseSettings(args);
     const fs::path data = programDir / "Data";
     const fs::path mainDb = data / "PRODATA.mdb";
@@ -170,10 +171,10 @@ void Move(const fs::path& programDir, std::span<const std::string> args, std::os
     out << "Dosyalar kilitlendi; sunucuya bağlanılıyor...\n" << std::flush;
 
     // 3. Checked, copied and compared in one transaction of the server.
-    db::ServerLoad load(server.conninfo, kPgSql_common, std::move(files),
-                        [&out](std::string_view line) {
-                            out << "  " << line << "\n" << std::flush;
-                        });
+    db::ServerLoad load(
+        server.conninfo, kPgSql_common, std::move(files),
+        [&out](std::string_view line) { out << "  " << line << "\n"
+                                            << std::flush; }, watch);
     out << "Değerler sunucunun sütun türlerine göre denetleniyor...\n" << std::flush;
     load.Check();
     out << "Satırlar anahtarlarıyla sunucuya kopyalanıyor...\n" << std::flush;
@@ -228,9 +229,9 @@ std::string NotMovedText(const fs::path& programDir) {
 }  // namespace
 
 int MoveToServer(const fs::path& programDir, std::span<const std::string> settings,
-                 std::ostream& out, std::ostream& err) {
+                 std::ostream& out, std::ostream& err, db::StatementWatch* watch) {
     try {
-        Move(programDir, settings, out);
+        Move(programDir, settings, out, watch);
         return 0;
     } catch (const Refusal& r) {
         err << r.text << "\n";

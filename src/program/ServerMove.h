@@ -16,6 +16,10 @@
 #include <string>
 #include <string_view>
 
+namespace kavorin::db {
+class StatementWatch;
+}
+
 namespace kavorin::program {
 
 // The command-line option of the move.
@@ -26,7 +30,9 @@ inline constexpr std::string_view kMovedSuffix = ".sunucuya-tasindi";
 // Moves the data folder of `programDir` onto the server that `settings` name (the settings of
 // Data/sunucu.conf, "key=value" each), telling its steps on `out` and why it failed on `err`,
 // in Turkish. Gives the program's exit code: 0 when the data is on the server, else not 0.
+// `watch` (the tests', db/StatementWatch.h; the program gives none) is told of every statement
+// the move sends the server.
 int MoveToServer(const std::filesystem::path& programDir, std::span<const std::string> settings,
-                 std::ostream& out, std::ostream& err);
+                 std::ostream& out, std::ostream& err, db::StatementWatch* watch = nullptr);
 
 }  // namespace kavorin::program

@@ -62,11 +62,12 @@ forms::LoadedRow ProgramCopy(forms::App& app) {
 }  // namespace
 
 bool ShowProgramSettings(forms::Form& screen) {
-    forms::LoadedRow row;
-    return forms::LoadRow(screen, row, [&] {
-        if (const auto failure = ProgramCopy(screen.app()).Failure()) throw *failure;
-        return true;
-    });
+    const auto& failure = program::Values(screen.app()).settingsReadFailure;
+    if (!failure) return true;
+    screen.MsgBox(std::string(kSettingsNotReadText) + "\n" + forms::FailureText(*failure),
+                  forms::vbExclamation);
+    screen.Unload();
+    return false;
 }
 
 bool SaveSettingsOf(forms::Form& screen, const std::vector<std::string>& values,

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavorin::db {
@@ -37,9 +38,16 @@ enum class SettingsShown {
     FromData,     // read by the screen itself
 };
 
+// What a settings screen that shows the program's copy of the settings tells, with the read's
+// failure, when that copy could not be read: the main screen told the failure when it read them,
+// and this repeats it.
+inline constexpr std::string_view kSettingsNotReadText =
+    "Ayarlar veri tabanından okunamadığı için bu ekran açılmadı. Veri tabanına "
+    "ulaşılabildiğinde programı yeniden başlatın.";
+
 // The load of a settings screen that shows the program's copy of the settings: when that copy
-// could not be read, the failure is told and the screen closes (forms::LoadRow). True when the
-// screen may show and save them.
+// could not be read, kSettingsNotReadText is told and the screen closes. True when the screen
+// may show and save them.
 bool ShowProgramSettings(forms::Form& screen);
 
 // The save of a settings screen: the family saved in the main database, its end told once on

@@ -1,6 +1,7 @@
 #include "sms/frm_man_sms.h"
 
 #include <array>
+#include <utility>
 
 #include "common/Numbers.h"
 #include "common/Sms.h"
@@ -147,12 +148,14 @@ void frm_man_sms::Timer1_Timer() {
     Grid1.SetRedraw(false);
     Timer1.SetEnabled(false);
     Data2.SetRecordSource(HistoryQuery());
+    const forms::ListQuery when =
+        std::exchange(afterSend_, false) ? forms::ListQuery::AfterSave : forms::ListQuery::Plain;
     if (Data2.database().IsOpen()) {
         try {
             Data2.Refresh();
         } catch (const db::DbError& e) {
             Grid1.SetRows(1);
-            MsgBox(forms::FailureText(e), forms::vbExclamation);
+            MsgBox(forms::FailureText(e, when), forms::vbExclamation);
         }
     }
     Grid1.SetRowHeight(0, 400);
@@ -180,8 +183,10 @@ void frm_man_sms::Text1_Change() {
 }
 
 void frm_man_sms::Command1_Click() {
-    if (CleanAndSend(app().Globals().SmsContext.gSmsRecordNo, kManualSms, true) != Sent::No)
+    if (CleanAndSend(app().Globals().SmsContext.gSmsRecordNo, kManualSms, true) != Sent::No) {
+        afterSend_ = true;
         Timer1.SetEnabled(true);
+    }
 }
 
 void frm_man_sms::Grid1_DblClick() {

@@ -41,6 +41,9 @@ class frm_man_sms : public SmsSender, public program::TakesHandOver<program::Cal
 
   private:
     program::ScreenRef<> opener_;
+    // The next history refresh follows a send: its failure is told as a list not read again,
+    // never as a message not sent, which a second press would send twice.
+    bool afterSend_ = false;
 };
 
 }  // namespace kavorin::sms

@@ -879,6 +879,63 @@ TEST_F(EngineTest, AWriteIsToldNotDoneOnlyWhenNothingOfItWasWritten) {
     EXPECT_EQ(unknown, OnPostgres() ? 3 : 0);
 }
 
+// Each statement of a transaction of two rows fails in each way a connection fails: refused (as a
+// lock waited out refuses it), its connection lost before it went, or its answer lost after it
+// ran. The connection stands outside any transaction afterwards; the rows are stored both or
+// neither, both only when the failure was told as not known; and the next transaction commits its
+// own rows alone.
+TEST_F(EngineTest, AFailureInsideATransactionEndsItWhereverItFalls) {
+    const auto stored = [&](const std::string& name) {
+        return db.OpenRecordset("SELECT COUNT(*) FROM Kayit WHERE adsoy LIKE '" + name + "*'")
+            .Integer(0);
+    };
+    const auto write = [&](const std::string& name) {
+        Transaction tx(db);
+        for (const char* row : {"1", "2"}) {
+            auto rs = db.OpenRecordset("SELECT * FROM Kayit WHERE Kayitno = 0");
+            rs.AddNew();
+            rs.Set("adsoy", name + row);
+            rs.Update();
+        }
+        tx.Commit();
+    };
+    enum class Way { Refused, LostBefore, AnswerLost };
+    int round = 0;
+    for (const Way way : {Way::Refused, Way::LostBefore, Way::AnswerLost}) {
+        for (int at = 1;; ++at) {
+            SCOPED_TRACE("way " + std::to_string(static_cast<int>(way)) + ", statement " +
+                         std::to_string(at));
+            const std::string name = "R" + std::to_string(++round) + "-";
+            bool met = false;
+            SetStatementFault(db, [&](std::int64_t n, std::string_view) {
+                if (n != at) return StatementFate::Sent;
+                met = true;
+                if (way == Way::Refused) throw DbError(5, "database is locked");
+                return way == Way::LostBefore ? StatementFate::LostBefore
+                                              : StatementFate::AnswerLost;
+            });
+            std::optional<DbError> failure;
+            try {
+                write(name);
+            } catch (const DbError& e) {
+                failure = e;
+            }
+            SetStatementFault(db, nullptr);
+            if (!met) break;  // every statement of the transaction was met
+            EXPECT_FALSE(testing::InsideTransaction(db));
+            const long long rows = stored(name);
+            if (failure && failure->Number() == static_cast<int>(DbErrorCode::OutcomeUnknown))
+                EXPECT_TRUE(rows == 0 || rows == 2) << rows;
+            else
+                EXPECT_EQ(rows, failure ? 0 : 2);
+            const std::string next = "N" + std::to_string(round) + "-";
+            write(next);
+            EXPECT_EQ(stored(name), rows);
+            EXPECT_EQ(stored(next), 2);
+        }
+    }
+}
+
 TEST_F(EngineTest, AConnectionEndedWhileIdleIsOpenedAgainAndOneEndedInASaveIsReported) {
     if (!OnPostgres()) GTEST_SKIP() << "a file has no connection to lose";
     const Database other = Second();

@@ -3,16 +3,21 @@
 //
 // A write action is one row of a table: the tables it writes, how the screen is brought up to the
 // action (rows, screens opened, typing: not counted), and the action itself (the click, with the
-// timers it starts: counted). The sweep runs the action once to count its statements n and to
-// learn what a whole save leaves, then once for each k = 1..n with statement k failing (a COMMIT
-// failing as a commit whose answer was lost, any other as a locked table), each on a fresh
-// program folder, and checks that what the user was told matches what is stored:
+// timers it starts: counted). The sweep runs the action once to count its statements n (on both
+// databases, the main data and the SMS data) and to learn what a whole save leaves, then once for
+// each k = 1..n and each way a connection fails (statement k refused as a locked table refuses
+// it; statement k run and its answer lost with the connection, on a server; the connection lost
+// before statement k and every statement after it failing), each on a fresh program folder, and
+// checks that what the user was told matches what is stored:
 //
 //   saved, or saved with its list not read again   the tables hold what the whole save leaves
 //   not saved                                      the tables are as before
 //   not known                                      either of the two
 //
-// and that a failure is told once. A subsystem adds its actions in a file of its own:
+// that the failure is told exactly once (a lost connection at least once; a transaction that only
+// writes again what is stored, as the record screen's sums, may fail untold when nothing is
+// lost), and that no connection stands inside a transaction afterwards. A subsystem adds its
+// actions in a file of its own:
 //
 //     std::vector<WriteAction> CashActions() {
 //         return {{"cash_entry", {"Kasa"},
@@ -23,15 +28,20 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "platform/db/DbError.h"
+#include "platform/db/StatementWatch.h"
 #include "platform/forms/Forms.h"
 #include "program/ProgramValues.h"
 #include "record/Form7.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
+#include "support/TestEngine.h"
 
 namespace kavorin::saves {
 
@@ -72,22 +82,90 @@ class SaveBench {
     ProgramFolder folder;
 };
 
+// How an action tells the failures of its writes.
+enum class Telling {
+    EveryFailure,
+    // Work of the program's own (a background run, the sums a screen writes back) that claims
+    // nothing of its writes, because nothing is lost when one fails (the next run or save writes
+    // it again): told at most once, and the tables as before or as the whole action leaves them.
+    Quietly,
+};
+
 // One write action of a screen.
 struct WriteAction {
     std::string name;                         // letters, digits and underscores
     std::vector<std::string> tables;          // every table the action may write
     std::function<void(SaveBench&)> prepare;  // up to the action: not counted
     std::function<void(SaveBench&)> act;      // the action and the steps it starts
+    std::vector<std::string> smsTables = {};  // the tables of the SMS data it may write
+    Telling telling = Telling::EveryFailure;
 };
 
 inline std::string ActionName(const ::testing::TestParamInfo<WriteAction>& info) {
     return info.param.name;
 }
+inline void PrintTo(const WriteAction& action, std::ostream* out) {
+    *out << action.name;
+}
 
 class SaveSweep : public ::testing::TestWithParam<WriteAction> {};
 
-// A screen that loads a row it saves, with the load failing: whatever the user does next, the
-// stored row stays as it was.
+// How statement k of a run of the sweep fails.
+enum class FaultKind {
+    Refused,     // it alone fails, as a table locked elsewhere fails it
+    AnswerLost,  // it runs, and its connection is lost before the answer comes
+    Lost,        // its connection is lost before it goes, and every statement after it fails
+};
+
+inline const char* Word(FaultKind k) {
+    switch (k) {
+        case FaultKind::Refused:
+            return "refused";
+        case FaultKind::AnswerLost:
+            return "run, its answer lost";
+        case FaultKind::Lost:
+            return "the connection lost from it on";
+    }
+    return "?";
+}
+
+inline void PrintTo(FaultKind k, std::ostream* out) {
+    *out << Word(k);
+}
+
+// The ways each engine fails: a file has no answer to lose apart from its statement.
+inline std::vector<FaultKind> Kinds() {
+    if (kavorin::testing::OnPostgres())
+        return {FaultKind::Refused, FaultKind::AnswerLost, FaultKind::Lost};
+    return {FaultKind::Refused, FaultKind::Lost};
+}
+
+struct Fault {
+    FaultKind kind;
+    std::int64_t at;  // counted from 1
+};
+
+// What becomes of statement `sent` (counted from 1) under the fault, from statement `at` on:
+// the refusal is thrown.
+inline db::StatementFate FateOf(const Fault& fault, std::int64_t sent) {
+    if (sent < fault.at) return db::StatementFate::Sent;
+    switch (fault.kind) {
+        case FaultKind::Refused:
+            if (sent == fault.at)
+                throw db::DbError(5, "Veri tabanı başka bir işlem tarafından kullanılıyor.");
+            return db::StatementFate::Sent;
+        case FaultKind::AnswerLost:
+            return sent == fault.at ? db::StatementFate::AnswerLost : db::StatementFate::Sent;
+        case FaultKind::Lost:
+            return db::StatementFate::LostBefore;
+    }
+    return db::StatementFate::Sent;
+}
+
+// A screen that loads a row it saves, with the load failing at each of its statements in each way
+// a connection fails: whatever the user does next (while the failure is told, or after it), the
+// stored row stays as it was (or as the load itself writes it), or is what the user's write of
+// the row as read leaves.
 struct FailedLoad {
     std::string name;
     std::vector<std::string> tables;
@@ -98,6 +176,9 @@ struct FailedLoad {
 
 inline std::string LoadName(const ::testing::TestParamInfo<FailedLoad>& info) {
     return info.param.name;
+}
+inline void PrintTo(const FailedLoad& load, std::ostream* out) {
+    *out << load.name;
 }
 
 class FailedLoadSweep : public ::testing::TestWithParam<FailedLoad> {};

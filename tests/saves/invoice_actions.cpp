@@ -1,4 +1,4 @@
-// The write actions of the parts invoices (the purchase and the sale with their cash posting, and
+// The write actions of the parts invoices (the purchase and the sale with their cash postings, and
 // the deletion of an invoice line from the invoice report) and of the invoice printing settings.
 
 #include "SaveSweep.h"
@@ -39,6 +39,14 @@ Form206& Purchase(SaveBench& b) {
     return f;
 }
 
+Form207& Sale(SaveBench& b) {
+    b.AddPart("P-1", "KABLO", 5);
+    auto& f = b.kit.Open<Form207>();
+    b.kit.Advance(100);
+    TypeInvoice(b, f, f.M5);
+    return f;
+}
+
 // A purchase invoice with a line of the part, and the invoice report.
 void LineAndReport(SaveBench& b) {
     b.AddPart("P-1", "KABLO", 5);
@@ -67,13 +75,7 @@ std::vector<WriteAction> InvoiceActions() {
     return {
         {"purchase_invoice", kInvoiceTables, [](SaveBench& b) { Purchase(b); },
          [](SaveBench& b) { b.kit.Click(b.Loaded<Form206>().Command1); }},
-        {"sale_invoice", kInvoiceTables,
-         [](SaveBench& b) {
-             b.AddPart("P-1", "KABLO", 5);
-             auto& f = b.kit.Open<Form207>();
-             b.kit.Advance(100);
-             TypeInvoice(b, f, f.M5);
-         },
+        {"sale_invoice", kInvoiceTables, [](SaveBench& b) { Sale(b); },
          [](SaveBench& b) { b.kit.Click(b.Loaded<Form207>().Command1); }},
         {"purchase_cash_posting", kInvoiceTables,
          [](SaveBench& b) {
@@ -81,6 +83,12 @@ std::vector<WriteAction> InvoiceActions() {
              b.kit.Advance(100);
          },
          [](SaveBench& b) { b.kit.Click(b.Loaded<cash::CashPosting>("Form218").Command1); }},
+        {"sale_cash_posting", kInvoiceTables,
+         [](SaveBench& b) {
+             b.kit.Click(Sale(b).Command1);
+             b.kit.Advance(100);
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<cash::CashPosting>("Form219").Command1); }},
         {"invoice_layout",
          {"tblgeneltan"},
          [](SaveBench& b) {

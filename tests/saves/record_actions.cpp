@@ -113,6 +113,20 @@ std::vector<WriteAction> RecordActions() {
              b.kit.Answer(forms::vbYes);
          },
          [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>().Command20); }},
+        // The payments dialog closed: the record screen sums the cash book's payments and
+        // writes the paid and remaining amounts into the record; a failure of that write loses
+        // nothing, the record's save writes them.
+        {"payment_sums",
+         {"Kayit"},
+         [](SaveBench& b) {
+             const int no = b.AddRecord("toplam=150, kalan=150");
+             AddPayment(b, no, 50);
+             b.OpenRecord(no);
+             OpenPayments(b);
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form72>().Command11); },
+         {},
+         Telling::Quietly},
         {"payment",
          {"Kasa", "Kayit"},
          [](SaveBench& b) {

@@ -1,5 +1,5 @@
-// The write actions of the settings: definitions, options, rights, password, the printing, SMS
-// and web settings and the letterhead layout.
+// The write actions of the settings: the first manager, definitions, options, rights, password,
+// the printing, label, SMS and web settings and the letterhead layout.
 
 #include "SaveSweep.h"
 #include "letterhead/asfayar.h"
@@ -11,8 +11,10 @@
 #include "settings/Form241.h"
 #include "settings/Form92.h"
 #include "shell/Form8.h"
+#include "shell/Form90.h"
 #include "shell/MainRoutes.h"
 #include "sms/frmsmsayar.h"
+#include "stock/frm_par_bar_ayar.h"
 #include "web_upload/frmwebayar.h"
 
 namespace kavorin::saves {
@@ -56,6 +58,15 @@ void AddSetting(SaveBench& b, const std::string& key, const std::string& value) 
 
 std::vector<WriteAction> SettingsActions() {
     return {
+        {"first_manager",
+         {"(SELECT usradsoy, usryetki, usraktif FROM tbluser) AS users"},
+         [](SaveBench& b) {
+             auto& start = b.kit.Open<shell::Form90>();  // no user yet: it asks for the manager
+             start.txtyonad.SetText("MERT");
+             start.txtyonsifre.SetText("gizli");
+             start.txtyonsifre2.SetText("gizli");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<shell::Form90>().cmdyonkaydet); }},
         {"definition_entry", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "genayartan");
@@ -133,6 +144,18 @@ std::vector<WriteAction> SettingsActions() {
              b.Loaded<service_print::frmsersoz>().txtsoz[22].SetText("YENİ FİRMA");
          },
          [](SaveBench& b) { b.kit.Click(b.Loaded<service_print::frmsersoz>().Command1); }},
+        {"service_label_settings", kSettingTables,
+         [](SaveBench& b) {
+             Choose(b, "seretktayar");
+             b.Loaded<service_print::frm_ser_bar_ayar>().txtbar[7].SetText("YENİ SERVİS");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<service_print::frm_ser_bar_ayar>().Command1); }},
+        {"part_label_settings", kSettingTables,
+         [](SaveBench& b) {
+             Choose(b, "paretktayar");
+             b.Loaded<stock::frm_par_bar_ayar>().txtbar[5].SetText("9");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<stock::frm_par_bar_ayar>().Command1); }},
         {"letterhead_layout", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "antserform1");

@@ -246,6 +246,48 @@ inline void ResetToPristine(const db::Database& db, const std::string& schema, c
     kavorin::testing::RunEngineSql(db, sql + restart + ";");
 }
 
+// The SQLite data files as the set-up and the schema steps make them, each made once in this
+// binary (every step a transaction written to the disk) and copied for every program folder.
+class PristineFiles {
+  public:
+    PristineFiles() = default;
+    PristineFiles(const PristineFiles&) = delete;
+    PristineFiles& operator=(const PristineFiles&) = delete;
+    ~PristineFiles() {
+        std::error_code ec;
+        if (!dir_.empty()) std::filesystem::remove_all(dir_, ec);
+    }
+
+    const std::filesystem::path& Of(const std::string& kind,
+                                    std::span<const db::SchemaStep> steps) {
+        const auto made = files_.find(kind);
+        if (made != files_.end()) return made->second;
+        if (dir_.empty()) {
+            dir_ = std::filesystem::temp_directory_path() /
+                   ("kv_pristine_" + std::to_string(::getpid()));
+            std::filesystem::create_directories(dir_);
+        }
+        const std::filesystem::path path = dir_ / kind;
+        {
+            const db::Database db = db::Database::Create(path);
+            kavorin::testing::RunEngineSql(db, SchemaScript(kind));
+            db::ApplySchemaSteps(db, steps);
+            // The file alone holds it all: nothing is left in the write-ahead log.
+            kavorin::testing::RunEngineSql(db, "PRAGMA wal_checkpoint(TRUNCATE)");
+        }
+        return files_.emplace(kind, path).first->second;
+    }
+
+  private:
+    std::filesystem::path dir_;
+    std::map<std::string, std::filesystem::path> files_;
+};
+
+inline PristineFiles& Pristine() {
+    static PristineFiles files;
+    return files;
+}
+
 }  // namespace detail
 
 // The data file `kind` ("prodata", "smsdata") of a program folder at `path`, set up and at the
@@ -253,10 +295,9 @@ inline void ResetToPristine(const db::Database& db, const std::string& schema, c
 inline db::Database CreateProgramData(const std::filesystem::path& path, const std::string& kind,
                                       std::span<const db::SchemaStep> steps) {
     if (!OnPostgres()) {
-        db::Database db = db::Database::Create(path);
-        kavorin::testing::RunEngineSql(db, SchemaScript(kind));
-        db::ApplySchemaSteps(db, steps);
-        return db;
+        std::filesystem::copy_file(detail::Pristine().Of(kind, steps), path,
+                                   std::filesystem::copy_options::overwrite_existing);
+        return db::Database(path);
     }
     auto& pool = detail::Pool();
     if (!pool.pristine.count(kind)) {

@@ -30,8 +30,25 @@ PRINT_QUEUE = "KavorinPDF"
 SOURCE = Path(os.environ.get("KAVORIN_SOURCE_DIR") or Path(__file__).parents[2])
 
 
+# What a crash or a sanitizer leaves in a program's output: a sanitizer's report, an exception
+# nobody caught, a failed assertion (the C library's or Qt's), the C library's word on a damaged
+# heap or stack.
+CRASH = re.compile(r"ERROR: \w+Sanitizer|SUMMARY: \w+Sanitizer|runtime error:|terminate called|"
+                   r"Assertion `.*' failed|ASSERT: |\*\*\* .* \*\*\*|double free|malloc\(\): ")
+
+
 class Skip(Exception):
     pass
+
+
+def ending(code):
+    """How a process ended, from its return code."""
+    if code < 0:
+        try:
+            return f"was killed by {signal.Signals(-code).name}"
+        except ValueError:
+            return f"was killed by signal {-code}"
+    return f"ended with code {code}"
 
 
 def twips(value):
@@ -119,7 +136,9 @@ class Desktop:
             raise AssertionError(f"{e}: {(self.root / 'openbox.log').read_text()[-500:]}")
 
     def close(self):
-        for p in reversed(([self.program] if self.program else []) + self.procs):
+        # The program first, while its display stands: ended on a broken display it would end
+        # itself there, and a crash at the path's end would pass unseen.
+        for p in ([self.program] if self.program else []) + list(reversed(self.procs)):
             if p.poll() is None:
                 p.send_signal(signal.SIGTERM)
                 try:
@@ -144,16 +163,50 @@ class Desktop:
         return r.stdout
 
     def wait(self, condition, what, timeout=30):
+        """Waits until `condition` gives a value, and gives it. The program must live on: a
+        window that went because the program died is no window closed."""
         deadline = time.monotonic() + timeout
         while True:
             value = condition()
+            self._require_program(f"while waiting for {what}")
             if value:
                 return value
-            if self.program and self.program.poll() is not None:
-                raise AssertionError(f"the program ended while waiting for {what}")
             if time.monotonic() > deadline:
                 raise AssertionError(f"waited {timeout} s in vain for {what}")
             time.sleep(0.05)
+
+    def _require_program(self, when):
+        if self.program and self.program.poll() is not None:
+            raise AssertionError(f"the program {ending(self.program.returncode)} {when}"
+                                 f"{self._crash_report()}")
+
+    def _crash_report(self):
+        """What the program's log holds of a crash or a sanitizer's finding, after a colon;
+        nothing when it holds none."""
+        path = self.root / "program.log"
+        if not path.exists():
+            return ""
+        log = path.read_text(errors="replace")
+        found = [line for line in log.splitlines() if CRASH.search(line)]
+        return ": " + "\n".join(found[:20]) if found else ""
+
+    def end_program(self):
+        """The path's end: the program, still running, is ended as the desktop ends it (SIGTERM)
+        and must end so; its log must hold no crash and no sanitizer's report."""
+        self._require_program("before the path's end")
+        self.program.send_signal(signal.SIGTERM)
+        try:
+            code = self.program.wait(10)
+        except subprocess.TimeoutExpired:
+            self.program.kill()
+            self.program.wait()
+            raise AssertionError("the program did not end within 10 s of SIGTERM")
+        if code not in (0, -signal.SIGTERM):
+            raise AssertionError(f"the program {ending(code)} when it was ended"
+                                 f"{self._crash_report()}")
+        report = self._crash_report()
+        if report:
+            raise AssertionError(f"the program's log holds a crash{report}")
 
     # ---- the program ----
 

@@ -312,6 +312,7 @@ def main(name):
         with Desktop() as d:
             try:
                 test(d)
+                d.end_program()
             except BaseException:
                 shot = d.build / f"window-{name}.png"
                 try:

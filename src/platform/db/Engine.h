@@ -121,6 +121,11 @@ class Engine {
     virtual void Begin() = 0;
     virtual void Commit() { Execute("COMMIT"); }
     virtual void Rollback() { Execute("ROLLBACK"); }
+    // Whether the connection stands inside a transaction as far as it knows: one begun and not
+    // ended, or that its engine holds open (a server's session inside a transaction, aborted or
+    // not; one that went with a lost connection until it is rolled back). Outside every action a
+    // connection stands outside; the tests look after each failure.
+    virtual bool InsideTransaction() const = 0;
 
     // The schema version of the data, and a step of the schema (statements of the engine's own
     // dialect) run with its version number in one transaction (skipped when another program ran
@@ -159,12 +164,13 @@ class Engine {
   protected:
     // Called by the engine just before it sends a statement over `connection` (itself, or a
     // connection of its own that a list is read apart on), with its parameters as text (nullptr
-    // for a text of statements): tells the watch, when one is set.
-    void Sending(const void* connection, std::string_view sql,
-                 const std::vector<std::optional<std::string>>* params) {
-        if (watch_) watch_->Sending(connection, sql, params);
+    // for a text of statements): tells the watch, when one is set, and gives what becomes of the
+    // statement (StatementWatch.h), which the engine then makes happen.
+    StatementFate Sending(const void* connection, std::string_view sql,
+                          const std::vector<std::optional<std::string>>* params) {
+        return watch_ ? watch_->Sending(connection, sql, params) : StatementFate::Sent;
     }
-    void Sending(std::string_view sql) { Sending(this, sql, nullptr); }
+    StatementFate Sending(std::string_view sql) { return Sending(this, sql, nullptr); }
 
     // A step of the schema in the engine's own SQL (RunSchemaStep).
     virtual void RunOwnSchemaStep(std::string_view step, int version,

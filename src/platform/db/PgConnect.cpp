@@ -231,6 +231,20 @@ PGresult* AwaitResult(PGconn* conn, const std::string& conninfo, std::string& ga
     return last;
 }
 
+void CutConnection(PGconn* conn) {
+    ::shutdown(Pq().PQsocket(conn), SHUT_RDWR);
+    Pq().PQconsumeInput(conn);
+}
+
+void RefuseOnServer(PGconn* conn, const std::string& conninfo, std::string& gaveUp) {
+    if (Pq().PQtransactionStatus(conn) != PQTRANS_INTRANS) return;
+    if (!Pq().PQsendQuery(conn,
+                          "DO $$BEGIN RAISE EXCEPTION 'canceling statement due to lock "
+                          "timeout' USING ERRCODE = '55P03'; END$$"))
+        return;
+    Pq().PQclear(AwaitResult(conn, conninfo, gaveUp));
+}
+
 void PgConnClose::operator()(PGconn* conn) const noexcept {
     Pq().PQfinish(conn);
 }

@@ -75,6 +75,17 @@ PGresult* AwaitResult(PGconn* conn, const std::string& conninfo, std::string& ga
 // False when it did not all go: the connection failed or was given up (`gaveUp` says why).
 bool AwaitSent(PGconn* conn, const std::string& conninfo, std::string& gaveUp);
 
+// What a test's watch makes of a statement on a connection to the server (StatementWatch.h), as
+// a real connection meets it; the program sets no watch.
+//
+// Ends the connection under the program, as a network that went does: the server ends the
+// session and rolls back its transaction, and libpq finds the connection closed.
+void CutConnection(PGconn* conn);
+// Fails a statement the watch failed on the server too, when the connection stands inside a
+// transaction: the server aborts the transaction, as it does for a statement that waited out a
+// lock.
+void RefuseOnServer(PGconn* conn, const std::string& conninfo, std::string& gaveUp);
+
 // A connection of libpq, closed with its owner.
 struct PgConnClose {
     void operator()(PGconn* conn) const noexcept;

@@ -337,11 +337,15 @@ class PgEngine final : public Engine {
             // written the transaction or not.
             RunScript("COMMIT", WhenLost::NotKnown);
         } catch (const DbError&) {
-            // A commit that fails ends the transaction too (the server rolls it back), and no
-            // rollback follows it.
+            // A commit that fails ends the transaction too, and no rollback follows it: the
+            // server rolled back one whose COMMIT it refused, and one whose session went with
+            // the connection; one the session still stands in (aborted by a statement that
+            // failed, or never committed) is rolled back here, so that the next transaction
+            // begins alone and the next COMMIT commits nothing of this one.
             inTransaction_ = false;
             lostInTransaction_ = false;
-            if (Pq().PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+            if (!broken_ && Pq().PQstatus(conn_) == CONNECTION_OK &&
+                Pq().PQtransactionStatus(conn_) != PQTRANS_IDLE) {
                 try {
                     Exec("ROLLBACK");
                 } catch (const DbError&) {
@@ -350,6 +354,14 @@ class PgEngine final : public Engine {
             throw;
         }
         inTransaction_ = false;
+    }
+    // A list connection stands inside the read of the list it reads; one whose read a failure
+    // left aborted counts.
+    bool InsideTransaction() const override {
+        return inTransaction_ || lostInTransaction_ || Standing(PQTRANS_INTRANS) ||
+               Standing(PQTRANS_INERROR) ||
+               std::any_of(lists_.begin(), lists_.end(),
+                           [](const auto& c) { return c->Standing(PQTRANS_INERROR); });
     }
     void Rollback() override {
         try {
@@ -431,12 +443,13 @@ class PgEngine final : public Engine {
                WhenLost lost = WhenLost::NotDone) {
         Settle();
         Usable();
-        Sending(sql, &params);
+        const StatementFate fate = Sending(sql, &params);
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p ? p->c_str() : nullptr);
-        Result r =
-            Answer(Pq().PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()),
-                                          nullptr, values.data(), nullptr, nullptr, 0));
+        Result r = Met(fate, [&] {
+            return Pq().PQsendQueryParams(conn_, sql.c_str(), static_cast<int>(values.size()),
+                                          nullptr, values.data(), nullptr, nullptr, 0);
+        });
         Check(r.get(), lost);
         return r;
     }
@@ -451,8 +464,8 @@ class PgEngine final : public Engine {
     Result Send(const std::string& sql) {
         Settle();
         Usable();
-        Sending(sql, nullptr);
-        return Answer(Pq().PQsendQuery(conn_, sql.c_str()));
+        const StatementFate fate = Sending(sql, nullptr);
+        return Met(fate, [&] { return Pq().PQsendQuery(conn_, sql.c_str()); });
     }
     void Exec(const std::string& sql) { RunScript(sql); }
 
@@ -462,7 +475,13 @@ class PgEngine final : public Engine {
     bool SendAhead(const PgQuery& query, const std::string& sql) {
         Settle();
         if (Opened() == 0) return false;
-        Sending(sql, nullptr);
+        // A connection lost before its answer came tells as much of a FETCH as one lost before
+        // it went: its rows are not there.
+        if (Sending(sql, nullptr) != StatementFate::Sent) {
+            CutConnection(conn_);
+            MarkLost(nullptr, LostConnection());
+            return false;
+        }
         if (!Pq().PQsendQuery(conn_, sql.c_str())) {
             if (Pq().PQstatus(conn_) != CONNECTION_OK) MarkLost(nullptr, LostConnection());
             return false;
@@ -501,6 +520,11 @@ class PgEngine final : public Engine {
     bool Idle() {
         Usable();
         return Pq().PQtransactionStatus(conn_) == PQTRANS_IDLE;
+    }
+    // Whether the connection stands and its session is in the state `status`.
+    bool Standing(PGTransactionStatusType status) const {
+        return conn_ && !broken_ && Pq().PQstatus(conn_) == CONNECTION_OK &&
+               Pq().PQtransactionStatus(conn_) == status;
     }
     bool InTransactionBlock() const {
         const PGTransactionStatusType st = Pq().PQtransactionStatus(conn_);
@@ -564,10 +588,33 @@ class PgEngine final : public Engine {
     static constexpr std::size_t kMaxListConnections = 2;
 
     // A statement sent on a list connection counts as one of its owner's (and waits its delay).
-    void Sending(std::string_view sql, const std::vector<std::optional<std::string>>* params) {
-        (owner_ ? owner_ : this)->Engine::Sending(this, sql, params);
+    // One that the watch fails (a test's fault) fails on the server as well: the transaction it
+    // stands in is aborted, as a statement the server refused leaves it.
+    StatementFate Sending(std::string_view sql,
+                          const std::vector<std::optional<std::string>>* params) {
+        try {
+            return (owner_ ? owner_ : this)->Engine::Sending(this, sql, params);
+        } catch (const DbError&) {
+            RefuseOnServer(conn_, file_.conninfo, gaveUp_);
+            throw;
+        }
     }
-    void Sending(std::string_view sql) { Sending(sql, nullptr); }
+    // Sends a statement (`send` sends it, true when it went) as the watch's `fate` says, and
+    // gives its answer: none when the connection was lost, before the statement went or after
+    // it ran, which the connection's state then tells (Check).
+    template <class Send>
+    Result Met(StatementFate fate, const Send& send) {
+        if (fate == StatementFate::LostBefore) {
+            CutConnection(conn_);
+            return Answer(false);
+        }
+        Result r = Answer(send());
+        if (fate == StatementFate::AnswerLost) {
+            CutConnection(conn_);
+            return Answer(false);
+        }
+        return r;
+    }
 
     // A loss found on one connection of the program (a server restarted) is told once: its
     // other connections that hold nothing open are opened again quietly on their next use.
@@ -877,7 +924,14 @@ PgQuery::~PgQuery() {
         else
             engine_.Exec("CLOSE " + cursorName_);
     } catch (const DbError&) {
-        // A lost connection took the cursor with it.
+        // A lost connection took the cursor with it; a read the server failed at its end is
+        // rolled back, so that the connection is free for the next list. Nothing was written.
+        if (beganRead_ && engine_.InTransactionBlock()) {
+            try {
+                engine_.Exec("ROLLBACK");
+            } catch (const DbError&) {
+            }
+        }
     }
 }
 

@@ -335,6 +335,7 @@ struct ServerLoad::Impl {
     LoadSay say;
     bool open = false;  // the transaction
     bool checked = false;
+    StatementWatch* watch = nullptr;
     // Why the server was given up (AwaitResult, AwaitSent), for the log.
     mutable std::string gaveUp;
 
@@ -383,17 +384,48 @@ struct ServerLoad::Impl {
     Result Answer(int sent) const {
         return Result(sent ? AwaitResult(conn, conninfo, gaveUp) : nullptr, Pq().PQclear);
     }
+    // Sends a statement (`send` sends it, giving whether it went) and gives its answer; with a
+    // watch, as the watch says (StatementWatch.h): failed on the server too, or none when the
+    // connection was lost before it went or after it ran, which the connection's state then
+    // tells (Fail).
+    template <class Send>
+    Result Sent(const std::string& sql, const std::vector<std::string>* params,
+                const Send& send) const {
+        StatementFate fate = StatementFate::Sent;
+        if (watch) {
+            std::vector<std::optional<std::string>> values;
+            if (params) values.assign(params->begin(), params->end());
+            try {
+                fate = watch->Sending(conn, sql, params ? &values : nullptr);
+            } catch (const DbError&) {
+                RefuseOnServer(conn, conninfo, gaveUp);
+                throw;
+            }
+        }
+        if (fate == StatementFate::LostBefore) {
+            CutConnection(conn);
+            return Answer(0);
+        }
+        Result r = Answer(send());
+        if (fate == StatementFate::AnswerLost) {
+            CutConnection(conn);
+            return Answer(0);
+        }
+        return r;
+    }
     Result Run(const std::string& sql, const std::vector<std::string>& params = {}) const {
         std::vector<const char*> values;
         for (const auto& p : params) values.push_back(p.c_str());
-        Result r = Answer(Pq().PQsendQueryParams(conn, sql.c_str(), static_cast<int>(values.size()),
-                                                 nullptr, values.data(), nullptr, nullptr, 0));
+        Result r = Sent(sql, &params, [&] {
+            return Pq().PQsendQueryParams(conn, sql.c_str(), static_cast<int>(values.size()),
+                                          nullptr, values.data(), nullptr, nullptr, 0);
+        });
         const ExecStatusType st = Pq().PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) Fail(r.get());
         return r;
     }
     void Exec(const std::string& sql, bool committing = false) const {
-        const Result r = Answer(Pq().PQsendQuery(conn, sql.c_str()));
+        const Result r = Sent(sql, nullptr, [&] { return Pq().PQsendQuery(conn, sql.c_str()); });
         const ExecStatusType st = Pq().PQresultStatus(r.get());
         if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY)
             Fail(r.get(), committing);
@@ -620,10 +652,9 @@ void ServerLoad::Impl::CopyTable(const Target& t, const Table& table) const {
     for (const Column& c : table.columns)
         columns += (columns.empty() ? "" : ", ") + QuoteName(c.target);
     {
-        const Result r = Answer(
-            Pq().PQsendQuery(conn, ("COPY " + QuoteName(t.file.schema) + "." +
-                                    QuoteName(table.target) + " (" + columns + ") FROM STDIN")
-                                       .c_str()));
+        const std::string copy = "COPY " + QuoteName(t.file.schema) + "." +
+                                 QuoteName(table.target) + " (" + columns + ") FROM STDIN";
+        const Result r = Sent(copy, nullptr, [&] { return Pq().PQsendQuery(conn, copy.c_str()); });
         if (Pq().PQresultStatus(r.get()) != PGRES_COPY_IN) Fail(r.get());
     }
     // The rows go without blocking, each piece waited for under the watch (a server that stops
@@ -742,10 +773,11 @@ void ServerLoad::Impl::CompareTable(const Target& t, const Table& table) const {
 }
 
 ServerLoad::ServerLoad(const std::string& conninfo, std::string_view commonSetUp,
-                       std::vector<LoadFile> files, LoadSay say)
+                       std::vector<LoadFile> files, LoadSay say, StatementWatch* watch)
     : impl_(std::make_unique<Impl>()) {
     Impl& m = *impl_;
     m.say = std::move(say);
+    m.watch = watch;
     m.conninfo = conninfo;
     m.owned = ConnectToServer(conninfo);
     m.conn = m.owned.get();

@@ -27,6 +27,7 @@
 
 #include "platform/db/Database.h"
 #include "platform/db/Schema.h"
+#include "platform/db/StatementWatch.h"
 
 namespace kavorin::db {
 
@@ -65,9 +66,10 @@ class ServerLoad {
     // data/schema/pg/common.sql) made when missing; each schema made at the last version when
     // missing, or else taken when it holds no rows (the settings a new schema starts with aside)
     // and is at the last version; each locked against the program's writers. Throws DbError when
-    // the server cannot be reached or a schema is not fit to take the rows.
+    // the server cannot be reached or a schema is not fit to take the rows. `watch` (the tests',
+    // StatementWatch.h; the program gives none) is told of every statement sent.
     ServerLoad(const std::string& conninfo, std::string_view commonSetUp,
-               std::vector<LoadFile> files, LoadSay say);
+               std::vector<LoadFile> files, LoadSay say, StatementWatch* watch = nullptr);
     ~ServerLoad();
     ServerLoad(const ServerLoad&) = delete;
     ServerLoad& operator=(const ServerLoad&) = delete;

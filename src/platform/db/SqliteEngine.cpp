@@ -280,14 +280,14 @@ class SqliteEngine final : public Engine {
 
     Dialect Kind() const override { return Dialect::Sqlite; }
     std::unique_ptr<EngineQuery> Prepare(std::string_view sql) override {
-        Sending(sql);
+        Meet(Sending(sql));
         return std::make_unique<SqliteQuery>(db_, sql);
     }
     std::unique_ptr<EngineQuery> PrepareListApart(std::string_view sql, bool) override {
         if (!sqlite3_get_autocommit(db_)) return nullptr;
         Reader* reader = FreeReader();
         if (!reader) return nullptr;
-        Sending(reader, sql, nullptr);
+        Meet(Sending(reader, sql, nullptr));
         return std::make_unique<SqliteQuery>(*reader, sql);
     }
     std::optional<std::string> FirstRowsSql(const JetTranslation& tr, long rows) const override {
@@ -295,7 +295,7 @@ class SqliteEngine final : public Engine {
         return tr.sql + " LIMIT " + std::to_string(rows);
     }
     void Execute(std::string_view script) override {
-        Sending(script);
+        Meet(Sending(script));
         Exec(db_, std::string(script).c_str());
     }
     std::string RowKey(std::string_view) override { return "rowid"; }
@@ -328,9 +328,10 @@ class SqliteEngine final : public Engine {
     }
 
     void Begin() override {
-        Sending("BEGIN IMMEDIATE");
+        Meet(Sending("BEGIN IMMEDIATE"));
         Exec(db_, "BEGIN IMMEDIATE");
     }
+    bool InsideTransaction() const override { return !sqlite3_get_autocommit(db_); }
     // A COMMIT that fails writes nothing: a transaction it left open is rolled back, so that
     // the connection never stays inside it holding the write lock.
     void Commit() override {
@@ -406,6 +407,15 @@ class SqliteEngine final : public Engine {
     sqlite3* Handle() const { return db_; }
 
   private:
+    // A statement whose connection a test's watch lost (StatementWatch.h): the file can no
+    // longer be read or written. SQLite ends the transaction itself on such an I/O error, and
+    // the statement fails with it.
+    void Meet(StatementFate fate) {
+        if (fate == StatementFate::Sent) return;
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        ThrowEngineError(db_, SQLITE_IOERR, sqlite3_errstr(SQLITE_IOERR));
+    }
+
     // What the schema says of the columns, as the connection keeps it while the schema of the
     // file stays at the version it was read at (any change of the schema, from any connection,
     // moves the version).

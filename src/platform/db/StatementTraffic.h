@@ -38,8 +38,9 @@ class StatementTraffic final : public StatementWatch {
   public:
     // Called before a statement is sent, with its number counted from 1 from the moment the
     // fault was set, and its text: it may end the connection, take a lock or throw the DbError
-    // the statement would meet there.
-    using Fault = std::function<void(std::int64_t statement, std::string_view sql)>;
+    // the statement would meet there, and gives what becomes of the statement (StatementFate:
+    // its connection lost before it went or before its answer came).
+    using Fault = std::function<StatementFate(std::int64_t statement, std::string_view sql)>;
 
     // The statements sent so far.
     std::int64_t statements = 0;
@@ -55,8 +56,8 @@ class StatementTraffic final : public StatementWatch {
         faultFrom_ = statements;
     }
 
-    void Sending(const void* connection, std::string_view sql,
-                 const std::vector<std::optional<std::string>>* params) override {
+    StatementFate Sending(const void* connection, std::string_view sql,
+                          const std::vector<std::optional<std::string>>* params) override {
         if (log)
             log->push_back({connection, std::string(sql),
                             params ? *params : std::vector<std::optional<std::string>>{},
@@ -67,10 +68,9 @@ class StatementTraffic final : public StatementWatch {
             for (const auto end = std::chrono::steady_clock::now() + delay;
                  std::chrono::steady_clock::now() < end;) {
             }
-        if (fault_) {
-            const Fault fault = fault_;  // a copy: the fault may set another one
-            fault(statements - faultFrom_, sql);
-        }
+        if (!fault_) return StatementFate::Sent;
+        const Fault fault = fault_;  // a copy: the fault may set another one
+        return fault(statements - faultFrom_, sql);
     }
 
   private:

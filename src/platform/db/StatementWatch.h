@@ -15,16 +15,31 @@
 
 namespace kavorin::db {
 
+// What becomes of a statement the watch was told of. Each engine makes it happen as its own
+// connection meets it.
+enum class StatementFate {
+    Sent,  // it goes, and its answer comes
+    // The connection is lost before the statement reaches the engine: it does not run. A server's
+    // session ends (the server rolls its transaction back); a file can no longer be read or
+    // written, and SQLite ends the transaction itself, as after an I/O error.
+    LostBefore,
+    // The statement runs, and the connection is lost before its answer comes: a server's COMMIT
+    // is then stored while the program hears nothing. A file has no answer of its own to lose:
+    // it meets this as LostBefore.
+    AnswerLost,
+};
+
 class StatementWatch {
   public:
     virtual ~StatementWatch() = default;
 
     // Called before a statement is sent over `connection` (the engine's own, or one of its own
     // that a list is read apart on): its text as the engine runs it, and its parameters as text
-    // (Null as none), or nullptr for a text of statements. It may throw the DbError the statement
-    // would meet, which the engine then meets in its place.
-    virtual void Sending(const void* connection, std::string_view sql,
-                         const std::vector<std::optional<std::string>>* params) = 0;
+    // (Null as none), or nullptr for a text of statements. Gives what becomes of it. It may also
+    // throw the DbError the statement would meet, which the engine then meets in its place as a
+    // statement that failed (on a server, the transaction it stood in is aborted).
+    virtual StatementFate Sending(const void* connection, std::string_view sql,
+                                  const std::vector<std::optional<std::string>>* params) = 0;
 };
 
 }  // namespace kavorin::db
