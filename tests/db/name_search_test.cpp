@@ -314,9 +314,10 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
         // from the index of the order that holds the name.
         {shortWalk, "", "strpos(", ""},
         {shortWalk, "", "\"kayitno\" IN (SELECT ", ""},
-        // The names of the list walked in their order, or found by a match the server cannot
-        // count, each with its records, fenced.
-        {byName, "", " OFFSET 0) AS \"kayit\" ORDER BY kv_ad.ad", ""},
+        // The names of the list, each with its records, fenced; the folded test after the
+        // fence, where the column's trigram index is not offered for each name.
+        {byName, "", "= kv_ad.ad OFFSET 0) AS \"kayit\" WHERE ", ""},
+        {byName, "", "ORDER BY kv_ad.ad", ""},
         {punctuation, "", "AS kv_ad CROSS JOIN LATERAL (SELECT * FROM \"kayit\" WHERE ", ""},
         // The grouped walk: its first pairs taken apart, their records fenced and found by
         // the pair's index with a Null compared as a value.

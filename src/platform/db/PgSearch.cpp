@@ -135,18 +135,14 @@ class Statement {
             if (!termValue.empty()) out.params.emplace_back(termValue);
             const std::string names = "(SELECT ad FROM " + Name(column.nameList) +
                                       " AS kv_ad WHERE " + match + ") AS kv_ad";
-            // The names found, each with its records, fenced (LATERAL, OFFSET 0), where they are
-            // walked in their order, or found by a match the server cannot count (by position,
-            // or as LIKE's function): joined as a whole, the server may walk every record for
-            // the few of such names. Otherwise joined, as the server counts them.
-            const bool counted = choice.trigrams || (term && IsPiece(*term));
-            if (way_ == Way::SourceInOrder || !counted) {
-                from_ = names + " CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
-                        Col(s_.column) + " = kv_ad.ad AND " + like + " OFFSET 0) AS " + table_;
-            } else {
-                from_ = names + " JOIN " + table_ + " ON " + Col(s_.column) + " = kv_ad.ad";
-                where_ = like;
-            }
+            // The names found, each with its records read through the column's index behind a
+            // fence (LATERAL, OFFSET 0), the folded test after it: the names hold the term, so
+            // the test only confirms each record. Joined as a whole, or with the test inside the
+            // fence, the server may walk every record for the few of the names, or take the
+            // column's trigram index again for each name.
+            from_ = names + " CROSS JOIN LATERAL (SELECT * FROM " + table_ + " WHERE " +
+                    Col(s_.column) + " = kv_ad.ad" + condition_ + " OFFSET 0) AS " + table_;
+            where_ = fold_;
             if (way_ == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
         }
         // The first rows are chosen by their keys where an index holds the text beside its key:
