@@ -220,6 +220,11 @@ TEST_F(EverySearch, ChoosesItsWayByTheCountOfItsCandidates) {
         // A pattern that begins with a set: the range of its characters, on the server too.
         {"#", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates, Way::Candidates},
         {"[BM]", "Kayitno", true, NameSearch::Match::StartsWith, Way::Walk, Way::Walk},
+        // A set left out: the ranges around its characters ("ZİRVE BAYİ" alone, none).
+        {"[!BM]", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates, Way::Candidates},
+        {"[!BMZ]", "Kayitno", true, NameSearch::Match::StartsWith, Way::Candidates,
+         Way::Candidates},
+        {"[!Z]", "Kayitno", true, NameSearch::Match::StartsWith, Way::Walk, Way::Walk},
     };
     folder_->Exec("ANALYZE");
     const Database& db = folder_->Main();
@@ -301,6 +306,8 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
     NameSearch noName = Search("adsoy", NameSearch::Match::Contains, "ÇÖ");
     noName.order = {{"Kayitno", true}};
     noName.limit = 250;
+    NameSearch leftOut = Search("Gelyer", NameSearch::Match::StartsWith, "[!BM]");
+    leftOut.order = {{"Kayitno", true}};
     NameSearch unclosed = Search("SeriNo", NameSearch::Match::StartsWith, "[");
     unclosed.order = {{"Kayitno", true}};
     struct Case {
@@ -332,6 +339,10 @@ TEST_F(EverySearch, KeepsTheSpellingsWrittenForThePlanner) {
         {start, "+TRFOLD(", "\"kayitno\" IN (SELECT ", "\"gelyer\" >="},
         // A term that no name holds: the file reads the names first, not every record.
         {noName, " AS kv_ad CROSS JOIN ", ""},
+        // A set left out read as the ranges around it, on the file the last one closed above
+        // at the end of the folded texts.
+        {leftOut, "OR TRFOLD(\"Kayit\".\"Gelyer\") >= ?6 AND TRFOLD(\"Kayit\".\"Gelyer\") < ?7)",
+         ""},
         // A pattern that matches no text reads no record.
         {unclosed, " WHERE 0", " WHERE false"},
     };
@@ -464,8 +475,9 @@ TEST_F(NameSearches, FindWhatTheLikeFindsForPunctuationAndWildcards) {
             for (const auto wildcards :
                  {NameSearch::Wildcards::Act, NameSearch::Wildcards::Literal})
                 for (const char* typed :
-                     {"%",  "_",  "-",  ".",  "(-)", "A.Ş", "'",     "#",  "#1", "[!A]", "?A",
-                      "*A", "5*", "5?", "5#", "5*1", "[5]", "[A-C]", "z-", "[",  "%50"})
+                     {"%",    "_",  "-",   ".",    "(-)",     "A.Ş",   "'",   "#",   "#1",
+                      "[!A]", "?A", "*A",  "5*",   "5?",      "5#",    "5*1", "[5]", "[A-C]",
+                      "z-",   "[",  "%50", "[!5]", "[!A-CZ]", "5[!-]", "[!]"})
                     for (const char* order : {"Kayitno", column}) {
                         NameSearch s = Search(column, match, typed);
                         s.columns = {"Kayitno"};
@@ -633,6 +645,32 @@ TEST(LiteralPrefixRange, HoldsExactlyTheFoldedTextsOfTheStart) {
         {"A\xFF*", nullptr, nullptr},
     };
     test::ExpectRanges(cases, [](const char* p) { return LiteralPrefixRange(p); });
+}
+
+// The ranges of the folded texts that a starts-with reads through the index of the folded text:
+// a set as the span of its characters, a set left out as the ranges around its characters.
+TEST(FoldedPrefixRanges, HoldEveryFoldedTextThePatternMatches) {
+    const struct {
+        const char* pattern;
+        std::vector<FoldedRange> ranges;
+    } cases[] = {
+        {"AB*", {{"ab", "ac"}}},
+        {"A[B]C*", {{"abc", "abd"}}},
+        {"#*", {{"0", ":"}}},
+        {"A[CX-Z]*", {{"ac", "a{"}}},
+        {"[!1]*", {{"", "1"}, {"2", ""}}},
+        {"A[!1]*", {{"a", "a1"}, {"a2", "b"}}},
+        {"[!XA-C]*", {{"", "a"}, {"d", "x"}, {"y", ""}}},
+        {"[!A-CB]*", {{"", "a"}, {"d", ""}}},
+        {"[!İ]*", {{"", "i"}, {"j", ""}}},
+        {"A[!]*", {{"a", "b"}}},
+        {"A[!\U0010FFFF]*", {{"a", "a\U0010FFFF"}}},
+        {"*[!1]", {}},
+        {"?A*", {}},
+        {"[C-A]*", {}},
+        {"[!C-A]*", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FoldedPrefixRanges(c.pattern), c.ranges) << c.pattern;
 }
 
 // The list as "spellings|count" rows, the spellings of a name in their alphabetical order (the

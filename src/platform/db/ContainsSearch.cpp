@@ -74,68 +74,90 @@ std::string PiecesIndexName(std::string_view table, std::string_view column) {
     return "ikili_" + std::string(table) + "_" + std::string(column);
 }
 
-std::optional<FoldedRange> FoldedPrefixRange(std::string_view pattern) {
+std::vector<FoldedRange> FoldedPrefixRanges(std::string_view pattern) {
     // The characters before the first wildcard, a set of one character standing for it (the
     // fold works character by character, so the fold of a text starts with the fold of its
-    // start), folded as LIKE folds the pattern; then a '#' or a set, as the range of its
+    // start), folded as LIKE folds the pattern; then a '#' or a set, as the spans of its
     // characters.
     const std::string folded = TurkishFold(pattern);
     const auto* p = reinterpret_cast<const uint8_t*>(folded.data());
     const auto n = static_cast<int32_t>(folded.size());
-    FoldedRange range;
-    UChar32 least = -1, most = -1;  // the characters that may follow the start
+    std::string start;
+    std::vector<std::pair<UChar32, UChar32>> spans;  // the characters that may follow the start
+    bool leftOut = false;                            // or all but them
     for (int32_t i = 0; i < n;) {
         const int32_t at = i;
         UChar32 c;
         U8_NEXT_OR_FFFD(p, i, n, c);
         if (c == '*' || c == '?') break;
         if (c == '#') {
-            least = '0';
-            most = '9';
+            spans.emplace_back('0', '9');
             break;
         }
         if (c == '[') {
-            // [x] is x; [a-cx] may be anything from its least to its greatest character; a set
-            // of characters left out ("[!x]") or left open gives no range.
+            // [x] is x; [a-cx] its members and spans as LIKE reads them ("a-c" between two
+            // characters); [!...] the characters left out; a set left open gives no range.
             std::vector<UChar32> set;
             while (i < n) {
                 U8_NEXT_OR_FFFD(p, i, n, c);
                 if (c == ']') break;
                 set.push_back(c);
             }
-            if (c != ']' || set.empty() || set.front() == '!') break;
-            if (set.size() == 1) {
-                range.low.append(folded.substr(static_cast<std::size_t>(at) + 1,
-                                               static_cast<std::size_t>(i - at) - 2));
+            if (c != ']') break;
+            leftOut = !set.empty() && set.front() == '!';
+            if (leftOut) set.erase(set.begin());
+            if (set.empty() && !leftOut) break;
+            if (set.size() == 1 && !leftOut) {
+                start.append(folded.substr(static_cast<std::size_t>(at) + 1,
+                                           static_cast<std::size_t>(i - at) - 2));
                 continue;
             }
-            // Its members and ranges as LIKE reads them ("a-c" between two characters).
             for (std::size_t k = 0; k < set.size(); ++k) {
                 const bool span = k + 2 < set.size() && set[k + 1] == '-';
-                const UChar32 lo = set[k], hi = span ? set[k + 2] : set[k];
-                least = least < 0 ? lo : std::min(least, lo);
-                most = std::max(most, hi);
+                if (span && set[k + 2] < set[k]) return {};  // no text matches it
+                spans.emplace_back(set[k], span ? set[k + 2] : set[k]);
                 if (span) k += 2;
             }
             break;
         }
-        range.low.append(
-            folded.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(i - at)));
+        start.append(folded.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(i - at)));
     }
-    if (least >= 0) {
-        range.high = range.low;
-        AppendChar(range.low, least);
-        if (most + 1 > 0x10FFFF) {
-            // nothing follows the greatest character: open above the start
-            range.high = Above(range.high);
-            return range;
-        }
-        AppendChar(range.high, most + 1 == 0xD800 ? 0xE000 : most + 1);
-        return range;
+    // The text of the start followed by `c`, and the first text after all that start with it.
+    const auto followed = [&start](UChar32 c) {
+        std::string text = start;
+        AppendChar(text, c);
+        return text;
+    };
+    const std::string above = Above(start);  // "": open above
+    // The character after `c` that UTF-8 carries; -1 after the last one.
+    const auto next = [](UChar32 c) {
+        return c >= 0x10FFFF ? -1 : c + 1 == 0xD800 ? 0xE000 : c + 1;
+    };
+    if (spans.empty() && !leftOut) {
+        if (start.empty()) return {};
+        return {FoldedRange{start, above}};
     }
-    if (range.low.empty()) return std::nullopt;
-    range.high = Above(range.low);
-    return range;
+    std::ranges::sort(spans);
+    if (!leftOut) {
+        // From the least character to the greatest (what lies between only lets more through).
+        UChar32 most = 0;
+        for (const auto& s : spans) most = std::max(most, s.second);
+        const UChar32 after = next(most);
+        return {FoldedRange{followed(spans.front().first), after < 0 ? above : followed(after)}};
+    }
+    // A set left out: the ranges around its spans, from the start up to the first and from after
+    // each up to the next one, the last up to the end of the start's texts.
+    std::vector<FoldedRange> ranges;
+    std::string low = start;
+    for (const auto& [least, most] : spans) {
+        std::string high = followed(least);
+        if (low < high) ranges.push_back({low, high});
+        const UChar32 after = next(most);
+        if (after < 0) return ranges;
+        low = std::max(low, followed(after));
+    }
+    ranges.push_back({low, above});
+    return ranges;
 }
 
 namespace {

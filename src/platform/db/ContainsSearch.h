@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavorin::db {
 
@@ -35,14 +36,18 @@ std::string FoldedIndexName(std::string_view table, std::string_view column);
 // The index of the pieces of the folded text of a column: "ikili_<table>_<column>".
 std::string PiecesIndexName(std::string_view table, std::string_view column);
 
-// The range of folded texts, in the order of their bytes, that holds the folded text of every
-// text a starts-with Jet `pattern` matches: from its literal start folded up to the first text
-// after all that start with it. Nothing when the pattern starts with a wildcard.
+// The range of folded texts, in the order of their bytes, from `low` up to `high`.
 struct FoldedRange {
     std::string low;
     std::string high;  // "": open above
+    bool operator==(const FoldedRange&) const = default;
 };
-std::optional<FoldedRange> FoldedPrefixRange(std::string_view pattern);
+
+// The ranges of folded texts, ascending and apart, that hold the folded text of every text a
+// starts-with Jet `pattern` matches: its literal start folded, then a '#' or a set as the range
+// from its least character to its greatest, a set left out ("[!x]") as the ranges around its
+// characters. None when the pattern starts with a wildcard.
+std::vector<FoldedRange> FoldedPrefixRanges(std::string_view pattern);
 
 // The range of folded texts that holds exactly the folded texts a Jet pattern of the form 'start*'
 // matches, in the order of their code points (the order of their UTF-8 bytes): from the start

@@ -88,6 +88,19 @@ std::string RangeCondition(std::string_view expr, std::string low, std::string h
     return out;
 }
 
+std::string RangesCondition(std::string_view expr, std::vector<FoldedRange> ranges,
+                            std::vector<Value>& params) {
+    if (ranges.size() == 1)
+        return RangeCondition(expr, std::move(ranges[0].low), std::move(ranges[0].high), params);
+    std::string out;
+    for (FoldedRange& r : ranges) {
+        // Each as RangeCondition writes it, without its leading " AND ".
+        out += (out.empty() ? " AND (" : " OR ") +
+               RangeCondition(expr, std::move(r.low), std::move(r.high), params).substr(5);
+    }
+    return out.empty() ? out : out + ")";
+}
+
 std::string StartsWithRange(std::string_view pattern, const ColumnFacts& column,
                             std::string_view col, std::vector<Value>& params) {
     if (!column.turkishText) return "";

@@ -123,6 +123,11 @@ SearchChoice ChooseSearchWay(
 std::string RangeCondition(std::string_view expr, std::string low, std::string high,
                            std::vector<Value>& params);
 
+// The same for ranges apart (FoldedPrefixRanges): " AND (expr >= ?n AND expr < ?m OR ...)" where
+// there are several, "" where there are none.
+std::string RangesCondition(std::string_view expr, std::vector<FoldedRange> ranges,
+                            std::vector<Value>& params);
+
 // The range of the collation that holds every text a starts-with `pattern` matches, as a condition
 // on the column written `col` (RangeCondition; ?2 and ?3 after the pattern's ?1): "" when the
 // column is no Turkish text or the pattern gives no range, so that the column's index finds the

@@ -95,11 +95,12 @@ class Statement {
             condition_ = " AND (" + TranslateJetPg(s_.condition, {}, {}).sql + ")";
         // The server reads the range of a literal start from the index of the folded text itself,
         // as it reads the pattern; of a pattern that begins with a set ('#' a digit) it reads
-        // none: the range of the set's characters is the source the one rule counts.
-        const auto setRange = foldedIndex && (pattern.front() == '#' || pattern.front() == '[')
-                                  ? FoldedPrefixRange(pattern)
-                                  : std::nullopt;
-        const SearchChoice choice = Choose(listed, setRange, folded, count, term, *server);
+        // none: the ranges of the set's characters (around them, of a set left out) are the
+        // source the one rule counts.
+        const auto setRanges = foldedIndex && (pattern.front() == '#' || pattern.front() == '[')
+                                   ? FoldedPrefixRanges(pattern)
+                                   : std::vector<FoldedRange>{};
+        const SearchChoice choice = Choose(listed, setRanges, folded, count, term, *server);
         // A term without wildcards that trigrams do not narrow: its position is the same test as
         // the LIKE, which no index is offered. Where the column has the index of its pieces, a
         // term of one or two characters is also one of the pieces of the texts that hold it,
@@ -119,7 +120,7 @@ class Statement {
         if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
             fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
         else if (choice.source == SearchSource::Range && way_ == Way::Candidates)
-            fold_ += RangeCondition(folded, setRange->low, setRange->high, out.params);
+            fold_ += RangesCondition(folded, setRanges, out.params);
         const std::string like = fold_ + condition_;
 
         std::string termValue;
@@ -172,19 +173,20 @@ class Statement {
   private:
     // The server's source and way by the rule both engines follow (ChooseSearchWay), with its
     // count of the candidates: the records of the term's names in the list of names (of `bound`
-    // names at most, each name holding one record at least), or the records of the range of a
+    // names at most, each name holding one record at least), or the records of the ranges of a
     // set that the pattern and the screen's condition keep.
-    SearchChoice Choose(bool listed, const std::optional<FoldedRange>& setRange,
+    SearchChoice Choose(bool listed, const std::vector<FoldedRange>& setRanges,
                         const std::string& folded, const PgCount& count,
                         const std::optional<std::string>& term, const ServerPattern& server) {
         const auto countUpTo = [&](const SearchChoice& chosen, long bound) {
             std::vector<Value> params;
             std::string sql;
             if (chosen.source == SearchSource::Range) {
-                params = {Value(setRange->low), Value(setRange->high), Value(server.text)};
-                sql = "SELECT count(*) FROM (SELECT 1 FROM " + table_ + " WHERE " + folded +
-                      " >= ?1 AND " + folded + " < ?2 AND " +
-                      FoldedLike(folded, server, "?3", true) + condition_ + " LIMIT " +
+                params = {Value(server.text)};
+                sql = "SELECT count(*) FROM (SELECT 1 FROM " + table_ + " WHERE " +
+                      FoldedLike(folded, server, "?1",
+                                 chosen.trigrams || facts_(s_.column).containsIndex.empty()) +
+                      RangesCondition(folded, setRanges, params) + condition_ + " LIMIT " +
                       std::to_string(bound) + ") AS kv_c";
             } else {
                 std::string termValue;
@@ -199,8 +201,8 @@ class Statement {
             const std::vector<long> found = count(sql, params);
             return found.empty() ? 0L : found[0];
         };
-        const SearchChoice choice = ChooseSearchWay(
-            s_, facts_, {.names = listed, .range = setRange.has_value()}, countUpTo);
+        const SearchChoice choice =
+            ChooseSearchWay(s_, facts_, {.names = listed, .range = !setRanges.empty()}, countUpTo);
         way_ = choice.way;
         return choice;
     }

@@ -113,14 +113,19 @@ class Statement {
         return choice.way;
     }
 
-    // The range of the folded texts of the column that holds every text the starts-with pattern
+    // The ranges of the folded texts of the column that hold every text the starts-with pattern
     // matches, as a condition on `folded` (the column's folded text, its index's expression), its
-    // values added to `params`: "" when the pattern gives no range.
+    // values added to `params`: "" when the pattern gives none.
     static std::string FoldedRangeCondition(std::string_view pattern, const std::string& folded,
                                             std::vector<Value>& params) {
-        auto range = FoldedPrefixRange(pattern);
-        if (!range) return "";
-        return RangeCondition(folded, std::move(range->low), std::move(range->high), params);
+        std::vector<FoldedRange> ranges = FoldedPrefixRanges(pattern);
+        // A folded text is well-formed UTF-8, below the first byte no character begins with: a
+        // range open above ends there, so that the planner counts it as the range it is (open, a
+        // set left out read as the ranges around it was taken as most of the records and walked
+        // whole; docs/ARCHITECTURE.md lists it).
+        for (FoldedRange& r : ranges)
+            if (r.high.empty()) r.high = "\xF5";
+        return RangesCondition(folded, std::move(ranges), params);
     }
 
     // The candidates of the term in its source, counted up to `bound`: the rows the contains
