@@ -184,7 +184,7 @@ void WritePerformance(const std::filesystem::path& file, const RunFacts& run,
                       const std::vector<EngineTable>& tables) {
     Page page = ReadPage(file);
     if (!tables.empty()) page.sections[run.rows] = Section(run, tables);
-    std::filesystem::create_directories(file.parent_path());
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file);
     if (page.head.empty()) {
         out << kHead;

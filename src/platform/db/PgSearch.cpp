@@ -182,12 +182,21 @@ class Statement {
             std::vector<Value> params;
             std::string sql;
             if (chosen.source == SearchSource::Range) {
+                // The ranges counted one after another, each read from the index in its order
+                // until the bound is met: as one condition of ranges (OR), the server reads every
+                // entry of all of them before it counts the first (a set left out, "[!A]" of
+                // the dealers: 66 ms against 13).
                 params = {Value(server.text)};
-                sql = "SELECT count(*) FROM (SELECT 1 FROM " + table_ + " WHERE " +
-                      FoldedLike(folded, server, "?1",
-                                 chosen.trigrams || facts_(s_.column).containsIndex.empty()) +
-                      RangesCondition(folded, setRanges, params) + condition_ + " LIMIT " +
-                      std::to_string(bound) + ") AS kv_c";
+                const std::string like =
+                    FoldedLike(folded, server, "?1",
+                               chosen.trigrams || facts_(s_.column).containsIndex.empty());
+                std::string ranges;
+                for (const FoldedRange& r : setRanges)
+                    ranges += (ranges.empty() ? "" : " UNION ALL ") +
+                              std::string("SELECT 1 FROM ") + table_ + " WHERE " + like +
+                              RangeCondition(folded, r.low, r.high, params) + condition_;
+                sql = "SELECT count(*) FROM (" + ranges + " LIMIT " + std::to_string(bound) +
+                      ") AS kv_c";
             } else {
                 std::string termValue;
                 const std::string match =
