@@ -232,3 +232,8 @@ UPDATE kv_surum SET surum = 45;
 CREATE INDEX IF NOT EXISTS kayit_durumu ON kayit (durumu NULLS FIRST, kayitno);DROP INDEX IF EXISTS kayit_gelyer_adsoy;CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST, adsoy NULLS FIRST) INCLUDE (geltar, teslimtar, onarbittar);
 ;
 UPDATE kv_surum SET surum = 46;
+
+-- 47
+CREATE INDEX IF NOT EXISTS kayit_acik_kayitno ON kayit (kayitno) INCLUDE (adsoy) WHERE durumu <> 'TAMAMLANDI';
+;
+UPDATE kv_surum SET surum = 47;

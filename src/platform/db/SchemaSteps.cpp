@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 46> kMainFileSteps = {
+constexpr std::array<SchemaStep, 47> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -423,6 +423,9 @@ constexpr std::array<SchemaStep, 46> kMainFileSteps = {
     "DROP INDEX IF EXISTS Kayit_Gelyer_adsoy;"
     "CREATE INDEX IF NOT EXISTS Kayit_Gelyer_adsoy ON Kayit (Gelyer, adsoy, Geltar, Teslimtar,"
     " Onarbittar);",
+    // 47: nothing in the file: the server's index of the open records (SchemaStepsPg.cpp), which
+    //     the file's search of the open records does not need.
+    "",
 };
 
 // Data/SMSDATA.MDB. Version 0 is the set-up's SQL.

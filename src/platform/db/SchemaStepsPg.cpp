@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 46> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 47> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -630,6 +630,13 @@ constexpr std::array<SchemaStep, 46> kMainFileStepsPg = {
     "DROP INDEX IF EXISTS kayit_gelyer_adsoy;"
     "CREATE INDEX IF NOT EXISTS kayit_gelyer_adsoy ON kayit (gelyer NULLS FIRST,"
     " adsoy NULLS FIRST) INCLUDE (geltar, teslimtar, onarbittar);",
+    // 47: the open records in the order of the record number, with the customer's name. The
+    //     device search without completed records walks the records newest first for a term
+    //     whose names hold many records; where few open records hold it, the walk read every
+    //     record through the key's index ("Jİ" at three million records: 2.1 s). Through this
+    //     index it reads the open records alone, and their names from it (118 ms).
+    "CREATE INDEX IF NOT EXISTS kayit_acik_kayitno ON kayit (kayitno) INCLUDE (adsoy)"
+    " WHERE durumu <> 'TAMAMLANDI';",
 };
 
 #undef KV_FOLD_RARE
