@@ -250,6 +250,9 @@ void CopyToServer(const std::filesystem::path& file, const std::string& conninfo
                     std::chrono::duration<double>(Clock::now() - start).count());
     }
     db::WritePgConnectionFile(connectionFile, {conninfo, schema});
+    // A schema an earlier program made gets the steps added since, as the program's data does.
+    const db::Database made(connectionFile);
+    db::ApplySchemaSteps(made, db::MainFileSteps());
 }
 
 }  // namespace kavorin::bench
