@@ -77,10 +77,13 @@ std::string DistinctNamesQuery(std::string_view table, std::string_view column,
            ") ORDER BY " + c;
 }
 
-std::string RangeCondition(std::string_view expr, std::string low, std::string high,
-                           std::vector<Value>& params) {
+namespace {
+
+// "expr >= ?n", and " AND expr < ?m" unless `high` is "", its values added to `params`.
+std::string RangeTerms(std::string_view expr, std::string low, std::string high,
+                       std::vector<Value>& params) {
     params.emplace_back(std::move(low));
-    std::string out = " AND " + std::string(expr) + " >= ?" + std::to_string(params.size());
+    std::string out = std::string(expr) + " >= ?" + std::to_string(params.size());
     if (!high.empty()) {
         params.emplace_back(std::move(high));
         out += " AND " + std::string(expr) + " < ?" + std::to_string(params.size());
@@ -88,16 +91,21 @@ std::string RangeCondition(std::string_view expr, std::string low, std::string h
     return out;
 }
 
+}  // namespace
+
+std::string RangeCondition(std::string_view expr, std::string low, std::string high,
+                           std::vector<Value>& params) {
+    return " AND " + RangeTerms(expr, std::move(low), std::move(high), params);
+}
+
 std::string RangesCondition(std::string_view expr, std::vector<FoldedRange> ranges,
                             std::vector<Value>& params) {
     if (ranges.size() == 1)
         return RangeCondition(expr, std::move(ranges[0].low), std::move(ranges[0].high), params);
     std::string out;
-    for (FoldedRange& r : ranges) {
-        // Each as RangeCondition writes it, without its leading " AND ".
+    for (FoldedRange& r : ranges)
         out += (out.empty() ? " AND (" : " OR ") +
-               RangeCondition(expr, std::move(r.low), std::move(r.high), params).substr(5);
-    }
+               RangeTerms(expr, std::move(r.low), std::move(r.high), params);
     return out.empty() ? out : out + ")";
 }
 
