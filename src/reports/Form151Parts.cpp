@@ -31,15 +31,18 @@ constexpr forms::GridColumn kPartsColumns[] = {
 }  // namespace
 
 // The parts used on the listed records in one statement: each with today's purchase price of its
-// code in the parts master (that of the first part with the code, which one look-up in the index
-// of the codes finds: it holds each part's key and price; none when the code is not there),
-// record after record in the list's order and, within a record, in the order they were written.
-// A part names its record by the record number's digits, as the program writes them.
+// code in the parts master (that of the first part with the code: the part joined to the line is
+// the one no part of its code comes before; none when the code is not there), record after record
+// in the list's order and, within a record, in the order they were written. A part names its
+// record by the record number's digits, as the program writes them. The price is joined, not
+// looked up line by line: the server then prices the lines where it joins them, in its parallel
+// workers, where a look-up in the select list ran once for each line after they were gathered.
 std::string Form151::UsedPartsQuery(const std::string& condition) {
     return "SELECT raporlar.rapkn, raporlar.rapparkodu, raporlar.rapac, raporlar.rapucret, "
-           "raporlar.rapadet, (SELECT TOP 1 Parca.paralfiyat FROM Parca WHERE Parca.parcakodu = "
-           "raporlar.rapparkodu ORDER BY Parca.parcaid) AS alisfiyat FROM Kayit INNER JOIN "
-           "raporlar ON raporlar.rapkn = CAST(Kayit.Kayitno AS TEXT) WHERE " +
+           "raporlar.rapadet, Parca.paralfiyat AS alisfiyat FROM (Kayit INNER JOIN raporlar ON "
+           "raporlar.rapkn = CAST(Kayit.Kayitno AS TEXT)) LEFT JOIN Parca ON (Parca.parcakodu = "
+           "raporlar.rapparkodu AND NOT EXISTS (SELECT 1 FROM Parca AS p WHERE p.parcakodu = "
+           "Parca.parcakodu AND p.parcaid < Parca.parcaid)) WHERE " +
            condition + " ORDER BY Kayit.Kayitno, raporlar.raporid;";
 }
 

@@ -202,9 +202,12 @@ TEST_F(GeneralReport, TheSummaryAndThePartsOfARangeOfArrivalDatesReadTheirIndexe
          "USING COVERING INDEX Kayit_Geltar_rapor (Geltar>? AND Geltar<?)"},
         // The parts view finds each record's parts by its number,
         {Form151::UsedPartsQuery(f.ReportCondition()), "USING INDEX raporlar_rapkn (rapkn=?)"},
-        // and the price of the first part of each code from the index of the codes alone.
+        // and the price of the first part of each code from the index of the codes alone: the
+        // part of the line's code, and no part of that code before it.
         {Form151::UsedPartsQuery(f.ReportCondition()),
          "USING COVERING INDEX Parca_parcakodu_liste (parcakodu=?)"},
+        {Form151::UsedPartsQuery(f.ReportCondition()),
+         "USING COVERING INDEX Parca_parcakodu (parcakodu=? AND rowid<?)"},
     };
     for (const auto& c : cases) {
         const std::string sql = folder.Main().OpenRecordset(c.query).TranslatedSql();
