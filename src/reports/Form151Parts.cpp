@@ -34,9 +34,10 @@ constexpr forms::GridColumn kPartsColumns[] = {
 // code in the parts master (that of the first part with the code: the part joined to the line is
 // the one no part of its code comes before; none when the code is not there), record after record
 // in the list's order and, within a record, in the order they were written. A part names its
-// record by the record number's digits, as the program writes them. The price is joined, not
-// looked up line by line: the server then prices the lines where it joins them, in its parallel
-// workers, where a look-up in the select list ran once for each line after they were gathered.
+// record by the record number's digits, as the program writes them. The price is joined rather
+// than looked up in the select list: the server prices the lines where it joins them, in its
+// parallel workers, and runs a look-up in the select list once for each line after the workers'
+// rows are gathered.
 std::string Form151::UsedPartsQuery(const std::string& condition) {
     return "SELECT raporlar.rapkn, raporlar.rapparkodu, raporlar.rapac, raporlar.rapucret, "
            "raporlar.rapadet, Parca.paralfiyat AS alisfiyat FROM (Kayit INNER JOIN raporlar ON "
