@@ -9,7 +9,6 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
-#include "record_ledgers/RecordPayments.h"
 
 namespace kavorin::dealers {
 
@@ -62,10 +61,9 @@ std::optional<std::string> RecordDealerPayment(const db::Database& database,
                 db::SqlText(payment.dealer) + "' ORDER BY Kayitno;");
         std::int64_t rest = amount;
         for (; !records.Eof() && rest > 0; records.MoveNext()) {
-            // What the record owes is its total less what was paid, the figure its stored
-            // remaining amount holds; one left stale by an older save counts as it should.
-            const auto owed = common::ToKurus(
-                record_ledgers::RemainingOf(records.Number("toplam"), records.Number("odenen")));
+            // What the record owes is its stored remaining amount, what was put on the account;
+            // its total is never looked at.
+            const auto owed = common::ToKurus(records.Number("kalan"));
             const auto before = common::ToKurus(records.Number("odenen"));
             // A record whose amounts the program cannot keep to the kuruş is left alone.
             if (!owed || !before) continue;

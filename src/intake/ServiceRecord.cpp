@@ -4,7 +4,6 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
-#include "record_ledgers/RecordPayments.h"
 
 namespace kavorin::intake {
 
@@ -85,13 +84,6 @@ std::string DeviceFilter(std::string_view serialNo, std::string_view model) {
     return "WHERE SeriNo='" + db::SqlText(serialNo) + "' AND Model='" + db::SqlText(model) + "'";
 }
 
-// A money column as the row writes it: its own value, but kalan follows from toplam and odenen.
-db::Value MoneyValue(const Row& row, const ValueColumn& c) {
-    if (c.field == &Row::kalan)
-        return record_ledgers::RemainingOf(row.toplam.Number(), row.odenen.Number());
-    return row.*c.field;
-}
-
 void SetText(db::Recordset& rs, const Row& row, std::string_view column) {
     for (const TextColumn& c : kTexts)
         if (c.name == column) rs.Set(column, row.*c.field);
@@ -155,10 +147,8 @@ program::RecordNumber AddServiceRecord(const db::Database& db, const ServiceReco
     SetText(rs, row, "Durumu");
     if (row.backUpData) rs.Set("krt", true);
     SetDate(rs, row, "sataltar");
-    for (const ValueColumn& c : kMoney) {
-        const db::Value v = MoneyValue(row, c);
-        rs.Set(c.name, v.IsNull() ? db::Value(0.0) : v);
-    }
+    for (const ValueColumn& c : kMoney)
+        rs.Set(c.name, (row.*c.field).IsNull() ? db::Value(0.0) : row.*c.field);
     for (std::string_view column :
          {"adsoy", "Evtel", "Ceptel", "istel", "Adres", "email", "mustcno", "SeriNo", "caseno",
           "Marka", "Model", "Sikayet", "Gelyer", "Teslimalan", "sonis"})
@@ -191,7 +181,7 @@ program::RowSave SaveServiceRecord(const db::Database& db, program::RecordNumber
         if (row.arrivalTime) rs.Set("Gelsaat", *row.arrivalTime);
         if (row.serviceDate) rs.SetDate("dsrvtarih", *row.serviceDate);
         rs.Set("onaybilgi", row.approval.value_or(std::string()));
-        for (const ValueColumn& c : kMoney) rs.Set(c.name, MoneyValue(row, c));
+        for (const ValueColumn& c : kMoney) rs.Set(c.name, row.*c.field);
         rs.Set("gelsay", row.visit.value_or(1));
         if (row.webPending) rs.Set("webdurum", "E");
     });

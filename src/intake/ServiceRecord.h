@@ -96,9 +96,9 @@ struct ServiceRecordRow {
     std::string outgoingCargo;            // yedekalan2
     std::optional<long long> visit;       // gelsay
 
-    // Money, as stored (a number, or Null). The writers below store kalan as toplam less odenen
-    // (record_ledgers::RemainingOf), whatever the row holds there, so that a remaining amount
-    // never goes stale when the fees change after a payment.
+    // Money, as stored (a number, or Null), each written as the row holds it. The remaining
+    // amount (kalan) is what was put on the account by a payment or a posting: a total alone is
+    // an estimate and never makes one (0 at intake).
     db::Value partop, iscilik, nakliye, artespit, kdv, toplam, odenen, kalan, iskonto, ustsertop;
 
     bool webPending = false;  // webdurum "E" is written when set

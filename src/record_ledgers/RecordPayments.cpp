@@ -11,15 +11,10 @@ double CashBookSum(const db::Database& db, program::RecordNumber record) {
     return sum.Eof() ? 0.0 : sum.Number(0);
 }
 
-double RemainingOf(double total, double paid) {
-    const double rest = total - paid;
-    if (!(rest > 0)) return 0;
-    return common::RoundToKurus(rest).value_or(rest);
-}
-
 RecordPaid PaidAndRemaining(double total, double booked) {
-    const double paid = booked > 0 ? booked : 0;
-    return {paid, RemainingOf(total, paid)};
+    const double rest = total - booked;
+    const double remaining = rest > 0 ? common::RoundToKurus(rest).value_or(rest) : 0;
+    return {booked > 0 ? booked : 0, remaining};
 }
 
 std::optional<RecordPaid> SettleRecordPayments(const db::Database& db,

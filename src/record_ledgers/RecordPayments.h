@@ -25,12 +25,10 @@ struct RecordPaid {
 // book cannot be read.
 double CashBookSum(const db::Database& db, program::RecordNumber record);
 
-// The remaining amount a record stores beside its total and its paid amount: the total less the
-// paid amount to the kuruş, 0 when not above 0. Every writer of a record's amounts stores it so.
-double RemainingOf(double total, double paid);
-
-// The amounts shown and stored for a record of total `total` whose cash book holds `booked`:
-// the paid amount (0 when not above 0) and the remaining amount beside it (RemainingOf).
+// The payment computation's amounts for a record of total `total` whose cash book holds
+// `booked`: the paid amount and the total less it (to the kuruş), each 0 when not above 0. Only
+// the computation (after a payment, its deletion or a posting to the account) puts a remaining
+// amount on a record; the record's save writes back what it left.
 RecordPaid PaidAndRemaining(double total, double booked);
 
 // Sums the record's cash book and writes the amounts against the record's total as it is stored

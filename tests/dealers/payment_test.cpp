@@ -21,11 +21,10 @@ class PaymentTest : public DealersTest {
     // A record of the dealer with its number and remaining amount ("NULL" allowed for paid).
     void Open(int number, const std::string& dealer, const std::string& remaining,
               const std::string& paid = "0", bool onSite = false) {
-        // A record's total is what it was paid and what remains.
         AddRecord("Kayitno, Gelyer, adsoy, toplam, odenen, kalan, gseveservis",
                   std::to_string(number) + ", '" + dealer + "', 'MÜŞTERİ " +
-                      std::to_string(number) + "', COALESCE(" + paid + ", 0) + " + remaining +
-                      ", " + paid + ", " + remaining + ", " + (onSite ? "1" : "0"));
+                      std::to_string(number) + "', 500, " + paid + ", " + remaining + ", " +
+                      (onSite ? "1" : "0"));
     }
     Form23& OpenEntry() {
         auto& f8 = kit.app.Screen<shell::Form8>();
@@ -188,20 +187,6 @@ TEST_F(PaymentTest, SurplusUncheckedAndRefusedPayments) {
     EXPECT_EQ(Field(1, "kalan"), "40");
     EXPECT_EQ(Rows("SELECT chack FROM carihesap WHERE chgelyer='ARI'").Text(0),
               "CİHAZLARDAN ÖDEME DÜŞÜLMEMİŞTİR");
-}
-
-// A record's remaining amount left stale by an older save (its fees changed after a payment)
-// takes what the record owes: its total less what was paid.
-TEST_F(PaymentTest, ARecordOwesItsTotalLessWhatWasPaid) {
-    AddRecord("Kayitno, Gelyer, adsoy, toplam, odenen, kalan",
-              "2, 'ARI', 'MÜŞTERİ 2', 193.82, 100, 57.24");
-    Open(3, "ARI", "40");
-    Form23& f = OpenEntry();
-    Pay(f, "ARI", "100");
-    EXPECT_EQ(Field(2, "odenen"), "193.82");
-    EXPECT_EQ(Field(2, "kalan"), "");
-    EXPECT_EQ(Field(3, "odenen"), "6.18");
-    EXPECT_EQ(Field(3, "kalan"), "33.82");
 }
 
 TEST_F(PaymentTest, FailingSaveWritesNothingAndKeepsTheAmount) {

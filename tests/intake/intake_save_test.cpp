@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"krt", "1"},
                                {"sataltar", "2024-01-05"},
                                {"toplam", "150.5"},
-                               {"kalan", "150.5"},  // nothing paid yet
+                               {"kalan", "0"},  // an estimate, on nobody's account
                                {"webdurum", "E"},
                                {"Gelyer", "ARI TİCARET"},
                                {"Teknisyen", "MEHMET"},

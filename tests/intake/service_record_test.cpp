@@ -51,35 +51,6 @@ TEST(ServiceRecord, AddedRowReadsBackWithItsNullsAndDefaults) {
     EXPECT_FALSE(LoadServiceRecord(db, program::RecordNumber(no.Value() + 1)));
 }
 
-// Whatever the row holds as its remaining amount, a record is stored with its total less what
-// was paid: a fee changed after a payment never leaves a stale remaining amount.
-TEST(ServiceRecord, TheRemainingAmountIsStoredAsTheTotalLessThePaidAmount) {
-    ProgramFolder folder;
-    const auto& db = folder.Main();
-    ServiceRecordRow in = NewRow();
-    in.toplam = 1250.75;
-    in.kalan = 7.0;
-    const program::RecordNumber no = AddServiceRecord(db, in);
-    EXPECT_EQ(LoadServiceRecord(db, no)->kalan.Number(), 1250.75);
-    const struct {
-        db::Value total, paid, stale;
-        double remaining;
-    } cases[] = {
-        {193.82, 100.0, 57.24, 93.82}, {157.24, 100.0, db::Value(), 57.24},
-        {80.0, 100.0, 3.0, 0},  // paid beyond the total: nothing remains
-        {db::Value(), 25.0, 9.0, 0},   {0.3, 0.1, 0.0, 0.2},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.remaining);
-        ServiceRecordRow row = *LoadServiceRecord(db, no);
-        row.toplam = c.total;
-        row.odenen = c.paid;
-        row.kalan = c.stale;
-        ASSERT_TRUE(SaveServiceRecord(db, no, row).Saved());
-        EXPECT_EQ(LoadServiceRecord(db, no)->kalan.Number(), c.remaining);
-    }
-}
-
 TEST(ServiceRecord, SaveLeavesAnEmptyArrivalTimeAndServiceDateAsStored) {
     ProgramFolder folder;
     const auto& db = folder.Main();

@@ -186,6 +186,48 @@ TEST_F(RecordTest, PaymentRuleComparesWholeKurus) {
     EXPECT_FALSE(kit.app.IsLoaded<Form7>());
 }
 
+// The completion rule with option 4 compares what was paid and what remains with the total.
+TEST_F(RecordTest, PaymentRuleAddsThePaidAndRemainingAmounts) {
+    struct Case {
+        const char* flags;
+        const char* status;
+        const char* amounts;  // toplam, odenen, kalan
+        const char* booked;   // the cash book's rows, as the paid amount holds them
+        bool refused;
+    };
+    const Case cases[] = {
+        {"1001000000", "TAMAMLANDI", "toplam=100, odenen=0, kalan=100", nullptr, false},
+        {"1001000000", "TAMAMLANDI", "toplam=100, odenen=100, kalan=0", "100", false},
+        {"1001000000", "TAMAMLANDI", "toplam=100, odenen=120, kalan=0", "120", true},
+        {"1001000000", "TAMAMLANDI", "toplam=100, odenen=0, kalan=0", nullptr, true},
+        {"1001000000", "TAMAMLANDI", "toplam=0, odenen=0, kalan=0", nullptr, false},
+        {"1000000000", "TAMAMLANDI", "toplam=100, odenen=0, kalan=0", nullptr, false},
+        {"1001000000", "TESLİM EDİLECEK", "toplam=100, odenen=0, kalan=0", nullptr, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.flags) + " " + c.status + " " + c.amounts);
+        values.optionFlags = c.flags;
+        const int no = AddRecord(std::string(kComplete) + ", " + c.amounts);
+        const std::string where = " WHERE Kayitno = " + std::to_string(no) + ";";
+        folder.Exec("UPDATE Kayit SET Durumu='" + std::string(c.status) + "'" + where);
+        if (c.booked)
+            folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar) VALUES (" + std::to_string(no) +
+                        ", " + c.booked + ");");
+        Form7& f = Open(no);
+        kit.Click(f.Command1);
+        EXPECT_EQ(kit.app.IsLoaded<record_ledgers::Form72>(), c.refused);
+        if (c.refused) {
+            EXPECT_EQ(NextMessage(),
+                      "Toplam Ücreti Belirtilen Cihazlarda Kasa veya CariHesap İşlemini "
+                      "Yapmalısınız");
+            kit.Close(*kit.app.IfLoaded<record_ledgers::Form72>());
+            kit.Close(f);
+        }
+        EXPECT_EQ(kit.PendingMessages(), 0u);
+        EXPECT_FALSE(kit.app.IsLoaded<Form7>());
+    }
+}
+
 TEST_F(RecordTest, PaymentRuleOpensPaymentsEvenWithoutTheButtonsRight) {
     values.optionFlags = "1001000000";
     // Right 55 (book a payment) without right 10 (the "KASA HESABI" button and its screen).
@@ -200,25 +242,6 @@ TEST_F(RecordTest, PaymentRuleOpensPaymentsEvenWithoutTheButtonsRight) {
     ASSERT_NE(payments, nullptr);
     EXPECT_TRUE(payments->Command21.Enabled());  // "ÖDEMEYİ KAYDET"
     EXPECT_FALSE(f.Enabled());
-}
-
-// Fees changed after a payment: the save stores the remaining amount as the new total less what
-// was paid, never the one the boxes held since the payment.
-TEST_F(RecordTest, TheRemainingAmountFollowsTheFeesChangedAfterAPayment) {
-    const int no = AddRecord("iscilik=133.25, kdv=23.99, toplam=157.24, odenen=100, kalan=57.24");
-    folder.Exec("INSERT INTO Kasa (kasakayno, kasatutar) VALUES (" + std::to_string(no) +
-                ", 100);");
-    Form7& f = Open(no);
-    f.M2.SetText("");
-    kit.Type(f.M2, "200");
-    kit.Advance(5);
-    EXPECT_EQ(f.M6.Text(), "236");
-    kit.Click(f.Command1);
-    EXPECT_EQ(kit.PendingMessages(), 0u);
-    const auto r = Row(no);
-    EXPECT_DOUBLE_EQ(r.Number("toplam"), 236);
-    EXPECT_DOUBLE_EQ(r.Number("odenen"), 100);
-    EXPECT_DOUBLE_EQ(r.Number("kalan"), 136);
 }
 
 TEST_F(RecordTest, SaveWritesTheRow) {
