@@ -21,15 +21,6 @@ using ::testing::ElementsAre;
 
 class ReportsTest : public DealersTest {
   protected:
-    template <class F>
-    F& OpenFromMenu(const char* entry) {
-        auto& f8 = kit.app.Screen<shell::Form8>();
-        f8.Show();
-        shell::OpenRoute(kit.app, *shell::FindRoute(entry));
-        f8.Hide();
-        kit.app.ProcessPending();
-        return *kit.app.IfLoaded<F>();
-    }
     void Record(int number, const std::string& dealer, const std::string& remaining,
                 const std::string& status = "TEKNİK SERVİSTE") {
         AddRecord("Kayitno, Gelyer, adsoy, Durumu, Geltar, toplam, odenen, kalan",
@@ -48,7 +39,7 @@ class ReportsTest : public DealersTest {
 TEST_F(ReportsTest, BalancesWithoutOpenRecordsShowTitlesAndZeros) {
     Record(1, "ARI", "0");
     Record(2, "ARI", "NULL");
-    Form18& f = OpenFromMenu<Form18>("carrap");
+    Form18& f = OpenFromMenu<Form18>(kit, "carrap");
     kit.Advance(10);
     kit.Advance(100);
     EXPECT_EQ(f.Caption(), "Cari Hesap Durumu");
@@ -71,7 +62,7 @@ TEST_F(ReportsTest, ListsThatCannotBeReadShowTheirFiguresAsUnread) {
         "('2024-02-10', 'AHMET', 'ARI', 10, 'BANKA');");
     const kavorin::testing::BusyStatements busy(program::OpenMainDb(kit.app),
                                                 {"Onarbittar", "chack"});
-    Form18& balances = OpenFromMenu<Form18>("carrap");
+    Form18& balances = OpenFromMenu<Form18>(kit, "carrap");
     kit.Advance(10);
     kit.Advance(100);
     EXPECT_EQ(kit.PopMessage()->text, busy.Told());
@@ -80,7 +71,7 @@ TEST_F(ReportsTest, ListsThatCannotBeReadShowTheirFiguresAsUnread) {
     EXPECT_THAT(Dealers(balances.Grid1), ElementsAre("ARI=100", "=", "GENEL TOPLAM=Okunamadı"));
     kit.Click(balances.Command2);
 
-    Form43& payments = OpenFromMenu<Form43>("chesodeme");
+    Form43& payments = OpenFromMenu<Form43>(kit, "chesodeme");
     kit.Advance(250);
     while (kit.PopMessage()) {
     }
@@ -93,7 +84,7 @@ TEST_F(ReportsTest, BalancesByDealerBeforeAndAfterARefresh) {
     Record(3, "YILDIZ", "50.5", "A BEKLİYOR");
     Record(4, "YILDIZ", "0");
     Record(5, "MÜŞTERİ", "20");
-    Form18& f = OpenFromMenu<Form18>("carrap");
+    Form18& f = OpenFromMenu<Form18>(kit, "carrap");
     kit.Advance(10);
     // Each dealer's amount sums all of its records; the grand total stands in red below a gap.
     const std::vector<std::string> dealers = Dealers(f.Grid1);
@@ -172,7 +163,7 @@ TEST_F(PaymentsReportTest, ListsAYearsPaymentsByDealerAndKindWithTheirTotal) {
     Payment("2023-06-01", "ARI", "50", "BANKA");
     Payment("2022-06-01", "ZEYNEP", "70", "BANKA");
     kit.app.Globals().gAppTitle = "Kavorin Teknik Servis";
-    Form43& f = OpenFromMenu<Form43>("chesodeme");
+    Form43& f = OpenFromMenu<Form43>(kit, "chesodeme");
     EXPECT_EQ(f.Caption(), "Kavorin Teknik Servis");
     EXPECT_EQ(f.Label66.Caption(), "Ödemeler Toplamı : 0");
     ScreenTestKit::ExpectCleanLayout(f);

@@ -12,6 +12,7 @@
 #include "platform/db/Recordset.h"
 #include "program/ProgramValues.h"
 #include "shell/Form8.h"
+#include "shell/MainRoutes.h"
 #include "shell/Screens.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
@@ -42,6 +43,17 @@ class InvoiceStub : public forms::Form {
     forms::TextBox Text6{*this, "Text6"};
     forms::TextBox Text20{*this, "Text20"};
 };
+
+// The screen of the main screen's menu entry `entry`, opened as its menu opens it.
+template <class F>
+F& OpenFromMenu(ScreenTestKit& kit, const char* entry) {
+    auto& main = kit.app.Screen<shell::Form8>();
+    main.Show();
+    shell::OpenRoute(kit.app, *shell::FindRoute(entry));
+    main.Hide();
+    kit.app.ProcessPending();
+    return *kit.app.IfLoaded<F>();
+}
 
 class DealersTest : public ::testing::Test {
   protected:

@@ -115,6 +115,15 @@ inline void PrepareRecordScreen(ScreenTestKit& kit) {
     values.warningDays = "15";
 }
 
+// The main screen without its timers: no start-up chain, recount or reminder runs while a test's
+// clock moves on.
+inline void KeepMainScreenIdle(ScreenTestKit& kit) {
+    auto& main = kit.app.Screen<shell::Form8>();
+    for (forms::Timer* t :
+         {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
+        t->SetEnabled(false);
+}
+
 // A workstation of the tests of shared data: an application of its own on the program folder
 // `dir`, its paths set and the record screen's surroundings prepared. The main screen stays idle:
 // its start chain would load the cache again from the folder's empty settings while the clock
@@ -130,10 +139,7 @@ inline void PrepareWorkstation(ScreenTestKit& kit, const std::filesystem::path& 
                               {&g.gPicturesDir, "Resimler"}})
         *path = (dir / name).string();
     PrepareRecordScreen(kit);
-    auto& main = kit.app.Screen<shell::Form8>();
-    for (forms::Timer* t :
-         {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
-        t->SetEnabled(false);
+    KeepMainScreenIdle(kit);
 }
 
 // `count` open service records of the customer "İLK" (numbered from 1 in a new folder), each
@@ -150,17 +156,26 @@ inline void AddSharedRecords(const ProgramFolder& folder, int count, long long t
             std::to_string(i) + "', 'GÖRÜNTÜ YOK', 'NG', '', " + fee + ", 0, " + fee + ");");
 }
 
-// A service record as intake leaves it, changed by `set` (an SQL SET list); its number.
-inline int AddIntakeRecord(const ProgramFolder& folder, const std::string& set = {}) {
+// A service record as intake leaves it, changed by `set` (an SQL SET list); its number, which
+// the database gives unless `number` names one.
+inline int AddIntakeRecord(const ProgramFolder& folder, const std::string& set = {},
+                           int number = 0) {
+    const std::string key = number > 0 ? "Kayitno, " : "";
+    const std::string keyValue = number > 0 ? std::to_string(number) + ", " : "";
     folder.Exec(
-        "INSERT INTO Kayit (Durumu, gseveservis, Teslimalan, sonis, gelsay, Geltar, Gelsaat, "
+        "INSERT INTO Kayit (" + key +
+        "Durumu, gseveservis, Teslimalan, sonis, gelsay, Geltar, Gelsaat, "
         "Gelyer, adsoy, Ceptel, kategori, Marka, Model, SeriNo, Sikayet, garantibilgi, "
         "Teknisyen, partop, iscilik, nakliye, artespit, iskonto, kdv, toplam, odenen, kalan, "
-        "ustsertop) VALUES ('TEKNİK SERVİSTE', 0, 'AHMET', 'AHMET', 1, '2024-03-14', '09:00', "
+        "ustsertop) VALUES (" +
+        keyValue +
+        "'TEKNİK SERVİSTE', 0, 'AHMET', 'AHMET', 1, '2024-03-14', '09:00', "
         "'MÜŞTERİ', 'ALİ VELİ', '5321234567', 'TELEVİZYON', 'ARÇELİK', 'A100', 'SN1', "
         "'GÖRÜNTÜ YOK', 'NG', '', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);");
     const int no =
-        static_cast<int>(folder.Main().OpenRecordset("SELECT MAX(Kayitno) FROM Kayit").Integer(0));
+        number > 0 ? number
+                   : static_cast<int>(
+                         folder.Main().OpenRecordset("SELECT MAX(Kayitno) FROM Kayit").Integer(0));
     if (!set.empty())
         folder.Exec("UPDATE Kayit SET " + set + " WHERE Kayitno = " + std::to_string(no) + ";");
     return no;
