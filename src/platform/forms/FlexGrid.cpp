@@ -136,6 +136,18 @@ void FlexGrid::SetQueryFailed() {
     TouchContent();
 }
 
+bool FlexGrid::ReadWhole() {
+    if (listState_ != ListRead::Whole) return false;
+    if (lazy_) {
+        TakeAllRows();
+        while (lazy_ && lazy_->ReadAhead(kIdleRows)) {
+        }
+        if (lazy_)
+            if (std::optional<GridCut> cut = lazy_->Cut()) ApplyCut(*cut, listGeneration_);
+    }
+    return listState_ == ListRead::Whole;
+}
+
 bool FlexGrid::Growing() const {
     return counting_ && lazy_ && lazy_->Grows();
 }
