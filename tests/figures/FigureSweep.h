@@ -7,7 +7,7 @@
 // ReadFigure, is a row's), brings the screen up to its reads and reads its figures as the user
 // sees them. The sweep runs the row once whole, then once for each statement k of its reads
 // and each way a statement fails (refused at k alone; the connection lost from k on), each on a
-// fresh program folder, and checks:
+// fresh application on the row's program folder, and checks:
 //
 //   every figure  is what the whole read shows, or reads as unread ("Okunamadı"), never another
 //                 number (a 0, or a sum of the rows read before the failure)
@@ -42,7 +42,8 @@ inline constexpr int kListRows = 150;
 // idle, the lists of its cache filled, and a recording shell and workbook service.
 class FigureBench {
   public:
-    FigureBench();
+    // The bench of one run on the row's program folder: an application of its own.
+    explicit FigureBench(const ProgramFolder& programFolder);
 
     // The text of the first field of a query on the main data.
     std::string Text(const std::string& sql) const;
@@ -54,7 +55,7 @@ class FigureBench {
     bool Told(std::string_view words) const;
 
     ScreenTestKit kit;
-    ProgramFolder folder;
+    const ProgramFolder& folder;
     // The messages shown during the action, kept before the figures are read.
     std::vector<std::string> told;
     // What the action saw on a screen that is gone by its end (a figure a save took).
@@ -63,16 +64,22 @@ class FigureBench {
 
 // One screen whose figures are made from lists.
 struct FigureScreen {
-    std::string name;                           // letters, digits and underscores
-    std::vector<std::string> sources;           // the sources (under src/) whose figures it shows
-    std::function<void(FigureBench&)> prepare;  // the rows: not under the fault
-    std::function<void(FigureBench&)> act;      // opens the screen and runs its reads
+    std::string name;                  // letters, digits and underscores
+    std::vector<std::string> sources;  // the sources (under src/) whose figures it shows
+    // The rows, written once into the row's program folder, which every run reads: a run
+    // reads, and what its save writes the next run's set-up puts back.
+    std::function<void(FigureBench&)> prepare;
+    std::function<void(FigureBench&)> act;  // opens the screen and runs its reads
+
     // The figures as the screen shows them; an unread one holds "Okunamadı" (a figure the
     // screen does not show at all reads so too).
     std::function<std::vector<std::string>(FigureBench&)> figures;
     // What the screen's save stored of a figure, read after the action; none for a screen that
     // saves no figure.
     std::function<std::string(FigureBench&)> stored = {};
+    // Before each run, not under the fault: the application's values, and the stored figure
+    // as the row wrote it.
+    std::function<void(FigureBench&)> setUp = {};
 };
 
 inline std::string ScreenName(const ::testing::TestParamInfo<FigureScreen>& info) {

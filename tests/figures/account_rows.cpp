@@ -34,9 +34,8 @@ std::string After(const std::string& caption, std::string_view mark) {
 }
 
 void CashBook(FigureBench& b) {
-    AddRows(b, "Kasa", "kasaislem, kasaturu, kasaodeme, kasatutar, kasatarih, kasauser", [](int) {
-        return std::string("('GELIR', 'SATIŞ', 'P', 2, '2024-03-15', 'AHMET')");
-    });
+    AddRows(b, "Kasa", "kasaislem, kasaturu, kasaodeme, kasatutar, kasatarih, kasauser",
+            [](int) { return std::string("('GELIR', 'SATIŞ', 'P', 2, '2024-03-15', 'AHMET')"); });
 }
 
 }  // namespace

@@ -28,7 +28,7 @@
 
 namespace kavorin::figures {
 
-FigureBench::FigureBench() {
+FigureBench::FigureBench(const ProgramFolder& programFolder) : folder(programFolder) {
     folder.Install(kit.app);
     record::testing::PrepareRecordScreen(kit);
     auto& main = kit.app.Screen<shell::Form8>();
@@ -83,9 +83,7 @@ class ProgramFault {
     ProgramFault(const forms::App& app, FaultKind kind, std::int64_t at)
         : dbs_{program::OpenMainDb(app), program::OpenSmsDb(app)}, kind_(kind), at_(at) {
         for (const db::Database& db : dbs_)
-            SetStatementFault(db, [this](std::int64_t, std::string_view sql) {
-                if (std::getenv("KV_FIG_TRACE")) fprintf(stderr, "STMT %ld %.*s\n", (long)sent_ + 1, (int)std::min<size_t>(sql.size(), 150), sql.data());
-                return Meet(); });
+            SetStatementFault(db, [this](std::int64_t, std::string_view) { return Meet(); });
     }
     ~ProgramFault() { Lift(); }
     ProgramFault(const ProgramFault&) = delete;
@@ -118,24 +116,36 @@ struct Outcome {
     std::int64_t statements = 0;
 };
 
-// The row on a fresh program folder, its action under the fault (at 0: none).
-Outcome RunRow(const FigureScreen& row, FaultKind kind, std::int64_t at) {
-    FigureBench b;
-    row.prepare(b);
-    Outcome out;
-    if (row.stored) out.storedBefore = row.stored(b);
-    b.TakeMessages();
-    b.told.clear();
-    {
-        ProgramFault fault(b.kit.app, kind, at);
-        row.act(b);
-        out.statements = fault.Sent();
+// A run of the row on its program folder (prepared at the first run), its action under the
+// fault (at 0: none).
+class RowRuns {
+  public:
+    explicit RowRuns(const FigureScreen& row) : row_(row) {}
+
+    Outcome Run(FaultKind kind, std::int64_t at) {
+        FigureBench b(folder_);
+        if (!prepared_) row_.prepare(b);
+        prepared_ = true;
+        if (row_.setUp) row_.setUp(b);
+        Outcome out;
+        if (row_.stored) out.storedBefore = row_.stored(b);
+        b.TakeMessages();
+        {
+            ProgramFault fault(b.kit.app, kind, at);
+            row_.act(b);
+            out.statements = fault.Sent();
+        }
+        b.KeepMessages();
+        out.figures = row_.figures(b);
+        if (row_.stored) out.stored = row_.stored(b);
+        return out;
     }
-    b.KeepMessages();
-    out.figures = row.figures(b);
-    if (row.stored) out.stored = row.stored(b);
-    return out;
-}
+
+  private:
+    const FigureScreen& row_;
+    ProgramFolder folder_;
+    bool prepared_ = false;
+};
 
 bool Unread(const std::string& figure) {
     return figure.find(forms::kUnreadFigure) != std::string::npos;
@@ -149,7 +159,8 @@ class FigureSweep : public ::testing::TestWithParam<FigureScreen> {};
 
 TEST_P(FigureSweep, NoFigureOfAListNotReadWholeReadsAsANumberNorIsSaved) {
     const FigureScreen& row = GetParam();
-    const Outcome whole = RunRow(row, FaultKind::Refused, 0);
+    RowRuns runs(row);
+    const Outcome whole = runs.Run(FaultKind::Refused, 0);
     ASSERT_FALSE(whole.figures.empty());
     for (const std::string& f : whole.figures) {
         EXPECT_FALSE(Unread(f)) << f;
@@ -163,7 +174,7 @@ TEST_P(FigureSweep, NoFigureOfAListNotReadWholeReadsAsANumberNorIsSaved) {
         for (std::int64_t k = 1; k <= whole.statements; ++k) {
             SCOPED_TRACE((kind == FaultKind::Refused ? "refused at statement " : "lost from ") +
                          std::to_string(k));
-            const Outcome o = RunRow(row, kind, k);
+            const Outcome o = runs.Run(kind, k);
             ASSERT_EQ(o.figures.size(), whole.figures.size());
             bool allMade = true;
             for (std::size_t i = 0; i < o.figures.size(); ++i) {
@@ -228,8 +239,8 @@ TEST(FigureSweepReach, EverySourceThatMakesAFigureFromAListIsARow) {
         EXPECT_TRUE(makers.count(c)) << c << " is named by a row but makes no figure from a list";
 }
 
-// A grid that a query fills (or binds) is totalled only through the one way: a loop over its rows that adds
-// up a number outside it would show a sum of rows that were not all read.
+// A grid that a query fills (or binds) is totalled only through the one way: a loop over its rows
+// that adds up a number outside it would show a sum of rows that were not all read.
 TEST(FigureSweepReach, NoScreenTotalsTheRowsOfAQueryByHand) {
     const std::regex filled(R"(\b(RunGridQuery|RunBoundQuery|TryGridQuery)\((\w+))");
     const std::regex bound(R"(\b(\w+)\.(BindTo|SetQueryFailed)\()");

@@ -56,7 +56,8 @@ std::vector<FigureScreen> RecordScreens() {
              return b.seen.empty() ? std::vector<std::string>{std::string(forms::kUnreadFigure)}
                                    : b.seen;
          },
-         [](FigureBench& b) { return b.Text("SELECT partop FROM Kayit"); }},
+         [](FigureBench& b) { return b.Text("SELECT partop FROM Kayit"); },
+         [](FigureBench& b) { b.folder.Exec("UPDATE Kayit SET partop = 100;"); }},
     };
 }
 
@@ -65,11 +66,7 @@ std::vector<FigureScreen> InvoiceScreens() {
         // PARÇALARI EKLE adds the record's used parts as lines, and the invoice totals them.
         {"invoice_parts_lines",
          {"invoice_print/faturafrm2_Lines.cpp"},
-         [](FigureBench& b) {
-             program::Values(b.kit.app).vatRate = "18";
-             program::Values(b.kit.app).InvoiceGeneral[14] = "500";
-             RecordWithParts(b, "");
-         },
+         [](FigureBench& b) { RecordWithParts(b, ""); },
          [](FigureBench& b) {
              auto& s = b.kit.Open<invoice_print::faturafrm2>();
              b.kit.Advance(250);
@@ -84,6 +81,11 @@ std::vector<FigureScreen> InvoiceScreens() {
              const bool unread = s.Grid1.Rows() == 1 && b.Told("Hata No");
              return std::vector<std::string>{unread ? std::string(forms::kUnreadFigure)
                                                     : s.Text23.Text()};
+         },
+         {},
+         [](FigureBench& b) {
+             program::Values(b.kit.app).vatRate = "18";
+             program::Values(b.kit.app).InvoiceGeneral[14] = "500";
          }},
     };
 }
