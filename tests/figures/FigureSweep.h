@@ -62,6 +62,11 @@ class FigureBench {
     std::vector<std::string> seen;
 };
 
+// The statement that inserts kListRows rows into `table`: row i (from 1) of the SQL values
+// `row(i)` for `fields`.
+std::string InsertRows(std::string_view table, std::string_view fields,
+                       const std::function<std::string(int i)>& row);
+
 // One screen whose figures are made from lists.
 struct FigureScreen {
     std::string name;                  // letters, digits and underscores

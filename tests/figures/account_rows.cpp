@@ -19,12 +19,9 @@ std::string Unread() {
     return std::string(forms::kUnreadFigure);
 }
 
-// kListRows rows of `table`, each the SQL values `row(i)`.
-void AddRows(FigureBench& b, const std::string& table, const std::string& fields,
+void AddRows(FigureBench& b, std::string_view table, std::string_view fields,
              const std::function<std::string(int)>& row) {
-    std::string values;
-    for (int i = 1; i <= kListRows; ++i) values += std::string(i > 1 ? ", " : "") + row(i);
-    b.folder.Exec("INSERT INTO " + table + " (" + fields + ") VALUES " + values + ";");
+    b.folder.Exec(InsertRows(table, fields, row));
 }
 
 // What follows `mark` in a caption.

@@ -23,18 +23,13 @@
 #include "platform/shell/Shell.h"
 #include "program/MainDatabase.h"
 #include "record/record_support.h"
-#include "shell/Form8.h"
 #include "support/StatementFaults.h"
 
 namespace kavorin::figures {
 
 FigureBench::FigureBench(const ProgramFolder& programFolder) : folder(programFolder) {
     folder.Install(kit.app);
-    record::testing::PrepareRecordScreen(kit);
-    auto& main = kit.app.Screen<shell::Form8>();
-    for (forms::Timer* t :
-         {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
-        t->SetEnabled(false);
+    record::testing::PrepareQuietRecordScreen(kit);
     kit.app.SetService<shell::ShellService>(std::make_unique<shell::RecordingShell>());
     kit.app.SetService<excel::ExcelService>(std::make_unique<excel::RecordingExcel>());
 }
@@ -57,6 +52,14 @@ void FigureBench::KeepMessages() {
 bool FigureBench::Told(std::string_view words) const {
     return std::any_of(told.begin(), told.end(),
                        [&](const std::string& m) { return m.find(words) != std::string::npos; });
+}
+
+std::string InsertRows(std::string_view table, std::string_view fields,
+                       const std::function<std::string(int i)>& row) {
+    std::string sql =
+        "INSERT INTO " + std::string(table) + " (" + std::string(fields) + ") VALUES ";
+    for (int i = 1; i <= kListRows; ++i) sql += (i > 1 ? ", " : "") + row(i);
+    return sql + ";";
 }
 
 std::vector<FigureScreen> AllFigureScreens() {

@@ -18,12 +18,10 @@ namespace {
 // A record and kListRows used parts of it, each 1 piece at 2; its number.
 int RecordWithParts(FigureBench& b, const std::string& set) {
     const int no = record::testing::AddIntakeRecord(b.folder, set);
-    std::string values;
-    for (int i = 1; i <= kListRows; ++i)
-        values += std::string(i > 1 ? ", " : "") + "('" + std::to_string(no) + "', 'P-" +
-                  std::to_string(i) + "', 'PARÇA " + std::to_string(i) + "', 1, 2)";
-    b.folder.Exec("INSERT INTO raporlar (rapkn, rapparkodu, rapac, rapadet, rapucret) VALUES " +
-                  values + ";");
+    b.folder.Exec(InsertRows("raporlar", "rapkn, rapparkodu, rapac, rapadet, rapucret", [&](int i) {
+        return "('" + std::to_string(no) + "', 'P-" + std::to_string(i) + "', 'PARÇA " +
+               std::to_string(i) + "', 1, 2)";
+    }));
     return no;
 }
 

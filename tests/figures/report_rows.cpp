@@ -15,20 +15,20 @@ namespace kavorin::figures {
 
 namespace {
 
-// kListRows service records of the day 15.03.2024 (the tests' today), each with fees, changed
-// by the SQL values of `extra` for the fields `fields`.
+// kListRows service records of the day 15.03.2024 (the tests' today), each with fees, every
+// third under warranty.
 void DayRecords(FigureBench& b) {
-    std::string values;
-    for (int i = 1; i <= kListRows; ++i)
-        values += std::string(i > 1 ? ", " : "") +
-                  "('TEKNİK SERVİSTE', '2024-03-15', '2024-03-15', '2024-03-15', 'MÜŞTERİ', "
-                  "'ALİ VELİ', 'TELEVİZYON', 'ARÇELİK', 'A100', 'SN1', '" +
-                  (i % 3 == 0 ? "YG" : "NG") + "', 'AHMET', 10, 20, 5, 5, 1, 39, 9, 30)";
-    b.folder.Exec(
-        "INSERT INTO Kayit (Durumu, Geltar, Onarbittar, Teslimtar, Gelyer, adsoy, kategori, Marka, "
-        "Model, SeriNo, garantibilgi, Teknisyen, partop, iscilik, nakliye, artespit, iskonto, "
-        "toplam, odenen, kalan) VALUES " +
-        values + ";");
+    b.folder.Exec(InsertRows(
+        "Kayit",
+        "Durumu, Geltar, Onarbittar, Teslimtar, Gelyer, adsoy, kategori, Marka, Model, SeriNo, "
+        "garantibilgi, Teknisyen, partop, iscilik, nakliye, artespit, iskonto, toplam, odenen, "
+        "kalan",
+        [](int i) {
+            return std::string(
+                       "('TEKNİK SERVİSTE', '2024-03-15', '2024-03-15', '2024-03-15', "
+                       "'MÜŞTERİ', 'ALİ VELİ', 'TELEVİZYON', 'ARÇELİK', 'A100', 'SN1', '") +
+                   (i % 3 == 0 ? "YG" : "NG") + "', 'AHMET', 10, 20, 5, 5, 1, 39, 9, 30)";
+        }));
 }
 
 std::string Unread() {
@@ -47,15 +47,13 @@ std::vector<FigureScreen> ReportScreens() {
          {"reports/Form151Summary.cpp", "reports/Form151Parts.cpp"},
          [](FigureBench& b) {
              DayRecords(b);
-             std::string values;
-             for (int i = 1; i <= kListRows; ++i)
-                 values += std::string(i > 1 ? ", " : "") + "('" + std::to_string(i) +
-                           "', 'P-1', 'PARÇA', 1, 3)";
              b.folder.Exec(
-                 "INSERT INTO raporlar (rapkn, rapparkodu, rapac, rapadet, rapucret) VALUES " +
-                 values +
-                 "; INSERT INTO Parca (parcakodu, parcaadi, paradet, paralfiyat, parbayifiyat, "
-                 "parsatfiyat, parkutu) VALUES ('P-1', 'PARÇA', 5, 2, 3, 4, 'A1');");
+                 InsertRows(
+                     "raporlar", "rapkn, rapparkodu, rapac, rapadet, rapucret",
+                     [](int i) { return "('" + std::to_string(i) + "', 'P-1', 'PARÇA', 1, 3)"; }) +
+                 " INSERT INTO Parca (parcakodu, parcaadi, paradet, paralfiyat, "
+                 "parbayifiyat, parsatfiyat, parkutu) VALUES ('P-1', 'PARÇA', 5, 2, 3, 4, "
+                 "'A1');");
          },
          [](FigureBench& b) {
              auto& f = b.kit.Open<Form151>();
@@ -126,15 +124,15 @@ std::vector<FigureScreen> SmsScreens() {
         {"sms_report",
          {"sms/frmsmsrapor.cpp"},
          [](FigureBench& b) {
-             std::string values;
-             for (int i = 1; i <= kListRows; ++i)
-                 values += std::string(i > 1 ? ", " : "") + "(" + std::to_string(i) +
-                           ", '2024-03-15', '10:00:00', 'AHMET', 'TEK_SMS', 'MESAJ', "
-                           "'5321234567', '1', 'P1', 2)";
-             b.folder.ExecSms(
-                 "INSERT INTO tblsmsdata (smskno, smstarih, smssaat, smsuser, smsdurum, smsbilgi, "
-                 "smstelno, smssonuc, smspaket, smsadet) VALUES " +
-                 values + ";");
+             b.folder.ExecSms(InsertRows(
+                 "tblsmsdata",
+                 "smskno, smstarih, smssaat, smsuser, smsdurum, smsbilgi, smstelno, smssonuc, "
+                 "smspaket, smsadet",
+                 [](int i) {
+                     return "(" + std::to_string(i) +
+                            ", '2024-03-15', '10:00:00', 'AHMET', 'TEK_SMS', 'MESAJ', "
+                            "'5321234567', '1', 'P1', 2)";
+                 }));
          },
          [](FigureBench& b) {
              auto& f = b.kit.Open<sms::frmsmsrapor>();

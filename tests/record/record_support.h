@@ -115,6 +115,16 @@ inline void PrepareRecordScreen(ScreenTestKit& kit) {
     values.warningDays = "15";
 }
 
+// PrepareRecordScreen with the main screen's own timers stopped, so that only what a test does
+// runs on the program's time.
+inline void PrepareQuietRecordScreen(ScreenTestKit& kit) {
+    PrepareRecordScreen(kit);
+    auto& main = kit.app.Screen<shell::Form8>();
+    for (forms::Timer* t :
+         {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
+        t->SetEnabled(false);
+}
+
 // A workstation of the tests of shared data: an application of its own on the program folder
 // `dir`, its paths set and the record screen's surroundings prepared. The main screen stays idle:
 // its start chain would load the cache again from the folder's empty settings while the clock
@@ -129,11 +139,7 @@ inline void PrepareWorkstation(ScreenTestKit& kit, const std::filesystem::path& 
                               {&g.gReportsDir, "Raporlar"},
                               {&g.gPicturesDir, "Resimler"}})
         *path = (dir / name).string();
-    PrepareRecordScreen(kit);
-    auto& main = kit.app.Screen<shell::Form8>();
-    for (forms::Timer* t :
-         {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
-        t->SetEnabled(false);
+    PrepareQuietRecordScreen(kit);
 }
 
 // `count` open service records of the customer "İLK" (numbered from 1 in a new folder), each

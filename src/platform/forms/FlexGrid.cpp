@@ -142,9 +142,11 @@ bool FlexGrid::ReadWhole() {
         TakeAllRows();
         while (lazy_ && lazy_->ReadAhead(kIdleRows)) {
         }
-        if (lazy_)
-            if (std::optional<GridCut> cut = lazy_->Cut()) ApplyCut(*cut, listGeneration_);
     }
+    // The list's rows tell a rest they could not read; also when they were all made and let go
+    // of before (the screen moved them), the cut then left for the idle time.
+    if (kept_)
+        if (std::optional<GridCut> cut = kept_->Cut()) ApplyCut(*cut, listGeneration_);
     return listState_ == ListRead::Whole;
 }
 
