@@ -57,7 +57,9 @@ std::string MonthCaption(int year, int month, std::string_view entries,
                          std::optional<double> total) {
     return std::to_string(year) + " Yılı " + std::to_string(month) + ". Ay " +
            std::string(entries) + " - Toplam :" +
-           (total ? common::Str(*total) + " TL" : " " + std::string(forms::kUnreadFigure));
+           forms::FigureText(
+               total, [](double v) { return common::Str(v) + " TL"; },
+               " " + std::string(forms::kUnreadFigure));
 }
 
 std::string GroupedAmountText(std::string_view cell) {

@@ -11,6 +11,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListFigure.h"
 #include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
@@ -118,16 +119,16 @@ void CashEntryScreen::Timer1_Timer() {
     forms::RunGridQuery(Grid1, Data2);
     const auto columns = Columns(design_.typeHeader);
     forms::SetColumnHeaders(Grid1, columns);
-    double total = 0;
+    // Each amount enters the total as the list shows it.
+    const std::optional<double> total = forms::ListSum(Grid1, [&](int r) {
+        return ShownAmount(GroupedAmountText(Grid1.TextMatrix(r, kAmountColumn)));
+    });
     for (int r = 1; r < Grid1.Rows(); ++r) {
-        const std::string amount = GroupedAmountText(Grid1.TextMatrix(r, kAmountColumn));
-        Grid1.SetTextMatrix(r, kAmountColumn, amount);
-        total += ShownAmount(amount);
+        Grid1.SetTextMatrix(r, kAmountColumn,
+                            GroupedAmountText(Grid1.TextMatrix(r, kAmountColumn)));
         Grid1.SetTextMatrix(r, kPaymentColumn, PaymentText(Grid1.TextMatrix(r, kPaymentColumn)));
     }
-    const bool read = Grid1.ListState() != forms::ListRead::QueryFailed;
-    Frame2.SetCaption(MonthCaption(day.year, day.month, design_.listEntries,
-                                   read ? std::optional(total) : std::nullopt));
+    Frame2.SetCaption(MonthCaption(day.year, day.month, design_.listEntries, total));
     Grid1.SetRedraw(true);
     Timer1.SetEnabled(false);
 }

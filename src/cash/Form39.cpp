@@ -3,6 +3,8 @@
 #include <array>
 #include <chrono>
 #include <initializer_list>
+#include <optional>
+#include <vector>
 
 #include "cash/CashBook.h"
 #include "cash/CashReport.h"
@@ -13,6 +15,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListFigure.h"
 #include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
@@ -225,16 +228,14 @@ ReportPeriod Form39::Period() const {
 
 void Form39::Summarise() {
     const program::ProgramValues& values = program::Values(app());
-    std::vector<ReportLine> lines;
-    try {
-        lines =
-            SummaryLines(Data2, Period(), values.incomeTypes.Items(), values.expenseTypes.Items());
-    } catch (const db::DbError& e) {
-        // The report stays empty below its title; the user can try again.
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-        return;
-    }
-    for (const ReportLine& line : lines)
+    // The report's lines are shown only when every sum of them was read: a failure leaves the
+    // report empty below its title (told), and the user can try again.
+    const std::optional<std::vector<ReportLine>> lines = forms::ReadFigure(*this, [&] {
+        return SummaryLines(Data2, Period(), values.incomeTypes.Items(),
+                            values.expenseTypes.Items());
+    });
+    if (!lines) return;
+    for (const ReportLine& line : *lines)
         Grid1.AddItem("\t" + line.title + "\t" + line.kinds[0] + "\t" + line.kinds[1] + "\t" +
                       line.kinds[2] + "\t\t" + line.income + "\t" + line.expense);
 }

@@ -1,6 +1,8 @@
 #include "cash/firmacarifrm1.h"
 
 #include <initializer_list>
+#include <optional>
+#include <string_view>
 
 #include "common/Dates.h"
 #include "common/Numbers.h"
@@ -163,22 +165,27 @@ void firmacarifrm1::Timer1_Timer() {
     forms::RunGridQuery(Grid1, Data5);
     forms::SetColumnHeaders(Grid1, kColumns);
     const std::string& format = app().Globals().gMoneyFormat;
-    double purchases = 0;
-    double sales = 0;
-    for (int r = 1; r < Grid1.Rows(); ++r) {
-        const double total = common::ReadRegional(Grid1.TextMatrix(r, kTotalColumn)).value_or(0);
+    const auto invoiceTotal = [&](int r) {
+        return common::ReadRegional(Grid1.TextMatrix(r, kTotalColumn)).value_or(0);
+    };
+    const auto sumOf = [&](std::string_view type) {
+        return forms::ListSum(Grid1, [&](int r) {
+            return Grid1.TextMatrix(r, kTypeColumn) == type ? invoiceTotal(r) : 0.0;
+        });
+    };
+    const std::optional<double> purchases = sumOf("ALIS");
+    const std::optional<double> sales = sumOf("SATIS");
+    for (int r = 1; r < Grid1.Rows(); ++r)
         Grid1.SetTextMatrix(r, kTotalColumn,
-                            common::FormatForDisplay(common::NumberText(total), format));
-        const std::string type(Grid1.TextMatrix(r, kTypeColumn));
-        if (type == "ALIS") purchases += total;
-        if (type == "SATIS") sales += total;
-    }
-    const auto money = [&](double v) {
-        return forms::ListFigure(Grid1, common::FormatForDisplay(common::NumberText(v), format));
+                            common::FormatForDisplay(common::NumberText(invoiceTotal(r)), format));
+    const auto money = [&](const std::optional<double>& v) {
+        return forms::FigureText(
+            v, [&](double n) { return common::FormatForDisplay(common::NumberText(n), format); });
     };
     Label4.SetCaption(money(purchases));
     Label5.SetCaption(money(sales));
-    Label6.SetCaption(money(sales - purchases));
+    Label6.SetCaption(
+        money(purchases && sales ? std::optional(*sales - *purchases) : std::nullopt));
     Label55.SetCaption("FİRMA CARİ HESAP - " + Combo1.Text());
     forms::ShowListCount(Label66, Grid1, [](int rows) {
         return "Toplam " + std::to_string(rows) + " Kayıt Bulundu";

@@ -1,7 +1,9 @@
 #include "dealers/Form18.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "common/Numbers.h"
@@ -151,28 +153,28 @@ void Form18::Text1_Change() {
 }
 
 void Form18::Timer1_Timer() {
+    using Balances = std::vector<std::pair<std::string, double>>;
     SetMousePointer(forms::vbHourglass);
     Grid1.SetRows(1);
     Grid1.SetRedraw(false);
-    std::vector<std::pair<std::string, double>> balances;
-    try {
+    // Each dealer's balance, read whole or not at all: a failed query is told, and no balance
+    // nor grand total is shown.
+    const auto balances = forms::ReadFigure(*this, [&] {
         std::vector<std::string> names;
         db::Recordset rows(Data2,
                            db::DistinctNamesQuery("Kayit", "Gelyer", "Kayitno", "kalan > 0"));
         for (; !rows.Eof(); rows.MoveNext())
             if (!rows.IsNull(0)) names.push_back(rows.Text(0));
+        Balances read;
         for (const std::string& name : names) {
             db::Recordset sum(
                 Data2, "SELECT SUM(kalan) FROM Kayit WHERE Gelyer='" + db::SqlText(name) + "';");
-            balances.emplace_back(name, !sum.Eof() && !sum.IsNull(0) ? sum.Number(0) : 0.0);
+            read.emplace_back(name, !sum.Eof() && !sum.IsNull(0) ? sum.Number(0) : 0.0);
         }
-    } catch (const db::DbError& e) {
-        // A failed query is told; no balance is shown as zero.
-        balances.clear();
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-    }
+        return read;
+    });
     double total = 0;
-    for (const auto& [name, amount] : balances) {
+    for (const auto& [name, amount] : balances.value_or(Balances())) {
         Grid1.AddItem("\t" + name + "\t" + common::NumberText(amount));
         total += amount;
     }
@@ -203,21 +205,21 @@ void Form18::Timer2_Timer() {
         " ORDER BY Durumu;");
     forms::RunGridQuery(Grid2, Data1);
     forms::SetColumnHeaders(Grid2, kDeviceColumns);
-    const int records = Grid2.Rows() - 1;
-    double total = 0;
-    if (records > 0) {
-        for (int r = 1; r <= records; ++r)
-            total += CellAmount(std::string(Grid2.TextMatrix(r, 10)));
+    const std::optional<int> records = forms::ListFigure(Grid2, [&] { return Grid2.Rows() - 1; });
+    const std::optional<double> total = forms::ListSum(
+        Grid2, [&](int r) { return CellAmount(std::string(Grid2.TextMatrix(r, 10))); });
+    if (records && *records > 0) {
         Grid2.SetRows(Grid2.Rows() + 2);
         Grid2.SetTextMatrix(Grid2.Rows() - 1, 9, "TOPLAM");
-        Grid2.SetTextMatrix(Grid2.Rows() - 1, 10, common::NumberText(total));
+        Grid2.SetTextMatrix(Grid2.Rows() - 1, 10, common::NumberText(*total));
     }
-    Label3.SetCaption(forms::ListFigure(Grid2, common::Str(records)));
-    Label2.SetCaption(forms::ListFigure(Grid2, common::Str(total)));
+    Label3.SetCaption(forms::FigureText(records, [](int n) { return common::Str(n); }));
+    Label2.SetCaption(forms::FigureText(total, [](double v) { return common::Str(v); }));
     for (int r = 1; r < Grid1.Rows(); ++r) {
         const std::string name(Grid1.TextMatrix(r, 1));
         if (dealer.empty() ? name == kGrandTotal : name == dealer)
-            Grid1.SetTextMatrix(r, 2, forms::ListFigure(Grid2, common::NumberText(total)));
+            Grid1.SetTextMatrix(
+                r, 2, forms::FigureText(total, [](double v) { return common::NumberText(v); }));
     }
     Grid2.SetVisible(true);
     SetMousePointer(forms::MousePointer::Default);

@@ -268,8 +268,9 @@ std::optional<db::DbError> Form23::ReadRemaining() {
     const bool open = remaining_ && *remaining_ > 0;
     C1.SetEnabled(open);
     C1.SetValue(open ? forms::vbChecked : forms::vbUnchecked);
-    Label3.SetCaption("Kalan Toplam : " + (remaining_ ? InvariantNumber(*remaining_) + " TL"
-                                                      : std::string(forms::kUnreadFigure)));
+    Label3.SetCaption("Kalan Toplam : " + forms::FigureText(remaining_, [](double v) {
+                          return InvariantNumber(v) + " TL";
+                      }));
     Label3.SetVisible(true);
     return failure;
 }

@@ -158,14 +158,13 @@ void Form43::Timer1_Timer() {
     forms::RunGridQuery(Grid1, Data5);
     forms::SetColumnHeaders(Grid1, kColumns);
     // Each amount enters the sum as it shows with two decimals; the sum is kept in whole kuruş.
-    double total = 0;
-    for (int r = 1; r < Grid1.Rows(); ++r) {
+    const std::optional<double> total = forms::ListSum(Grid1, [&](int r) {
         const double amount = common::ReadRegional(Grid1.TextMatrix(r, 4)).value_or(0);
-        total += common::RoundToKurus(amount).value_or(amount);
-    }
-    Label66.SetCaption(
-        std::string(kTotalCaption) +
-        forms::ListFigure(Grid1, InvariantNumber(common::RoundToKurus(total).value_or(total))));
+        return common::RoundToKurus(amount).value_or(amount);
+    });
+    Label66.SetCaption(std::string(kTotalCaption) + forms::FigureText(total, [](double sum) {
+                           return InvariantNumber(common::RoundToKurus(sum).value_or(sum));
+                       }));
     Grid1.SetRedraw(true);
     Timer1.SetEnabled(false);
 }

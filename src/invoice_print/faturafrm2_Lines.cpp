@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "common/Keys.h"
 #include "common/Numbers.h"
@@ -13,6 +14,7 @@
 #include "invoice_print/faturafrm2.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
+#include "platform/forms/ListFigure.h"
 #include "platform/forms/SaveEnd.h"
 #include "program/ProgramValues.h"
 
@@ -141,18 +143,21 @@ void faturafrm2::fatcmd_Click(int i) {
 void faturafrm2::fatcmd5_Click() {
     const long long number = RecordNumber(Text40.Text());
     if (number <= 0) return;
-    try {
-        db::Recordset rs(Data2,
-                         "SELECT * FROM raporlar WHERE rapkn='" + std::to_string(number) + "';",
-                         db::Recordset::ReadOnly{});
-        if (rs.Eof()) return;
-        for (; !rs.Eof(); rs.MoveNext())
-            AppendLine(rs.Text("rapparkodu"), rs.Text("rapac"), rs.Text("rapadet"),
-                       rs.Text("rapucret"));
-    } catch (const db::DbError& e) {
-        // The lines added before the failure stay, and are recalculated.
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-    }
+    // The record's parts become lines only when all of them were read: a read that fails midway
+    // adds none (told), so that the invoice's total never holds part of them.
+    using Line = std::array<std::string, 4>;
+    const auto parts = forms::ReadFigure(*this, [&] {
+        std::vector<Line> lines;
+        for (db::Recordset rs(
+                 Data2, "SELECT * FROM raporlar WHERE rapkn='" + std::to_string(number) + "';",
+                 db::Recordset::ReadOnly{});
+             !rs.Eof(); rs.MoveNext())
+            lines.push_back(
+                {rs.Text("rapparkodu"), rs.Text("rapac"), rs.Text("rapadet"), rs.Text("rapucret")});
+        return lines;
+    });
+    if (!parts || parts->empty()) return;
+    for (const Line& l : *parts) AppendLine(l[0], l[1], l[2], l[3]);
     Timer1.SetEnabled(true);
 }
 

@@ -3,7 +3,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
@@ -12,6 +14,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/SqlText.h"
 #include "platform/forms/DataGridSource.h"
+#include "platform/forms/ListFigure.h"
 #include "record/Form7.h"
 #include "record_ledgers/LedgerSupport.h"
 #include "record_ledgers/UsedParts.h"
@@ -37,6 +40,8 @@ constexpr std::array<PartColumn, 8> kPartColumns{{
 }};
 constexpr int kNameColumnNarrow = 4300;
 constexpr std::size_t kWorkTextLength = 250;
+constexpr std::string_view kPartsNotPriced =
+    "Kullanılan Parçalar Okunamadı; Parça Ücreti Hesaplanmadı.";
 
 double CellNumber(const forms::FlexGrid& grid, int row, int col) {
     return common::ReadRegional(grid.TextMatrix(row, col)).value_or(0);
@@ -96,10 +101,12 @@ void Form7::RemoveUsedPart() {
 }
 
 void Form7::ChargeUsedParts() {
-    double total = 0;
-    for (int r = 1; r < Grid1.Rows(); ++r)
-        total += CellNumber(Grid1, r, 5) * CellNumber(Grid1, r, 6);
-    M1.SetText(total > 0 ? common::NumberText(total) : std::string());
+    const std::optional<double> total = forms::ListSum(
+        Grid1, [&](int r) { return CellNumber(Grid1, r, 5) * CellNumber(Grid1, r, 6); });
+    // Parts that were not all read price nothing: the parts fee keeps what it shows (what is
+    // stored, or what the user typed), and the save writes that.
+    if (!total) return void(MsgBox(std::string(kPartsNotPriced), forms::vbExclamation));
+    M1.SetText(*total > 0 ? common::NumberText(*total) : std::string());
     Timer5.SetEnabled(true);
 }
 

@@ -1,11 +1,14 @@
 #include "reports/Form144.h"
 
+#include <optional>
+
 #include "common/Dates.h"
 #include "common/Numbers.h"
 #include "common/ReportBand.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/ListFigure.h"
 #include "program/ProgramValues.h"
 #include "program/RecordNumber.h"
 #include "record/OpenRecordScreen.h"
@@ -142,14 +145,15 @@ void Form144::Timer1_Timer() {
     RunBoundQuery(Grid1, Data5, DayQuery());
     forms::SetColumnHeaders(Grid1, kColumns);
 
-    feeTotal_ = 0;
-    for (int row = 1; row < Grid1.Rows(); ++row) {
+    // Each fee enters the total as the money box shows it.
+    const std::optional<double> feeTotal = forms::ListSum(Grid1, [&](int row) {
         const std::string fee(Grid1.TextMatrix(row, kFeeCol));
-        if (fee.empty()) continue;
+        if (fee.empty()) return 0.0;
         M1.SetText(fee);
-        if (const auto value = common::ReadRegional(M1.FormattedText())) feeTotal_ += *value;
-    }
-    Label8.SetCaption(common::NumberText(feeTotal_));
+        return common::ReadRegional(M1.FormattedText()).value_or(0);
+    });
+    Label8.SetCaption(
+        forms::FigureText(feeTotal, [](double total) { return common::NumberText(total); }));
     forms::ShowListCount(Label66, Grid1, [](int rows) {
         return "Toplam " + std::to_string(rows) + " Kayıt Bulundu";
     });

@@ -18,8 +18,6 @@ class Form144 : public ReportScreen {
 
     // The query of the option, the day and the lists as they stand.
     std::string DayQuery() const;
-    // The fee total of the last query.
-    double FeeTotal() const { return feeTotal_; }
 
     void FilterChanged();
     void Timer1_Timer();  // the query
@@ -50,9 +48,6 @@ class Form144 : public ReportScreen {
     forms::MaskedBox M1{*this, "M1"};
     forms::Timer Timer1{*this, "Timer1", 250, false};
     db::DataControl Data5;
-
-  private:
-    double feeTotal_ = 0;
 };
 
 }  // namespace kavorin::reports

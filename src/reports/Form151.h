@@ -38,9 +38,6 @@ class Form151 : public ReportScreen {
     void Grid1_DblClick();
     void Grid3_DblClick();
 
-    // The running values of the summary rows (index = row of Grid2; row 19 is the parts cost).
-    const std::array<double, 21>& Summary() const { return summary_; }
-
     forms::Frame Frame1{*this, "Frame1"};  // the band at the top
     forms::Label Label55{*this, "Label55"};
     forms::Frame Frame2{*this, "Frame2"};  // the filter panel
@@ -91,7 +88,6 @@ class Form151 : public ReportScreen {
 
     // The summary's row of the parts' cost, which the parts view fills.
     static constexpr int kPartsCostRow = 19;
-    std::array<double, 21> summary_{};
     // The condition of the listed records, as the last query ran it; empty while none is listed.
     std::string listed_;
 };

@@ -2,6 +2,7 @@
 // purchase price in the parts master today, and their cost in the summary.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -10,7 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/GridColumns.h"
-#include "platform/forms/SaveEnd.h"
+#include "platform/forms/ListFigure.h"
 #include "reports/Form151.h"
 
 namespace kavorin::reports {
@@ -73,35 +74,40 @@ void Form151::Command4_Click() {
 }
 
 void Form151::BuildPartsList() {
-    summary_[kPartsCostRow] = 0;
-    if (!listed_.empty()) {
-        try {
-            // Column 0 and 6 the record number, 3 the purchase price (formatted below).
-            std::vector<std::array<std::string, 7>> rows;
+    // Column 0 and 6 the record number, 3 the purchase price (formatted below). The parts of a
+    // list that could not be read, or whose read failed midway, are none: no cost either.
+    using PartRow = std::array<std::string, 7>;
+    const std::optional<std::vector<PartRow>> read =
+        listed_.empty() ? std::nullopt : forms::ReadFigure(*this, [&] {
+            std::vector<PartRow> rows;
             for (db::Recordset rs = mainDb.OpenRecordset(UsedPartsQuery(listed_)); !rs.Eof();
                  rs.MoveNext())
                 rows.push_back({rs.Text(0), rs.Text(1), rs.Text(2), rs.IsNull(5) ? "0" : rs.Text(5),
                                 rs.IsNull(3) ? "0" : rs.Text(3), rs.IsNull(4) ? "1" : rs.Text(4),
                                 rs.Text(0)});
-            // The rows at once: growing the grid a row at a time copies it every time.
-            int r = Grid3.Rows();
-            Grid3.SetRows(r + static_cast<int>(rows.size()));
-            // A year's parts share a few thousand prices: each is formatted once.
-            std::unordered_map<std::string, std::string> shown;
-            for (std::array<std::string, 7>& cells : rows) {
-                auto [price, added] = shown.try_emplace(cells[3]);
-                if (added) price->second = MoneyText(M1, cells[3]);
-                cells[3] = price->second;
-                summary_[kPartsCostRow] += common::ReadRegional(cells[3]).value_or(0) *
-                                           common::ReadRegional(cells[5]).value_or(0);
-                for (int col = 0; col < 7; ++col) Grid3.SetTextMatrix(r, col, cells[col]);
-                ++r;
-            }
-        } catch (const db::DbError& e) {
-            MsgBox(forms::FailureText(e), forms::vbExclamation);
+            return rows;
+        });
+    std::optional<double> cost;
+    if (read) {
+        // The rows at once: growing the grid a row at a time copies it every time.
+        int r = Grid3.Rows();
+        Grid3.SetRows(r + static_cast<int>(read->size()));
+        // A year's parts share a few thousand prices: each is formatted once.
+        std::unordered_map<std::string, std::string> shown;
+        for (PartRow cells : *read) {
+            auto [price, added] = shown.try_emplace(cells[3]);
+            if (added) price->second = MoneyText(M1, cells[3]);
+            cells[3] = price->second;
+            for (int col = 0; col < 7; ++col) Grid3.SetTextMatrix(r, col, cells[col]);
+            ++r;
         }
+        cost = forms::ListSum(Grid3, [&](int row) {
+            return common::ReadRegional(Grid3.TextMatrix(row, 3)).value_or(0) *
+                   common::ReadRegional(Grid3.TextMatrix(row, 5)).value_or(0);
+        });
     }
-    Grid2.SetTextMatrix(kPartsCostRow, 2, MoneyText(M1, summary_[kPartsCostRow]));
+    Grid2.SetTextMatrix(kPartsCostRow, 2,
+                        forms::FigureText(cost, [this](double v) { return MoneyText(M1, v); }));
 }
 
 }  // namespace kavorin::reports

@@ -1,13 +1,15 @@
 // The summary grid of the general service report: laid out empty by the reset step, filled from
 // the listed records by the summary step.
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "common/Numbers.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
-#include "platform/forms/SaveEnd.h"
+#include "platform/forms/ListFigure.h"
 #include "reports/Form151.h"
 
 namespace kavorin::reports {
@@ -109,45 +111,49 @@ void Form151::LayOutSummary() {
 }
 
 void Form151::Timer2_Timer() {
-    for (int row = 1; row <= 20; ++row) summary_[row] = 0;
-    // The average is taken over the records whose repair has ended, as the statistics take it.
-    double repaired = 0;
-    bool read = true;
-    if (!listed_.empty()) {
-        try {
+    // The summary of the listed records, read by a statement of its own: none when the list
+    // itself could not be read, and none when the summary's read fails (told).
+    struct Figures {
+        std::array<double, 20> rows{};  // index = row of Grid2
+        double repaired = 0;  // the records whose repair has ended, over which the average is taken
+    };
+    const std::optional<Figures> summary =
+        listed_.empty() ? std::nullopt : forms::ReadFigure(*this, [&] {
+            Figures f;
             const db::Recordset rs = mainDb.OpenRecordset(SummaryQuery(listed_));
-            if (!rs.Eof()) {
-                int col = 0;
-                summary_[1] = rs.Number(col++);
-                for (const Warranty& w : kWarranties) summary_[w.row] = rs.Number(col++);
-                summary_[6] = rs.Number(col++);
-                repaired = rs.Number(col++);
-                for (const MoneyField& m : kMoneyFields) summary_[m.row] = rs.Number(col++);
-            }
-        } catch (const db::DbError& e) {
-            // Told; the summary's cells stay empty, never a 0 that was not read.
-            read = false;
-            MsgBox(forms::FailureText(e), forms::vbExclamation);
-        }
+            if (rs.Eof()) return f;
+            int col = 0;
+            f.rows[1] = rs.Number(col++);
+            for (const Warranty& w : kWarranties) f.rows[w.row] = rs.Number(col++);
+            f.rows[6] = rs.Number(col++);
+            f.repaired = rs.Number(col++);
+            for (const MoneyField& m : kMoneyFields) f.rows[m.row] = rs.Number(col++);
+            return f;
+        });
+    if (!listed_.empty())
         Grid1.RewriteColumn(kWarrantyCol, 1, [](const std::string& code) {
             for (const Warranty& w : kWarranties)
                 if (code == w.code) return std::string(w.word);
             return code;
         });
-    }
     Timer2.SetEnabled(false);
-    if (!read) {
-        for (int row : {1, 2, 3, 4, 6, 7}) Grid2.SetTextMatrix(row, 2, "");
-        for (const MoneyField& m : kMoneyFields) Grid2.SetTextMatrix(m.row, 2, "");
-        return;
+    const auto cell = [&](int row, const auto& shown) {
+        Grid2.SetTextMatrix(
+            row, 2,
+            forms::FigureText(summary ? std::optional(summary->rows[row]) : std::nullopt, shown));
+    };
+    const auto count = [](double n) { return common::NumberText(n); };
+    const auto money = [this](double v) { return MoneyText(M1, v); };
+    for (int row = 1; row <= 4; ++row) cell(row, count);
+    cell(6, count);
+    if (summary) {
+        const Figures& f = *summary;
+        const double average = f.rows[6] == 0 || f.repaired == 0 ? 0 : f.rows[6] / f.repaired;
+        Grid2.SetTextMatrix(7, 2, MoneyText(M1, average));
+    } else {
+        Grid2.SetTextMatrix(7, 2, std::string(forms::kUnreadFigure));
     }
-    for (int row = 1; row <= 4; ++row)
-        Grid2.SetTextMatrix(row, 2, common::NumberText(summary_[row]));
-    summary_[7] = summary_[6] == 0 || repaired == 0 ? 0 : summary_[6] / repaired;
-    Grid2.SetTextMatrix(6, 2, common::NumberText(summary_[6]));
-    Grid2.SetTextMatrix(7, 2, MoneyText(M1, summary_[7]));
-    for (const MoneyField& m : kMoneyFields)
-        Grid2.SetTextMatrix(m.row, 2, MoneyText(M1, summary_[m.row]));
+    for (const MoneyField& m : kMoneyFields) cell(m.row, money);
 }
 
 }  // namespace kavorin::reports

@@ -1,5 +1,8 @@
 #include "reports/Form62.h"
 
+#include <array>
+#include <optional>
+
 #include "common/Dates.h"
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
@@ -8,6 +11,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/forms/Design.h"
+#include "platform/forms/ListFigure.h"
 #include "platform/forms/SaveEnd.h"
 #include "program/MainScreen.h"
 #include "program/ProgramValues.h"
@@ -152,6 +156,7 @@ void Form62::bosgrafik() {
     Chart1.SetData(ChartRows(MonthlyData), "");
     for (int k = 0; k < 5; ++k) YearlyData[k] = {YearLabel(year - 4 + k, "0"), "0"};
     Chart2.SetData(ChartRows(YearlyData), "");
+    figuresRead_ = false;
     txtsene.SetText("");
     txtay.SetText("");
     Chart1.SetTitle("");
@@ -207,32 +212,44 @@ void Form62::RunStatistic(const Statistic& s, forms::Timer& timer) {
         if (!s.average) return common::NumberText(count);
         return common::FormatGrouped2(count > 0 && total > 0 ? total / count : 0);
     };
-    try {
+    // The run's figures are taken only when every query of it gave its row: a run that fails at
+    // one month shows none of its figures, nor those of the run before.
+    struct Run {
+        std::array<std::string, 12> months;
+        std::array<std::string, 5> years;
+    };
+    const std::optional<Run> run = forms::ReadFigure(*this, [&] {
+        Run r;
         for (int m = 1; m <= 12; ++m) {
             app().DoEvents();
             const auto [count, total] = FirstValues(StatQuery(s, year, m, StatCondition));
-            const std::string v = valueText(count, total);
-            MonthlyData[m - 1] = {MonthLabel(MonthNames[m - 1], v), v, s.average};
+            r.months[m - 1] = valueText(count, total);
         }
-        Chart1.SetData(ChartRows(MonthlyData), "");
-        txtay.SetText(std::string(s.monthTitle) + yearText);
-        Chart1.SetTitle(txtay.Text());
-
         for (int k = 0; k < 5; ++k) {
             app().DoEvents();
             const auto [count, total] = FirstValues(StatQuery(s, year - 4 + k, 0, StatCondition));
-            const std::string v = valueText(count, total);
-            YearlyData[k] = {YearLabel(year - 4 + k, v), v, s.average};
+            r.years[k] = valueText(count, total);
         }
-        Chart2.SetData(ChartRows(YearlyData), "");
-        txtsene.SetText(std::string(s.yearTitle));
-        Chart2.SetTitle(txtsene.Text());
-    } catch (const db::DbError& e) {
-        SetMousePointer(forms::MousePointer::Default);
-        SetEnabled(true);
-        MsgBox(forms::FailureText(e), forms::vbExclamation);
-        return;
+        return r;
+    });
+    const auto shown = [&](const std::string& value) {
+        return run ? value : std::string(forms::kUnreadFigure);
+    };
+    for (int m = 0; m < 12; ++m) {
+        const std::string v = run ? run->months[m] : std::string();
+        MonthlyData[m] = {MonthLabel(MonthNames[m], shown(v)), v, s.average};
     }
+    for (int k = 0; k < 5; ++k) {
+        const std::string v = run ? run->years[k] : std::string();
+        YearlyData[k] = {YearLabel(year - 4 + k, shown(v)), v, s.average};
+    }
+    figuresRead_ = run.has_value();
+    Chart1.SetData(ChartRows(MonthlyData), "");
+    txtay.SetText(run ? std::string(s.monthTitle) + yearText : std::string());
+    Chart1.SetTitle(txtay.Text());
+    Chart2.SetData(ChartRows(YearlyData), "");
+    txtsene.SetText(run ? std::string(s.yearTitle) : std::string());
+    Chart2.SetTitle(txtsene.Text());
     SetMousePointer(forms::MousePointer::Default);
     SetEnabled(true);
 }

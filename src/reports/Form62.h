@@ -99,6 +99,9 @@ class Form62 : public ReportScreen {
     // field: 0).
     std::pair<double, double> FirstValues(const std::string& query) const;
     bool loading_ = true;
+    // Whether the tables hold the figures of a run read whole: an empty chart, or a run that
+    // failed, has no figures to write into the workbook.
+    bool figuresRead_ = false;
 };
 
 }  // namespace kavorin::reports

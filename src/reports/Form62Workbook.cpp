@@ -30,12 +30,12 @@ excel::Workbook Form62::BuildWorkbook() const {
     data.WriteText(14, 2, txtsene.Text());
     for (int r = 0; r < 12; ++r) {
         data.WriteText(r + 2, 1, MonthNames[r]);
-        WriteValue(data, r + 2, MonthlyData[r]);
+        if (figuresRead_) WriteValue(data, r + 2, MonthlyData[r]);
     }
     const int year = static_cast<int>(common::Val(Combo10.Text()));
     for (int k = 0; k < 5; ++k) {
         data.WriteNumber(k + 15, 1, year - 4 + k);
-        WriteValue(data, k + 15, YearlyData[k]);
+        if (figuresRead_) WriteValue(data, k + 15, YearlyData[k]);
     }
     data.AutoFitColumns();
     const std::string sheet = data.Name();

@@ -1,6 +1,8 @@
 #include "sms/frmsmsrapor.h"
 
 #include <array>
+#include <optional>
+#include <string>
 #include <tuple>
 
 #include "common/Dates.h"
@@ -14,6 +16,7 @@
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/ListFigure.h"
 #include "platform/forms/SaveEnd.h"
 #include "program/ExportGrid.h"
 #include "program/MainDatabase.h"
@@ -166,18 +169,19 @@ void frmsmsrapor::Command3_Click() {
             MsgBox(forms::FailureText(e), forms::vbExclamation);
         }
     } else {
-        Grid1.SetRows(1);
+        Grid1.SetQueryFailed();
     }
     Grid1.SetRowHeight(0, 400);
     forms::SetColumnHeaders(Grid1, kColumns);
     // The parts total counts in full: no sum is cut at a 16-bit limit.
-    long long parts = 0;
-    for (int row = 1; row < Grid1.Rows(); ++row) {
-        parts += static_cast<long long>(common::Val(Grid1.TextMatrix(row, kPartsCol)));
-        ShapeLogRow(Grid1, row, kRowHeights);
-    }
+    const std::optional<double> parts = forms::ListSum(Grid1, [&](int row) {
+        return static_cast<double>(
+            static_cast<long long>(common::Val(Grid1.TextMatrix(row, kPartsCol))));
+    });
+    for (int row = 1; row < Grid1.Rows(); ++row) ShapeLogRow(Grid1, row, kRowHeights);
     Grid1.SetRedraw(true);
-    Label5.SetCaption(std::to_string(parts));
+    Label5.SetCaption(forms::FigureText(
+        parts, [](double n) { return std::to_string(static_cast<long long>(n)); }));
     Label55.SetCaption("SMS RAPORU - " + DayText(DT1.Value()) + " - " + DayText(DT2.Value()));
     SetEnabled(true);
     forms::ShowListCount(Label66, Grid1, [](int rows) {

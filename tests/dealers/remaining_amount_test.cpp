@@ -34,8 +34,7 @@ class Workshop : public ::testing::Test {
   public:
     Workshop() {
         folder.Install(kit.app);
-        record::testing::PrepareRecordScreen(kit);
-        record::testing::KeepMainScreenIdle(kit);
+        record::testing::PrepareQuietRecordScreen(kit);
         values.dealers.Add("ARI TİCARET");
         values.vatMode = "HRC";
         values.vatRate = "18";

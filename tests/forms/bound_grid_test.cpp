@@ -11,6 +11,7 @@
 #include "platform/db/DataControl.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/ListCount.h"
+#include "platform/forms/ListFigure.h"
 #include "support/RunEngineSql.h"
 #include "support/ScreenTestKit.h"
 #include "support/TestEngine.h"
@@ -177,6 +178,30 @@ TEST(BoundGrid, AListCutShortHoldsItsRowsAndSaysSoAndAFailedQueryIsNoEmptyList) 
                                                  std::vector<std::vector<std::string>>{{"1"}}));
     ShowListCount(f.Label1, f.Grid1, found);
     EXPECT_EQ(f.Label1.Caption(), "Toplam 1 Kayıt Bulundu");
+}
+
+// A figure of a list asks for the list whole: a cut found while the screen made every row (its
+// headers widen the grid) counts at once, not on the idle time after the figure was made.
+TEST(BoundGrid, AFigureOfAListCutWhileItsRowsWereMadeIsNone) {
+    for (const int holds : {5000, 1200}) {
+        SCOPED_TRACE(holds);
+        ScreenTestKit kit;
+        auto& f = kit.app.Screen<SampleForm>();
+        f.Grid1.BindTo(std::make_shared<BrokenSource>(5000, holds));
+        f.Grid1.SetCols(3);
+        const std::optional<double> sum = ListSum(f.Grid1, [](int) { return 1.0; });
+        if (holds == 5000) {
+            EXPECT_EQ(sum, 5000.0);
+            EXPECT_EQ(kit.PendingMessages(), 0u);
+            continue;
+        }
+        EXPECT_FALSE(sum);
+        EXPECT_EQ(f.Grid1.ListState(), ListRead::CutShort);
+        EXPECT_EQ(f.Grid1.Rows(), 1201);
+        while (kit.app.RunIdleWork()) {
+        }
+        EXPECT_EQ(kit.PendingMessages(), 1u);  // told once
+    }
 }
 
 // Rows found as they are read: of `rows` read, every third is kept (a list the program filters),

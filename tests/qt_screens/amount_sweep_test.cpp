@@ -32,7 +32,6 @@
 #include "program/ScreenRegistry.h"
 #include "record/OpenRecordScreen.h"
 #include "record/record_support.h"
-#include "shell/Form8.h"
 #include "shell/Screens.h"
 #include "stock_invoices/CashPostingHandOver.h"
 #include "stock_invoices/InvoiceScreen.h"
@@ -60,14 +59,10 @@ struct Bench {
 
     Bench() {
         folder.Install(kit.app);
-        record::testing::PrepareRecordScreen(kit);
+        record::testing::PrepareQuietRecordScreen(kit);
         program::ProgramValues& values = program::Values(kit.app);
         values.incomeTypes.Add("KİRA GELİRİ");
         values.expenseTypes.Add("ELEKTRİK");
-        auto& main = kit.app.Screen<shell::Form8>();
-        for (forms::Timer* t :
-             {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
-            t->SetEnabled(false);
         fe = std::make_unique<QtFrontend>(kit.app);
         fe->quitWhenEmpty = false;
     }

@@ -115,9 +115,10 @@ inline void PrepareRecordScreen(ScreenTestKit& kit) {
     values.warningDays = "15";
 }
 
-// The main screen without its timers: no start-up chain, recount or reminder runs while a test's
-// clock moves on.
-inline void KeepMainScreenIdle(ScreenTestKit& kit) {
+// PrepareRecordScreen with the main screen's own timers stopped: no start-up chain, recount or
+// reminder runs while a test's clock moves on, only what the test does.
+inline void PrepareQuietRecordScreen(ScreenTestKit& kit) {
+    PrepareRecordScreen(kit);
     auto& main = kit.app.Screen<shell::Form8>();
     for (forms::Timer* t :
          {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
@@ -138,8 +139,7 @@ inline void PrepareWorkstation(ScreenTestKit& kit, const std::filesystem::path& 
                               {&g.gReportsDir, "Raporlar"},
                               {&g.gPicturesDir, "Resimler"}})
         *path = (dir / name).string();
-    PrepareRecordScreen(kit);
-    KeepMainScreenIdle(kit);
+    PrepareQuietRecordScreen(kit);
 }
 
 // `count` open service records of the customer "İLK" (numbered from 1 in a new folder), each

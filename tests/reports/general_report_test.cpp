@@ -167,7 +167,7 @@ TEST_F(GeneralReport, ListAndSummary) {
     EXPECT_EQ(f.Grid1.Rows(), 3);
 }
 
-TEST_F(GeneralReport, ASummaryThatCannotBeReadIsToldAndShowsNoNumbers) {
+TEST_F(GeneralReport, ASummaryThatCannotBeReadIsToldAndShowsAsUnread) {
     AddRecord("Geltar='2024-03-01', toplam=100");
     kit.Advance(300);
     while (kit.PopMessage()) {
@@ -187,7 +187,7 @@ TEST_F(GeneralReport, ASummaryThatCannotBeReadIsToldAndShowsNoNumbers) {
     const auto told = kit.PopMessage();
     ASSERT_TRUE(told);
     EXPECT_NE(told->text.find("Hata No"), std::string::npos) << told->text;
-    for (int row : {1, 2, 6, 7, 9, 15}) EXPECT_EQ(Value(row), "") << row;
+    for (int row : {1, 2, 6, 7, 9, 15}) EXPECT_EQ(Value(row), "Okunamadı") << row;
 }
 
 TEST_F(GeneralReport, TheSummaryAndThePartsOfARangeOfArrivalDatesReadTheirIndexes) {

@@ -7,8 +7,10 @@
 
 #include "common/Numbers.h"
 #include "platform/excel/ExcelService.h"
+#include "program/MainDatabase.h"
 #include "reports/Form62.h"
 #include "reports_support.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::reports::testing {
 namespace {
@@ -293,8 +295,17 @@ TEST_F(Statistics, EachStatisticUnderEachFilter) {
     }
 }
 
+// The figures' cells of a workbook that hold a number.
+int NumberCells(const excel::Worksheet& s) {
+    int numbers = 0;
+    for (int row = 2; row <= 19; ++row)
+        if (const excel::Cell* c = s.CellAt(row, 4); c && c->kind == excel::Cell::Kind::Number)
+            ++numbers;
+    return numbers;
+}
+
 TEST_F(Statistics, WorkbookOfTheFigures) {
-    // Before any run: the names, zeros, the years and empty titles.
+    // Before any run: the names, the years and empty titles; no figure, since none was read.
     kit.Click(f.Command20);
     ASSERT_EQ(excelFake->Saved().size(), 1u);
     {
@@ -303,9 +314,8 @@ TEST_F(Statistics, WorkbookOfTheFigures) {
         const excel::Worksheet& s = book.Sheet(1);
         EXPECT_EQ(s.CellAt(2, 1)->text, "Ocak");
         EXPECT_EQ(s.CellAt(13, 1)->text, "Aralık");
-        EXPECT_EQ(s.CellAt(2, 4)->number, 0);
         EXPECT_EQ(s.CellAt(15, 1)->number, 2020);
-        EXPECT_EQ(s.CellAt(19, 4)->number, 0);
+        EXPECT_EQ(NumberCells(s), 0);
         EXPECT_EQ(s.CellAt(1, 2)->text, "");
         EXPECT_EQ(book.ActiveSheet(), 2);
         ASSERT_EQ(book.Sheet(2).Charts().size(), 2u);
@@ -330,6 +340,36 @@ TEST_F(Statistics, WorkbookOfTheFigures) {
     EXPECT_EQ(charts[0].series[0].values.firstColumn, 4);
     EXPECT_EQ(charts[1].series[0].categories.firstRow, 15);
     EXPECT_EQ(charts[1].series[0].values.lastRow, 19);
+}
+
+// A run that fails at one month shows none of its figures and leaves none of the run before it:
+// the charts say the figures are unread, and the workbook holds neither run's title nor figures.
+TEST_F(Statistics, ARunThatFailsMidwayLeavesNoFigures) {
+    AddRecord("Geltar='2024-03-01'");
+    Show();
+    ASSERT_EQ(f.MonthlyData[2].value, "1");
+    kit.Click(f.Op2);
+    kit.Advance(150);
+    int sent = 0;
+    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app),
+                                        [&](std::int64_t, std::string_view) {
+                                            if (++sent == 6)
+                                                throw db::DbError(5, "Veri tabanı kilitli.");
+                                        });
+    Show();
+    kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app), nullptr);
+    ASSERT_TRUE(kit.PopMessage());
+    EXPECT_EQ(f.MonthlyData[0].label, "Ocak      Okunamadı");
+    EXPECT_EQ(f.MonthlyData[2].label, "Mart      Okunamadı");
+    EXPECT_EQ(f.YearlyData[4].label, "2024 - Okunamadı");
+    EXPECT_EQ(f.txtay.Text(), "");
+    EXPECT_EQ(f.txtsene.Text(), "");
+    kit.Click(f.Command20);
+    ASSERT_EQ(excelFake->Saved().size(), 1u);
+    const excel::Worksheet& s = excelFake->Saved()[0].second.Sheet(1);
+    EXPECT_EQ(NumberCells(s), 0);
+    EXPECT_EQ(s.CellAt(1, 2)->text, "");
+    EXPECT_EQ(s.CellAt(14, 2)->text, "");
 }
 
 // One member of a saved xlsx package, read with unzip.

@@ -22,11 +22,7 @@ namespace kavorin::saves {
 
 SaveBench::SaveBench() {
     folder.Install(kit.app);
-    record::testing::PrepareRecordScreen(kit);
-    auto& main = kit.app.Screen<shell::Form8>();
-    for (forms::Timer* t :
-         {&main.Timer10, &main.Timer2, &main.Timer17, &main.Timer15, &main.Timer20})
-        t->SetEnabled(false);
+    record::testing::PrepareQuietRecordScreen(kit);
 }
 
 int SaveBench::AddRecord(const std::string& set) {

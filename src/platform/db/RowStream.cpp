@@ -131,7 +131,10 @@ bool RowStream::Count(const std::string& sql, const std::vector<Value>& params) 
         count_ = std::max(count_, rows_);
         counted_ = true;
     } catch (const DbError&) {
-        ReadAll();  // a form the count cannot take: read the rows to know them
+        // A form the count cannot take, or a count that failed: the rows are read to know them
+        // (Close counts them).
+        counted_ = false;
+        ReadAll();
         return false;
     }
     if (rows_ >= count_) {

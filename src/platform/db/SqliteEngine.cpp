@@ -176,14 +176,20 @@ ColumnFacts LookUpColumn(sqlite3* db, std::string_view table, std::string_view c
 
 namespace {
 
+// Tells a test's watch of a statement about to go on the query's connection, and makes happen
+// what it gives (StatementWatch.h).
+using Telling = std::function<void(std::string_view sql)>;
+
 // A prepared statement and its rows.
 class SqliteQuery final : public EngineQuery {
   public:
-    SqliteQuery(sqlite3* db, std::string_view sql) : db_(db), st_(db, sql) {
+    SqliteQuery(sqlite3* db, std::string_view sql, Telling telling)
+        : db_(db), st_(db, sql), telling_(std::move(telling)) {
         columns_ = sqlite3_column_count(st_.get());
     }
     // A list's query on a reader, which it keeps busy while it lives.
-    SqliteQuery(Reader& reader, std::string_view sql) : SqliteQuery(reader.db, sql) {
+    SqliteQuery(Reader& reader, std::string_view sql, Telling telling)
+        : SqliteQuery(reader.db, sql, std::move(telling)) {
         reader_ = &reader;
         reader.busy = true;
     }
@@ -249,13 +255,17 @@ class SqliteQuery final : public EngineQuery {
     }
     std::int64_t Integer(int col) const override { return sqlite3_column_int64(st_.get(), col); }
     std::int64_t Changes() const override { return sqlite3_changes64(db_); }
+    // A statement beside the list's (its count, its rest) goes on the same connection: the
+    // watch hears of it as of any other.
     std::unique_ptr<EngineQuery> Beside(std::string_view sql) override {
-        return std::make_unique<SqliteQuery>(db_, sql);
+        telling_(sql);
+        return std::make_unique<SqliteQuery>(db_, sql, telling_);
     }
 
   private:
     sqlite3* db_;
     Stmt st_;
+    Telling telling_;
     int columns_ = 0;
     Reader* reader_ = nullptr;
 };
@@ -281,14 +291,14 @@ class SqliteEngine final : public Engine {
     Dialect Kind() const override { return Dialect::Sqlite; }
     std::unique_ptr<EngineQuery> Prepare(std::string_view sql) override {
         Meet(Sending(sql));
-        return std::make_unique<SqliteQuery>(db_, sql);
+        return std::make_unique<SqliteQuery>(db_, sql, TellingOn(this));
     }
     std::unique_ptr<EngineQuery> PrepareListApart(std::string_view sql, bool) override {
         if (!sqlite3_get_autocommit(db_)) return nullptr;
         Reader* reader = FreeReader();
         if (!reader) return nullptr;
         Meet(Sending(reader, sql, nullptr));
-        return std::make_unique<SqliteQuery>(*reader, sql);
+        return std::make_unique<SqliteQuery>(*reader, sql, TellingOn(reader));
     }
     std::optional<std::string> FirstRowsSql(const JetTranslation& tr, long rows) const override {
         if (tr.selectListEnd == std::string::npos || tr.limit > 0) return std::nullopt;
@@ -407,6 +417,12 @@ class SqliteEngine final : public Engine {
     sqlite3* Handle() const { return db_; }
 
   private:
+    // The telling of the statements that go on `connection` (the file's own, or a reader).
+    Telling TellingOn(const void* connection) {
+        return
+            [this, connection](std::string_view sql) { Meet(Sending(connection, sql, nullptr)); };
+    }
+
     // A statement whose connection a test's watch lost (StatementWatch.h): the file can no
     // longer be read or written. SQLite ends the transaction itself on such an I/O error, and
     // the statement fails with it.

@@ -136,6 +136,20 @@ void FlexGrid::SetQueryFailed() {
     TouchContent();
 }
 
+bool FlexGrid::ReadWhole() {
+    if (listState_ != ListRead::Whole) return false;
+    if (lazy_) {
+        TakeAllRows();
+        while (lazy_ && lazy_->ReadAhead(kIdleRows)) {
+        }
+    }
+    // The list's rows tell a rest they could not read; also when they were all made and let go
+    // of before (the screen moved them), the cut then left for the idle time.
+    if (kept_)
+        if (std::optional<GridCut> cut = kept_->Cut()) ApplyCut(*cut, listGeneration_);
+    return listState_ == ListRead::Whole;
+}
+
 bool FlexGrid::Growing() const {
     return counting_ && lazy_ && lazy_->Grows();
 }

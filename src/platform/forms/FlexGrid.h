@@ -205,6 +205,11 @@ class FlexGrid : public Control {
     // the list holds.
     ListRead ListState() const { return listState_; }
     void SetQueryFailed();
+    // Reads the rest of a list still being read, so that a cut in it is applied (and told) now
+    // rather than on the idle time, and says whether the list stands whole: false for one whose
+    // query failed or that was cut short. A figure made from the list's rows asks it first
+    // (ListFigure.h).
+    bool ReadWhole();
     std::function<void()> ListCut;
     // A bound list counted after its first rows (GridSource::Counted) shows those rows first; on
     // the program's idle time (or before its rows are moved) it takes its whole number of rows
