@@ -93,6 +93,7 @@ void AddTermActions(std::vector<Action>& into, const std::string& label, const T
     action(label + ", punctuation and wildcards",
            OddTerms(any.empty() ? "A" : common::ToUtf8(any.front())));
     if (!terms.absentShort.empty()) action(label + ", absent short terms", terms.absentShort);
+    for (const std::string& p : terms.patterns) action(label + ", pattern \"" + p + "\"", {p});
 }
 
 }  // namespace kavorin::bench

@@ -64,7 +64,8 @@ std::vector<Action> RecordActions(WorkshopProgram& program, const Facts& facts);
 Action One(std::string what, Aim aim, std::function<void()> move);
 
 // The actions of a search box: its short terms as one line, then the rare and the absent term
-// each on a line of its own (`label` names the box).
+// each on a line of its own, its punctuation and wildcards as one line, its absent short terms as
+// one, and each of its patterns on a line of its own (`label` names the box).
 void AddTermActions(std::vector<Action>& into, const std::string& label, const Terms& terms,
                     Aim aim, const std::function<void()>& setUp,
                     const std::function<void()>& before,

@@ -5,6 +5,8 @@
 // picker. A move is the term typed, the screen's pause and the first screenful it shows.
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "Actions.h"
 #include "WorkshopProgram.h"
@@ -50,6 +52,11 @@ void AddBox(std::vector<Action>& into, const std::string& label, const Terms& te
         [box](const std::string& t) { box.Search(t); }, [&program] { program.CloseScreens(); });
 }
 
+Terms WithPatterns(Terms terms, std::vector<std::string> patterns) {
+    terms.patterns = std::move(patterns);
+    return terms;
+}
+
 // The device search's orders of its list (the sort list's entry, ascending or not).
 struct Order {
     const char* label;
@@ -81,7 +88,8 @@ void DeviceSearch(std::vector<Action>& into, WorkshopProgram& program, const Fac
     const auto box = [&program](forms::TextBox Form9::*b) {
         return SearchBox<Form9>{program, b, &Form9::Timer6, &Form9::Grid1};
     };
-    const Terms names = LetterTerms(facts.names, Match::Contains, "XQZW");
+    Terms names = LetterTerms(facts.names, Match::Contains, "XQZW");
+    names.patterns = {"A*A*A*A*A"};
     for (const Order& o : kOrders)
         AddBox(into, std::string("device search, customer name, ") + o.label, names,
                box(&Form9::Text4), [&program, open, o] {
@@ -105,12 +113,13 @@ void DeviceSearch(std::vector<Action>& into, WorkshopProgram& program, const Fac
         Terms terms;
     } boxes[] = {
         {"device search, model", &Form9::Text3, CodeTerms(facts.models, "Q9Q9")},
-        {"device search, serial number", &Form9::Text1, CodeTerms(facts.serials, "QQQQ")},
+        {"device search, serial number", &Form9::Text1,
+         WithPatterns(CodeTerms(facts.serials, "QQQQ"), {"?O"})},
         {"device search, tracking number", &Form9::Text8,
          PrefixTerms(facts.tracking, {1, 2, 3, 5}, "QQ")},
         {"device search, incoming cargo", &Form9::Text12, CodeTerms(facts.cargo, "QQ")},
         {"device search, national id", &Form9::Text15,
-         PrefixTerms(facts.idNumbers, {1, 2, 3, 5}, "0000")},
+         WithPatterns(PrefixTerms(facts.idNumbers, {1, 2, 3, 5}, "0000"), {"[!2]"})},
         {"device search, mobile number", &Form9::Text7,
          PrefixTerms(facts.mobiles, {5, 6, 8}, "19999")},
         {"device search, telephone number", &Form9::Text9,
@@ -169,7 +178,7 @@ void Finders(std::vector<Action>& into, WorkshopProgram& program, const Facts& f
            recordFinder(&faturafrm4::Text11), openRecordFinder);
     using lists::Form146;
     AddBox(into, "on-site services (Form146), customer name",
-           LetterTerms(facts.names, Match::StartsWith, "XQZW"),
+           WithPatterns(LetterTerms(facts.names, Match::StartsWith, "XQZW"), {"?İ", "[ÇŞ]"}),
            SearchBox<Form146>{program, &Form146::Text1, &Form146::Timer2, &Form146::Grid1},
            [&program] {
                program.OpenRoute("Command10");

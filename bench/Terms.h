@@ -16,6 +16,9 @@ struct Terms {
     // One or two characters that no text holds (read as a line of their own): nothing narrows
     // them but what the box's structures know of the texts.
     std::vector<std::string> absentShort;
+    // Patterns whose start no index of the box narrows (a leading '?', a set, wildcards between
+    // single letters), each read as a line of its own.
+    std::vector<std::string> patterns;
 };
 
 // What no index finds by its characters alone, for a box whose texts mostly begin with `c`:

@@ -96,8 +96,9 @@ std::vector<NameSearch> Searches(const std::string& typed) {
     dealers.limit = 200;
     out.push_back(std::move(dealers));
     // Newest first (the dealer's and the serial number's through the index of the folded text),
-    // with a limit and without one (as the national id box lists), and in the order of the
-    // column itself (through the column's own index), as the finders list a number.
+    // with a limit and without one (as the national id box lists), without one over the open
+    // records too (the device search hiding the completed ones), and in the order of the column
+    // itself (through the column's own index), as the finders list a number.
     for (const char* column : {"adsoy", "Gelyer", "SeriNo"}) {
         NameSearch s = Search(column, NameSearch::Match::StartsWith, typed);
         s.order = {{"Kayitno", true}};
@@ -105,6 +106,9 @@ std::vector<NameSearch> Searches(const std::string& typed) {
         out.push_back(s);
         s.limit = 0;
         out.push_back(s);
+        s.condition = "Durumu <> 'TAMAMLANDI'";
+        out.push_back(s);
+        s.condition.clear();
         s.order = {{column, false}};
         s.limit = 200;
         out.push_back(std::move(s));
@@ -115,8 +119,8 @@ std::vector<NameSearch> Searches(const std::string& typed) {
 // 12,000 records: names with the letters of the terms below in many places, repeated, in either
 // case and Null (a third of them holding "yılmaz", more than a search counts as common), places
 // in either case, dealers of a letter with and without its marks ("MÜŞTERİ" beside a "MU" whose
-// "Ü" is written as a "U" and a mark after it), arrival dates and serial numbers that tie, a few
-// open records.
+// "Ü" is written as a "U" and a mark after it), arrival dates and serial numbers that tie (a few
+// of them the letter alone that the others begin with), a few open records.
 class EverySearch : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -138,7 +142,7 @@ class EverySearch : public ::testing::Test {
             "WHEN 3 THEN NULL WHEN 4 THEN 'MU\u0308TLU' ELSE 'ZİRVE BAYİ' END, "
             "CASE i % 3 WHEN 0 THEN NULL WHEN 1 THEN 'ANKARA' ELSE 'ankara' END, "
             "'5' || (i % 13), " +
-            date + ", 'S' || " + serial +
+            date + ", CASE WHEN i % 1000 = 0 THEN 'S' ELSE 'S' || " + serial + " END" +
             ", CASE WHEN i > 11900 OR i % 97 = 0 THEN 'TEKNİK SERVİSTE' ELSE 'TAMAMLANDI' END "
             "FROM n;");
     }
@@ -155,8 +159,9 @@ TEST_F(EverySearch, GivesThePlainLikesRowsInItsOrder) {
     // One and two letters, Turkish letters in either case, common, rare, missing, the empty term,
     // wildcards that act and one written letter for letter.
     for (const char* typed :
-         {"Y",      "yı",  "I",    "İ",   "ş",    "X",  "XQ", "ZE",   "",    "A?A",
-          "YILMAZ", "zek", "ÜNAL", "NCE", "[A]L", "MU", "mü", "bayi", "s00", "S0*1"}) {
+         {"Y",  "yı",   "I",      "İ",    "ş",    "X",       "XQ",    "ZE",
+          "",   "A?A",  "YILMAZ", "zek",  "ÜNAL", "NCE",     "[A]L",  "MU",
+          "mü", "bayi", "s00",    "S0*1", "[!M]", "S0[0-2]", "S[!9]", "[R-T]0"}) {
         for (const NameSearch& s : Searches(typed)) {
             const std::string plain = PlainJet(s, "Kayitno");
             SCOPED_TRACE(plain);
@@ -626,51 +631,57 @@ TEST(PatternTrigramsNarrow, ThreeCharactersInARowOfWhichTheIndexMakesTrigrams) {
     }
 }
 
-TEST(LiteralPrefixRange, HoldsExactlyTheFoldedTextsOfTheStart) {
-    const test::RangeCase cases[] = {
-        {"AB*", "ab", "ac"},
-        {"İ*", "i", "j"},
-        {"IŞ*", "ış", "ı\u0160"},
-        {"A[*]*", "a*", "a+"},
-        // The next character after one whose last UTF-8 byte is the highest a character ends
-        // with: a well-formed text, as the server takes its values.
-        {"ÿ*", "ÿ", "Ā"},
-        {"퟿*", "퟿", ""},
-        {"*", nullptr, nullptr},
-        {"*AB*", nullptr, nullptr},
-        {"A?B*", nullptr, nullptr},
-        {"A#*", nullptr, nullptr},
-        {"A[BC]*", nullptr, nullptr},
-        {"AB", nullptr, nullptr},
-        {"A\xFF*", nullptr, nullptr},
-    };
-    test::ExpectRanges(cases, [](const char* p) { return LiteralPrefixRange(p); });
-}
-
 // The ranges of the folded texts that a starts-with reads through the index of the folded text:
-// a set as the span of its characters, a set left out as the ranges around its characters.
+// its literal start, a set as the span of its characters, a set left out as the ranges around
+// its characters (the start itself outside them, as the set needs a character); the end of a
+// range a well-formed text. Exact where they hold the pattern's matches alone, so that they
+// count them.
 TEST(FoldedPrefixRanges, HoldEveryFoldedTextThePatternMatches) {
     const struct {
         const char* pattern;
         std::vector<FoldedRange> ranges;
+        bool exact;
     } cases[] = {
-        {"AB*", {{"ab", "ac"}}},
-        {"A[B]C*", {{"abc", "abd"}}},
-        {"#*", {{"0", ":"}}},
-        {"A[CX-Z]*", {{"ac", "a{"}}},
-        {"[!1]*", {{"", "1"}, {"2", ""}}},
-        {"A[!1]*", {{"a", "a1"}, {"a2", "b"}}},
-        {"[!XA-C]*", {{"", "a"}, {"d", "x"}, {"y", ""}}},
-        {"[!A-CB]*", {{"", "a"}, {"d", ""}}},
-        {"[!İ]*", {{"", "i"}, {"j", ""}}},
-        {"A[!]*", {{"a", "b"}}},
-        {"A[!\U0010FFFF]*", {{"a", "a\U0010FFFF"}}},
-        {"*[!1]", {}},
-        {"?A*", {}},
-        {"[C-A]*", {}},
-        {"[!C-A]*", {}},
+        {"AB*", {{"ab", "ac"}}, true},
+        {"İ*", {{"i", "j"}}, true},
+        {"IŞ*", {{"ış", "ı\u0160"}}, true},
+        {"A[*]*", {{"a*", "a+"}}, true},
+        {"A[B]C*", {{"abc", "abd"}}, true},
+        // The next character after one whose last UTF-8 byte is the highest a character ends
+        // with, and after the last before the surrogates.
+        {"ÿ*", {{"ÿ", "Ā"}}, true},
+        {"\uD7FF*", {{"\uD7FF", "\uE000"}}, true},
+        {"#*", {{"0", ":"}}, true},
+        {"A#*", {{"a0", "a:"}}, true},
+        {"A[BC]*", {{"ab", "ad"}}, true},
+        {"[A-CD]*", {{"a", "e"}}, true},
+        {"A[CX-Z]*", {{"ac", "a{"}}, false},
+        {"[ÇŞ]*", {{"ç", "\u0160"}}, false},
+        {"[!1]*", {{"", "1", true}, {"2", ""}}, true},
+        {"A[!1]*", {{"a", "a1", true}, {"a2", "b"}}, true},
+        {"[!XA-C]*", {{"", "a", true}, {"d", "x"}, {"y", ""}}, true},
+        {"[!A-CB]*", {{"", "a", true}, {"d", ""}}, true},
+        {"[!İ]*", {{"", "i", true}, {"j", ""}}, true},
+        {"A[!]*", {{"a", "b", true}}, true},
+        {"A[!\U0010FFFF]*", {{"a", "a\U0010FFFF", true}}, true},
+        // More than the matches: a pattern that goes on after the ranges, or ends without '*'.
+        {"#1*", {{"0", ":"}}, false},
+        {"[!1]?*", {{"", "1", true}, {"2", ""}}, false},
+        {"A?B*", {{"a", "b"}}, false},
+        {"A[]B*", {{"a", "b"}}, false},
+        {"AB", {{"ab", "ac"}}, false},
+        {"A\xFF*", {{"a\uFFFD", "a\uFFFE"}}, false},
+        {"*", {}, false},
+        {"*AB*", {}, false},
+        {"*[!1]", {}, false},
+        {"?A*", {}, false},
+        {"[C-A]*", {}, false},
+        {"[!C-A]*", {}, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(FoldedPrefixRanges(c.pattern), c.ranges) << c.pattern;
+    for (const auto& c : cases) {
+        EXPECT_EQ(FoldedPrefixRanges(c.pattern), c.ranges) << c.pattern;
+        EXPECT_EQ(PrefixRangesExact(c.pattern), c.exact) << c.pattern;
+    }
 }
 
 // The list as "spellings|count" rows, the spellings of a name in their alphabetical order (the

@@ -237,3 +237,13 @@ UPDATE kv_surum SET surum = 46;
 CREATE INDEX IF NOT EXISTS kayit_acik_kayitno ON kayit (kayitno) INCLUDE (adsoy) WHERE durumu <> 'TAMAMLANDI';
 ;
 UPDATE kv_surum SET surum = 47;
+
+-- 48
+
+;
+UPDATE kv_surum SET surum = 48;
+
+-- 49
+CREATE INDEX IF NOT EXISTS kayit_kayitno_adsoy ON kayit (kayitno) INCLUDE (adsoy);CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno) INCLUDE (adsoy) WHERE gseveservis = 1;
+;
+UPDATE kv_surum SET surum = 49;

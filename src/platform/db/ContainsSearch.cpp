@@ -48,11 +48,26 @@ void AppendChar(std::string& out, UChar32 c) {
     out.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
 }
 
-// The first text after every one that starts with `start`: its last byte below 0xFF raised by
-// one, the bytes 0xFF after it dropped.
+// The character after `c` that UTF-8 carries; -1 after the last one.
+UChar32 NextChar(UChar32 c) {
+    return c >= 0x10FFFF ? -1 : c + 1 == 0xD800 ? 0xE000 : c + 1;
+}
+
+// The first text after every one that starts with the well-formed `start`, a well-formed text
+// as well (as a server takes its values): its last character raised to the next one, a last
+// character that none follows dropped first; "" where none is left.
 std::string Above(std::string start) {
-    while (!start.empty() && static_cast<unsigned char>(start.back()) == 0xFF) start.pop_back();
-    if (!start.empty()) start.back() = static_cast<char>(start.back() + 1);
+    while (!start.empty()) {
+        const auto* p = reinterpret_cast<const uint8_t*>(start.data());
+        auto end = static_cast<int32_t>(start.size());
+        UChar32 last;
+        U8_PREV_OR_FFFD(p, 0, end, last);
+        start.resize(static_cast<std::size_t>(end));
+        if (const UChar32 next = NextChar(last); next >= 0) {
+            AppendChar(start, next);
+            return start;
+        }
+    }
     return start;
 }
 
@@ -74,24 +89,43 @@ std::string PiecesIndexName(std::string_view table, std::string_view column) {
     return "ikili_" + std::string(table) + "_" + std::string(column);
 }
 
-std::vector<FoldedRange> FoldedPrefixRanges(std::string_view pattern) {
+namespace {
+
+// The ranges of FoldedPrefixRanges, and whether they are exact (PrefixRangesExact).
+struct PrefixRanges {
+    std::vector<FoldedRange> ranges;
+    bool exact = false;
+};
+
+PrefixRanges ReadPrefixRanges(std::string_view pattern) {
     // The characters before the first wildcard, a set of one character standing for it (the
     // fold works character by character, so the fold of a text starts with the fold of its
     // start), folded as LIKE folds the pattern; then a '#' or a set, as the spans of its
-    // characters.
+    // characters. They hold exactly the matches where nothing but '*' follows.
     const std::string folded = TurkishFold(pattern);
     const auto* p = reinterpret_cast<const uint8_t*>(folded.data());
     const auto n = static_cast<int32_t>(folded.size());
     std::string start;
     std::vector<std::pair<UChar32, UChar32>> spans;  // the characters that may follow the start
     bool leftOut = false;                            // or all but them
+    int32_t rest = n;  // where the part of the pattern the ranges do not hold begins
+    // The ranges stand for the pattern alone where it ends there or with '*' only after them.
+    const auto onlyStars = [&folded, &rest] {
+        const std::string_view after =
+            std::string_view(folded).substr(static_cast<std::size_t>(rest));
+        return !after.empty() && after.find_first_not_of('*') == std::string_view::npos;
+    };
     for (int32_t i = 0; i < n;) {
         const int32_t at = i;
         UChar32 c;
         U8_NEXT_OR_FFFD(p, i, n, c);
-        if (c == '*' || c == '?') break;
+        if (c == '*' || c == '?') {
+            rest = at;
+            break;
+        }
         if (c == '#') {
             spans.emplace_back('0', '9');
+            rest = i;
             break;
         }
         if (c == '[') {
@@ -103,10 +137,16 @@ std::vector<FoldedRange> FoldedPrefixRanges(std::string_view pattern) {
                 if (c == ']') break;
                 set.push_back(c);
             }
-            if (c != ']') break;
+            if (c != ']') {
+                rest = -1;
+                break;
+            }
             leftOut = !set.empty() && set.front() == '!';
             if (leftOut) set.erase(set.begin());
-            if (set.empty() && !leftOut) break;
+            if (set.empty() && !leftOut) {
+                rest = -1;  // "[]" stands for nothing: the pattern goes on after it
+                break;
+            }
             if (set.size() == 1 && !leftOut) {
                 start.append(folded.substr(static_cast<std::size_t>(at) + 1,
                                            static_cast<std::size_t>(i - at) - 2));
@@ -118,10 +158,12 @@ std::vector<FoldedRange> FoldedPrefixRanges(std::string_view pattern) {
                 spans.emplace_back(set[k], span ? set[k + 2] : set[k]);
                 if (span) k += 2;
             }
+            rest = i;
             break;
         }
         start.append(folded.substr(static_cast<std::size_t>(at), static_cast<std::size_t>(i - at)));
     }
+    const bool stars = rest >= 0 && onlyStars();
     // The text of the start followed by `c`, and the first text after all that start with it.
     const auto followed = [&start](UChar32 c) {
         std::string text = start;
@@ -129,35 +171,55 @@ std::vector<FoldedRange> FoldedPrefixRanges(std::string_view pattern) {
         return text;
     };
     const std::string above = Above(start);  // "": open above
-    // The character after `c` that UTF-8 carries; -1 after the last one.
-    const auto next = [](UChar32 c) {
-        return c >= 0x10FFFF ? -1 : c + 1 == 0xD800 ? 0xE000 : c + 1;
-    };
+    const auto next = NextChar;
     if (spans.empty() && !leftOut) {
         if (start.empty()) return {};
-        return {FoldedRange{start, above}};
+        return {{FoldedRange{start, above}}, stars};
     }
     std::ranges::sort(spans);
     if (!leftOut) {
-        // From the least character to the greatest (what lies between only lets more through).
-        UChar32 most = 0;
-        for (const auto& s : spans) most = std::max(most, s.second);
+        // From the least character to the greatest (what lies between only lets more through;
+        // where the spans leave no gap, nothing more).
+        UChar32 most = spans.front().second;
+        bool gap = false;
+        for (const auto& s : spans) {
+            gap = gap || (next(most) >= 0 && s.first > next(most));
+            most = std::max(most, s.second);
+        }
         const UChar32 after = next(most);
-        return {FoldedRange{followed(spans.front().first), after < 0 ? above : followed(after)}};
+        return {{FoldedRange{followed(spans.front().first), after < 0 ? above : followed(after)}},
+                stars && !gap};
     }
-    // A set left out: the ranges around its spans, from the start up to the first and from after
-    // each up to the next one, the last up to the end of the start's texts.
-    std::vector<FoldedRange> ranges;
+    // A set left out: the ranges around its spans, from the start (which needs a character more)
+    // up to the first and from after each up to the next one, the last up to the end of the
+    // start's texts.
+    PrefixRanges out{{}, stars};
     std::string low = start;
+    bool lowOut = true;
     for (const auto& [least, most] : spans) {
         std::string high = followed(least);
-        if (low < high) ranges.push_back({low, high});
+        if (low < high) out.ranges.push_back({low, high, lowOut});
         const UChar32 after = next(most);
-        if (after < 0) return ranges;
-        low = std::max(low, followed(after));
+        if (after < 0) return out;
+        if (followed(after) > low) {
+            low = followed(after);
+            lowOut = false;
+        }
     }
-    ranges.push_back({low, above});
-    return ranges;
+    out.ranges.push_back({low, above, lowOut});
+    return out;
+}
+
+}  // namespace
+
+std::vector<FoldedRange> FoldedPrefixRanges(std::string_view pattern) {
+    return ReadPrefixRanges(pattern).ranges;
+}
+
+bool PrefixRangesExact(std::string_view pattern) {
+    if (!WellFormed(pattern)) return false;
+    const PrefixRanges read = ReadPrefixRanges(pattern);
+    return read.exact && !read.ranges.empty();
 }
 
 namespace {
@@ -191,25 +253,6 @@ std::optional<std::string> LiteralBody(std::string_view body) {
 std::optional<std::string> LiteralContainsTerm(std::string_view pattern) {
     if (pattern.size() < 2 || pattern.front() != '*' || pattern.back() != '*') return std::nullopt;
     return LiteralBody(pattern.substr(1, pattern.size() - 2));
-}
-
-std::optional<FoldedRange> LiteralPrefixRange(std::string_view pattern) {
-    if (pattern.size() < 2 || pattern.back() != '*') return std::nullopt;
-    auto low = LiteralBody(pattern.substr(0, pattern.size() - 1));
-    if (!low || low->empty()) return std::nullopt;
-    // The last character, raised to the next one that UTF-8 can carry.
-    const auto* p = reinterpret_cast<const uint8_t*>(low->data());
-    auto end = static_cast<int32_t>(low->size());
-    UChar32 last;
-    U8_PREV(p, 0, end, last);
-    if (last == 0x10FFFF) return std::nullopt;
-    const UChar32 next = last + 1 == 0xD800 ? 0xE000 : last + 1;
-    std::string high = low->substr(0, static_cast<std::size_t>(end));
-    uint8_t bytes[U8_MAX_LENGTH];
-    int32_t n = 0;
-    U8_APPEND_UNSAFE(bytes, n, next);
-    high.append(reinterpret_cast<const char*>(bytes), static_cast<std::size_t>(n));
-    return FoldedRange{std::move(*low), std::move(high)};
 }
 
 namespace {

@@ -39,22 +39,23 @@ std::string PiecesIndexName(std::string_view table, std::string_view column);
 // The range of folded texts, in the order of their bytes, from `low` up to `high`.
 struct FoldedRange {
     std::string low;
-    std::string high;  // "": open above
+    std::string high;     // "": open above
+    bool lowOut = false;  // `low` itself lies outside (a set left out follows the start)
     bool operator==(const FoldedRange&) const = default;
 };
 
 // The ranges of folded texts, ascending and apart, that hold the folded text of every text a
 // starts-with Jet `pattern` matches: its literal start folded, then a '#' or a set as the range
 // from its least character to its greatest, a set left out ("[!x]") as the ranges around its
-// characters. None when the pattern starts with a wildcard.
+// characters (the start itself left out of the first, as the set needs a character). None when
+// the pattern starts with a wildcard.
 std::vector<FoldedRange> FoldedPrefixRanges(std::string_view pattern);
 
-// The range of folded texts that holds exactly the folded texts a Jet pattern of the form 'start*'
-// matches, in the order of their code points (the order of their UTF-8 bytes): from the start
-// folded up to the text of its last character raised by one, a well-formed text as well. Nothing
-// when the start holds a wildcard (a bracketed single character such as "[*]" counts as that
-// character), is empty or cannot be raised.
-std::optional<FoldedRange> LiteralPrefixRange(std::string_view pattern);
+// Whether the ranges of FoldedPrefixRanges hold the folded texts of exactly the texts the pattern
+// matches, none more: the pattern is a literal start, or a start followed by a '#', a set left out
+// or a set whose characters run without a gap, and nothing but '*' after it. The ranges then
+// count the matches alone.
+bool PrefixRangesExact(std::string_view pattern);
 
 // The folded term that a Jet pattern of the form '*term*' looks for, of any length (the empty
 // term of '**' too): term has no wildcard (a bracketed single character such as "[*]" counts as

@@ -79,13 +79,14 @@ std::string DistinctNamesQuery(std::string_view table, std::string_view column,
 
 namespace {
 
-// "expr >= ?n", and " AND expr < ?m" unless `high` is "", its values added to `params`.
-std::string RangeTerms(std::string_view expr, std::string low, std::string high,
-                       std::vector<Value>& params) {
-    params.emplace_back(std::move(low));
-    std::string out = std::string(expr) + " >= ?" + std::to_string(params.size());
-    if (!high.empty()) {
-        params.emplace_back(std::move(high));
+// "expr >= ?n" ("expr > ?n" where the low end lies outside), and " AND expr < ?m" unless the
+// range is open above, its values added to `params`.
+std::string RangeTerms(std::string_view expr, FoldedRange r, std::vector<Value>& params) {
+    params.emplace_back(std::move(r.low));
+    std::string out =
+        std::string(expr) + (r.lowOut ? " > ?" : " >= ?") + std::to_string(params.size());
+    if (!r.high.empty()) {
+        params.emplace_back(std::move(r.high));
         out += " AND " + std::string(expr) + " < ?" + std::to_string(params.size());
     }
     return out;
@@ -93,20 +94,34 @@ std::string RangeTerms(std::string_view expr, std::string low, std::string high,
 
 }  // namespace
 
-std::string RangeCondition(std::string_view expr, std::string low, std::string high,
-                           std::vector<Value>& params) {
-    return " AND " + RangeTerms(expr, std::move(low), std::move(high), params);
+std::string RangeCondition(std::string_view expr, FoldedRange range, std::vector<Value>& params) {
+    return " AND " + RangeTerms(expr, std::move(range), params);
+}
+
+std::string RangesTerms(std::string_view expr, std::vector<FoldedRange> ranges,
+                        std::vector<Value>& params) {
+    if (ranges.size() == 1) return RangeTerms(expr, std::move(ranges[0]), params);
+    std::string out;
+    for (FoldedRange& r : ranges)
+        out += (out.empty() ? "(" : " OR ") + RangeTerms(expr, std::move(r), params);
+    return out.empty() ? out : out + ")";
 }
 
 std::string RangesCondition(std::string_view expr, std::vector<FoldedRange> ranges,
                             std::vector<Value>& params) {
-    if (ranges.size() == 1)
-        return RangeCondition(expr, std::move(ranges[0].low), std::move(ranges[0].high), params);
-    std::string out;
+    const std::string terms = RangesTerms(expr, std::move(ranges), params);
+    return terms.empty() ? terms : " AND " + terms;
+}
+
+std::string RangesCount(std::string_view table, std::string_view expr,
+                        std::vector<FoldedRange> ranges, std::string_view also,
+                        std::vector<Value>& params) {
+    std::string sum;
     for (FoldedRange& r : ranges)
-        out += (out.empty() ? " AND (" : " OR ") +
-               RangeTerms(expr, std::move(r.low), std::move(r.high), params);
-    return out.empty() ? out : out + ")";
+        sum += (sum.empty() ? "" : " + ") + std::string("(SELECT count(*) FROM ") +
+               std::string(table) + " WHERE " + RangeTerms(expr, std::move(r), params) +
+               std::string(also) + ")";
+    return "SELECT " + (sum.empty() ? "0" : sum);
 }
 
 std::string StartsWithRange(std::string_view pattern, const ColumnFacts& column,
@@ -114,7 +129,7 @@ std::string StartsWithRange(std::string_view pattern, const ColumnFacts& column,
     if (!column.turkishText) return "";
     auto range = JetLikePrefixRange(pattern);
     if (!range) return "";
-    return RangeCondition(col, std::move(range->low), std::move(range->high), params);
+    return RangeCondition(col, {std::move(range->low), std::move(range->high)}, params);
 }
 
 std::string SearchOrder(const NameSearch& search,

@@ -118,15 +118,28 @@ SearchChoice ChooseSearchWay(
     const SearchStructures& has,
     const std::function<long(const SearchChoice& choice, long bound)>& countUpTo);
 
-// The condition that `expr` lies from `low` up to `high` (" AND expr >= ?n", and " AND expr < ?m"
-// unless `high` is ""), its values added to `params` and numbered after those it holds.
-std::string RangeCondition(std::string_view expr, std::string low, std::string high,
-                           std::vector<Value>& params);
+// The condition that `expr` lies in `range` (" AND expr >= ?n", or "> ?n" where its low end lies
+// outside, and " AND expr < ?m" unless it is open above), its values added to `params` and
+// numbered after those it holds.
+std::string RangeCondition(std::string_view expr, FoldedRange range, std::vector<Value>& params);
 
-// The same for ranges apart (FoldedPrefixRanges): " AND (expr >= ?n AND expr < ?m OR ...)" where
-// there are several, "" where there are none.
+// The terms that `expr` lies in one of the ranges apart (FoldedPrefixRanges), without the leading
+// " AND ": "(expr >= ?n AND expr < ?m OR ...)" where there are several, "" where there are none.
+std::string RangesTerms(std::string_view expr, std::vector<FoldedRange> ranges,
+                        std::vector<Value>& params);
+
+// The same as a condition: " AND " and the terms, "" where there are no ranges.
 std::string RangesCondition(std::string_view expr, std::vector<FoldedRange> ranges,
                             std::vector<Value>& params);
+
+// The count of the rows of `table` whose `expr` lies in the ranges apart and where `also` holds
+// (" AND ...", "" for nothing more), each range counted by a count of its own: "SELECT (SELECT
+// count(*) FROM t WHERE expr >= ?n AND expr < ?m AND ...) + (...)", so that the index of `expr`
+// reads each range in its order (as one condition of ranges, an engine may read every entry of
+// them all before it counts, or test every record).
+std::string RangesCount(std::string_view table, std::string_view expr,
+                        std::vector<FoldedRange> ranges, std::string_view also,
+                        std::vector<Value>& params);
 
 // The range of the collation that holds every text a starts-with `pattern` matches, as a condition
 // on the column written `col` (RangeCondition; ?2 and ?3 after the pattern's ?1): "" when the

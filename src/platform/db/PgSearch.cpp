@@ -81,10 +81,6 @@ class Statement {
         std::optional<std::string> term;
         if (s_.match == NameSearch::Match::Contains) term = LiteralContainsTerm(pattern);
         const std::string folded = "trfold(" + Col(s_.column) + ") COLLATE \"C\"";
-        // The folded texts of a literal start, between the parameters ?1 and ?2.
-        const auto literalStart =
-            s_.match == NameSearch::Match::StartsWith ? LiteralPrefixRange(pattern) : std::nullopt;
-        const std::string inStartRange = folded + " >= ?1 AND " + folded + " < ?2";
         // A starts-with that the index of the folded text reads (always a walk: the list of
         // names serves a contains).
         const bool foldedIndex =
@@ -106,6 +102,10 @@ class Statement {
         // term of one or two characters is also one of the pieces of the texts that hold it,
         // which that index finds.
         const bool byPosition = term && !choice.trigrams;
+        // Whether the comparison is offered no trigram index: the term's position, or the
+        // pattern's function on a column that has one.
+        const bool noTrigramIndex =
+            byPosition || (!choice.trigrams && !column.containsIndex.empty());
         if (byPosition) {
             out.params.emplace_back(*term);
             fold_ = "strpos(" + folded + ", ?1) > 0";
@@ -114,8 +114,7 @@ class Statement {
                 fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?1::text]";
         } else {
             out.params.emplace_back(server->text);
-            fold_ =
-                FoldedLike(folded, *server, "?1", choice.trigrams || column.containsIndex.empty());
+            fold_ = FoldedLike(folded, *server, "?1", !noTrigramIndex);
         }
         if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
             fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
@@ -147,23 +146,32 @@ class Statement {
             if (way_ == Way::SourceInOrder) firstOrder_ = "kv_ad.ad";
         }
         // The first rows are chosen by their keys where an index holds the text beside its key:
-        // a starts-with in another order (the index of the folded text), and a term too short
-        // for trigrams walked in an order whose index holds the column (the device search's
-        // serial number, with the key, holds the customer name): the server reads the texts the
-        // index holds, and no record that a rare term skips; then only the rows chosen.
+        // a starts-with in another order (the index of the folded text), and a walk whose
+        // comparison is offered no trigram index (a term too short for trigrams, a pattern they
+        // do not narrow) in an order whose index holds the column (the key's, the arrival date's
+        // and the serial number's, with the key, hold the customer name; the on-site records'
+        // in the key's order theirs): the server reads the texts the index holds, and no record
+        // that a rare term skips; then only the rows chosen. Its whole walk costs less than
+        // reading the table, so that it is walked whatever the server counts the term as.
         keysFirst_ =
-            s_.limit > 0 && !key_.empty() && (foldedIndex || (byPosition && way_ == Way::Walk));
+            s_.limit > 0 && !key_.empty() && (foldedIndex || (noTrigramIndex && way_ == Way::Walk));
         out.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it. One
         // without is counted without its order: counted as a whole, the server kept the order and
         // walked the key's index through every record for it.
         if (s_.grouped || s_.limit > 0) return out;
-        // A literal start is counted as the range of the folded texts it is: the index of the
-        // folded text counts it from its entries alone, where the LIKE would fold each record's
-        // text again to test it.
-        if (literalStart && foldedIndex) {
-            out.countParams = {Value(literalStart->low), Value(literalStart->high)};
-            out.countSql = "SELECT count(*) FROM " + table_ + " WHERE " + inStartRange + condition_;
+        if (foldedIndex && PrefixRangesExact(pattern)) {
+            // A pattern whose ranges of the folded texts hold exactly the texts it matches (a
+            // literal start, or one followed by a set or a '#') is counted as those ranges: the
+            // index of the folded text counts them from its entries alone, where the comparison
+            // would fold each record's text again to test it.
+            out.countSql = RangesCount(table_, folded, FoldedPrefixRanges(pattern), condition_,
+                                       out.countParams);
+        } else if (choice.source == SearchSource::Range && way_ == Way::Walk) {
+            // Walked, the ranges of a set still bound its count: each is read from the index
+            // of the folded text, its entries compared, not every entry of the index.
+            out.countParams = out.params;
+            out.countSql = RangesCount(table_, folded, setRanges, " AND " + like, out.countParams);
         } else {
             out.countSql = "SELECT count(*) FROM " + from_ + Where();
         }
@@ -194,7 +202,7 @@ class Statement {
                 for (const FoldedRange& r : setRanges)
                     ranges += (ranges.empty() ? "" : " UNION ALL ") +
                               std::string("SELECT 1 FROM ") + table_ + " WHERE " + like +
-                              RangeCondition(folded, r.low, r.high, params) + condition_;
+                              RangeCondition(folded, r, params) + condition_;
                 sql = "SELECT count(*) FROM (" + ranges + " LIMIT " + std::to_string(bound) +
                       ") AS kv_c";
             } else {

@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 47> kMainFileSteps = {
+constexpr std::array<SchemaStep, 49> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -425,6 +425,13 @@ constexpr std::array<SchemaStep, 47> kMainFileSteps = {
     " Onarbittar);",
     // 47: nothing in the file: the server's index of the open records (SchemaStepsPg.cpp), which
     //     the file's search of the open records does not need.
+    "",
+    // 48: nothing.
+    "",
+    // 49: nothing in the file: the server's indexes of the records and of the on-site records in
+    //     the order of the record number with the customer's name (SchemaStepsPg.cpp). The
+    //     file's table is itself in that order, and reads the on-site names from the index of
+    //     step 32 with their row keys.
     "",
 };
 

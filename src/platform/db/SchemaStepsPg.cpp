@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 47> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 49> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -637,6 +637,20 @@ constexpr std::array<SchemaStep, 47> kMainFileStepsPg = {
     //     index it reads the open records alone, and their names from it (118 ms).
     "CREATE INDEX IF NOT EXISTS kayit_acik_kayitno ON kayit (kayitno) INCLUDE (adsoy)"
     " WHERE durumu <> 'TAMAMLANDI';",
+    // 48: nothing.
+    "",
+    // 49: every record, and the on-site records, in the order of the record number with the
+    //     customer's name, as steps 38 and 47 give the other orders and the open records: the
+    //     device search newest first and the on-site list walk the names of a pattern that no
+    //     index narrows ("A*A*A*A*A", "?İ") from the index alone, and take the keys of their
+    //     first rows from it. The whole index costs the server less to walk than the table, so
+    //     that it walks it newest first whatever it counts the pattern as holding; the key's
+    //     own index it walked only where it counted many, and otherwise read every record and
+    //     sorted the matches. The on-site records are a twentieth of all: through the key's
+    //     index the on-site list read every record it passed.
+    "CREATE INDEX IF NOT EXISTS kayit_kayitno_adsoy ON kayit (kayitno) INCLUDE (adsoy);"
+    "CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno) INCLUDE (adsoy)"
+    " WHERE gseveservis = 1;",
 };
 
 #undef KV_FOLD_RARE

@@ -44,6 +44,7 @@ class Statement {
             return std::move(out_);
         }
         out_.params = {Value(pattern)};
+        fixed_ = s_.condition.empty() ? "" : " AND (" + TranslateJet(s_.condition).sql + ")";
         const ColumnFacts column = facts_(s_.column);
         SearchStructures has{.trigrams = Trigrams::EveryCharacter};
         like_ = Col(s_.column) + " LIKE ?1";
@@ -60,18 +61,13 @@ class Statement {
             const std::string range =
                 folded ? FoldedRangeCondition(pattern, "TRFOLD(" + col + ")", out_.params)
                        : StartsWithRange(pattern, column, col, out_.params);
-            // A literal start is counted as the range of the folded texts it is (exactly the
-            // texts it matches): the index of the folded text counts its entries alone, where
-            // the LIKE would fold each record's text again to test it.
-            if (!column.foldedIndex.empty()) {
-                if (auto literal = LiteralPrefixRange(pattern)) {
-                    const std::string fold = "TRFOLD(" + col + ")";
-                    countSql_ = "SELECT count(*) FROM " + table_ + " WHERE " + fold +
-                                " >= ?1 AND " + fold + " < ?2";
-                    countParams_ = {Value(std::move(literal->low)),
-                                    Value(std::move(literal->high))};
-                }
-            }
+            // A pattern whose ranges of the folded texts hold exactly the texts it matches (a
+            // literal start, or one followed by a set or a '#') is counted as those ranges: the
+            // index of the folded text counts its entries alone, where the LIKE would fold each
+            // record's text again to test it.
+            if (!column.foldedIndex.empty() && PrefixRangesExact(pattern))
+                countSql_ = RangesCount(table_, "TRFOLD(" + col + ")", ClosedRanges(pattern),
+                                        fixed_, countParams_);
             walkLike_ =
                 like_ + (inColumnOrder ? range
                          : folded ? FoldedRangeCondition(pattern, "+TRFOLD(" + col + ")", again)
@@ -83,12 +79,11 @@ class Statement {
             has.containsIndex = !column.containsIndex.empty();
             has.names = !column.nameList.empty();
         }
-        fixed_ = s_.condition.empty() ? "" : " AND (" + TranslateJet(s_.condition).sql + ")";
         Read(Choose(db, has, column));
         out_.sql = s_.grouped ? Grouped() : Ordered();
         // A search with a limit is counted as its statement stands (RowStream.h), within it.
         if (!s_.grouped && s_.limit <= 0) {
-            out_.countSql = countSql_.empty() ? Count() : countSql_ + fixed_;
+            out_.countSql = countSql_.empty() ? Count() : countSql_;
             out_.countParams = std::move(countParams_);
         }
         return std::move(out_);
@@ -118,14 +113,19 @@ class Statement {
     // values added to `params`: "" when the pattern gives none.
     static std::string FoldedRangeCondition(std::string_view pattern, const std::string& folded,
                                             std::vector<Value>& params) {
+        return RangesCondition(folded, ClosedRanges(pattern), params);
+    }
+
+    // The ranges of the folded texts of a starts-with pattern (FoldedPrefixRanges). A folded text
+    // is well-formed UTF-8, below the first byte no character begins with: a range open above
+    // ends there, so that the planner counts it as the range it is (open, a set left out read as
+    // the ranges around it was taken as most of the records and walked whole;
+    // docs/ARCHITECTURE.md lists it).
+    static std::vector<FoldedRange> ClosedRanges(std::string_view pattern) {
         std::vector<FoldedRange> ranges = FoldedPrefixRanges(pattern);
-        // A folded text is well-formed UTF-8, below the first byte no character begins with: a
-        // range open above ends there, so that the planner counts it as the range it is (open, a
-        // set left out read as the ranges around it was taken as most of the records and walked
-        // whole; docs/ARCHITECTURE.md lists it).
         for (FoldedRange& r : ranges)
             if (r.high.empty()) r.high = "\xF5";
-        return RangesCondition(folded, std::move(ranges), params);
+        return ranges;
     }
 
     // The candidates of the term in its source, counted up to `bound`: the rows the contains
@@ -268,7 +268,7 @@ class Statement {
     std::string where_;       // the way's condition and like_
     std::string firstOrder_;  // what stands for the first order column ("" itself)
     std::string keyOrder_;    // what stands for the key ("" the table's rowid)
-    // The count of a literal start by the range of its folded texts, and its values; "": none.
+    // The count of a pattern by the ranges of its folded texts, and its values; "": none.
     std::string countSql_;
     std::vector<Value> countParams_;
 };
