@@ -4,7 +4,8 @@
 // box shows (read back from where the save keeps it) or refuses the text: the message names the
 // box, the focus is in it and nothing is kept. What the sweep reached is held against the boxes
 // that every screen the program registers is built with: a screen holding an amount box without
-// a way to its save in the sweep's table, or a box that its way does not reach, fails it, named.
+// a way to its save in the sweep's table, or a box that its way leaves typeable and the sweep
+// does not reach, fails it, named.
 #include <gtest/gtest.h>
 
 #include <QApplication>
