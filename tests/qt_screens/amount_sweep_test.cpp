@@ -2,8 +2,10 @@
 // amounts: with and without the grouping point, a point for the decimals, a comma and a point,
 // letters, beyond the largest amount. After each, the screen's save either keeps the amount the
 // box shows (read back from where the save keeps it) or refuses the text: the message names the
-// box, the focus is in it and nothing is kept. The sweep counts the screens and boxes it reached
-// against what the screens of the table hold, so that a screen it cannot reach fails it.
+// box, the focus is in it and nothing is kept. What the sweep reached is held against the boxes
+// that every screen the program registers is built with: a screen holding an amount box without
+// a way to its save in the sweep's table, or a box that its way leaves typeable and the sweep
+// does not reach, fails it, named.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -451,13 +453,24 @@ const std::vector<AmountScreen>& AmountScreens() {
     return screens;
 }
 
-// The amount boxes a person can type into on the screen as it stands.
+// The amount boxes of a screen as it is built: every box marked as holding an amount that is
+// not locked (a locked box shows a figure and takes no typing), typeable as it stands or not.
+std::vector<TextBox*> AmountBoxes(const Form& form) {
+    std::vector<TextBox*> boxes;
+    for (forms::Control* c : form.Controls()) {
+        auto* box = dynamic_cast<TextBox*>(c);
+        if (box && !box->Locked() && box->Holds() == forms::BoxValue::Amount) boxes.push_back(box);
+    }
+    return boxes;
+}
+
+// The amount boxes a person can type into on the screen as it stands. A masked box of this
+// program holds money: one that takes typing and is not marked escapes the reader.
 std::vector<TextBox*> TypeableAmountBoxes(const Form& form) {
     std::vector<TextBox*> boxes;
     for (forms::Control* c : form.Controls()) {
         auto* box = dynamic_cast<TextBox*>(c);
         if (!box || box->Locked() || !box->CanFocus()) continue;
-        // A masked box of this program holds money: one that is not marked escapes the reader.
         if (c->Kind() == forms::ControlKind::MaskedBox) {
             EXPECT_EQ(box->Holds(), forms::BoxValue::Amount)
                 << form.Name() << "." << box->DisplayName() << " holds money but is not marked";
@@ -467,10 +480,22 @@ std::vector<TextBox*> TypeableAmountBoxes(const Form& form) {
     return boxes;
 }
 
+// Amount boxes that show a figure and are never typed into: the stock movements show the part's
+// prices for information, disabled.
+const std::set<std::string> kShownOnly{
+    "Form203.M1", "Form203.M2", "Form203.M3", "Form204.M1", "Form204.M2", "Form204.M3",
+};
+
+std::string BoxKey(const std::string& screen, const std::string& box) {
+    return screen + "." + box;
+}
+
 // What the sweep reached, against what the screens hold.
 struct Reach {
-    std::map<std::string, std::set<std::string>> held;     // screen -> its amount boxes
+    std::map<std::string, std::set<std::string>> built;    // screen -> the amount boxes it has
+    std::map<std::string, std::set<std::string>> held;     // screen -> those its way can type in
     std::map<std::string, std::set<std::string>> reached;  // screen -> the boxes typed into
+    std::set<std::string> shownOnly;                       // "screen.box" of kShownOnly found
 };
 
 // One typed text into one box and the screen's save: the amount the box shows is kept, or the
@@ -526,6 +551,7 @@ void Sweep(const AmountScreen& screen, Reach& reach) {
     SCOPED_TRACE(screen.name);
     Bench b;
     if (screen.prepare) screen.prepare(b);
+    // The amount boxes a person can type into as the way opens the screen.
     std::vector<std::string> names;
     {
         Form* form = nullptr;
@@ -542,54 +568,70 @@ void Sweep(const AmountScreen& screen, Reach& reach) {
     }
 }
 
-// A screen without a way to its save is counted by what it holds when it opens from the menu.
+// Every screen of the program is counted by the amount boxes it is built with, whatever the way
+// it opens: loaded alone it may close itself or leave its boxes disabled, and its boxes still
+// count. A box that only shows a figure must take no typing there.
 void Census(Bench& b, const std::string& name, Reach& reach) {
     SCOPED_TRACE(name);
-    Form* form = nullptr;
     b.Do([&] {
-        form = program::ScreenRegistry::Of(b.kit.app).Load(b.kit.app, name);
-        if (form) form->Show();
+        if (Form* form = program::ScreenRegistry::Of(b.kit.app).Load(b.kit.app, name))
+            for (TextBox* box : AmountBoxes(*form)) {
+                const std::string key = BoxKey(name, box->DisplayName());
+                if (kShownOnly.contains(key))
+                    reach.shownOnly.insert(key);
+                else
+                    reach.built[name].insert(box->DisplayName());
+            }
     });
     b.Advance(1000);
-    if ((form = forms::LoadedForm(b.kit.app, name)))
-        for (TextBox* box : TypeableAmountBoxes(*form)) reach.held[name].insert(box->DisplayName());
+    if (Form* form = forms::LoadedForm(b.kit.app, name))
+        for (TextBox* box : AmountBoxes(*form))
+            if (kShownOnly.contains(BoxKey(name, box->DisplayName()))) {
+                EXPECT_FALSE(box->CanFocus())
+                    << name << "." << box->DisplayName() << " shows a figure only but takes typing";
+            }
     b.CloseAll();
 }
 
 TEST(AmountSweep, EveryAmountBoxKeepsWhatItShowsOrRefusesIt) {
     std::map<std::string, const AmountScreen*> ways;
     for (const AmountScreen& s : AmountScreens()) ways[s.name] = &s;
+    // Every screen the program registers, by the boxes it is built with: one that holds an
+    // amount box needs its way in the table.
     Reach reach;
-    std::set<std::string> table;
+    std::set<std::string> registered;
     {
         Bench census;
-        for (const shell::ScreenRow& row : shell::ProgramScreens()) {
-            if (!row.load) continue;
-            const std::string name(row.name);
-            table.insert(name);
-            if (!ways.contains(name)) Census(census, name, reach);
+        const program::ScreenRegistry& registry = program::ScreenRegistry::Of(census.kit.app);
+        for (const std::string& name : registry.Names()) {
+            if (!registry.Built(name)) continue;
+            registered.insert(name);
+            Census(census, name, reach);
         }
     }
-    for (const AmountScreen& s : AmountScreens()) {
-        EXPECT_TRUE(table.contains(s.name)) << s.name << " is not a screen of the table";
-        Sweep(s, reach);
+    for (const auto& [screen, boxes] : reach.built) {
+        EXPECT_TRUE(ways.contains(screen))
+            << screen << " holds the amount boxes " << ::testing::PrintToString(boxes)
+            << " and has no way to its save in the sweep's table";
     }
-
-    std::size_t held = 0;
+    for (const std::string& box : kShownOnly) {
+        EXPECT_TRUE(reach.shownOnly.contains(box)) << box << " is no amount box of a screen";
+    }
+    // Each way reaches every box it can type into, at least one of those the screen is built with.
     std::size_t reached = 0;
-    std::size_t screensHolding = 0;
-    for (const auto& [screen, boxes] : reach.held) {
-        if (boxes.empty()) continue;
-        ++screensHolding;
-        held += boxes.size();
-        reached += reach.reached[screen].size();
-        EXPECT_EQ(reach.reached[screen], boxes) << screen << ": amount boxes not reached";
+    for (const AmountScreen& s : AmountScreens()) {
+        EXPECT_TRUE(registered.contains(s.name)) << s.name << " is not a screen of the program";
+        Sweep(s, reach);
+        const std::set<std::string>& held = reach.held[s.name];
+        EXPECT_FALSE(held.empty()) << s.name << ": its way leaves no amount box to type into";
+        EXPECT_TRUE(std::includes(reach.built[s.name].begin(), reach.built[s.name].end(),
+                                  held.begin(), held.end()))
+            << s.name << ": " << ::testing::PrintToString(held) << " are not all amount boxes of "
+            << ::testing::PrintToString(reach.built[s.name]);
+        EXPECT_EQ(reach.reached[s.name], held) << s.name << ": amount boxes not reached";
+        reached += reach.reached[s.name].size();
     }
-    EXPECT_EQ(reach.reached.size(), screensHolding) << "screens with amount boxes not reached";
-    EXPECT_EQ(reached, held);
-    // The program's amount boxes: a sweep that reaches none proves nothing.
-    EXPECT_GE(screensHolding, ways.size());
-    std::cout << "amount sweep: " << reached << " boxes on " << reach.reached.size() << " screens, "
+    std::cout << "amount sweep: " << reached << " boxes on " << ways.size() << " screens, "
               << std::size(kTyped) << " texts each\n";
 }
 

@@ -6,7 +6,9 @@
 // holds and, where the screen saves it, on what is stored; every option group moves with the
 // arrow keys, takes Space and is one tab stop; Escape closes the screens that close with it; a
 // disabled screen greys every caption, and a coloured label stays readable in a disabled frame.
-// The sweep counts what it reached: every screen of the screen table and every date box they hold.
+// The sweep holds what it reached against the program: every screen it registers and every date
+// box they hold, and every date box either stored by a save of its table of dated saves or named
+// as one that no save stores.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -492,10 +494,12 @@ struct Sweep {
     }
 };
 
-std::vector<std::string> Screens() {
+// Every screen the program registers and builds.
+std::vector<std::string> Screens(forms::App& app) {
+    const program::ScreenRegistry& registry = program::ScreenRegistry::Of(app);
     std::vector<std::string> names;
-    for (const auto& row : shell::ProgramScreens())
-        if (row.load) names.emplace_back(row.name);
+    for (const std::string& name : registry.Names())
+        if (registry.Built(name)) names.push_back(name);
     return names;
 }
 
@@ -510,6 +514,8 @@ struct DateSave {
     std::function<void(Form&)> fill;  // the rest of what the save needs
     const char* button;
     std::string stored;  // a query whose first field is the date stored last
+    // What the save goes on with once the screen closed (a dialog's date saved by its opener).
+    std::function<void(forms::App&)> then = {};
 };
 
 template <class C>
@@ -524,15 +530,54 @@ void CashEntry(Form& f) {
     Find<TextBox>(f, "M1").SetText("50");
 }
 
-std::vector<DateSave> DateSaves(int record) {
+// The record screen's device, which its save needs.
+void DeviceFill(Form& f) {
+    Find<ComboBox>(f, "Combo4").SetText("BULAŞIK MAKİNESİ");
+    Find<ComboBox>(f, "Combo3").SetText("BEKO");
+    Find<ComboBox>(f, "Combo2").SetText("WMB 71443");
+}
+
+// The record screen's device, repair and technician.
+void RecordFill(Form& f) {
+    DeviceFill(f);
+    Find<TextBox>(f, "Text10").SetText("KART DEĞİŞTİ");
+    Find<ComboBox>(f, "Combo9").SetText("ALİ");
+    Find<ComboBox>(f, "Combo11").SetText("ONARILDI");
+}
+
+// The record screen's save, once the dialog over it closed.
+void SaveRecord(forms::App& app) {
+    if (Form* record = app.FindForm("Form7"); record && record->Enabled()) {
+        DeviceFill(*record);
+        Find<forms::CommandButton>(*record, "Command1").UserClick();
+    }
+}
+
+// An invoice of the stock invoice screens with the line that `line` fills, added.
+std::function<void(Form&)> InvoiceFill(const char* number, std::function<void(Form&)> line) {
+    return [number, line](Form& f) {
+        Find<ComboBox>(f, "Combo1").SetText("AYDIN LTD");
+        Find<TextBox>(f, "Text2").SetText(number);
+        line(f);
+        Find<forms::CommandButton>(f, "Command2").UserClick();
+    };
+}
+
+std::vector<DateSave> DateSaves(int record, int sentRecord) {
     const std::string kasa = "SELECT kasatarih FROM Kasa ORDER BY kasaid DESC";
+    const std::string kayit = " FROM Kayit WHERE Kayitno = " + std::to_string(record);
+    const std::string sent = " FROM Kayit WHERE Kayitno = " + std::to_string(sentRecord);
+    const std::string invoice = "SELECT asfatfattar FROM ASFATURA ORDER BY asfatid DESC";
     return {
         {"Form170", "DT1", CashEntry, "Command1", kasa},
         {"Form17", "DT1", CashEntry, "Command1", kasa},
+        {"Form171", "DT1", CashEntry, "Command1",
+         "SELECT kasatarih FROM Kasa WHERE kasabilgi = 'DÜZELTİLECEK'"},
         {"Form219", "DT1", [](Form& f) { Find<TextBox>(f, "M1").SetText("100"); }, "Command1",
          kasa},
         {"Form218", "DT1", [](Form& f) { Find<TextBox>(f, "M1").SetText("100"); }, "Command1",
          kasa},
+        {"Form72", "DT1", [](Form& f) { Find<TextBox>(f, "M2").SetText("10"); }, "Command21", kasa},
         {"Form23", "DT1",
          [](Form& f) {
              Find<ComboBox>(f, "Combo1").SetListIndex(0);
@@ -547,6 +592,28 @@ std::vector<DateSave> DateSaves(int record) {
              Find<TextBox>(f, "M1").SetText("250");
          },
          "Command1", "SELECT fcfattarih FROM tblfirmacari ORDER BY fcid DESC"},
+        {"firmacarifrm3", "DT1", [](Form&) {}, "Command1",
+         "SELECT fcfattarih FROM tblfirmacari WHERE fcfatno = 'A-1'"},
+        {"Form206", "DT1",
+         InvoiceFill("AF-1",
+                     [](Form& f) {
+                         Find<TextBox>(f, "Text4").SetText("K1");
+                         Find<TextBox>(f, "Text5").SetText("KABLO");
+                         Find<TextBox>(f, "Text6").SetText("1");
+                         for (const char* price : {"M1", "M2", "M3"})
+                             Find<TextBox>(f, price).SetText("10");
+                     }),
+         "Command1", invoice},
+        {"Form207", "DT1",
+         InvoiceFill("SF-1",
+                     [](Form& f) {
+                         Find<forms::CommandButton>(f, "Command4").UserClick();
+                         if (Form* parts = f.app().FindForm("Form209"))
+                             Find<forms::FlexGrid>(*parts, "Grid1").UserDblClickCell(1, 1);
+                         Find<TextBox>(f, "Text6").SetText("1");
+                         Find<TextBox>(f, "M5").SetText("10");
+                     }),
+         "Command1", invoice},
         {"Form1", "Text24",
          [](Form& f) {
              Find<TextBox>(f, "Text2").SetText("AYŞE KAYA");
@@ -558,17 +625,47 @@ std::vector<DateSave> DateSaves(int record) {
              Find<TextBox>(f, "Text8").SetText("GÖRÜNTÜ YOK");
          },
          "Command1", "SELECT sataltar FROM Kayit ORDER BY Kayitno DESC"},
-        {"Form7", "Text36",
-         [](Form& f) {
-             Find<ComboBox>(f, "Combo4").SetText("BULAŞIK MAKİNESİ");
-             Find<ComboBox>(f, "Combo3").SetText("BEKO");
-             Find<ComboBox>(f, "Combo2").SetText("WMB 71443");
-             Find<TextBox>(f, "Text10").SetText("KART DEĞİŞTİ");
-             Find<ComboBox>(f, "Combo9").SetText("ALİ");
-             Find<ComboBox>(f, "Combo11").SetText("ONARILDI");
-         },
-         "Command1", "SELECT Onarbittar FROM Kayit WHERE Kayitno = " + std::to_string(record)},
+        {"Form7", "Text21", RecordFill, "Command1", "SELECT Geltar" + kayit},
+        {"Form7", "Text24", RecordFill, "Command1", "SELECT sataltar" + kayit},
+        {"Form7", "Text36", RecordFill, "Command1", "SELECT Onarbittar" + kayit},
+        {"Form7", "Text35", RecordFill, "Command1", "SELECT Teslimtar" + kayit},
+        {"Form79", "Text42", [](Form&) {}, "Command2", "SELECT Sergontar" + sent, SaveRecord},
+        {"Form79", "Text43", [](Form&) {}, "Command2", "SELECT Sergeltar" + sent, SaveRecord},
     };
+}
+
+// Date boxes that no save stores. Every other date box has its row in DateSaves.
+const std::set<std::string> kDatesNotStored{
+    // The days a list or a report covers.
+    "Form39.DT1",
+    "Form39.DT2",
+    "firmacarifrm1.DT1",
+    "firmacarifrm1.DT2",
+    "Form144.DT1",
+    "Form145.DT2",
+    "Form145.DT3",
+    "Form146.DT1",
+    "Form146.DT2",
+    "Form148.DT1",
+    "Form148.DT2",
+    "Form151.DT1",
+    "Form151.DT2",
+    "Form205.DT1",
+    "Form205.DT2",
+    "Form3.DT2",
+    "Form3.DT3",
+    "frmsmsrapor.DT1",
+    "frmsmsrapor.DT2",
+    // The invoice's dates, printed on it.
+    "faturafrm2.DT1",
+    "faturafrm2.DT3",
+    // A note's day shown beside it: the save stamps the note with the moment it is saved.
+    "Form71.DT1",
+};
+
+// The date boxes of the screens, each as "screen.box".
+std::string BoxKey(const Form& form, const Control& box) {
+    return form.Name() + "." + box.DisplayName();
 }
 
 // The program folder of the sweep, signed in, with the main screen's lists loaded before any
@@ -587,6 +684,16 @@ struct SweepFolder {
         // it. A part, and a firm's invoice, for the screens that open on one.
         record = record::testing::AddIntakeRecord(
             folder, "Gelyer = 'ARI TİCARET', toplam = 100, kalan = 100");
+        sentRecord = record::testing::AddIntakeRecord(
+            folder,
+            "Durumu = 'SERVİSİNE GÖNDERİLDİ', Gonyer = 'MERKEZ SERVİS', Sergontar = '2024-03-14'");
+        // An income of this month, which the income screen lists to be edited.
+        const forms::DateTime today = kit.app.Now();
+        folder.Exec(
+            "INSERT INTO Kasa (kasaislem, kasaturu, kasaodeme, kasatutar, kasatarih, kasauser, "
+            "kasabilgi) VALUES ('GELIR', 'KİRA', 'P', 80, '" +
+            std::to_string(today.year) + "-" + (today.month < 10 ? "0" : "") +
+            std::to_string(today.month) + "-01', 'AHMET', 'DÜZELTİLECEK');");
         folder.Exec(
             "INSERT INTO Parca (parcakodu, parcaadi, paralfiyat, parbayifiyat, parsatfiyat, "
             "paradet, parkutu) VALUES ('P1', 'KART', 4, 8, 10, 5, 'A1');");
@@ -606,6 +713,7 @@ struct SweepFolder {
     forms::testing::ScreenTestKit kit;
     testing::ProgramFolder folder;
     int record = 0;
+    int sentRecord = 0;  // a record at an outside service
 };
 
 // Screens that open on a row of the screen that opens them: brought up as that screen does.
@@ -614,6 +722,10 @@ struct Opening {
     std::function<void(Form&)> act;
 };
 const std::map<std::string, Opening> kOpenings{
+    {"Form171",
+     {"Form170", [](Form& f) { Find<forms::FlexGrid>(f, "Grid1").UserDblClickCell(1, 3); }}},
+    {"Form72", {"Form7", [](Form& f) { Find<forms::CommandButton>(f, "Command21").UserClick(); }}},
+    {"Form79", {"Form7", [](Form& f) { Find<forms::CommandButton>(f, "Command33").UserClick(); }}},
     {"firmacarifrm2",
      {"firmacarifrm1", [](Form& f) { Find<forms::CommandButton>(f, "Command1").UserClick(); }}},
     {"firmacarifrm3",
@@ -638,14 +750,16 @@ class InputSweepTest : public ::testing::Test, protected SweepFolder {
   protected:
     InputSweepTest() { fe.quitWhenEmpty = false; }
 
-    // Loads and shows a screen as the program opens it (the record screen on the record), lets
+    // Loads and shows a screen as the program opens it (the record screen on the record, the
+    // outside service's dialog over the record at an outside service), lets
     // what it starts with its timers run, and activates its window; nullptr when it closed itself.
     Form* Open(const std::string& name) {
         const auto opening = kOpenings.find(name);
         const std::string first = opening == kOpenings.end() ? name : opening->second.opener;
         fe.Dispatch([&] {
-            if (name == "Form7") {
-                record::OpenRecordScreen(kit.app, program::RecordNumber(record), "");
+            if (first == "Form7") {
+                const int number = name == "Form79" ? sentRecord : record;
+                record::OpenRecordScreen(kit.app, program::RecordNumber(number), "");
             } else {
                 program::ScreenRegistry::Of(kit.app).Load(kit.app, first)->Show();
             }
@@ -675,8 +789,9 @@ class InputSweepTest : public ::testing::Test, protected SweepFolder {
 };
 
 TEST_F(InputSweepTest, EveryScreenTakesTheMouseAndTheKeysWhereThePersonPutsThem) {
-    const std::vector<std::string> screens = Screens();
+    const std::vector<std::string> screens = Screens(kit.app);
     std::vector<std::string> missed;
+    std::set<std::string> dateBoxes;
     int boxes = 0;
     int boxesReached = 0;
     int labels = 0;
@@ -691,6 +806,7 @@ TEST_F(InputSweepTest, EveryScreenTakesTheMouseAndTheKeysWhereThePersonPutsThem)
         Sweep sweep{kit, fe, *form};
         const int held = static_cast<int>(DateBoxes(*form).size());
         boxes += held;
+        for (const Control* box : DateBoxes(*form)) dateBoxes.insert(BoxKey(*form, *box));
         if (sweep.Usable()) {
             sweep.EntryFields();
             const int reached = sweep.DateBoxesTakeWholeDates();
@@ -705,10 +821,23 @@ TEST_F(InputSweepTest, EveryScreenTakesTheMouseAndTheKeysWhereThePersonPutsThem)
         }
         CloseAll();
     }
-    // The sweep reached every screen of the table and every date box they hold.
+    // The sweep reached every screen the program registers and every date box they hold.
     EXPECT_TRUE(missed.empty()) << ::testing::PrintToString(missed);
     EXPECT_EQ(boxesReached, boxes);
-    EXPECT_GE(boxes, 30) << "the date boxes of the screens were not found";
+    // Every date box is stored by a save of the table of dated saves, or is named as one that
+    // no save stores; and each of those names a date box of the screens.
+    std::set<std::string> stored;
+    for (const DateSave& save : DateSaves(record, sentRecord))
+        stored.insert(std::string(save.screen) + "." + save.box);
+    for (const std::string& box : dateBoxes) {
+        EXPECT_TRUE(stored.contains(box) || kDatesNotStored.contains(box))
+            << box << " is a date box without a row in the dated saves";
+    }
+    for (const std::set<std::string>* named :
+         std::initializer_list<const std::set<std::string>*>{&stored, &kDatesNotStored})
+        for (const std::string& box : *named) {
+            EXPECT_TRUE(dateBoxes.contains(box)) << box << " is no date box of a screen";
+        }
     EXPECT_GE(labels, 5) << "the coloured labels of the screens were not found";
 }
 
@@ -716,56 +845,70 @@ TEST_F(InputSweepTest, EveryScreenTakesTheMouseAndTheKeysWhereThePersonPutsThem)
 // date the screen saves; an impossible one left in a date box is refused by the save, which
 // stores nothing.
 TEST_F(InputSweepTest, TheDateTypedIsTheDateStored) {
-    for (const DateSave& save : DateSaves(record)) {
+    for (const DateSave& save : DateSaves(record, sentRecord)) {
         SCOPED_TRACE(std::string(save.screen) + " " + save.box);
-        Form* form = Open(save.screen);
-        ASSERT_NE(form, nullptr);
-        Sweep sweep{kit, fe, *form};
-        ASSERT_TRUE(sweep.Usable());
-        Control& box = *form->FindControl(save.box);
-        Control& button = *form->FindControl(save.button);
-        auto typeDate = [&](const char* typed) {
-            // The window as the user has it: in front, taking the keys (the main screen shown
-            // again as the screen before closed may take the activation back meanwhile).
-            for (int i = 0; i < 5 && QApplication::activeWindow() != &sweep.Window(); ++i) {
-                ASSERT_TRUE(Activate(sweep.Window()));
-                QTest::qWait(20);
-            }
-            sweep.ClickAtCharacter(box, 4);
-            ASSERT_TRUE(sweep.Focused(box))
-                << (form->ActiveControl() ? form->ActiveControl()->DisplayName() : "none") << " "
-                << (QApplication::focusWidget()
-                        ? QApplication::focusWidget()->metaObject()->className()
-                        : "no")
-                << " can " << box.CanFocus() << " vis " << sweep.WidgetOf(box)->isVisible()
-                << " en " << sweep.WidgetOf(box)->isEnabled() << " usable " << sweep.Usable();
-            sweep.Type(QString::fromLatin1(typed));
-            sweep.Key(Qt::Key_Tab);
-        };
         auto stored = [&] {
             db::Recordset rs = folder.Main().OpenRecordset(save.stored);
             return rs.Eof() || rs.IsNull(0) ? std::string() : rs.Text(0);
         };
-        if (dynamic_cast<TextBox*>(&box)) {
-            // A date box leaves a text that is no date to the save, which refuses it.
-            const std::string before = stored();
-            typeDate("31.02.2026");
+        // The screen opened afresh, the date typed into its box after a click into the month,
+        // the rest filled in and the save pressed (and carried on by the opener once the screen
+        // closed); false when the box could not be typed into.
+        auto saveTyped = [&](const char* typed) {
+            CloseAll();
+            Form* form = Open(save.screen);
+            if (!form) {
+                ADD_FAILURE() << "the screen did not open";
+                return false;
+            }
+            Sweep sweep{kit, fe, *form};
+            if (!sweep.Usable()) {
+                ADD_FAILURE() << "the screen takes no input";
+                return false;
+            }
+            Control& box = *form->FindControl(save.box);
+            Control& button = *form->FindControl(save.button);
+            // The window as the user has it: in front, taking the keys (the main screen shown
+            // again as the screen before closed may take the activation back meanwhile).
+            for (int i = 0; i < 5 && QApplication::activeWindow() != &sweep.Window(); ++i) {
+                if (!Activate(sweep.Window())) break;
+                QTest::qWait(20);
+            }
+            sweep.ClickAtCharacter(box, 4);
+            if (!sweep.Focused(box)) {
+                ADD_FAILURE() << "the click left the focus on "
+                              << (form->ActiveControl() ? form->ActiveControl()->DisplayName()
+                                                        : "nothing");
+                return false;
+            }
+            sweep.Type(QString::fromLatin1(typed));
+            sweep.Key(Qt::Key_Tab);
             sweep.Messages();
             fe.Dispatch([&] {
                 save.fill(*form);
                 button.UserClick();
+                if (save.then && form->IsUnloaded()) save.then(kit.app);
             });
-            EXPECT_FALSE(sweep.Messages().empty()) << "the save took an impossible date";
-            EXPECT_EQ(stored(), before);
-            fe.Dispatch([&] { static_cast<TextBox&>(box).SetText(""); });
+            return true;
+        };
+        auto told = [&] {
+            std::vector<std::string> texts;
+            while (auto m = kit.PopMessage()) texts.push_back(m->text);
+            return texts;
+        };
+        Form* form = Open(save.screen);
+        ASSERT_NE(form, nullptr);
+        if (dynamic_cast<TextBox*>(form->FindControl(save.box))) {
+            // A date box leaves a text that is no date to the save, which refuses it.
+            const std::string before = stored();
+            if (saveTyped("31.02.2026")) {
+                EXPECT_FALSE(told().empty()) << "the save took an impossible date";
+                EXPECT_EQ(stored(), before);
+            }
         }
-        typeDate("21.03.2025");
-        sweep.Messages();
-        fe.Dispatch([&] {
-            save.fill(*form);
-            button.UserClick();
-        });
-        EXPECT_EQ(stored(), "21.03.2025") << ::testing::PrintToString(sweep.Messages());
+        if (saveTyped("21.03.2025")) {
+            EXPECT_EQ(stored(), "21.03.2025") << ::testing::PrintToString(told());
+        }
         CloseAll();
     }
 }

@@ -64,6 +64,7 @@ class Desktop:
         self.home = self.root / "home"
         self.procs = []
         self.program = None
+        self.main = None
         self.display = None
         # The test cluster's connection when the path runs on PostgreSQL (CTest label postgres).
         self.cluster = os.environ.get("KAVORIN_TEST_PG")
@@ -136,8 +137,8 @@ class Desktop:
             raise AssertionError(f"{e}: {(self.root / 'openbox.log').read_text()[-500:]}")
 
     def close(self):
-        # The program first, while its display stands: ended on a broken display it would end
-        # itself there, and a crash at the path's end would pass unseen.
+        # What a path left running (the program of a path that failed before its end) goes by a
+        # signal, the program first, while its display stands.
         for p in ([self.program] if self.program else []) + list(reversed(self.procs)):
             if p.poll() is None:
                 p.send_signal(signal.SIGTERM)
@@ -190,19 +191,32 @@ class Desktop:
         found = [line for line in log.splitlines() if CRASH.search(line)]
         return ": " + "\n".join(found[:20]) if found else ""
 
-    def end_program(self):
-        """The path's end: the program, still running, is ended as the desktop ends it (SIGTERM)
-        and must end so; its log must hold no crash and no sanitizer's report."""
+    def end_program(self, timeout=30):
+        """The path's end as a person ends the program: the main window brought to the front and
+        closed with Alt+F4, which the window manager turns into the window's close. The program
+        must then end by itself within `timeout` seconds (its screens closed, the event loop left,
+        its objects destroyed and, in a sanitizer build, its leaks counted) with exit status 0 and
+        a log without a crash or a sanitizer's report. One still running then is ended by a
+        signal, and the path fails."""
         self._require_program("before the path's end")
-        self.program.send_signal(signal.SIGTERM)
+        main = self.main
+        assert main, "the path ends before the main window was shown"
+        self.x("xdotool", "windowactivate", "--sync", main)
+        self.wait_active(main)
+        self.key("alt+F4")
         try:
-            code = self.program.wait(10)
+            code = self.program.wait(timeout)
         except subprocess.TimeoutExpired:
-            self.program.kill()
-            self.program.wait()
-            raise AssertionError("the program did not end within 10 s of SIGTERM")
-        if code not in (0, -signal.SIGTERM):
-            raise AssertionError(f"the program {ending(code)} when it was ended"
+            self.program.send_signal(signal.SIGTERM)
+            try:
+                self.program.wait(5)
+            except subprocess.TimeoutExpired:
+                self.program.kill()
+                self.program.wait()
+            raise AssertionError(f"the program was still running {timeout} s after its main "
+                                 f"window was closed{self._crash_report()}")
+        if code != 0:
+            raise AssertionError(f"the program {ending(code)} when its main window was closed"
                                  f"{self._crash_report()}")
         report = self._crash_report()
         if report:
@@ -327,6 +341,7 @@ class Desktop:
         self.key("Return")
         main = self.wait_window("Kavorin", timeout=15)
         self.wait_active(main)
+        self.main = main  # the window whose close ends the program (end_program)
         # The main screen takes input once its start chain has loaded the lists and counted.
         time.sleep(1.0)
         return main
