@@ -176,6 +176,13 @@ void DetailedQuery(std::vector<Action>& into, WorkshopProgram& program, const Fa
              Choose(q.Combo2, dealer);
              Choose(q.Combo11, "Servisteki Durumuna Göre");
          }},
+        {"a year by delivery date, KARGO, by status",
+         [lastYear](Form145& q) {
+             Click(q.Op6);
+             Choose(q.Combo10, lastYear);
+             Choose(q.Combo15, "KARGO");
+             Choose(q.Combo11, "Servisteki Durumuna Göre");
+         }},
         {"a year by date sent out, by outside service",
          [lastYear](Form145& q) {
              Click(q.Op8);

@@ -250,9 +250,15 @@ void CopyToServer(const std::filesystem::path& file, const std::string& conninfo
                     std::chrono::duration<double>(Clock::now() - start).count());
     }
     db::WritePgConnectionFile(connectionFile, {conninfo, schema});
-    // A schema an earlier program made gets the steps added since, as the program's data does.
+    // A schema an earlier program made gets the steps added since, as the program's data does,
+    // and the statistics made anew after them.
     const db::Database made(connectionFile);
+    const int version = db::SchemaVersion(made);
     db::ApplySchemaSteps(made, db::MainFileSteps());
+    if (db::SchemaVersion(made) == version) return;
+    for (const auto& table :
+         server.Rows("SELECT tablename FROM pg_tables WHERE schemaname = " + Literal(schema)))
+        server.Run("ANALYZE \"" + schema + "\".\"" + table[0] + "\"");
 }
 
 }  // namespace kavorin::bench

@@ -1,7 +1,7 @@
 // The bulk SMS recipient lists: the devices in service of each status (Form147) and all customers
-// of this year and of ten years (Form148), their first screenful (what the user waits for) and
-// the whole list (read while the program waits, as the bulk sender needs it), and the memory the
-// largest of them keeps.
+// of this year and of ten years (Form148), of every status and of each one, their first screenful
+// (what the user waits for) and the whole list (read while the program waits, as the bulk sender
+// needs it), and the memory the largest of them keeps.
 
 #include "Actions.h"
 #include "WorkshopProgram.h"
@@ -80,6 +80,22 @@ std::vector<Action> SmsListActions(WorkshopProgram& program, const Facts&) {
                                    "toplusmsmusteri", {{"", thisYear}});
     AddRecipientList<sms::Form148>(actions, program, "all customers (Form148), ten years",
                                    "toplusmsmusteri", {{"", tenYears}});
+    // The same list of one status chosen: each of the workshop's statuses and the completed
+    // records, which are most of every period.
+    std::vector<std::string> chosen = program::Values(program.App()).statuses.Items();
+    chosen.emplace_back("TAMAMLANDI");
+    for (const auto& [period, range] :
+         {std::pair{"this year", thisYear}, {"ten years", tenYears}}) {
+        std::vector<std::pair<std::string, std::function<void(sms::Form148&)>>> picks;
+        for (const std::string& status : chosen)
+            picks.emplace_back(status, [status, range](sms::Form148& f) {
+                Choose(f.Combo5, status);
+                range(f);
+            });
+        AddRecipientList<sms::Form148>(
+            actions, program, std::string("all customers (Form148), each status, ") + period,
+            "toplusmsmusteri", picks);
+    }
     // The largest list a user makes, read whole: what it keeps in memory.
     Action held =
         One("bulk SMS list: all customers (Form148), ten years, read whole: its memory", {},

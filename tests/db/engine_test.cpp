@@ -501,6 +501,68 @@ TEST_F(EngineTest, ALongListReadWholeOnAServerTakesAFewRoundTrips) {
     EXPECT_LE(fetches, 8);  // 128, 1,000, 2,000, 4,000, 8,000, 16,000, 32,000 rows
 }
 
+// A long list's first rows are read by a statement of their own (LIMIT), the rest by the list's
+// statement after them; a list whose filter lets rows go reads the rows after its first ones the
+// same way, twice as many each time, until it has its first screenful. Every row comes once and
+// in the list's order across the end of each statement, where the order's column ties and the
+// key ends it. (A file's statements beside the first one are prepared on its reader without the
+// watch: the server's log holds them all.)
+TEST_F(EngineTest, AListReadInPiecesGivesEveryRowOnceAcrossTheEndsOfItsStatements) {
+    kavorin::testing::RunEngineSql(
+        db, PortableSql("CREATE TABLE K (id INTEGER PRIMARY KEY, ad TEXT);"));
+    std::string rows = "INSERT INTO K (id, ad) VALUES ";
+    std::vector<std::pair<std::string, int>> ordered;
+    for (int i = 1; i <= 1000; ++i) {
+        const std::string ad = "AD" + std::to_string(i % 7);
+        rows += (i > 1 ? "," : "") + ("(" + std::to_string(i) + ", '" + ad + "')");
+        if (i > 3) ordered.emplace_back(ad, i);
+    }
+    kavorin::testing::RunEngineSql(db, rows);
+    std::ranges::sort(ordered);
+    const std::string jet = "SELECT id, ad FROM K WHERE id > 3 ORDER BY ad";
+    const auto ids = [](const ResultModel& m) {
+        while (m.ReadAhead(150)) {
+        }
+        std::vector<int> out;
+        for (int r = 0; r < m.RowCount(); ++r) out.push_back(std::stoi(m.Cell(r, 0)));
+        return out;
+    };
+    struct Case {
+        int every;                           // the filter keeps one row of so many (1: no filter)
+        int shown;                           // the rows known when the list opens
+        std::vector<std::string> firstRows;  // the ends of the statements of the first screenful
+    };
+    for (const Case& c :
+         {Case{1, 997, {" LIMIT 100"}},
+          Case{5, 100, {" LIMIT 100", " LIMIT 200 OFFSET 100", " LIMIT 400 OFFSET 300"}}}) {
+        SCOPED_TRACE(c.every);
+        std::vector<int> expected;
+        for (std::size_t k = 0; k < ordered.size(); k += static_cast<std::size_t>(c.every))
+            expected.push_back(ordered[k].second);
+        std::vector<SentStatement> log;
+        TrafficOf(db).log = &log;
+        const ResultModel m =
+            c.every == 1
+                ? ResultModel::Open(db, jet)
+                : ResultModel::Open(db, jet, [n = 0, every = c.every](const ReadRow&) mutable {
+                      return n++ % every == 0;
+                  });
+        TrafficOf(db).log = nullptr;
+        EXPECT_EQ(m.RowCount(), c.shown);
+        std::vector<std::string> ends;
+        for (const SentStatement& s : log) {
+            const auto limit = s.sql.find(" LIMIT ");
+            if (limit != std::string::npos && s.sql.find("ORDER BY") < limit)
+                ends.push_back(s.sql.substr(limit, s.sql.find_first_of(";", limit) - limit));
+        }
+        if (OnPostgres())
+            EXPECT_EQ(ends, c.firstRows);
+        else
+            EXPECT_EQ(ends, std::vector<std::string>{" LIMIT 100"});
+        EXPECT_EQ(ids(m), expected);
+    }
+}
+
 // On a server the rows after a list's first batches are asked for before they are needed: a
 // failure of those rows is told at the read that needs them (the rows before it all come), a
 // statement sent on the connection meanwhile is refused with it, and the connection works on

@@ -49,13 +49,15 @@ const std::set<std::string> kSqliteOnlyTables = {};
 // by the Turkish order far more slowly than the file, and counts a starts-with of the code only
 // from the folded code's statistics. The open records in the order of the record number: the
 // server walked every record for a term few open records hold. Every record and the on-site
-// records in that order: the file's table is in that order itself.
+// records in that order: the file's table is in that order itself. A delivery form's records in
+// the order of the status with the delivery date: the server read the detailed query of a form by
+// status through a cursor walking every record of each status.
 const std::set<std::string> kServerOnlyIndexes = {
     "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla",
     "kayit_adsoy_gelyer",         "parca_parcaadi",
     "katla_parca_parcakodu",      "ikili_parca_parcaadi",
     "kayit_acik_kayitno",         "kayit_kayitno_adsoy",
-    "kayit_gseveservis_kayitno"};
+    "kayit_gseveservis_kayitno",  "kayit_teslimsekli_durumu"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;

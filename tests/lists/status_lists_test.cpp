@@ -139,7 +139,7 @@ TEST_F(StatusListsTest, ALongListCutShortHoldsTheRowsItReadAndSaysSo) {
     while (kit.app.RunIdleWork()) {
     }
     const int held = f.Grid1.Rows() - 1;
-    EXPECT_GT(held, 100);
+    EXPECT_GE(held, 100);  // the first screenful, read by a statement of its own
     EXPECT_LT(held, 3001);
     EXPECT_NE(f.Grid1.TextMatrix(held, 1), "");
     EXPECT_EQ(f.Label66.Caption(),

@@ -1,7 +1,10 @@
 // The two recipient lists, the bulk sender they open, and the SMS log report.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "record/Form7.h"
 #include "sms/Form147.h"
@@ -359,6 +362,61 @@ TEST_F(BulkSms, ALongListShowsItsFirstRowsAndFindsTheRestWhileTheProgramWaits) {
     };
     check(OpenList<Form147>(main->toplusmscihaz, "Form147"), RecipientColumn::RecordNo, notSent);
     check(OpenList<Form148>(main->toplusmsmusteri, "Form148"), RecipientColumn::Gsm, eachNumber);
+}
+
+// All customers with one status chosen, longer than a screenful: each mobile number once, with
+// its first record of the status in the range, in the order of the numbers, across the first
+// screenful's end and the rest found while the program waits. The numbers come in another order
+// than the records and repeat within each status; other statuses, other dates and fixed lines
+// are left out.
+TEST_F(BulkSms, AllCustomersOfOneStatusListEachNumberOnceInTheOrderOfTheNumbers) {
+    struct Rec {
+        int no;
+        std::string status, gsm, arrival;
+    };
+    std::vector<Rec> recs;
+    std::string values;
+    for (int no = 1; no <= 900; ++no) {
+        const Rec r{no, no % 3 == 0 ? "TESLİM EDİLECEK" : "TAMAMLANDI",
+                    no % 11 == 0 ? "2120000000" : std::to_string(5300000000 + no * 37 % 250),
+                    no % 4 == 0 ? "2023-06-01" : "2024-03-01"};
+        values += (values.empty() ? "" : ", ") + std::string("(") + std::to_string(no) + ", '" +
+                  r.status + "', '" + r.gsm + "', 'K" + std::to_string(no) + "', 'VESTEL', '" +
+                  r.arrival + "')";
+        recs.push_back(r);
+    }
+    folder.Exec("INSERT INTO Kayit (Kayitno, Durumu, Ceptel, adsoy, Marka, Geltar) VALUES " +
+                values + ";");
+    Form148& f = OpenList<Form148>(main->toplusmsmusteri, "Form148");
+    struct Case {
+        const char* status;
+        int firstYear;  // the range runs from 1 January of it to the end of 2024
+    };
+    for (const Case c : {Case{"TAMAMLANDI", 2024}, Case{"TESLİM EDİLECEK", 2023}}) {
+        SCOPED_TRACE(c.status);
+        std::vector<const Rec*> chosen;
+        for (const Rec& r : recs)
+            if (r.status == c.status && r.gsm[0] == '5' && r.arrival >= std::to_string(c.firstYear))
+                chosen.push_back(&r);
+        std::ranges::sort(chosen, {}, [](const Rec* r) { return std::pair(r->gsm, r->no); });
+        std::vector<std::string> numbers, records;
+        for (const Rec* r : chosen)
+            if (numbers.empty() || numbers.back() != r->gsm) {
+                numbers.push_back(r->gsm);
+                records.push_back(std::to_string(r->no));
+            }
+        ASSERT_GT(numbers.size(), 100u);
+        kit.Select(f.Combo5, c.status);
+        f.DT2.UserSetValue({2024, 12, 31});
+        f.DT1.UserSetValue({c.firstYear, 1, 1});
+        kit.Click(f.Command3);
+        EXPECT_EQ(f.Grid1.Rows(), 101);
+        EXPECT_EQ(f.Label66.Caption(), "Toplam 100 Kayıt Bulundu");
+        while (kit.app.RunIdleWork()) {
+        }
+        EXPECT_EQ(Column(f.Grid1, RecipientColumn::Gsm), numbers);
+        EXPECT_EQ(Column(f.Grid1, RecipientColumn::RecordNo), records);
+    }
 }
 
 TEST_F(BulkSms, ListRowOpensItsRecord) {

@@ -51,6 +51,12 @@ class EngineQuery {
     // Prepares another statement on the connection this one runs on (it sees the same data
     // while this one's read stands open).
     virtual std::unique_ptr<EngineQuery> Beside(std::string_view sql) = 0;
+    // The same for a statement that is read in pieces as this one is (a list's rows after its
+    // first ones, RowStream): on a server through a cursor of its own in the same read, which a
+    // lost connection ends (`shown`: the list shows rows already, and is then cut short).
+    virtual std::unique_ptr<EngineQuery> BesideInPieces(std::string_view sql, bool /*shown*/) {
+        return Beside(sql);
+    }
 };
 
 // One connection to a database, of either engine.
@@ -80,16 +86,6 @@ class Engine {
     // this connection never waits for the list; nullptr when there is none.
     virtual std::unique_ptr<EngineQuery> PrepareListApart(std::string_view, bool /*whole*/) {
         return nullptr;
-    }
-    // The statement of a list's first `rows` rows alone, where the engine gives them sooner so
-    // than its whole statement does (SQLite sorts every row of an ORDER BY that no index gives
-    // before it gives the first, but keeps only the first n of a LIMIT n as it reads them). The
-    // list's own statement then reads the rest, inside the first one's read, past the rows the
-    // first one gave (RowStream). Only for a plain SELECT of one table without a TOP
-    // (JetTranslation::selectListEnd), whose order is total (OrderCompletion), so that the rest
-    // begins where the first rows end. nullopt: the list's statement reads it all.
-    virtual std::optional<std::string> FirstRowsSql(const JetTranslation&, long /*rows*/) const {
-        return std::nullopt;
     }
     // Runs a script of the engine's own SQL as it stands; one of the other engine's SQL is
     // refused (DbError) and nothing of it sent.

@@ -160,6 +160,7 @@ class PgQuery final : public EngineQuery {
         return std::atoll(Pq().PQcmdTuples(res_.get()));
     }
     std::unique_ptr<EngineQuery> Beside(std::string_view sql) override;
+    std::unique_ptr<EngineQuery> BesideInPieces(std::string_view sql, bool shown) override;
 
     // The result of the FETCH it sent ahead, read off the connection (PgEngine::Settle).
     void Collected(Result r) const { ahead_ = std::move(r); }
@@ -199,6 +200,10 @@ class PgQuery final : public EngineQuery {
     mutable int batches_ = 0;           // batches taken so far
     mutable int asked_ = 0;             // the rows of the FETCH sent ahead (0: none)
     mutable Result ahead_{nullptr, Pq().PQclear};  // its result, read before it was needed
+    // A cursor that goes on with a list another one began (BesideInPieces): the connection
+    // that list's read stands on (0: none), and what its loss means.
+    int continues_ = 0;
+    WhenLost lostThen_ = WhenLost::NotDone;
 };
 
 class PgEngine final : public Engine {
@@ -831,6 +836,17 @@ std::unique_ptr<EngineQuery> PgQuery::Beside(std::string_view sql) {
     return engine_.Prepare(sql);
 }
 
+// A list's cursor of the same read-only snapshot (this one began it, or the transaction it reads
+// in holds it). It never begins a read of its own: on a connection opened again since, its rows
+// would be of another moment, so the list is lost with its connection.
+std::unique_ptr<EngineQuery> PgQuery::BesideInPieces(std::string_view sql, bool shown) {
+    if (!cursor_) return engine_.Prepare(sql);
+    auto next = std::make_unique<PgQuery>(engine_, std::string(sql), true);
+    next->continues_ = cursorConnection_;
+    next->lostThen_ = shown ? WhenLost::ListRest : WhenLost::NotDone;
+    return next;
+}
+
 void PgQuery::Run() const {
     if (ran_) return;
     ran_ = true;
@@ -842,21 +858,23 @@ void PgQuery::Run() const {
         // their count are those of one moment; inside a transaction, in that transaction.
         // Without parameters (and with no semicolon that could end the query) the snapshot, the
         // cursor and its first rows are asked for in one round trip.
-        beganRead_ = engine_.Idle();
+        if (continues_ && engine_.Opened() != continues_) engine_.CursorLost();
+        beganRead_ = !continues_ && engine_.Idle();
         cursorName_ = engine_.NextCursorName();
         const std::string begin = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
         const std::string declare = "DECLARE " + cursorName_ + " NO SCROLL CURSOR FOR " + sql_;
         try {
             if (params.empty() && sql_.find(';') == std::string::npos) {
                 res_ = engine_.RunScript((beganRead_ ? begin + "; " : std::string()) + declare +
-                                         "; " + FetchText(BatchRows()));
+                                             "; " + FetchText(BatchRows()),
+                                         lostThen_);
                 more_ = Pq().PQntuples(res_.get()) == BatchRows();
                 ++batches_;
                 row_ = -1;
                 cursorConnection_ = engine_.Opened();
             } else {
                 if (beganRead_) engine_.Exec(begin);
-                engine_.Run(declare, params);
+                engine_.Run(declare, params, lostThen_);
                 cursorConnection_ = engine_.Opened();
                 Fetch();
             }

@@ -42,6 +42,16 @@ std::size_t TopLevelKeyword(std::string_view sql, std::string_view word) {
     return std::string_view::npos;
 }
 
+// The statement of `rows` rows of a list after its first `after` rows: a plain SELECT of one
+// table without a TOP (JetTranslation::selectListEnd), whose order is total (OrderCompletion), so
+// that each such statement begins where the one before ended. nullopt for any other form.
+std::optional<std::string> FirstRowsSql(const JetTranslation& tr, long rows, long after) {
+    if (tr.selectListEnd == std::string::npos || tr.limit > 0) return std::nullopt;
+    std::string sql = tr.sql + " LIMIT " + std::to_string(rows);
+    if (after > 0) sql += " OFFSET " + std::to_string(after);
+    return sql;
+}
+
 }  // namespace
 
 std::string CountSql(const JetTranslation& tr) {
@@ -88,14 +98,17 @@ std::shared_ptr<RowStream> RowStream::Open(std::shared_ptr<Connection> conn,
     // A TOP n of a few hundred rows is read at once: counting it would run it a second time.
     constexpr long kWholeTop = 1000;
     const bool whole = tr.oneRow || (tr.limit > 0 && tr.limit <= kWholeTop);
-    // A long list whose first rows its engine gives sooner by a statement of their own.
-    const auto first = whole ? std::nullopt : engine.FirstRowsSql(tr, firstRows);
+    // A long list's first rows are read by a statement of their own, which each engine plans
+    // for those rows alone: SQLite keeps only the first n of a LIMIT n as it reads, where it
+    // sorts every row of an ORDER BY that no index gives before the first; the server plans a
+    // cursor for a tenth of all its rows and a LIMIT n for its n.
+    const auto first = whole ? std::nullopt : FirstRowsSql(tr, firstRows, 0);
     const std::string& sql = first ? *first : tr.sql;
     s->stmt_ = engine.PrepareListApart(sql, whole);
     s->apart_ = s->stmt_ != nullptr;
     if (!s->stmt_) s->stmt_ = whole ? engine.PrepareWholeList(sql) : engine.PrepareList(sql);
     BindParams(*s->stmt_, tr);
-    if (first) s->rest_ = Rest{tr.sql, tr.params, firstRows};
+    if (first) s->rest_ = Rest{tr, firstRows, firstRows};
     const int n = s->stmt_->ColumnCount();
     for (int c = 0; c < n; ++c) s->names_.push_back(s->stmt_->ColumnName(c));
     s->count_ = std::numeric_limits<long>::max();
@@ -162,17 +175,30 @@ void RowStream::Close() {
 }
 
 void RowStream::StartRest() {
-    // The list's own statement, prepared beside the first one, whose read stands open until it
-    // has read past its last row: the rest is read in the same read, so its rows past the first
-    // ones are the rest. The first statement is kept until the list is read (on a reader, it
-    // keeps the reader the list's).
-    auto rest = stmt_->Beside(rest_->sql);
-    BindValues(*rest, rest_->params);
-    for (long skipped = 0; skipped < rest_->after; ++skipped)
-        if (!rest->Next()) break;
-    firstStmt_ = std::move(stmt_);
-    stmt_ = std::move(rest);
-    rest_.reset();
+    // Prepared beside the first statement, whose read stands open until it has read past its
+    // last row: the rest is read in the same read, so its rows past those read are the rest. The
+    // first statement is kept until the list is read (on a reader, it keeps the reader the
+    // list's; on a server, its read-only snapshot).
+    std::unique_ptr<EngineQuery> next;
+    if (!shown_) {
+        // The first screenful is not found yet (a filter let rows go): the rows after those read
+        // by a statement of their own as well, twice as many as the last.
+        rest_->rows *= 2;
+        next = stmt_->BesideInPieces(*FirstRowsSql(rest_->tr, rest_->rows, rest_->after), false);
+        BindParams(*next, rest_->tr);
+    } else {
+        // The list's own statement, past the rows read.
+        next = stmt_->BesideInPieces(rest_->tr.sql, true);
+        BindParams(*next, rest_->tr);
+        for (long skipped = 0; skipped < rest_->after; ++skipped)
+            if (!next->Next()) break;
+    }
+    if (!firstStmt_) firstStmt_ = std::move(stmt_);
+    stmt_ = std::move(next);
+    if (shown_)
+        rest_.reset();
+    else
+        rest_->after += rest_->rows;
 }
 
 bool RowStream::ReadMore(long rows) {

@@ -29,9 +29,10 @@ class EngineQuery;
 // (Connection::FinishStreams), so that no other statement ever sees the file through this one's
 // open read.
 //
-// Where the engine gives a list's first rows sooner by a statement of their own (a sorted list on
-// an SQLite file, Engine::FirstRowsSql), they are read by it, and the rest by the list's own
-// statement in the same read when they are asked for.
+// A long list's first rows are read by a statement of their own (`LIMIT n`), which each engine
+// plans for those rows, and the rest by the list's own statement in the same read when they are
+// asked for. A list whose filter lets rows go reads the rows after the first ones the same way,
+// twice as many each time, until it has found its first rows.
 //
 // The number of rows is known from the start: when rows remain after the first ones, they are
 // counted with a second statement inside the same read transaction, which sees the same rows. A
@@ -87,7 +88,8 @@ class RowStream {
     // statement has no more (it is then closed).
     bool StepRow();
     void Close();
-    // Goes on from the statement of the first rows to the list's own (Engine::FirstRowsSql).
+    // Goes on from the statement of the first rows to the next one's, while the first screenful
+    // is not found yet, or else to the list's own.
     void StartRest();
     // Counts the rows with a statement beside the list's; a form the count cannot take is read
     // whole instead. False when the rows read are all.
@@ -96,13 +98,13 @@ class RowStream {
     std::shared_ptr<Connection> conn_;
     bool apart_ = false;  // it runs on a connection of its own (Engine::PrepareListApart)
     std::unique_ptr<EngineQuery> stmt_;  // open while rows remain
-    // A list whose first rows a statement of their own reads (Engine::FirstRowsSql): the list's
-    // own statement, which reads the rest past those rows, until it starts; then the first
-    // statement, kept while the rest is read.
+    // A list whose first rows a statement of their own reads (`LIMIT n`): the list, whose own
+    // statement reads the rest past those rows, until it starts; then the first statement, kept
+    // while the rest is read.
     struct Rest {
-        std::string sql;
-        std::vector<Value> params;
-        long after = 0;  // the rows the first statement gives (read_)
+        JetTranslation tr;
+        long rows = 0;   // the rows of the last statement of first rows
+        long after = 0;  // the rows the statements of first rows give in all (read_)
     };
     std::optional<Rest> rest_;
     std::unique_ptr<EngineQuery> firstStmt_;

@@ -228,9 +228,7 @@ constexpr std::array<SchemaStep, 49> kMainFileSteps = {
     " INSERT INTO adlar_Kayit_adsoy (ad, katla, sayi)"
     " SELECT new.adsoy, char(1) || TRFOLD(new.adsoy) || char(1), 1 WHERE new.adsoy IS NOT NULL"
     " ON CONFLICT (ad) DO UPDATE SET sayi = sayi + 1, katla = CASE WHEN instr(katla,"
-    " excluded.katla) THEN katla ELSE katla || substr(excluded.katla, 2) END; END;"
-    // Its size known to the planner, which then walks it as the outer loop of a join.
-    "ANALYZE adlar_Kayit_adsoy;",
+    " excluded.katla) THEN katla ELSE katla || substr(excluded.katla, 2) END; END;",
     // 17: the device search without completed records reads the open records' names, statuses,
     //     arrival dates and serial numbers from one small index instead of walking every record
     //     in the order asked for. A query uses it when its condition says Durumu <> 'TAMAMLANDI'
@@ -426,8 +424,15 @@ constexpr std::array<SchemaStep, 49> kMainFileSteps = {
     // 47: nothing in the file: the server's index of the open records (SchemaStepsPg.cpp), which
     //     the file's search of the open records does not need.
     "",
-    // 48: nothing.
-    "",
+    // 48: the mobile numbers of each status in the order of the list of all customers, with the
+    //     five dates its range may be on: that list with one status chosen walks the status's
+    //     numbers and tests the range in the index, where it read the status's range of arrival
+    //     dates and sorted every record of it before its first row (the completed records of ten
+    //     years, 2.75 s at a million records). The status alone stays: the devices in service of
+    //     one status walk it in the order of the record number, where through this index they
+    //     sort every record of the status first.
+    "CREATE INDEX IF NOT EXISTS Kayit_Durumu_Ceptel ON Kayit (Durumu, Ceptel, Kayitno, Geltar,"
+    " Onarbittar, Teslimtar, Sergontar, Sergeltar);",
     // 49: nothing in the file: the server's indexes of the records and of the on-site records in
     //     the order of the record number with the customer's name (SchemaStepsPg.cpp). The
     //     file's table is itself in that order, and reads the on-site names from the index of

@@ -153,16 +153,15 @@ constexpr std::array<SchemaStep, 49> kMainFileStepsPg = {
     //     row per name as the column compares it, its folded spellings between char(1), the
     //     number of records that hold it), with what finds a term within the spellings: the
     //     trigrams for three characters and more, every piece of one and two characters
-    //     (kv_ikililer) for the shorter terms. That function is dear to make: its cost keeps the
-    //     planner to its index, and it runs in no helper process (whose start costs more than
-    //     the look-up). Kept by triggers: a statement's new and deleted records counted at once
+    //     (kv_ikililer) for the shorter terms. That function runs in no helper process (whose
+    //     start costs more than the look-up). Kept by triggers: a statement's new and deleted records counted at once
     //     (a load of a million records is one grouped write), a changed name row by row. The
     //     triggers name the list through the schema of the records, so that a session of any
     //     search path (a load, a copy) keeps it. Run again, it keeps what is there.
     "CREATE TABLE IF NOT EXISTS adlar_kayit_adsoy (ad text COLLATE trnocase PRIMARY KEY,"
     " katla text COLLATE \"C\" NOT NULL, sayi bigint NOT NULL) WITH (fillfactor = 80);"
     "CREATE OR REPLACE FUNCTION kv_ikililer(t text) RETURNS text[] LANGUAGE sql IMMUTABLE STRICT"
-    " PARALLEL RESTRICTED COST 10000 RETURN ARRAY(SELECT DISTINCT substr(t, i, n) COLLATE \"C\""
+    " PARALLEL RESTRICTED RETURN ARRAY(SELECT DISTINCT substr(t, i, n) COLLATE \"C\""
     " FROM generate_series(1, length(t)) i, (VALUES (1), (2)) v(n)"
     " WHERE i + n - 1 <= length(t) AND strpos(substr(t, i, n), E'\\x01') = 0);"
     "CREATE OR REPLACE FUNCTION kv_adlar_kayit_ekle() RETURNS trigger LANGUAGE plpgsql AS $f$ BEGIN"
@@ -637,8 +636,28 @@ constexpr std::array<SchemaStep, 49> kMainFileStepsPg = {
     //     index it reads the open records alone, and their names from it (118 ms).
     "CREATE INDEX IF NOT EXISTS kayit_acik_kayitno ON kayit (kayitno) INCLUDE (adsoy)"
     " WHERE durumu <> 'TAMAMLANDI';",
-    // 48: nothing.
-    "",
+    // 48: the list of all customers keyed as the file's (steps 46 and 48): the mobile numbers,
+    //     of all records and of each status, in the list's order with the five dates its range
+    //     may be on, so that its first rows are a walk of the numbers that tests the range in
+    //     the index. The folded mobile numbers are counted (the list's test of them, a mobile
+    //     number begins with 5, holds nearly every record; uncounted, the server took it for a
+    //     few and sorted the whole range of dates instead). The detailed query of a delivery
+    //     form in the order of the status walks that form's records in its order and tests the
+    //     range of delivery dates in the index, where its cursor walked every record of each
+    //     status through the status's index (a year of KARGO at three million records, 1.75 s).
+    "CREATE INDEX IF NOT EXISTS kayit_durumu_ceptel ON kayit (durumu NULLS FIRST,"
+    " ceptel NULLS FIRST, kayitno, geltar, onarbittar, teslimtar, sergontar, sergeltar);"
+    "DROP INDEX IF EXISTS kayit_ceptel;"
+    "CREATE INDEX IF NOT EXISTS kayit_ceptel ON kayit (ceptel NULLS FIRST, kayitno, geltar,"
+    " onarbittar, teslimtar, sergontar, sergeltar);"
+    "CREATE INDEX IF NOT EXISTS kayit_teslimsekli_durumu ON kayit (teslimsekli NULLS FIRST,"
+    " durumu NULLS FIRST, kayitno, teslimtar);"
+    "CREATE STATISTICS IF NOT EXISTS kayit_ceptel_katla ON (trfold(ceptel) COLLATE \"C\")"
+    " FROM kayit;"
+    // The pieces' function at the server's own cost of a function: the cost it was given once
+    // changed no plan (the parts' search of one or two letters reads the index of the pieces
+    // either way).
+    "ALTER FUNCTION kv_ikililer(text) COST 100;",
     // 49: every record, and the on-site records, in the order of the record number with the
     //     customer's name, as steps 38 and 47 give the other orders and the open records: the
     //     device search newest first and the on-site list walk the names of a pattern that no

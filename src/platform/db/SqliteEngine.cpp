@@ -300,10 +300,6 @@ class SqliteEngine final : public Engine {
         Meet(Sending(reader, sql, nullptr));
         return std::make_unique<SqliteQuery>(*reader, sql, TellingOn(reader));
     }
-    std::optional<std::string> FirstRowsSql(const JetTranslation& tr, long rows) const override {
-        if (tr.selectListEnd == std::string::npos || tr.limit > 0) return std::nullopt;
-        return tr.sql + " LIMIT " + std::to_string(rows);
-    }
     void Execute(std::string_view script) override {
         Meet(Sending(script));
         Exec(db_, std::string(script).c_str());
