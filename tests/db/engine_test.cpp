@@ -1023,8 +1023,9 @@ TEST_F(EngineTest, AWorkstationSilentInsideASaveHoldsTheOthersOnlyWithinTheServe
             .Integer(0);
     };
     const std::string busy =
-        "Başka bir bilgisayar şu anda kayıt yapıyor; bu işlem yapılmadı. Birkaç saniye bekleyip "
-        "yeniden deneyin. Kayıt sırasında kapanan, donan ya da ağdan kopan bir bilgisayar varsa "
+        "Başka bir bilgisayar şu anda kayıt yapıyor; bu işlem yapılmadı. O bilgisayarın kaydı "
+        "bitince yeniden deneyin; çok kayda dağılan bir ödeme gibi uzun bir kayıt bir dakikadan "
+        "uzun sürebilir. Kayıt sırasında kapanan, donan ya da ağdan kopan bir bilgisayar varsa "
         "sunucu onun yarım kalan kaydını en çok bir dakika içinde geri alır; ardından kayıt "
         "yapılabilir.";
     enum class Wakes { AtAStatement, AtTheCommit, AsTheCommitGoes };

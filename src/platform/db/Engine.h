@@ -121,6 +121,12 @@ class Engine {
     virtual void Begin() = 0;
     virtual void Commit() { Execute("COMMIT"); }
     virtual void Rollback() { Execute("ROLLBACK"); }
+    // What names the transaction now open beyond this connection (a server's transaction id),
+    // so that one whose COMMIT went unanswered (DbErrorCode::OutcomeUnknown) can be asked about
+    // later; empty where no answer can be lost (a file).
+    virtual std::string TransactionMark() const { return {}; }
+    // Whether the transaction of that mark was stored; nullopt when the engine cannot tell.
+    virtual std::optional<bool> Stored(const std::string& /*mark*/) { return std::nullopt; }
     // Whether the connection stands inside a transaction as far as it knows: one begun and not
     // ended, or that its engine holds open (a server's session inside a transaction, aborted or
     // not; one that went with a lost connection until it is rolled back). Outside every action a

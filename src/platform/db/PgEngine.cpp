@@ -296,17 +296,21 @@ class PgEngine final : public Engine {
         // One writer at a time, as SQLite's BEGIN IMMEDIATE: the lock of the schema, waited for
         // up to the lock time-out (a busy failure, as SQLite's, told as another computer's
         // save). The transaction is bound by kSaveSilenceLimit, so that a workstation lost
-        // inside it frees the lock. Sent with the BEGIN, in one round trip.
+        // inside it frees the lock. Sent with the BEGIN, in one round trip, which also gives the
+        // transaction's id (TransactionMark).
+        xact_.clear();
         try {
             const Result r =
                 Send("BEGIN; SET LOCAL idle_in_transaction_session_timeout = '" +
                      std::string(kSaveSilenceLimit) + "'; SELECT pg_advisory_xact_lock(" +
-                     std::to_string(kLockClass) + ", hashtext(" + Quoted(file_.schema) + "))");
+                     std::to_string(kLockClass) + ", hashtext(" + Quoted(file_.schema) +
+                     ")), pg_current_xact_id()");
             if (const char* state =
                     r ? Pq().PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
                 state && std::string_view(state) == kLockNotAvailable)
                 throw WriteLockBusy(Trimmed(Pq().PQresultErrorMessage(r.get())));
             Check(r.get());
+            if (Pq().PQntuples(r.get()) == 1) xact_ = Pq().PQgetvalue(r.get(), 0, 1);
         } catch (const DbError&) {
             try {
                 Rollback();
@@ -354,6 +358,17 @@ class PgEngine final : public Engine {
             throw;
         }
         inTransaction_ = false;
+    }
+    std::string TransactionMark() const override { return xact_; }
+    // The server keeps the state of its recent transactions: a COMMIT that went unanswered was
+    // stored when the server counts it committed.
+    std::optional<bool> Stored(const std::string& mark) override {
+        const Result r = Run("SELECT pg_xact_status($1::xid8)", {mark});
+        if (Pq().PQntuples(r.get()) != 1 || Pq().PQgetisnull(r.get(), 0, 0)) return std::nullopt;
+        const std::string_view status = Pq().PQgetvalue(r.get(), 0, 0);
+        if (status == "committed") return true;
+        if (status == "aborted") return false;
+        return std::nullopt;
     }
     // A list connection stands inside the read of the list it reads; one whose read a failure
     // left aborted counts.
@@ -805,6 +820,7 @@ class PgEngine final : public Engine {
     PGconn* conn_ = nullptr;                        // owned_, or none
     bool serverEnded_ = false;  // the server said it ends the session (ReceiveNotices)
     bool inTransaction_ = false;
+    std::string xact_;  // the id of the transaction begun last (TransactionMark)
     bool lostInTransaction_ = false;
     bool broken_ = false;               // lost, whatever libpq says of the connection yet
     std::string gaveUp_;                // why the server was given up (AwaitResult), for the log
