@@ -23,6 +23,8 @@ RowSave SaveLoadedRow(const db::Database& db, db::Recordset& row, std::int64_t l
             return {RowSaveResult::Missing, 0};
         case db::Recordset::GuardedUpdate::Changed:
             return {RowSaveResult::ChangedElsewhere, ChangeCountOf(row)};
+        case db::Recordset::GuardedUpdate::WrittenBefore:
+            return {RowSaveResult::SavedBefore, ChangeCountOf(row)};
         case db::Recordset::GuardedUpdate::Written:
             break;
     }

@@ -9,7 +9,8 @@ bool TellRowSave(forms::Form& form, RowSaveResult result) {
     if (result == RowSaveResult::ChangedElsewhere)
         form.MsgBox(kChangedElsewhere, forms::vbExclamation);
     if (result == RowSaveResult::Missing) form.MsgBox(kDeletedElsewhere, forms::vbExclamation);
-    return result == RowSaveResult::Saved;
+    if (result == RowSaveResult::SavedBefore) form.MsgBox(kSavedBefore, forms::vbInformation);
+    return RowSave{result}.Stored();
 }
 
 }  // namespace kavorin::program

@@ -10,8 +10,9 @@ class Form;
 
 namespace kavorin::program {
 
-// Tells kChangedElsewhere or kDeletedElsewhere on the form when the save wrote nothing; true
-// when it was written.
+// Tells kChangedElsewhere or kDeletedElsewhere on the form when the save wrote nothing, and
+// kSavedBefore when an earlier save of the screen was stored; true when the row was stored (now
+// or then), and the screen goes on as after a save.
 bool TellRowSave(forms::Form& form, RowSaveResult result);
 
 }  // namespace kavorin::program

@@ -2,14 +2,18 @@
 
 #include <sodium.h>
 
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 #include "platform/LazyLibrary.h"
+#include "platform/Log.h"
 #include "platform/db/Database.h"
 #include "platform/db/DbError.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/SqlText.h"
 #include "platform/db/Transaction.h"
+#include "platform/forms/Dialogs.h"
 #include "platform/forms/TextUtil.h"
 #include "program/RowChanges.h"
 
@@ -24,16 +28,43 @@ struct SodiumApi {
     decltype(&crypto_pwhash_str_verify) pwhash_str_verify;
 };
 
+// Failure numbers of the password's work, as the system's failures of the same kind.
+constexpr int kProcedureFailed = 5;
+constexpr int kOutOfMemory = 7;
+constexpr int kLibraryFailed = 48;
+
+// A failure of the password's hash or check itself: its Turkish words, with what the system said
+// written to the log behind them.
+[[noreturn]] void FailPassword(int number, const std::string& told, std::string_view said) {
+    platform::WriteLog(told, said);
+    throw PasswordError(number, told);
+}
+
 const SodiumApi& Sodium() {
     static const SodiumApi api = [] {
-        const platform::LazyLibrary lib(KAVORIN_LIBSODIUM);
-        if (lib.Function<decltype(sodium_init)>("sodium_init")() < 0)
-            throw std::runtime_error("libsodium could not be initialised");
-        return SodiumApi{
-            lib.Function<decltype(crypto_pwhash_str)>("crypto_pwhash_str"),
-            lib.Function<decltype(crypto_pwhash_str_verify)>("crypto_pwhash_str_verify")};
+        try {
+            const platform::LazyLibrary lib(KAVORIN_LIBSODIUM);
+            if (lib.Function<decltype(sodium_init)>("sodium_init")() < 0)
+                FailPassword(kLibraryFailed, "Şifreleme kitaplığı (libsodium) başlatılamadı.",
+                             "sodium_init");
+            return SodiumApi{
+                lib.Function<decltype(crypto_pwhash_str)>("crypto_pwhash_str"),
+                lib.Function<decltype(crypto_pwhash_str_verify)>("crypto_pwhash_str_verify")};
+        } catch (const PasswordError&) {
+            throw;
+        } catch (const PlatformError& e) {
+            FailPassword(e.Number(), e.Description() + ".", e.Description());
+        }
     }();
     return api;
+}
+
+// A hash or check that the system stopped (`error`, its errno): not a wrong password.
+[[noreturn]] void FailPasswordWork(int error) {
+    const std::string said = error != 0 ? std::strerror(error) : std::string();
+    if (error == ENOMEM)
+        FailPassword(kOutOfMemory, "Şifrenin işlenmesi için bilgisayarın belleği yetmedi.", said);
+    FailPassword(kProcedureFailed, "Şifreleme kitaplığı şifreyi işleyemedi.", said);
 }
 
 std::string UserQuery(std::string_view name) {
@@ -83,12 +114,17 @@ std::string ManagerRights() {
     return rights;
 }
 
+std::string PasswordFailureText(std::string_view headline, const PasswordError& failure) {
+    return std::string(headline) + "\n" + forms::ErrorText(failure.Number(), failure.Description());
+}
+
 std::string HashPassword(std::string_view password) {
     char out[crypto_pwhash_STRBYTES];
-    if (Sodium().pwhash_str(out, password.data(), password.size(),
-                            crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                            crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
-        throw std::runtime_error("password hash failed");
+    const SodiumApi& sodium = Sodium();
+    errno = 0;
+    if (sodium.pwhash_str(out, password.data(), password.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                          crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0)
+        FailPasswordWork(errno);
     return out;
 }
 
@@ -96,7 +132,12 @@ bool VerifyPassword(std::string_view hash, std::string_view password) {
     const SodiumApi& sodium = Sodium();
     if (hash.empty() || hash.size() >= crypto_pwhash_STRBYTES) return false;
     const std::string h(hash);  // NUL-terminated copy
-    return sodium.pwhash_str_verify(h.c_str(), password.data(), password.size()) == 0;
+    if (sodium.pwhash_str_verify(h.c_str(), password.data(), password.size()) == 0) return true;
+    // libsodium tells a password that does not match and a check that could not run (the memory
+    // the hash works in could not be had) alike: a hash of the password made now, which fails
+    // for the same cause, tells them apart.
+    HashPassword(password);
+    return false;
 }
 
 SignInUsers ReadSignInUsers(const db::Database& db) {
@@ -197,6 +238,8 @@ UserSaveResult SaveUser(const db::Database& db, std::string_view originalName,
                 return UserSaveResult::ChangedElsewhere;
             case RowSaveResult::Missing:
                 return UserSaveResult::NotFound;
+            case RowSaveResult::SavedBefore:
+                return UserSaveResult::SavedBefore;
             case RowSaveResult::Saved:
                 break;
         }

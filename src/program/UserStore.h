@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/PlatformError.h"
+
 namespace kavorin::db {
 class Database;
 }
@@ -29,8 +31,23 @@ std::string StoredUserName(std::string_view typed);
 // The rights of the first manager: every right (characters 1 to 59), role manager, rest "0".
 std::string ManagerRights();
 
-// A salted Argon2id hash string of a password, and its check. Throws std::runtime_error when the
-// hash cannot be made (out of memory).
+// The password's hash or check could not run (the library could not be loaded or set up, the
+// memory the hash works in could not be had): never a wrong password. Its number and Turkish
+// words are told as a failure is ("Hata No", "Açıklama"); what the system said is in the log.
+class PasswordError : public PlatformError {
+  public:
+    using PlatformError::PlatformError;
+};
+
+// What a screen tells of a PasswordError: its own first line (what was not done), then the
+// failure's number and words.
+std::string PasswordFailureText(std::string_view headline, const PasswordError& failure);
+inline constexpr std::string_view kSignInNotCheckedText =
+    "Şifre Denetlenemediği İçin Giriş Yapılamadı...";
+inline constexpr std::string_view kPasswordNotSavedText = "Şifre Kaydedilemedi...";
+
+// A salted Argon2id hash string of a password, and its check (false: the password does not
+// match, or the stored text is no hash). Both throw PasswordError when they cannot run.
 std::string HashPassword(std::string_view password);
 bool VerifyPassword(std::string_view hash, std::string_view password);
 
@@ -46,7 +63,8 @@ SignInUsers ReadSignInUsers(const db::Database& db);
 std::vector<std::string> AllUserNames(const db::Database& db);
 
 // The user when the name belongs to an active user and the password matches the stored hash.
-// Throws db::DbError when the user table cannot be read.
+// Throws db::DbError when the user table cannot be read, PasswordError when the password's check
+// cannot run.
 std::optional<SignedInUser> CheckSignIn(const db::Database& db, std::string_view name,
                                         std::string_view password);
 
@@ -89,6 +107,7 @@ enum class UserSaveResult {
     PasswordNeeded,    // a new user without a password
     NoUserManager,     // no active user with the right of the user settings would remain
     ChangedElsewhere,  // the user was changed since it was read: nothing written
+    SavedBefore,       // an earlier save told as not known was stored (RowChanges.h)
 };
 
 // The right that opens the user settings: the program always keeps an active user holding it.

@@ -18,6 +18,7 @@
 #include "program/CommonHandOvers.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
+#include "program/RowSaveTold.h"
 #include "record/Form7.h"
 #include "record/RecordFields.h"
 #include "record/RecordText.h"
@@ -229,18 +230,16 @@ bool Form7::WriteRecord(bool returnSpare) {
         // A save that does not go through leaves the numbers as the user typed them.
         common::StoredNumbers numbers{&Text32, &Text34, &Text37};
         program::RowSave row = WriteRecordRow(returnSpare);
-        if (row.Saved()) numbers.Keep();
+        if (row.Stored()) numbers.Keep();
         return row;
     }();
-    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
-        // The screen keeps what the user typed; opening the record again shows it as it is.
-        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
-        return false;
-    }
     if (saved.result == program::RowSaveResult::Missing) {
         MsgBox(RecordNumber().Text() + " NOLU KAYIT BULUNAMADI", forms::vbExclamation);
         return false;
     }
+    // Changed elsewhere: the screen keeps what the user typed; opening the record again shows it
+    // as it is. Saved before: the screen goes on as after this save.
+    if (!program::TellRowSave(*this, saved.result)) return false;
     loadedChangeCount_ = saved.changeCount;
     frmkont.SetText("KAYDET");
     txtdurum.SetText(common::Trimmed(Combo8.Text()));

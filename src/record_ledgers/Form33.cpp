@@ -15,6 +15,7 @@
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
 #include "program/RowChanges.h"
+#include "program/RowSaveTold.h"
 #include "record_ledgers/SpareDevices.h"
 
 namespace kavorin::record_ledgers {
@@ -230,11 +231,8 @@ void Form33::Command1_Click() {
                         Finish();
                         return false;
                     }
-                    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
-                        // The card keeps what the user typed.
-                        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
-                        return false;
-                    }
+                    // Changed elsewhere: the card keeps what the user typed.
+                    return program::TellRowSave(*this, saved.result);
                 }
             } catch (const db::DbError&) {
                 // The new row's edit is dropped, so that another try starts afresh; RunSave tells

@@ -1,6 +1,7 @@
 #include "settings/Form16.h"
 
-#include <stdexcept>
+#include <optional>
+#include <string>
 
 #include "common/EntryKeys.h"
 #include "common/Keys.h"
@@ -108,7 +109,7 @@ void Form16::Command2_Click() {
 void Form16::Timer2_Timer() {
     Timer2.SetEnabled(false);
     bool changed = false;
-    bool hashed = true;
+    std::optional<std::string> notChecked;
     const forms::SaveEnd end = forms::RunSave(*this, [&] {
         // The passwords' check takes seconds on a loaded machine: the busy cursor shows, and a
         // click on the save meanwhile does not save a second time.
@@ -116,15 +117,15 @@ void Form16::Timer2_Timer() {
         try {
             changed = program::ChangePassword(program::OpenMainDb(app()), Text1.Text(),
                                               Text2.Text(), Text3.Text());
-        } catch (const db::DbError&) {
-            throw;  // told by the save's end
-        } catch (const std::runtime_error&) {
-            hashed = false;  // the new password could not be hashed: nothing was written
+        } catch (const program::PasswordError& e) {
+            // The password in use could not be checked, or the new one hashed: nothing was
+            // written, and the password typed is not called wrong.
+            notChecked = program::PasswordFailureText(program::kPasswordNotSavedText, e);
         }
         return changed;
     });
     if (end == forms::SaveEnd::Refused) {
-        MsgBox(hashed ? "Girilen Kullanıcı Şifresi Yanlış" : "Şifre Kaydedilemedi...",
+        MsgBox(notChecked ? *notChecked : std::string("Girilen Kullanıcı Şifresi Yanlış"),
                forms::vbExclamation);
         return;
     }

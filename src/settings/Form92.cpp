@@ -254,14 +254,14 @@ void Form92::Command2_Click() {
             try {
                 result = program::SaveUser(program::OpenMainDb(app()), shownName_, account,
                                            Text2.Text());
-            } catch (const db::DbError&) {
-                throw;  // told by the save's end
-            } catch (const std::runtime_error&) {
+            } catch (const program::PasswordError& e) {
                 // The new password could not be hashed: nothing was written.
-                MsgBox("Şifre Kaydedilemedi...", forms::vbExclamation);
+                MsgBox(program::PasswordFailureText(program::kPasswordNotSavedText, e),
+                       forms::vbExclamation);
                 return false;
             }
-            return result == program::UserSaveResult::Saved;
+            return result == program::UserSaveResult::Saved ||
+                   result == program::UserSaveResult::SavedBefore;
         },
         [&] {
             // The list and the user as stored now, read before anything is shown.
@@ -275,7 +275,9 @@ void Form92::Command2_Click() {
         return;
     }
     if (end == forms::SaveEnd::Saved) {
-        MsgBox("Kullanıcı Bilgileri Kaydedildi", forms::vbInformation);
+        MsgBox(result == program::UserSaveResult::SavedBefore ? program::kSavedBefore
+                                                              : "Kullanıcı Bilgileri Kaydedildi",
+               forms::vbInformation);
         showingSaved_ = true;
         ShowUserList(names, name);
         showingSaved_ = false;
@@ -286,6 +288,7 @@ void Form92::Command2_Click() {
     if (end != forms::SaveEnd::Refused) return;
     switch (result) {
         case program::UserSaveResult::Saved:
+        case program::UserSaveResult::SavedBefore:
             return;
         case program::UserSaveResult::NameTaken:
             MsgBox("Bu Kullanıcı Adı Zaten Kayıtlı...", forms::vbExclamation);

@@ -12,6 +12,7 @@
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/SaveEnd.h"
+#include "platform/print/Printer.h"
 #include "platform/regional/Regional.h"
 #include "program/MainDatabase.h"
 #include "program/Settings.h"
@@ -178,6 +179,16 @@ void Form8::Form_Load() {
 }
 
 bool Form8::Form_Unload() {
+    // The program ends: a print left open goes to its printer now, where a failure of its end
+    // can still be told (each print of the program ends its own document).
+    if (auto* printer = app().FindService<print::Printer>()) {
+        try {
+            printer->EndDoc();
+        } catch (const PlatformError& e) {
+            MsgBox(forms::ErrorText(e.Number(), e.Description()), forms::vbExclamation,
+                   "YAZDIRMA HATASI");
+        }
+    }
     app().Quit();  // closing the main screen ends the program
     return false;
 }

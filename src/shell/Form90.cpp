@@ -1,7 +1,7 @@
 #include "shell/Form90.h"
 
-#include <exception>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "common/Keys.h"
@@ -13,6 +13,7 @@
 #include "platform/forms/SaveEnd.h"
 #include "program/DataFiles.h"
 #include "program/MainDatabase.h"
+#include "program/UserStore.h"
 #include "shell/Form8.h"
 #include "shell/frmguncelleme.h"
 #include "shell/frmsunucu.h"
@@ -217,7 +218,7 @@ void Form90::Text1_KeyPress(int& keyAscii) {
     if (keyAscii != forms::vbKeyReturn) return;
     keyAscii = 0;
     std::optional<program::SignedInUser> user;
-    std::optional<db::DbError> failure;
+    std::optional<std::string> failure;
     {
         // The password's check takes seconds on a loaded machine: the busy cursor shows, and an
         // Enter typed again meanwhile does not check a second time.
@@ -226,14 +227,14 @@ void Form90::Text1_KeyPress(int& keyAscii) {
             user = program::CheckSignIn(program::OpenMainDb(app()), Combo1.Text(), Text1.Text());
         } catch (const db::DbError& e) {
             // A user table that cannot be read is told as such, not as a wrong password.
-            failure = e;
-        } catch (const std::exception&) {
-            // A password check that cannot run refuses the sign-in, as a wrong password does:
-            // nothing is written.
+            failure = forms::FailureText(e);
+        } catch (const program::PasswordError& e) {
+            // Nor a password check that could not run.
+            failure = program::PasswordFailureText(program::kSignInNotCheckedText, e);
         }
     }
     if (failure) {
-        MsgBox(forms::FailureText(*failure), forms::vbExclamation);
+        MsgBox(*failure, forms::vbExclamation);
         return;
     }
     Text1.SetText("");
@@ -285,14 +286,25 @@ void Form90::cmdyonkaydet_Click() {
         return;
     }
     const std::string rights = program::ManagerRights();
+    std::optional<std::string> notHashed;
     const forms::SaveEnd end = forms::RunSave(
         *this,
         [&] {
             forms::BusyWindow busy(*this);  // the password is hashed: seconds
-            return program::CreateFirstManager(program::OpenMainDb(app()), name, txtyonsifre.Text(),
-                                               rights);
+            try {
+                return program::CreateFirstManager(program::OpenMainDb(app()), name,
+                                                   txtyonsifre.Text(), rights);
+            } catch (const program::PasswordError& e) {
+                // Before anything is written.
+                notHashed = program::PasswordFailureText(program::kPasswordNotSavedText, e);
+                return false;
+            }
         },
         {}, "KAYDETME HATASI");
+    if (notHashed) {
+        MsgBox(*notHashed, forms::vbExclamation);
+        return;
+    }
     if (end == forms::SaveEnd::Refused) {
         // A user was added meanwhile (another workstation): signing in is the way now.
         txtyonsifre.SetText("");

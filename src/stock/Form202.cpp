@@ -9,6 +9,7 @@
 #include "common/ValueBoxes.h"
 #include "platform/db/DbError.h"
 #include "platform/forms/Design.h"
+#include "program/RowSaveTold.h"
 #include "program/StockLedger.h"
 #include "stock/StockSupport.h"
 
@@ -110,12 +111,11 @@ void Form202::Command12_Click() {
         },
         {}, "KAYDETME HATASI");
     if (saved.result == program::RowSaveResult::Missing) return PartNotFound();
-    if (saved.result == program::RowSaveResult::ChangedElsewhere) {
-        // The dialog keeps what the user typed.
-        MsgBox(program::kChangedElsewhere, forms::vbExclamation);
-        return;
+    if (saved.Saved()) {
+        if (!forms::Written(end)) return;
+    } else if (!program::TellRowSave(*this, saved.result)) {
+        return;  // changed elsewhere: the dialog keeps what the user typed
     }
-    if (!forms::Written(end)) return;
     RefreshList();
     Unload();
 }

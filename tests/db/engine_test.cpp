@@ -852,6 +852,45 @@ TEST_F(EngineTest, ATableHeldByAnotherConnectionIsToldBusyAndNoMessageShowsTheSt
     }
 }
 
+// The copy of a server's schema before a step (pg_dump) and another program's step never run
+// together: a copy behind a step that holds the tables is told busy within the lock time-out
+// (which the start waits out, as another program's work), not left to pg_dump's own wait for the
+// tables; and once the step is done the copy finds the schema past the version it was to copy,
+// and makes none.
+TEST_F(EngineTest, ACopyBeforeAStepWaitsForAnotherProgramsStepAndFindsItDone) {
+    if (!OnPostgres()) GTEST_SKIP() << "a file's copy and its steps take its write lock alike";
+    kavorin::testing::RunEngineSql(
+        db, "CREATE TABLE kv_surum (surum integer); INSERT INTO kv_surum VALUES (1)");
+    const Database other = Second();
+    testing::SetBusyWait(other, 300);
+    const Database watcher = Second();
+    const auto stepping = [&] {
+        return watcher
+                   .OpenRecordset(
+                       "SELECT Count(*) FROM pg_locks WHERE mode = 'AccessExclusiveLock' AND "
+                       "granted AND relation = 'kayit'::regclass")
+                   .Integer(0) > 0;
+    };
+    std::thread step([&] {
+        db.connection()->engine->RunSchemaStep(
+            ServerScript("LOCK TABLE kayit IN ACCESS EXCLUSIVE MODE; SELECT pg_sleep(3)"), 2, {});
+    });
+    while (!stepping()) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const auto copy = dir_ / "kopya.pgdump";
+    std::optional<DbError> failure;
+    try {
+        other.connection()->engine->Backup(copy, 1, {});
+    } catch (const DbError& e) {
+        failure = e;
+    }
+    step.join();
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(IsBusy(failure->Number())) << failure->Number() << " " << failure->Description();
+
+    EXPECT_FALSE(other.connection()->engine->Backup(copy, 1, {}));
+    EXPECT_FALSE(std::filesystem::exists(copy));
+}
+
 // A new row, an edit and a deletion made outside any transaction, under a fault before each of
 // the statements they send: on the server the connection ended by the server, on a file the
 // statement failing. Each write is done whole and told as done, or told as not done with nothing
@@ -1046,8 +1085,9 @@ TEST_F(EngineTest, AWorkstationSilentInsideASaveHoldsTheOthersOnlyWithinTheServe
             .Integer(0);
     };
     const std::string busy =
-        "Başka bir bilgisayar şu anda kayıt yapıyor; bu işlem yapılmadı. Birkaç saniye bekleyip "
-        "yeniden deneyin. Kayıt sırasında kapanan, donan ya da ağdan kopan bir bilgisayar varsa "
+        "Başka bir bilgisayar şu anda kayıt yapıyor; bu işlem yapılmadı. O bilgisayarın kaydı "
+        "bitince yeniden deneyin; çok kayda dağılan bir ödeme gibi uzun bir kayıt bir dakikadan "
+        "uzun sürebilir. Kayıt sırasında kapanan, donan ya da ağdan kopan bir bilgisayar varsa "
         "sunucu onun yarım kalan kaydını en çok bir dakika içinde geri alır; ardından kayıt "
         "yapılabilir.";
     enum class Wakes { AtAStatement, AtTheCommit, AsTheCommitGoes };

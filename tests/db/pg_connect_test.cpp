@@ -3,11 +3,14 @@
 // host and the server; their own words go to the log.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <clocale>
+#include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -16,6 +19,7 @@
 #include "platform/db/DbError.h"
 #include "platform/db/LibPq.h"
 #include "platform/db/PgConnect.h"
+#include "platform/db/PgDump.h"
 #include "platform/db/PgEngine.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
@@ -209,6 +213,42 @@ TEST_F(PgConnectServer, AConnectionThatCannotBeSetUpIsClosed) {
     for (int i = 0; i < 100 && (left = sessions()) != 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     EXPECT_EQ(left, 0);
+}
+
+// The backup before a step, on a server that asks for a password that nobody gave: pg_dump asks
+// nobody for it (a prompt on the program's terminal or input would wait for ever, unseen), and
+// the failure says that the password is missing, at once.
+TEST_F(PgConnectServer, ABackupWithoutThePasswordIsToldAtOnceAndWaitsAtNoPrompt) {
+    const TurkishMessages turkish;
+    // Input that never answers, where a prompt without a terminal would read the password.
+    int input[2];
+    ASSERT_EQ(::pipe(input), 0);
+    const int keptInput = ::dup(0);
+    ::dup2(input[0], 0);
+    const auto copy = std::filesystem::temp_directory_path() /
+                      ("kv_parolasiz_" + std::to_string(::getpid()) + ".pgdump");
+    std::optional<DbError> failure;
+    const auto start = std::chrono::steady_clock::now();
+    ::testing::internal::CaptureStderr();
+    try {
+        DumpSchema({cluster_->Conninfo() + " user=kv_parolali passfile=/yok/pgpass", "public"},
+                   copy);
+    } catch (const DbError& e) {
+        failure = e;
+    }
+    ::testing::internal::GetCapturedStderr();
+    const auto took = std::chrono::steady_clock::now() - start;
+    ::dup2(keptInput, 0);
+    ::close(keptInput);
+    ::close(input[0]);
+    ::close(input[1]);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->Number(), static_cast<int>(DbErrorCode::BackupFailed));
+    EXPECT_NE(failure->Description().find(ConnectFailureReason(ConnectFailure::NoPassword, "")),
+              std::string::npos)
+        << failure->Description();
+    EXPECT_LT(took, std::chrono::seconds(5));
+    EXPECT_FALSE(std::filesystem::exists(copy));
 }
 
 }  // namespace

@@ -373,10 +373,12 @@ TEST_F(IntakeFixture, ALockedDatabaseIsToldInTurkishAndTheInputStays) {
               "Hata No  :5\nAçıklama : " +
                   (kavorin::testing::OnPostgres()
                        ? std::string("Başka bir bilgisayar şu anda kayıt yapıyor; bu işlem "
-                                     "yapılmadı. Birkaç saniye bekleyip yeniden deneyin. Kayıt "
-                                     "sırasında kapanan, donan ya da ağdan kopan bir bilgisayar "
-                                     "varsa sunucu onun yarım kalan kaydını en çok bir dakika "
-                                     "içinde geri alır; ardından kayıt yapılabilir.")
+                                     "yapılmadı. O bilgisayarın kaydı bitince yeniden deneyin; "
+                                     "çok kayda dağılan bir ödeme gibi uzun bir kayıt bir "
+                                     "dakikadan uzun sürebilir. Kayıt sırasında kapanan, donan "
+                                     "ya da ağdan kopan bir bilgisayar varsa sunucu onun yarım "
+                                     "kalan kaydını en çok bir dakika içinde geri alır; ardından "
+                                     "kayıt yapılabilir.")
                        : std::string("Veri tabanı şu anda başka bir işlem tarafından "
                                      "kullanılıyor. Birkaç saniye bekleyip işlemi yeniden "
                                      "deneyin.")) +

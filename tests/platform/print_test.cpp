@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "platform/print/PrintDevice.h"
 #include "platform/print/RecordingPrinter.h"
@@ -148,6 +149,22 @@ TEST(RecordingPrinter, FailureStopsDrawingAndKeepsWhatWasDrawn) {
     EXPECT_EQ(printer.Documents()[0].state, RecordedDocument::State::Open);
     printer.KillDoc();
     EXPECT_EQ(printer.Documents()[0].state, RecordedDocument::State::Killed);
+}
+
+// A document still open when the printer goes (the program ends) is handed to the printer; an end
+// that fails then is written to the log, as nobody can be told any more.
+TEST(RecordingPrinter, ADocumentLeftOpenIsEndedAtTheEndAndItsFailureLogged) {
+    ::testing::internal::CaptureStderr();
+    {
+        RecordingPrinter printer;
+        printer.Print("YARIM");
+        printer.FailEnd({kPrinterErrorNumber, "Yazıcı hatası: belge yazıcıya gönderilemedi"});
+    }
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(log.find("Açık kalan yazdırma işi program kapanırken yazıcıya gönderilemedi. [482: "
+                       "Yazıcı hatası: belge yazıcıya gönderilemedi]"),
+              std::string::npos)
+        << log;
 }
 
 TEST(RecordingPrinter, FontSizeBelowOnePointPrintsAtOnePoint) {

@@ -82,6 +82,11 @@ class SaveBench {
     ProgramFolder folder;
 };
 
+// The rows of the tables of the main data and of the SMS data, each table's rows sorted: what a
+// save left.
+std::string Digest(const SaveBench& b, const std::vector<std::string>& tables,
+                   const std::vector<std::string>& smsTables = {});
+
 // How an action tells the failures of its writes.
 enum class Telling {
     EveryFailure,

@@ -114,13 +114,17 @@ void AddDigest(std::ostringstream& out, const db::Database& db,
     }
 }
 
+}  // namespace
+
 std::string Digest(const SaveBench& b, const std::vector<std::string>& tables,
-                   const std::vector<std::string>& smsTables = {}) {
+                   const std::vector<std::string>& smsTables) {
     std::ostringstream out;
     AddDigest(out, b.folder.Main(), tables);
     AddDigest(out, b.folder.Sms(), smsTables);
     return out.str();
 }
+
+namespace {
 
 // The messages the SMS service took, when the action sends through the tests' service.
 std::int64_t MessagesSent(const SaveBench& b) {

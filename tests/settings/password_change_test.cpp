@@ -3,6 +3,7 @@
 #include "program/UserStore.h"
 #include "settings/Form16.h"
 #include "settings_fixture.h"
+#include "support/MemoryLimit.h"
 
 namespace kavorin::settings::testing {
 namespace {
@@ -98,6 +99,26 @@ TEST_F(PasswordChange, TheRightPasswordStoresTheNewOneAsAHashAndCloses) {
     EXPECT_FALSE(SignsIn("AHMET", "eski"));
     EXPECT_TRUE(SignsIn("VELİ", "eski"));  // the other user keeps the password
     EXPECT_EQ(kit.app.Globals().gUserName, "AHMET");
+}
+
+// The password in use cannot be checked (the memory the hash works in cannot be had): the save
+// says so, keeps the password, and does not call the one typed wrong.
+TEST_F(PasswordChange, APasswordCheckThatCannotRunIsToldNotCalledWrong) {
+    if (!kavorin::testing::kAddressSpaceLimitable)
+        GTEST_SKIP() << "the sanitizer's runtime holds the address space";
+    const std::string before = Hash("AHMET");
+    auto& f = Open<Form16>(main->sifdeg);
+    Fill(f, "eski", "yeni", "yeni");
+    const auto told = kavorin::testing::WithLittleMemory(24u << 20, [&] {
+        kit.Click(f.Command2);
+        kit.Advance(10);
+        return NextMessage();
+    });
+    ASSERT_TRUE(told);
+    EXPECT_EQ(*told,
+              "Şifre Kaydedilemedi...\nHata No  :7\nAçıklama : Şifrenin işlenmesi için "
+              "bilgisayarın belleği yetmedi.\n !");
+    EXPECT_EQ(Hash("AHMET"), before);
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/db/Engine.h"
 #include "platform/forms/ControlOf.h"
 #include "platform/forms/SaveEnd.h"
+#include "platform/print/RecordingPrinter.h"
 #include "platform/shell/Shell.h"
 #include "program/MainDatabase.h"
 #include "program/ProgramValues.h"
@@ -460,6 +462,35 @@ TEST(MainScreen, ClosingTheMainScreenEndsTheProgram) {
     auto& f = StartAndSignIn(t);
     t.kit.Close(f);
     EXPECT_TRUE(t.kit.app.QuitRequested());
+}
+
+// A print left open goes to its printer as the program ends, and an end that fails is told.
+TEST(MainScreen, ClosingTheMainScreenEndsAPrintLeftOpenAndTellsItsFailure) {
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails);
+        ShellFixture t;
+        auto owned = std::make_unique<print::RecordingPrinter>();
+        print::RecordingPrinter& printer = *owned;
+        t.kit.app.SetService<print::Printer>(std::move(owned));
+        auto& f = StartAndSignIn(t);
+        printer.Print("YARIM");
+        if (fails) printer.FailEnd({57, "Aygıt G/Ç hatası"});
+
+        t.kit.Close(f);
+
+        EXPECT_TRUE(t.kit.app.QuitRequested());
+        ASSERT_EQ(printer.Documents().size(), 1u);
+        const auto msg = t.kit.PopMessage();
+        if (!fails) {
+            EXPECT_EQ(printer.Documents()[0].state, print::RecordedDocument::State::Ended);
+            EXPECT_FALSE(msg);
+            continue;
+        }
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(msg->text, "Hata No  :57\nAçıklama : Aygıt G/Ç hatası\n");
+        EXPECT_EQ(msg->title, "YAZDIRMA HATASI");
+        EXPECT_EQ(msg->icon, MsgIcon::Exclamation);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // against a database of the test cluster made here.
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <sys/stat.h>
@@ -29,6 +30,7 @@
 #include "shell/Form90.h"
 #include "shell/ShellFixture.h"
 #include "shell/Startup.h"
+#include "shell/frmguncelleme.h"
 #include "shell/frmsunucu.h"
 #include "support/RunEngineSql.h"
 #include "support/SilentServer.h"
@@ -324,6 +326,109 @@ TEST_F(ServerStart, AFailedBackupLeavesNoFileAndSaysWhy) {
             left.push_back(e.path());
         EXPECT_TRUE(left.empty()) << left.front();
     }
+}
+
+// What a workstation started on its own program folder was told: the work window's lines as
+// they changed, and the messages; whether it came to the sign-in. Run in a process of its own
+// once `go` says so, written to `out`.
+void StartAsAWorkstation(ShellFixture& t, int go, int out) {
+    struct Lines : forms::AppObserver {
+        forms::App* app = nullptr;
+        std::string told;
+        void DoEvents() override {
+            auto* w = app->IfLoaded<frmguncelleme>();
+            if (!w || !w->Visible()) return;
+            const std::string line = w->lblne.Caption() + "\n";
+            if (!told.ends_with(line)) told += line;
+        }
+    } lines;
+    lines.app = &t.kit.app;
+    t.kit.app.SetObserver(&lines);
+    char c = 0;
+    if (::read(go, &c, 1) != 1) ::_exit(2);
+    ShowStartScreen(t.kit.app, t.folder.Dir());
+    t.kit.app.SetObserver(nullptr);
+    std::string report = lines.told;
+    while (const auto msg = t.kit.PopMessage()) report += "MESAJ: " + msg->text + "\n";
+    if (!t.kit.app.QuitRequested() && t.kit.app.IsLoaded<Form90>()) report += "GİRİŞ\n";
+    for (std::size_t at = 0; at < report.size();) {
+        const ssize_t n = ::write(out, report.data() + at, report.size() - at);
+        if (n <= 0) break;
+        at += static_cast<std::size_t>(n);
+    }
+    ::_exit(0);
+}
+
+// Three workstations started in the same second after an update, on a server one step behind
+// whose statistics take longer than the lock time-out (as a large workshop's do): each backs the
+// schema up, one runs the step, and each waits for what another does now (the step, the
+// statistics) and finds it done. None is told that the data could not be brought up to date.
+TEST_F(ServerStart, ThreeWorkstationsStartedTogetherAfterAnUpdateWaitForEachOther) {
+    // The statistics of a table whose index reads each row for a tenth of a second.
+    kavorin::testing::RunEngineSql(
+        Main(),
+        "CREATE TABLE kv_yavas_ayar (ms integer);"
+        "CREATE FUNCTION kv_yavas(x integer) RETURNS integer LANGUAGE plpgsql IMMUTABLE AS $$"
+        " BEGIN PERFORM pg_sleep(coalesce((SELECT ms FROM prodata.kv_yavas_ayar), 0) / 1000.0);"
+        " RETURN x; END $$;"
+        "CREATE TABLE kv_yavas (x integer); INSERT INTO kv_yavas SELECT generate_series(1, 60);"
+        "CREATE INDEX kv_yavas_x ON kv_yavas (kv_yavas(x));"
+        "INSERT INTO kv_yavas_ayar VALUES (100); UPDATE kv_surum SET surum = surum - 1");
+    std::vector<std::unique_ptr<ShellFixture>> stations;
+    for (int i = 0; i < 3; ++i) {
+        auto t = std::make_unique<ShellFixture>();
+        t->folder.CloseConnections();
+        fs::remove(t->folder.MainDbPath());
+        fs::remove(t->folder.SmsDbPath());
+        std::ofstream(t->folder.Dir() / "Data" / "sunucu.conf")
+            << ClusterLines() << "dbname=" << ServerDatabase() << "\n";
+        stations.push_back(std::move(t));
+    }
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    std::vector<std::pair<pid_t, int>> started;
+    for (auto& t : stations) {
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(go[1]);
+            ::close(out[0]);
+            StartAsAWorkstation(*t, go[0], out[1]);
+        }
+        ::close(out[1]);
+        started.emplace_back(pid, out[0]);
+    }
+    ::close(go[0]);
+    ASSERT_EQ(::write(go[1], "xxx", 3), 3);
+    ::close(go[1]);
+    std::vector<std::string> told;
+    for (const auto& [pid, out] : started) {
+        std::string text;
+        char buf[4096];
+        for (ssize_t n; (n = ::read(out, buf, sizeof buf)) > 0;)
+            text.append(buf, static_cast<std::size_t>(n));
+        ::close(out);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        told.push_back(std::move(text));
+    }
+    kavorin::testing::RunEngineSql(
+        Main(), "DROP TABLE kv_yavas, kv_yavas_ayar; DROP FUNCTION kv_yavas(integer)");
+
+    const std::string waited = "prodata başka bir programda bu sürüme getiriliyor; bekleniyor...";
+    int waiting = 0;
+    for (const std::string& text : told) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(text.find("MESAJ: "), std::string::npos);
+        EXPECT_TRUE(text.ends_with("prodata bu sürüme getirildi.\nGİRİŞ\n"));
+        waiting += text.find(waited) != std::string::npos ? 1 : 0;
+    }
+    // The statistics of one were waited for by the others.
+    EXPECT_GE(waiting, 2);
+    EXPECT_EQ(db::SchemaVersion(Main()), db::LastVersion(db::MainFileSteps()));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "shell/Startup.h"
 #include "shell/frmguncelleme.h"
 #include "support/DamagedFile.h"
+#include "support/MemoryLimit.h"
 #include "support/PrivateMounts.h"
 
 namespace kavorin::shell {
@@ -263,6 +264,50 @@ TEST(StartScreen, WrongPairShowsTheWarningForOneSecondAndRightPairOpensTheMainSc
     EXPECT_TRUE(main->Visible());
     EXPECT_EQ(t.kit.app.Globals().gUserName, "AHMET");
     EXPECT_EQ(t.kit.app.Globals().gUserRights, program::ManagerRights());
+}
+
+// The password's check cannot run (the memory the hash works in cannot be had): the sign-in says
+// so, in place of calling a right pair unknown, and signs nobody in; the first manager's password
+// cannot be stored for the same reason, and nobody is made manager.
+TEST(StartScreen, APasswordCheckThatCannotRunIsToldNotCalledAWrongPair) {
+    if (!kavorin::testing::kAddressSpaceLimitable)
+        GTEST_SKIP() << "the sanitizer's runtime holds the address space";
+    constexpr std::size_t kRoom = 24u << 20;  // less than the hash's 64 MB
+    const std::string outOfMemory =
+        "\nHata No  :7\nAçıklama : Şifrenin işlenmesi için bilgisayarın belleği yetmedi.\n";
+    {
+        ShellFixture t;
+        auto& f = StartWithAhmet(t);
+        ASSERT_TRUE(t.kit.Select(f.Combo1, "AHMET"));
+        t.kit.Type(f.Text1, "gizli");
+        const auto told = kavorin::testing::WithLittleMemory(kRoom, [&] {
+            t.kit.Enter(f.Text1);
+            const auto msg = t.kit.PopMessage();
+            return (msg ? msg->text : std::string("-")) + "|" +
+                   (f.Label9.Visible() ? "TANIMSIZ" : "") + "|" +
+                   (t.kit.app.IsLoaded<Form8>() ? "GİRDİ" : "");
+        });
+        ASSERT_TRUE(told);
+        EXPECT_EQ(*told, std::string(program::kSignInNotCheckedText) + outOfMemory + "||");
+    }
+    {
+        ShellFixture t;
+        ShowStartScreen(t.kit.app, t.folder.Dir());
+        auto& f = *t.kit.app.IfLoaded<Form90>();
+        ASSERT_TRUE(f.Frame2.Visible());
+        t.kit.Type(f.txtyonad, "AHMET");
+        t.kit.Type(f.txtyonsifre, "gizli");
+        t.kit.Type(f.txtyonsifre2, "gizli");
+        const auto told = kavorin::testing::WithLittleMemory(kRoom, [&] {
+            t.kit.Click(f.cmdyonkaydet);
+            std::string all;
+            while (const auto msg = t.kit.PopMessage()) all += msg->text + "|";
+            return all + (t.kit.app.IsLoaded<Form8>() ? "GİRDİ" : "");
+        });
+        ASSERT_TRUE(told);
+        EXPECT_EQ(*told, std::string(program::kPasswordNotSavedText) + outOfMemory + "|");
+        EXPECT_EQ(t.Db().OpenRecordset("SELECT Count(*) FROM tbluser").Integer(0), 0);
+    }
 }
 
 // The password's check takes seconds: the window is drawn busy before it, and an Enter typed

@@ -2,10 +2,9 @@
 
 #include <sqlite3.h>
 
-#include <algorithm>
 #include <array>
-#include <ctime>
-#include <iostream>
+
+#include "platform/Log.h"
 
 namespace kavorin::db {
 
@@ -20,14 +19,16 @@ struct Words {
 
 constexpr Words kBusy{"Veri tabanı şu anda başka bir işlem tarafından kullanılıyor",
                       ". Birkaç saniye bekleyip işlemi yeniden deneyin."};
-// The program's write lock of a server held by another workstation past the lock time-out: a save
-// of its own, or one of a workstation lost inside its save, which the server ends within its bound
+// The program's write lock of a server held by another workstation past the lock time-out: most
+// often its save, which may be a long one (a dealer payment spread over many records), told
+// first; else one of a workstation lost inside its save, which the server ends within its bound
 // (PgConnect.h, kSaveSilenceLimit, and the server's TCP probes that scripts/server-setup.sh sets).
 constexpr Words kOtherWriter{
     "Başka bir bilgisayar şu anda kayıt yapıyor",
-    "; bu işlem yapılmadı. Birkaç saniye bekleyip yeniden deneyin. Kayıt sırasında kapanan, "
-    "donan ya da ağdan kopan bir bilgisayar varsa sunucu onun yarım kalan kaydını en çok bir "
-    "dakika içinde geri alır; ardından kayıt yapılabilir."};
+    "; bu işlem yapılmadı. O bilgisayarın kaydı bitince yeniden deneyin; çok kayda dağılan bir "
+    "ödeme gibi uzun bir kayıt bir dakikadan uzun sürebilir. Kayıt sırasında kapanan, donan ya "
+    "da ağdan kopan bir bilgisayar varsa sunucu onun yarım kalan kaydını en çok bir dakika "
+    "içinde geri alır; ardından kayıt yapılabilir."};
 constexpr Words kRefused{
     "Veri tabanı değişikliği kabul etmedi: kayıt tablonun bir kuralına uymuyor (aynı anahtar "
     "ikinci kez, boş bırakılamayan bir alan ya da olmayan bir kayda bağlantı)",
@@ -228,15 +229,7 @@ DbError OutcomeUnknown() {
 }
 
 void LogEngineText(std::string_view told, std::string_view engineText) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &local);
-    std::string line = "kavorin " + std::string(stamp) + " " + std::string(told);
-    if (!engineText.empty()) line += " [" + std::string(engineText) + "]";
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::cerr << line << std::endl;
+    platform::WriteLog(told, engineText);
 }
 
 }  // namespace kavorin::db

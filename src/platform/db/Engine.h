@@ -117,6 +117,12 @@ class Engine {
     virtual void Begin() = 0;
     virtual void Commit() { Execute("COMMIT"); }
     virtual void Rollback() { Execute("ROLLBACK"); }
+    // What names the transaction now open beyond this connection (a server's transaction id),
+    // so that one whose COMMIT went unanswered (DbErrorCode::OutcomeUnknown) can be asked about
+    // later; empty where no answer can be lost (a file).
+    virtual std::string TransactionMark() const { return {}; }
+    // Whether the transaction of that mark was stored; nullopt when the engine cannot tell.
+    virtual std::optional<bool> Stored(const std::string& /*mark*/) { return std::nullopt; }
     // Whether the connection stands inside a transaction as far as it knows: one begun and not
     // ended, or that its engine holds open (a server's session inside a transaction, aborted or
     // not; one that went with a lost connection until it is rolled back). Outside every action a
@@ -137,10 +143,14 @@ class Engine {
     // The engine's own statistics of the data, which its planner reads, made anew after the
     // schema steps (`working` as above).
     virtual void RefreshStatistics(const std::function<void()>& working) = 0;
-    // A consistent copy of the data, made before the schema steps run, into `target` (made
-    // empty with the mode it is to keep), telling `progress` (when given) the share of it done;
-    // and the file name ending such a copy of `data` has.
-    virtual void Backup(const std::filesystem::path& target,
+    // A consistent copy of the data at schema version `version`, made before the schema steps
+    // run, into `target` (made empty with the mode it is to keep), telling `progress` (when
+    // given) the share of it done: true. False, and nothing copied, when another program's step
+    // took the data past `version` meanwhile (its own copy of that version was made before its
+    // step). No step runs while the copy is made: a step of another program meanwhile, or a copy
+    // of another program when a step is to run, is waited for up to the busy time-out, and then
+    // a busy failure. And the file name ending such a copy of `data` has.
+    virtual bool Backup(const std::filesystem::path& target, int version,
                         const std::function<void(double share)>& progress) = 0;
     virtual std::string BackupExtension(const std::filesystem::path& data) const {
         return data.extension().string();

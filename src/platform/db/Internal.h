@@ -42,6 +42,28 @@ struct Connection {
     std::int64_t factsSchemaVersion = -1;
     std::map<std::string, ColumnFacts, std::less<>> facts;
 
+    // A row that a guarded write (Recordset::UpdateWhile) wrote: its table, its key and what the
+    // column of the write's condition (a change counter) holds after it.
+    struct GuardedWrite {
+        std::string table;
+        std::int64_t key = 0;
+        Value after;
+    };
+    // The guarded writes of the transaction now open (Transaction keeps them to its save points).
+    std::vector<GuardedWrite> guardedWrites;
+    // Those of the last few transactions whose COMMIT went unanswered, with the engine's mark of
+    // each, newest last.
+    struct UnansweredCommit {
+        std::string mark;
+        std::vector<GuardedWrite> writes;
+    };
+    std::vector<UnansweredCommit> unanswered;
+    // Whether the row `key` of `table`, whose condition column holds `now`, stands as a guarded
+    // write of a transaction whose COMMIT went unanswered left it, and the engine says that
+    // transaction was stored: the write was this connection's own, and nothing changed the row
+    // since.
+    bool WrittenUnanswered(std::string_view table, std::int64_t key, const Value& now);
+
     Connection() = default;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

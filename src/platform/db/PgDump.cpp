@@ -91,7 +91,10 @@ std::optional<int> AwaitDump(pid_t pid, const PgConnectionFile& file, const fs::
 
 PgDumpCall PgDumpArguments(const PgConnectionFile& file, const fs::path& target) {
     PgDumpCall call;
-    call.args = {"--format=custom", "--schema=" + file.schema, "--file=" + target.string(),
+    // Never a password prompt, which nobody would see: a password that is missing makes pg_dump
+    // fail at once, and the failure's probe of the server says so (DumpFailure).
+    call.args = {"--format=custom", "--no-password", "--schema=" + file.schema,
+                 "--file=" + target.string(),
                  "--lock-wait-timeout=" + std::to_string(kDumpLockWait.count()) + "s"};
     char* error = nullptr;
     PQconninfoOption* options = Pq().PQconninfoParse(file.conninfo.c_str(), &error);

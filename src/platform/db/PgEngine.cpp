@@ -301,17 +301,21 @@ class PgEngine final : public Engine {
         // One writer at a time, as SQLite's BEGIN IMMEDIATE: the lock of the schema, waited for
         // up to the lock time-out (a busy failure, as SQLite's, told as another computer's
         // save). The transaction is bound by kSaveSilenceLimit, so that a workstation lost
-        // inside it frees the lock. Sent with the BEGIN, in one round trip.
+        // inside it frees the lock. Sent with the BEGIN, in one round trip, which also gives the
+        // transaction's id (TransactionMark).
+        xact_.clear();
         try {
             const Result r =
                 Send("BEGIN; SET LOCAL idle_in_transaction_session_timeout = '" +
                      std::string(kSaveSilenceLimit) + "'; SELECT pg_advisory_xact_lock(" +
-                     std::to_string(kLockClass) + ", hashtext(" + Quoted(file_.schema) + "))");
+                     std::to_string(kLockClass) + ", hashtext(" + Quoted(file_.schema) +
+                     ")), pg_current_xact_id()");
             if (const char* state =
                     r ? Pq().PQresultErrorField(r.get(), PG_DIAG_SQLSTATE) : nullptr;
                 state && std::string_view(state) == kLockNotAvailable)
                 throw WriteLockBusy(Trimmed(Pq().PQresultErrorMessage(r.get())));
             Check(r.get());
+            if (Pq().PQntuples(r.get()) == 1) xact_ = Pq().PQgetvalue(r.get(), 0, 1);
         } catch (const DbError&) {
             try {
                 Rollback();
@@ -360,6 +364,17 @@ class PgEngine final : public Engine {
         }
         inTransaction_ = false;
     }
+    std::string TransactionMark() const override { return xact_; }
+    // The server keeps the state of its recent transactions: a COMMIT that went unanswered was
+    // stored when the server counts it committed.
+    std::optional<bool> Stored(const std::string& mark) override {
+        const Result r = Run("SELECT pg_xact_status($1::xid8)", {mark});
+        if (Pq().PQntuples(r.get()) != 1 || Pq().PQgetisnull(r.get(), 0, 0)) return std::nullopt;
+        const std::string_view status = Pq().PQgetvalue(r.get(), 0, 0);
+        if (status == "committed") return true;
+        if (status == "aborted") return false;
+        return std::nullopt;
+    }
     // A list connection stands inside the read of the list it reads; one whose read a failure
     // left aborted counts.
     bool InsideTransaction() const override {
@@ -385,23 +400,28 @@ class PgEngine final : public Engine {
         const Result r = Run("SELECT surum FROM kv_surum", {});
         return Pq().PQntuples(r.get()) ? std::atoi(Pq().PQgetvalue(r.get(), 0, 0)) : 0;
     }
+    // The steps run one at a time under the write lock (Begin); a step that is still to run
+    // takes the lock of the schema's steps too, which a copy of the schema (Backup) holds shared
+    // while pg_dump reads it: a copy that another program makes now is waited for.
     void RunOwnSchemaStep(std::string_view step, int version,
                           const std::function<void()>&) override {
         InTransaction(*this, [&] {
             if (SchemaVersion() >= version) return;
+            Exec("SELECT pg_advisory_xact_lock(" + StepLock() + ")");
             if (!step.empty()) Exec(std::string(step));
             Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
         });
     }
-    // ANALYZE of each table of the schema (the database's other schemas are left alone).
+    // ANALYZE of the tables of the schema (the database's other schemas are left alone), in the
+    // order of their names, as one statement: the server analyses each table in a transaction of
+    // its own, so that another program's ANALYZE waits for one table at a time.
     void RefreshStatistics(const std::function<void()>&) override {
         const Result r =
-            Run("SELECT format('ANALYZE %I.%I;', schemaname, tablename) FROM pg_tables"
-                " WHERE schemaname = current_schema()",
+            Run("SELECT string_agg(format('%I.%I', schemaname, tablename), ', '"
+                " ORDER BY tablename) FROM pg_tables WHERE schemaname = current_schema()",
                 {});
-        std::string script;
-        for (int i = 0; i < Pq().PQntuples(r.get()); ++i) script += Pq().PQgetvalue(r.get(), i, 0);
-        if (!script.empty()) Exec(script);
+        if (Pq().PQntuples(r.get()) && !Pq().PQgetisnull(r.get(), 0, 0))
+            Exec("ANALYZE " + std::string(Pq().PQgetvalue(r.get(), 0, 0)));
     }
     // The collation records the version of ICU's rules its indexes were built with (made by
     // data/schema/pg/common.sql), and the server gives the running one.
@@ -435,11 +455,27 @@ class PgEngine final : public Engine {
         });
         return rebuilt;
     }
-    void Backup(const std::filesystem::path& target,
+    // pg_dump reads the schema while this connection holds the lock of its steps shared: no
+    // step of another program runs meanwhile (one that runs now is waited for up to the lock
+    // time-out, a busy failure after it), and the version read under it is the copy's.
+    bool Backup(const std::filesystem::path& target, int version,
                 const std::function<void(double share)>& progress) override {
         if (progress) progress(0);
+        Exec("SELECT pg_advisory_lock_shared(" + StepLock() + ")");
+        const struct Release {
+            PgEngine& engine;
+            ~Release() {
+                try {
+                    engine.Exec("SELECT pg_advisory_unlock_shared(" + engine.StepLock() + ")");
+                } catch (const DbError&) {
+                    // The connection is lost: the server let the lock go with its session.
+                }
+            }
+        } release{*this};
+        if (SchemaVersion() != version) return false;
         DumpSchema(file_, target);
         if (progress) progress(1);
+        return true;
     }
     std::string BackupExtension(const std::filesystem::path&) const override { return ".pgdump"; }
 
@@ -587,6 +623,10 @@ class PgEngine final : public Engine {
 
   private:
     static constexpr int kLockClass = 0x4B56;  // "KV": the advisory locks of the program
+    // The arguments of the lock of the schema's steps.
+    std::string StepLock() const {
+        return std::to_string(kLockClass) + ", hashtext(" + Quoted("adimlar." + file_.schema) + ")";
+    }
     // The SQLSTATE of a lock not had within the lock time-out.
     static constexpr std::string_view kLockNotAvailable = "55P03";
     // Connections of the lists read apart (each holds one list's snapshot while it is read).
@@ -785,6 +825,7 @@ class PgEngine final : public Engine {
     PGconn* conn_ = nullptr;                        // owned_, or none
     bool serverEnded_ = false;  // the server said it ends the session (ReceiveNotices)
     bool inTransaction_ = false;
+    std::string xact_;  // the id of the transaction begun last (TransactionMark)
     bool lostInTransaction_ = false;
     bool broken_ = false;               // lost, whatever libpq says of the connection yet
     std::string gaveUp_;                // why the server was given up (AwaitResult), for the log

@@ -242,6 +242,25 @@ struct RecordsetData {
             q->StoreColumn(static_cast<int>(i), back->store.NextCell(), back->store);
         return back;
     }
+    // What the read back row holds in the table column `column`; nothing when it was not read.
+    std::optional<Value> BackValue(const ReadBack& back, std::string_view column) const {
+        for (std::size_t i = 0; i < back.cols.size(); ++i) {
+            if (!EqualsNoCase(origins[back.cols[i]], column)) continue;
+            const Cell& c = back.store.CellAt(i);
+            switch (c.kind) {
+                case Value::Kind::Integer:
+                    return Value(c.i);
+                case Value::Kind::Real:
+                    return Value(c.d);
+                case Value::Kind::Text:
+                    return Value(back.store.TextOf(c));
+                case Value::Kind::Null:
+                    break;
+            }
+            return Value();
+        }
+        return std::nullopt;
+    }
     // Writes what was read back into the row's cells.
     void Apply(const ReadBack& back, long row) {
         for (std::size_t i = 0; i < back.cols.size(); ++i) {
@@ -564,6 +583,12 @@ Recordset::GuardedUpdate Recordset::UpdateWhile(std::string_view field, const db
         result = d.Exists(d.pos) ? GuardedUpdate::Changed : GuardedUpdate::Gone;
     std::unique_ptr<RecordsetData::ReadBack> back;
     if (result != GuardedUpdate::Gone) back = d.Reread(d.pos);
+    if (const std::optional<db::Value> now = back ? d.BackValue(*back, column) : std::nullopt) {
+        if (result == GuardedUpdate::Written)
+            d.conn->guardedWrites.push_back({d.tr.table, d.Rowid(d.pos), *now});
+        else if (d.conn->WrittenUnanswered(d.tr.table, d.Rowid(d.pos), *now))
+            result = GuardedUpdate::WrittenBefore;
+    }
     tx.Commit();
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();

@@ -92,7 +92,10 @@ class Recordset {
     // comparison is part of the one UPDATE statement, so no writer can come between the two.
     // When the row no longer holds it, or is gone, nothing is written and the edit ends; the
     // current row then reads as it is stored now (a row that is gone keeps what was read).
-    enum class GuardedUpdate { Written, Changed, Gone };
+    // WrittenBefore: the row stands as a guarded write of this connection left it in a
+    // transaction whose COMMIT went unanswered and that the engine says was stored: nothing is
+    // written now, the edit ends and the row reads as stored.
+    enum class GuardedUpdate { Written, Changed, Gone, WrittenBefore };
     GuardedUpdate UpdateWhile(std::string_view field, const db::Value& expected);
     void CancelUpdate();
     void Delete();

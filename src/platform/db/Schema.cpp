@@ -190,18 +190,28 @@ SchemaUpgrade UpgradeSchema(const Database& db, std::span<const SchemaStep> step
         throw DbError(e.Number(), e.Description());
     }
     Engine& engine = EngineOf(db);
-    AfterOthers(reporter, file + " başka bir programda bu sürüme getiriliyor; bekleniyor...", 0,
-                [&] {
-                    engine.Backup(result.backup, [&](double share) {
-                        reporter.Tell(copying, kBackupShare * share, share >= 1.0);
-                    });
-                });
+    // Every piece of the work waits for another program that does it now (AfterOthers), and
+    // finds done what that program did.
+    const std::string waiting = file + " başka bir programda bu sürüme getiriliyor; bekleniyor...";
+    const bool copied = AfterOthers(reporter, waiting, 0, [&] {
+        return engine.Backup(result.backup, result.from, [&](double share) {
+            reporter.Tell(copying, kBackupShare * share, share >= 1.0);
+        });
+    });
+    if (!copied) {
+        // Another program stepped the file meanwhile, after its own copy: none is made here.
+        std::error_code ec;
+        std::filesystem::remove(result.backup, ec);
+        result.backup.clear();
+    }
     // The steps read through the text indexes: those of another order are rebuilt first.
     KeepCollation(db, reporter, kBackupShare, kBackupShare);
     RunMissingSteps(db, steps, result.from, reporter, kBackupShare, 1.0 - kStatisticsShare);
     const std::string analyzing = file + " için sorgu istatistikleri hazırlanıyor...";
     reporter.Tell(analyzing, 1.0 - kStatisticsShare, true);
-    engine.RefreshStatistics(reporter.Working(analyzing, 1.0 - kStatisticsShare, 1.0));
+    AfterOthers(reporter, waiting, 1.0 - kStatisticsShare, [&] {
+        engine.RefreshStatistics(reporter.Working(analyzing, 1.0 - kStatisticsShare, 1.0));
+    });
     result.to = SchemaVersion(db);
     if (result.to > last) RefuseNewer(db, result.to, last);  // a newer copy was faster
     reporter.Tell(file + " bu sürüme getirildi.", 1.0, true);

@@ -30,9 +30,11 @@ int SchemaVersion(const Database& db);
 
 // What bringing a file up to date did.
 struct SchemaUpgrade {
-    int from = 0;                  // the version the file had
-    int to = 0;                    // the version it has now
-    std::filesystem::path backup;  // the copy made before the first step; empty when none ran
+    int from = 0;  // the version the file had
+    int to = 0;    // the version it has now
+    // The copy made before the first step; empty when none ran, or when another program
+    // stepped the file while this one waited to copy it (that program copied it first).
+    std::filesystem::path backup;
 };
 
 // What bringing a file up to date tells while it works (a front end shows it in a window with a

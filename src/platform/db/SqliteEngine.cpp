@@ -383,12 +383,17 @@ class SqliteEngine final : public Engine {
     }
     // The file copied as it lies on the disk when the write-ahead log holds nothing (copied into
     // the file first) and no one can write meanwhile, this connection holding the write lock;
-    // else (the log could not be emptied) a copy of the pages through the engine.
-    void Backup(const std::filesystem::path& target,
+    // else (the log could not be emptied) a copy of the pages through the engine. A step runs
+    // under the write lock too, so the version read under it stays while the file is copied.
+    bool Backup(const std::filesystem::path& target, int version,
                 const std::function<void(double share)>& progress) override {
         const std::filesystem::path file = sqlite3_db_filename(db_, "main");
         sqlite3_exec(db_, "PRAGMA wal_checkpoint(TRUNCATE)", nullptr, nullptr, nullptr);
         Exec(db_, "BEGIN IMMEDIATE");
+        if (ReadVersion(db_) != version) {
+            sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+            return false;
+        }
         std::error_code ec;
         const auto log = std::filesystem::file_size(file.string() + "-wal", ec);
         bool copied = false;
@@ -400,7 +405,7 @@ class SqliteEngine final : public Engine {
         sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
         if (copied) {
             if (progress) progress(1.0);
-            return;
+            return true;
         }
         if (error != 0) {
             std::filesystem::remove(target, ec);
@@ -408,6 +413,7 @@ class SqliteEngine final : public Engine {
                                 target.filename().string());
         }
         CopyPages(target, progress);
+        return true;
     }
 
     sqlite3* Handle() const { return db_; }

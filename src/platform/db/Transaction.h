@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 namespace kavorin::db {
@@ -12,7 +13,10 @@ struct Connection;
 // back. Nested scopes on one database use save points.
 //
 // Commit() throws DbError when the engine refuses it: nothing is written then, unless the
-// number is DbErrorCode::OutcomeUnknown (the server's answer to the COMMIT was lost).
+// number is DbErrorCode::OutcomeUnknown (the server's answer to the COMMIT was lost). The rows
+// that the guarded writes of such a transaction wrote are remembered, so that a later guarded
+// write of one of them can tell the transaction's own write, stored, from another's change
+// (Recordset::UpdateWhile).
 //
 //     Transaction tx(db);
 //     ... recordset writes ...
@@ -33,6 +37,7 @@ class Transaction {
   private:
     std::shared_ptr<Connection> conn_;
     int level_ = 0;
+    std::size_t guardedWrites_ = 0;  // the connection's guarded writes before this one began
     bool active_ = false;
 };
 

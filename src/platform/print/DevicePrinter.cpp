@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <exception>
+#include <string>
 
+#include "platform/Log.h"
 #include "platform/print/PrintDevice.h"
 
 namespace kavorin::print {
@@ -19,10 +22,17 @@ void DevicePrinter::Ready() const {
 }
 
 DevicePrinter::~DevicePrinter() {
-    // A document left open is handed to the printer, as the system does when a program ends.
+    // Each print ends its document, and the program's end ends one left open where its failure
+    // is told (the main screen). One still open here is handed to the printer, as the system
+    // does when a program ends; that its end failed goes to the log, as no one can be told now.
     try {
         EndDoc();
-    } catch (const std::exception&) {
+    } catch (const PlatformError& e) {
+        platform::WriteLog("Açık kalan yazdırma işi program kapanırken yazıcıya gönderilemedi.",
+                           std::to_string(e.Number()) + ": " + e.Description());
+    } catch (const std::exception& e) {
+        platform::WriteLog("Açık kalan yazdırma işi program kapanırken yazıcıya gönderilemedi.",
+                           e.what());
     }
 }
 

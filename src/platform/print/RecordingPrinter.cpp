@@ -70,7 +70,15 @@ class RecordingPrinter::Recorder : public PrintDevice {
         Step();
         Add({PrintItem::Kind::Box, x1, y1, x2, y2, {}, {}, setup.scale});
     }
-    void EndDocument() override { documents_.back().state = RecordedDocument::State::Ended; }
+    void EndDocument() override {
+        if (endFailure_) {
+            Failure failure = std::move(*endFailure_);
+            endFailure_.reset();
+            documents_.back().state = RecordedDocument::State::Killed;
+            throw PrintError(std::move(failure));
+        }
+        documents_.back().state = RecordedDocument::State::Ended;
+    }
     void AbortDocument() override { documents_.back().state = RecordedDocument::State::Killed; }
 
     const std::vector<RecordedDocument>& Documents() const { return documents_; }
@@ -78,6 +86,7 @@ class RecordingPrinter::Recorder : public PrintDevice {
         stepsBeforeFailure_ = steps;
         failure_ = std::move(failure);
     }
+    void FailEnd(Failure failure) { endFailure_ = std::move(failure); }
 
   private:
     void Step() {
@@ -96,6 +105,7 @@ class RecordingPrinter::Recorder : public PrintDevice {
     std::vector<RecordedDocument> documents_;
     std::size_t stepsBeforeFailure_ = 0;
     std::optional<Failure> failure_;
+    std::optional<Failure> endFailure_;
 };
 
 RecordingPrinter::RecordingPrinter(std::vector<std::string> installedPrinters)
@@ -126,6 +136,10 @@ std::vector<std::string> RecordingPrinter::Texts() const {
 
 void RecordingPrinter::FailAfter(std::size_t steps, Failure failure) {
     recorder_->FailAfter(steps, std::move(failure));
+}
+
+void RecordingPrinter::FailEnd(Failure failure) {
+    recorder_->FailEnd(std::move(failure));
 }
 
 }  // namespace kavorin::print

@@ -51,6 +51,8 @@ class RecordingPrinter : public DevicePrinter {
     // After `steps` more successful device steps (starting a document or sheet, drawing) the
     // next one fails with this failure, once.
     void FailAfter(std::size_t steps, Failure failure);
+    // The next end of a document fails with this failure, once (the document is dropped).
+    void FailEnd(Failure failure);
 
   private:
     class Recorder;
