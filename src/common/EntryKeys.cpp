@@ -19,14 +19,11 @@ void WireDateBox(forms::App& app, forms::TextBox& box, std::string refusal) {
             return;
         }
         if (*date != box.Text()) box.SetText(*date);
-        box.MarkDateTaken();
         PressKey(app, kVkTab);
     };
     box.LostFocus = [&box] {
-        const auto date = CompleteDate(box.Text());
-        if (!date) return;
-        if (*date != box.Text()) box.SetText(*date);
-        box.MarkDateTaken();
+        if (const auto date = CompleteDate(box.Text()); date && *date != box.Text())
+            box.SetText(*date);
     };
 }
 
