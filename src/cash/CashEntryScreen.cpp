@@ -11,6 +11,7 @@
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Design.h"
 #include "platform/forms/GridColumns.h"
+#include "platform/forms/ListCount.h"
 #include "platform/forms/ListFigure.h"
 #include "platform/forms/SaveEnd.h"
 #include "program/MainDatabase.h"
@@ -113,6 +114,10 @@ void CashEntryScreen::EntryEditClosed(bool saved) {
 }
 
 void CashEntryScreen::Timer1_Timer() {
+    Timer1.SetEnabled(false);
+    // The month before goes, and the list says it is read, before the read holds the window.
+    Grid1.SetRows(1);
+    forms::ShowListReading(Frame2);
     Grid1.SetRedraw(false);
     const forms::DateTime day = DT1.Value();
     Data2.SetRecordSource(MonthListQuery(design_.kind, day.month, day.year));
@@ -130,7 +135,6 @@ void CashEntryScreen::Timer1_Timer() {
     }
     Frame2.SetCaption(MonthCaption(day.year, day.month, design_.listEntries, total));
     Grid1.SetRedraw(true);
-    Timer1.SetEnabled(false);
 }
 
 void CashEntryScreen::Command1_Click() {

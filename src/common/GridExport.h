@@ -27,7 +27,11 @@ std::string CsvField(std::string_view cell, std::string_view separator);
 // The cells joined by the separator, ended by CR LF.
 std::string CsvLine(const std::vector<std::string>& cells, std::string_view separator);
 
-// "RAPOR - " with day, month, year, hour, minute and second without leading zeros, ".csv".
+// A report file's name: `head`, then the day, month, year, hour, minute and second run together
+// without separators or leading zeros, then the extension ("RAPOR - 532024973.csv").
+std::string StampedFileName(std::string_view head, const DateTime& when,
+                            std::string_view extension);
+// "RAPOR - " with the moment as StampedFileName writes it, ".csv".
 std::string CsvFileName(const DateTime& when);
 // The same name with another extension (".xlsx").
 std::string ReportFileName(const DateTime& when, std::string_view extension);

@@ -51,8 +51,13 @@ std::string CsvFileName(const DateTime& when) {
 }
 
 std::string ReportFileName(const DateTime& when, std::string_view extension) {
+    return StampedFileName("RAPOR - ", when, extension);
+}
+
+std::string StampedFileName(std::string_view head, const DateTime& when,
+                            std::string_view extension) {
     const std::chrono::hh_mm_ss t{when.time};
-    return "RAPOR - " + std::to_string(static_cast<unsigned>(when.date.day())) +
+    return std::string(head) + std::to_string(static_cast<unsigned>(when.date.day())) +
            std::to_string(static_cast<unsigned>(when.date.month())) +
            std::to_string(static_cast<int>(when.date.year())) + std::to_string(t.hours().count()) +
            std::to_string(t.minutes().count()) + std::to_string(t.seconds().count()) +

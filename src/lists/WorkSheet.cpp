@@ -1,6 +1,5 @@
 #include "lists/WorkSheet.h"
 
-#include <cstdio>
 #include <string>
 
 #include "common/GridExport.h"
@@ -76,14 +75,8 @@ excel::Workbook BuildWorkSheet(const forms::FlexGrid& grid, std::string_view reg
 
 std::filesystem::path UniqueWorkSheetPath(const std::filesystem::path& reportsDir,
                                           const common::DateTime& now) {
-    const auto secs = now.time.count();
-    char stamp[32];
-    std::snprintf(stamp, sizeof stamp, "%02u%02u%04d%02lld%02lld%02lld",
-                  static_cast<unsigned>(now.date.day()), static_cast<unsigned>(now.date.month()),
-                  static_cast<int>(now.date.year()), static_cast<long long>(secs / 3600),
-                  static_cast<long long>(secs / 60 % 60), static_cast<long long>(secs % 60));
     return common::UniqueReportPath(reportsDir,
-                                    "DIS SERVIS RAPORU - " + std::string(stamp) + ".xlsx");
+                                    common::StampedFileName("DIS SERVIS RAPORU - ", now, ".xlsx"));
 }
 
 }  // namespace kavorin::lists

@@ -18,8 +18,8 @@ excel::Workbook BuildWorkSheet(const forms::FlexGrid& grid, std::string_view reg
                                std::string_view technician, std::string_view companyLine);
 
 // The sheet's file in the reports folder: "DIS SERVIS RAPORU - " with the day, month, year, hour,
-// minute and second in two (the year four) digits and ".xlsx"; a name already taken gets " (2)",
-// " (3)", ... so that no earlier sheet is overwritten.
+// minute and second run together without leading zeros (common::StampedFileName) and ".xlsx"; a
+// name already taken gets " (2)", " (3)", ... so that no earlier sheet is overwritten.
 std::filesystem::path UniqueWorkSheetPath(const std::filesystem::path& reportsDir,
                                           const common::DateTime& now);
 

@@ -70,12 +70,11 @@ void ShowSmsSize(std::string_view text, forms::Label& characters, forms::Label& 
 
 std::string SentNotLoggedText(const db::DbError& failure) {
     const bool unknown = failure.Number() == static_cast<int>(db::DbErrorCode::OutcomeUnknown);
-    return RunErrorText(
-        failure.Number(),
-        std::string(unknown ? "SMS gönderildi; SMS kayıtlarına yazılıp yazılmadığı "
-                              "bilinmiyor. "
-                            : "SMS gönderildi; ancak SMS kayıtlarına yazılamadı. ") +
-            failure.Cause() + " Mesaj alıcıya gitti: yeniden göndermeyin.");
+    // What happened to the message comes first; the log's failure, in the run's words, after it.
+    return std::string(unknown ? "SMS gönderildi; SMS kayıtlarına yazılıp yazılmadığı bilinmiyor."
+                               : "SMS gönderildi; ancak SMS kayıtlarına yazılamadı.") +
+           "\nMesaj alıcıya gitti: yeniden göndermeyin.\n\n" +
+           RunErrorText(failure.Number(), failure.Cause());
 }
 
 SmsAccount SettingsAccount(forms::App& app) {

@@ -70,9 +70,9 @@ struct SmsSendResult {
 };
 
 // What the user is told of a message that went out but whose log row could not be written, by
-// every sender: that it was sent, as the bulk run's error report ("Hata No  : ", two line breaks,
-// "Açıklama : "), with why the log was not written and without the advice to try again, which
-// would send the message twice.
+// every sender: first that it was sent and must not be sent again (the advice to try again would
+// send it twice), then why the log was not written, as the bulk run's error report ("Hata No  : ",
+// two line breaks, "Açıklama : ").
 std::string SentNotLoggedText(const db::DbError& failure);
 
 // Who tells the user that the service refused a message: the service, in a box of its own, or

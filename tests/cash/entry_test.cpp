@@ -1,12 +1,18 @@
 // The income and expense entry screens and the cash entry edit dialog: the rows a save writes,
 // the refusals, the month list and its caption, and the dialog's owner and right checks.
+#include <initializer_list>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cash/Form17.h"
 #include "cash/Form170.h"
 #include "cash/Form171.h"
 #include "cash_support.h"
+#include "platform/forms/ListCount.h"
+#include "program/MainDatabase.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::cash::testing {
 namespace {
@@ -140,6 +146,33 @@ TEST_F(EntryTest, MonthListShowsTheKindOfTheChosenMonthNewestFirst) {
     EXPECT_EQ(Cash().back(), "GIDER|ELEKTRİK|K|15|2024-04-20|AHMET|fatura 'nisan'");
     EXPECT_EQ(f.Grid1.Rows(), 3);
     EXPECT_EQ(f.Grid1.TextMatrix(1, 4), "ELEKTRİK");
+}
+
+// While a month's entries are read, the list's frame says so and the month before is gone: a read
+// held by another computer's lock shows neither the old month's rows nor its title meanwhile.
+TEST_F(EntryTest, MonthListSaysItIsReadWithTheMonthBeforeGone) {
+    AddCash("GELIR", "KİRA GELİRİ", "P", 70, "2024-03-10");
+    AddCash("GIDER", "KİRA", "P", 900, "2024-03-05");
+    for (CashEntryScreen* f :
+         std::initializer_list<CashEntryScreen*>{&Open<Form170>(), &Open<Form17>()}) {
+        SCOPED_TRACE(f->Name());
+        ASSERT_EQ(f->Grid1.Rows(), 2);
+        // What the screen shows when the list's statement goes to the engine.
+        std::optional<std::pair<std::string, int>> shown;
+        kavorin::testing::SetStatementFault(
+            program::OpenMainDb(kit.app), [&](std::int64_t, std::string_view sql) {
+                if (!shown && sql.find("kasaislem") != std::string_view::npos)
+                    shown.emplace(f->Frame2.Caption(), f->Grid1.Rows());
+            });
+        f->DT1.UserSetValue(forms::DateTime::Date(2024, 4, 20));
+        kit.Advance(100);
+        kavorin::testing::SetStatementFault(program::OpenMainDb(kit.app), nullptr);
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->first, forms::kListReadingText);
+        EXPECT_EQ(shown->second, 1) << "the rows of the month before stayed";
+        EXPECT_EQ(f->Grid1.Rows(), 1);
+        EXPECT_THAT(f->Frame2.Caption(), ::testing::StartsWith("2024 Yılı 4. Ay"));
+    }
 }
 
 TEST_F(EntryTest, FailingSaveShowsTheFailureAndKeepsTheInput) {

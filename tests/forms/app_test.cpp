@@ -157,6 +157,28 @@ TEST(Windows, AWindowShownWithoutActivatingLeavesTheKeysWithTheWindowInUse) {
     EXPECT_EQ(screen.ActiveControl(), &screen.Check1);
 }
 
+// A menu entry's work starts with the window drawn, the menu closed: a load that waits next (a
+// table another computer holds) does not leave the menu drawn open over a window that stands
+// still.
+TEST(Windows, AMenuIsDrawnClosedBeforeItsEntrysWork) {
+    struct MenuForm : Form {
+        explicit MenuForm(App& a) : Form(a, "MenuForm") {}
+        Menu mnKasa{*this, "mnKasa", "Kasa"};
+        Menu mnFirma{*this, "mnFirma", "Firma Cari Hesap", &mnKasa};
+    };
+    struct Watch : AppObserver {
+        std::vector<std::string> log;
+        void DoEvents() override { log.push_back("drawn"); }
+    } watch;
+    ScreenTestKit kit;
+    auto& f = kit.Open<MenuForm>();
+    f.mnFirma.Click = [&] { watch.log.push_back("work"); };
+    kit.app.SetObserver(&watch);
+    EXPECT_TRUE(kit.Choose(f.mnFirma));
+    kit.app.SetObserver(nullptr);
+    EXPECT_THAT(watch.log, ElementsAre("drawn", "work"));
+}
+
 // While a long check runs the window shows the hourglass and takes no input: drawn so before the
 // work starts, and still so when the input that came meanwhile is dropped.
 TEST(Windows, ABusyWindowIsDrawnBusyFirstAndDropsTheInputOfItsWait) {

@@ -241,7 +241,7 @@ TEST_F(WorkSheetTest, WritesTheJobsUnderTheirHeading) {
     kit.Click(f.Command21);
     ASSERT_EQ(excel->Saved().size(), 1u);
     const auto& path = excel->Saved()[0].first;
-    EXPECT_EQ(path.filename().string(), "DIS SERVIS RAPORU - 15032024103001.xlsx");
+    EXPECT_EQ(path.filename().string(), "DIS SERVIS RAPORU - 153202410301.xlsx");
     EXPECT_EQ(path.parent_path().string(), kit.app.Globals().gReportsDir);
     EXPECT_EQ(f.txtexcel.Text(), path.string());
     EXPECT_EQ(excel->Opened(), std::vector<std::filesystem::path>{path});
@@ -282,17 +282,19 @@ TEST_F(WorkSheetTest, AnEmptyListGivesTheHeadingAloneAndTheCompanyLineMayBeEmpty
     EXPECT_EQ(Text(2, 1), "KAYIT NO");
 }
 
-TEST(WorkSheetName, ZeroPaddedAndNeverOverwritten) {
+// The day, month, hour, minute and second without leading zeros, as every report's name is
+// written; a name taken gets a number rather than overwriting the sheet before.
+TEST(WorkSheetName, RunTogetherWithoutLeadingZerosAndNeverOverwritten) {
     const auto dir = std::filesystem::temp_directory_path() / "kv_worksheet_name";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const common::DateTime when{std::chrono::year{2024} / 1 / 2,
                                 std::chrono::seconds{3 * 3600 + 4 * 60 + 5}};
     const auto path = UniqueWorkSheetPath(dir, when);
-    EXPECT_EQ(path.filename().string(), "DIS SERVIS RAPORU - 02012024030405.xlsx");
+    EXPECT_EQ(path.filename().string(), "DIS SERVIS RAPORU - 212024345.xlsx");
     std::ofstream(path) << "x";
     EXPECT_EQ(UniqueWorkSheetPath(dir, when).filename().string(),
-              "DIS SERVIS RAPORU - 02012024030405 (2).xlsx");
+              "DIS SERVIS RAPORU - 212024345 (2).xlsx");
     std::filesystem::remove_all(dir);
 }
 

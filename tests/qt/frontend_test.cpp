@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -923,6 +924,51 @@ TEST_F(Fixture, AltWithTheTurkishIKeyOpensTheMenuOfTheDottedCapitalI) {
     EXPECT_TRUE(bar->activeAction()->menu()->isVisible());
     bar->activeAction()->menu()->close();
     EXPECT_EQ(m->Text1.Text(), "");  // nothing typed into the field
+}
+
+// A menu entry's work starts with the window under the closed menu drawn again: a load that then
+// waits (a table another computer holds) does not leave the menu drawn open over the window.
+TEST_F(Fixture, AMenuEntrysWorkStartsWithTheWindowUnderTheMenuDrawn) {
+    MenuScreen* m = nullptr;
+    fe.Dispatch([&] {
+        m = &app.Screen<MenuScreen>();
+        m->Show();
+    });
+    FormWindow& w = fe.WindowOf(*m);
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    // What of the window is drawn from the menu's closing to the entry's work.
+    struct Painted : QObject {
+        QRegion region;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) region += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    } painted;
+    std::optional<QRegion> drawnBeforeWork;
+    m->mnParca.Click = [&] { drawnBeforeWork = painted.region; };
+    auto* bar = w.findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* stok = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->text() == QStringLiteral("&Stok Modülü")) stok = a;
+    ASSERT_NE(stok, nullptr);
+    bar->setActiveAction(stok);
+    QMenu* menu = stok->menu();
+    ASSERT_TRUE(menu->isVisible());
+    QTest::qWait(50);
+    const QRect under = QRect(w.mapFromGlobal(menu->geometry().topLeft()), menu->size()) & w.rect();
+    ASSERT_FALSE(under.isEmpty());
+    QObject::connect(menu, &QMenu::aboutToHide, &painted, [&] {
+        painted.region = QRegion();
+        w.installEventFilter(&painted);
+    });
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[0]).center());
+    w.removeEventFilter(&painted);
+    EXPECT_FALSE(menu->isVisible());
+    ASSERT_TRUE(drawnBeforeWork) << "the entry's work did not run";
+    EXPECT_TRUE((QRegion(under) - *drawnBeforeWork).isEmpty())
+        << "the window under the menu was not drawn before the work";
 }
 
 // The periodic upload's window comes up without taking the keyboard from the window in use.

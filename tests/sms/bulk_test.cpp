@@ -197,7 +197,9 @@ TEST_F(BulkSms, ARunThatFailsGoesOnAfterTheLastSentRecipient) {
     folder.RefuseSms("no_more", "BEFORE INSERT", "tblsmsdata", "dolu");
     kit.Advance(1);
     const std::string message = NextMessage();
-    EXPECT_EQ(message.rfind("Hata No  : ", 0), 0u) << message;
+    // The message went: that comes first, the run's error report of the log after it.
+    EXPECT_EQ(message.rfind("SMS gönderildi; ", 0), 0u) << message;
+    EXPECT_NE(message.find("\n\nHata No  : "), std::string::npos) << message;
     EXPECT_NE(message.find("\n\nAçıklama : "), std::string::npos);
     EXPECT_FALSE(s.Running());
     EXPECT_EQ(s.NextRecipient(), 3);

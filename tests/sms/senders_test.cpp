@@ -373,10 +373,23 @@ TEST_F(RecordSms, EverySenderTellsAMessageThatWentOutUnloggedAsSent) {
         while (kit.PendingMessages() > 0) ADD_FAILURE() << NextMessage();
     }
     EXPECT_TRUE(Log().empty());
-    const std::string told = SentNotLoggedText(locked);
-    EXPECT_NE(told.find("SMS gönderildi"), std::string::npos) << told;
-    EXPECT_NE(told.find(locked.Cause()), std::string::npos) << told;
-    EXPECT_EQ(told.find("yeniden deneyin"), std::string::npos) << told;
+    // It opens with the message that went, never as a failure; the log's failure follows.
+    const db::DbError unknown(db::DbErrorCode::OutcomeUnknown, "bağlantı koptu");
+    const struct {
+        const db::DbError& failure;
+        const char* opening;
+    } cases[] = {
+        {locked, "SMS gönderildi; ancak SMS kayıtlarına yazılamadı."},
+        {unknown, "SMS gönderildi; SMS kayıtlarına yazılıp yazılmadığı bilinmiyor."},
+    };
+    for (const auto& c : cases) {
+        const std::string told = SentNotLoggedText(c.failure);
+        EXPECT_TRUE(told.starts_with(std::string(c.opening) +
+                                     "\nMesaj alıcıya gitti: yeniden göndermeyin.\n\nHata No"))
+            << told;
+        EXPECT_NE(told.find(c.failure.Cause()), std::string::npos) << told;
+        EXPECT_EQ(told.find("yeniden deneyin"), std::string::npos) << told;
+    }
 }
 
 }  // namespace

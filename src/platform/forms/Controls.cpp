@@ -532,6 +532,9 @@ bool Menu::UserChoose() {
     if (!Owner().AcceptsInput() || !EffectiveMenuVisible() || !EffectiveMenuEnabled() ||
         IsSeparator())
         return false;
+    // The menu closes as it is chosen: the window is drawn so before the entry's work, which may
+    // hold the program (a screen whose load waits for another computer's lock).
+    Owner().app().DoEvents();
     Fire(Click);
     return true;
 }

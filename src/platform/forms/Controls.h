@@ -458,7 +458,7 @@ class Menu : public Control {
     bool EffectiveMenuEnabled() const;
     bool IsFocusableKind() const override { return false; }
     // A click by the user: only when the entry and its parents are visible and enabled and the
-    // form takes input.
+    // form takes input. The window is drawn (the menu closed) before Click runs.
     bool UserChoose();
 
   private:

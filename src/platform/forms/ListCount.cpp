@@ -25,6 +25,11 @@ void ShowListReading(Label& label) {
     label.Owner().app().DoEvents();
 }
 
+void ShowListReading(Frame& frame) {
+    frame.SetCaption(std::string(kListReadingText));
+    frame.Owner().app().DoEvents();
+}
+
 void ShowListCount(Label& label, FlexGrid& grid, std::function<std::string(int rows)> found) {
     // A list still to be counted says nothing of its count until it is; one that finds its rows
     // as it reads them says the rows found so far.

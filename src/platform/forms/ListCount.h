@@ -10,6 +10,7 @@
 
 namespace kavorin::forms {
 
+class Frame;
 class Label;
 
 // The caption of a list's count label: `found` (the screen's own words, "Toplam 12 Kayıt
@@ -25,6 +26,8 @@ inline constexpr std::string_view kListReadingText = "Kayıtlar Okunuyor...";
 // would show the count of the list before it, or 0, meanwhile. ShowListCount shows the count
 // when the read is done.
 void ShowListReading(Label& label);
+// The same on a frame whose caption titles its list (a month's entries and their total).
+void ShowListReading(Frame& frame);
 
 // Shows the count of the grid's list in `label`, from `found(rows)` (the rows below the header)
 // as ListCountCaption words it, and lets a cut found later (the rest of a long list read while

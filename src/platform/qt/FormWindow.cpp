@@ -92,6 +92,7 @@ void FormWindow::BuildMenus() {
                 QMenu* sub =
                     into ? into->addMenu(Q(m->Caption())) : menuBar_->addMenu(Q(m->Caption()));
                 a = sub->menuAction();
+                QObject::connect(sub, &QMenu::aboutToHide, this, [this] { menuClosed_ = true; });
                 fill(m, sub);
             } else {
                 // An entry without children (in the bar too) acts on its own, opening nothing.
@@ -238,6 +239,12 @@ void FormWindow::BringForward() {
     if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
     raise();
     if (!form_->ShowsWithoutActivating()) activateWindow();
+}
+
+void FormWindow::DrawUnderClosedMenu() {
+    if (!menuClosed_ || !isVisible()) return;
+    menuClosed_ = false;
+    repaint();
 }
 
 bool FormWindow::event(QEvent* e) {

@@ -37,6 +37,10 @@ class FormWindow : public QWidget, private ViewHost {
     QWidget* Client() const override;
     // The window system has had it drawn at least once.
     bool Drawn() const { return drawn_; }
+    // Draws it now, whole, when one of its menus closed over it since: the window system asks for
+    // the part under the menu only a moment later, and what is drawn meanwhile (the menu bar) may
+    // not cover it.
+    void DrawUnderClosedMenu();
 
   protected:
     bool event(QEvent* e) override;
@@ -67,6 +71,7 @@ class FormWindow : public QWidget, private ViewHost {
     void BringForward();
     bool HandleKey(ControlView& v, QKeyEvent* e);
     bool drawn_ = false;
+    bool menuClosed_ = false;
     ControlView* ViewOfWidget(QObject* o);
 
     QtFrontend& fe_;

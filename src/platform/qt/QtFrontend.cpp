@@ -156,6 +156,9 @@ void QtFrontend::IdleWorkAdded() {
 void QtFrontend::DoEvents() {
     SyncAll();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // A window that a menu closed over just now (a menu entry's work follows) is drawn at once,
+    // not left with the menu drawn open over it until the work is done.
+    for (auto& [form, window] : windows_) window->DrawUnderClosedMenu();
     // A window shown just now is drawn once the window system has put it up, a moment later:
     // that moment is waited for (up to kFirstDrawMs), so that work that holds the program next
     // (a server that does not answer) does not leave the window empty.
