@@ -40,11 +40,14 @@ struct Outcome {
     std::string shown;   // what the screens show at the end
     std::int64_t statements = 0;
     bool met = false;
-    std::string failed;   // the text of the statement that failed
-    bool inside = false;  // a connection stands inside a transaction after it
+    std::string failed;         // the text of the statement that failed
+    bool inside = false;        // a connection stands inside a transaction after it
+    bool failedInSave = false;  // the statement failed while a save ran
     // What the action (a load: its opening, and the write tried while its failure is told)
     // reached, where the fault meets it; the gates asked by the write tried after a load too.
     Reach reach;
+    // The writes of a row asked for while the row a screen loaded to save stood not read.
+    int writesOfUnreadRow = 0;
 };
 
 // Runs the action on a fresh program folder, under the fault when one is given.

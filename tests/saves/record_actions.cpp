@@ -130,7 +130,6 @@ std::vector<WriteAction> RecordActions() {
              b.kit.Type(f->Text10, "EKRAN DEĞİŞTİ");
          },
          [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>()->Command1); }},
-        // With its used part back to stock and its lent spare free again.
         // A completed record whose lent spare comes back, of a device seen before: the visits
         // are numbered again.
         {"record_save_returning_spare", kRecordTables,
@@ -144,6 +143,7 @@ std::vector<WriteAction> RecordActions() {
              b.kit.Type(b.OpenRecord(no)->Text10, " TAMAM");
          },
          [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>()->Command1); }},
+        // With its used part back to stock and its lent spare free again.
         {"record_delete", kRecordTables,
          [](SaveBench& b) {
              const long long part = b.AddPart("P-1", "KABLO", 5);

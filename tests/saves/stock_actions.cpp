@@ -91,6 +91,7 @@ std::vector<FailedLoad> StockLoads() {
         if (const auto card = b.Loaded<Form202>()) {
             card->Text12.SetText("X");
             card->Text5.SetText("X");
+            for (forms::TextBox* price : {&card->M1, &card->M2, &card->M3}) price->SetText("1");
             b.kit.Click(card->Command12);
         }
         if (const auto entry = b.Loaded<Form203>()) {

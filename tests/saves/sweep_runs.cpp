@@ -77,14 +77,17 @@ constexpr std::int64_t kAfterAction = 3000;
 // What a run reaches of the program's writes, saves and loads: the screens' loads, gates and
 // saves as the application's watch hears them, and each write of a row as the watch of its
 // database's connection hears it. Loads, saves and writes count while the fault is on (where it
-// meets them), the gates of the whole run.
+// meets them), the gates of the whole run. It also counts the writes asked for while the row a
+// screen loaded to save stands not read (its load failed or found no row), whatever the gate says.
 class ReachWatch final : public forms::SaveWatch {
   public:
     explicit ReachWatch(Reach& reach) : reach_(reach) {}
 
     bool faulting = false;
+    int writesOfUnreadRow = 0;
 
     void Wrote(const std::source_location& where) {
+        if (unread_) ++writesOfUnreadRow;
         if (!faulting) return;
         reach_.writes.insert(SiteOf(where));
         for (OpenSave& save : saves_) save.wrote = true;
@@ -92,10 +95,13 @@ class ReachWatch final : public forms::SaveWatch {
     void RowLoading(const std::source_location& where) override {
         if (faulting) reach_.loads.insert(SiteOf(where));
     }
-    void WriteAsked(const std::source_location& where, bool may) override {
+    void RowLoaded(const std::source_location&, bool read) override { unread_ = !read; }
+    void WriteAsked(const std::source_location& where, bool read) override {
         reach_.asked.insert(SiteOf(where));
-        if (!may) reach_.gated.insert(SiteOf(where));
+        if (!read) reach_.gated.insert(SiteOf(where));
     }
+    // Whether a save runs now.
+    bool Saving() const { return !saves_.empty(); }
     void SaveBegins(const std::source_location& where) override {
         saves_.push_back({SiteOf(where), false});
     }
@@ -112,29 +118,47 @@ class ReachWatch final : public forms::SaveWatch {
     };
     Reach& reach_;
     std::vector<OpenSave> saves_;
+    bool unread_ = false;
 };
 
-// Sets a watch of what the run reaches on the application for as long as it lives.
-ReachWatch& WatchReach(forms::App& app, Reach& reach) {
-    auto watch = std::make_unique<ReachWatch>(reach);
-    ReachWatch& set = *watch;
-    app.SetService<forms::SaveWatch>(std::move(watch));
-    return set;
-}
+// The watch of what a run reaches, on the application and on both databases of the program, for
+// as long as it lives.
+class WatchedReach {
+  public:
+    WatchedReach(forms::App& app, Reach& reach)
+        : app_(app), dbs_{program::OpenMainDb(app), program::OpenSmsDb(app)} {
+        auto watch = std::make_unique<ReachWatch>(reach);
+        watch_ = watch.get();
+        app.SetService<forms::SaveWatch>(std::move(watch));
+        for (const db::Database& db : dbs_)
+            db::TrafficOf(db).writing = [this](const std::source_location& where) {
+                watch_->Wrote(where);
+            };
+    }
+    ~WatchedReach() {
+        for (const db::Database& db : dbs_) db::TrafficOf(db).writing = nullptr;
+        app_.SetService<forms::SaveWatch>(nullptr);
+    }
+    WatchedReach(const WatchedReach&) = delete;
+    WatchedReach& operator=(const WatchedReach&) = delete;
+
+    ReachWatch& operator*() const { return *watch_; }
+    ReachWatch* operator->() const { return watch_; }
+
+  private:
+    forms::App& app_;
+    std::vector<db::Database> dbs_;
+    ReachWatch* watch_;
+};
 
 // Both databases of the program (the main data and the SMS data) under one fault, their
-// statements counted together from the moment it is set, and the writes made on them told to
-// the run's watch of its reach.
+// statements counted together from the moment it is set; what the run reaches counts meanwhile.
 class ProgramFault {
   public:
     ProgramFault(const forms::App& app, std::optional<Fault> fault, ReachWatch& reach)
         : dbs_{program::OpenMainDb(app), program::OpenSmsDb(app)}, fault_(fault), reach_(reach) {
-        for (const db::Database& db : dbs_) {
+        for (const db::Database& db : dbs_)
             SetStatementFault(db, [this](std::int64_t, std::string_view sql) { return Meet(sql); });
-            db::TrafficOf(db).writing = [this](const std::source_location& where) {
-                reach_.Wrote(where);
-            };
-        }
         reach_.faulting = true;
     }
     ~ProgramFault() { Lift(); }
@@ -142,10 +166,7 @@ class ProgramFault {
     ProgramFault& operator=(const ProgramFault&) = delete;
 
     void Lift() {
-        for (const db::Database& db : dbs_) {
-            SetStatementFault(db, nullptr);
-            db::TrafficOf(db).writing = nullptr;
-        }
+        for (const db::Database& db : dbs_) SetStatementFault(db, nullptr);
         reach_.faulting = false;
     }
     // Whether a connection of the program stands inside a transaction.
@@ -157,12 +178,16 @@ class ProgramFault {
     std::int64_t sent = 0;  // statements sent since it was set
     bool met = false;       // the statement it fails was sent
     std::string failed;     // its text
+    bool inSave = false;    // it was sent while a save ran (its write or what it read again)
 
   private:
     db::StatementFate Meet(std::string_view sql) {
         ++sent;
         if (!fault_ || sent < fault_->at) return db::StatementFate::Sent;
-        if (sent == fault_->at) failed = std::string(sql.substr(0, 160));
+        if (sent == fault_->at) {
+            failed = std::string(sql.substr(0, 160));
+            inSave = reach_.Saving();
+        }
         met = true;
         return FateOf(*fault_, sent);
     }
@@ -211,9 +236,11 @@ std::int64_t MessagesSent(const SaveBench& b) {
 std::string Shown(const forms::App& app) {
     std::ostringstream out;
     for (const forms::Form* f : app.LoadedForms()) {
-        out << f->Name() << (f->Visible() ? "\n" : " (hidden)\n");
+        out << f->Name() << (f->Visible() ? "" : " (hidden)") << (f->Enabled() ? "" : " (disabled)")
+            << "\n";
         for (const forms::Control* c : f->Controls()) {
-            out << "  " << c->Name() << "(" << c->Index() << ")=";
+            out << "  " << c->Name() << "(" << c->Index() << ")"
+                << (c->Enabled() ? "=" : " (disabled)=");
             if (const auto* t = dynamic_cast<const forms::TextBox*>(c)) {
                 out << t->Text();
             } else if (const auto* l = dynamic_cast<const forms::Label*>(c)) {
@@ -287,8 +314,9 @@ Outcome RunAction(const WriteAction& action, std::optional<Fault> fault) {
     o.before = Digest(b, action.tables, action.smsTables);
     o.smsBefore = Digest(b, {}, action.smsTables);
     const std::int64_t sentBefore = MessagesSent(b);
+    const WatchedReach reach(b.kit.app, o.reach);
     {
-        ProgramFault watch(b.kit.app, fault, WatchReach(b.kit.app, o.reach));
+        ProgramFault watch(b.kit.app, fault, *reach);
         action.act(b);
         b.kit.Advance(kAfterAction);
         watch.Lift();
@@ -296,13 +324,13 @@ Outcome RunAction(const WriteAction& action, std::optional<Fault> fault) {
         o.met = watch.met;
         o.failed = watch.failed;
         o.inside = watch.Inside();
+        o.failedInSave = watch.inSave;
     }
     Collect(b, o);
     o.after = Digest(b, action.tables, action.smsTables);
     o.smsAfter = Digest(b, {}, action.smsTables);
     o.sent = MessagesSent(b) - sentBefore;
     o.shown = Shown(b.kit.app);
-    b.kit.app.SetService<forms::SaveWatch>(nullptr);
     return o;
 }
 
@@ -313,6 +341,7 @@ Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault) {
     }
     Outcome o;
     o.before = Digest(b, load.tables);
+    const WatchedReach reach(b.kit.app, o.reach);
     bool tried = false;
     const auto tryWrite = [&] {
         if (std::exchange(tried, true)) return;
@@ -320,7 +349,7 @@ Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault) {
         b.kit.Advance(kAfterAction);
     };
     {
-        ProgramFault watch(b.kit.app, fault, WatchReach(b.kit.app, o.reach));
+        ProgramFault watch(b.kit.app, fault, *reach);
         b.kit.dialogs.whileShown = [&](const forms::MessageRequest& m) {
             if (FailureTold(m.text)) tryWrite();
         };
@@ -338,7 +367,7 @@ Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault) {
     Collect(b, o);
     o.after = Digest(b, load.tables);
     o.shown = Shown(b.kit.app);
-    b.kit.app.SetService<forms::SaveWatch>(nullptr);
+    o.writesOfUnreadRow = reach->writesOfUnreadRow;
     return o;
 }
 

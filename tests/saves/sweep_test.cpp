@@ -31,6 +31,9 @@ TEST_P(SaveSweep, WhatTheUserIsToldIsWhatIsStored) {
             EXPECT_TRUE(o.met);
             EXPECT_FALSE(o.inside) << "a connection stands inside a transaction after the failure";
             if (kind != FaultKind::Lost) EXPECT_LE(o.failures, 1) << "a failure is told once";
+            // A save tells how it ended, what it read again after its write included.
+            if (o.failedInSave && action.telling == Telling::EveryFailure)
+                EXPECT_GE(o.failures, 1) << "a failure inside a save is told";
             if (action.telling == Telling::Quietly) {
                 // Work of the program's own claims nothing: what it writes is there or not.
                 EXPECT_TRUE(o.after == o.before || o.after == whole.after) << o.after;
@@ -83,6 +86,9 @@ TEST_P(FailedLoadSweep, AScreenWhoseRowWasNotReadNeverWritesIt) {
             const Fault fault{kind, k};
             const Outcome o = RunLoad(load, fault);
             SCOPED_TRACE(Trace(fault, read.statements, o, o.messages));
+            // Whatever the screen then holds, it asks for no write while its row stands not read,
+            // whether or not the write would change what is stored.
+            EXPECT_EQ(o.writesOfUnreadRow, 0) << "a write asked for while the row was not read";
             EXPECT_TRUE(o.met);
             EXPECT_FALSE(o.inside) << "a connection stands inside a transaction after the failure";
             if (kind != FaultKind::Lost) EXPECT_LE(o.failures, 1) << "a failure is told once";

@@ -34,9 +34,12 @@ bool LoadRow(Form& form, LoadedRow& row, const std::function<bool()>& read,
         if (read()) row.SetRead();
     } catch (const db::DbError& e) {
         row.SetReadFailed(e);
+        if (SaveWatch* watch = WatchOf(form)) watch->RowLoaded(where, false);
         form.MsgBox(FailureText(e), vbExclamation);
         form.Unload();
+        return false;
     }
+    if (SaveWatch* watch = WatchOf(form)) watch->RowLoaded(where, row.IsRead());
     return row.IsRead();
 }
 

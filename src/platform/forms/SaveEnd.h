@@ -62,6 +62,8 @@ class SaveWatch {
   public:
     virtual ~SaveWatch() = default;
     virtual void RowLoading(const std::source_location& where) = 0;
+    // The load at `where` ended, and whether its row was read.
+    virtual void RowLoaded(const std::source_location& where, bool read) = 0;
     // MayWrite asked, and whether the row was read.
     virtual void WriteAsked(const std::source_location& where, bool read) = 0;
     virtual void SaveBegins(const std::source_location& where) = 0;
