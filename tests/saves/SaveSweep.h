@@ -22,22 +22,31 @@
 //     std::vector<WriteAction> CashActions() {
 //         return {{"cash_entry", {"Kasa"},
 //                  [](SaveBench& b) { ... open the screen, type ... },
-//                  [](SaveBench& b) { b.kit.Click(b.Loaded<Form170>().Command1); }}};
+//                  [](SaveBench& b) { b.kit.Click(b.Loaded<Form170>()->Command1); }}};
 //     }
-//     INSTANTIATE_TEST_SUITE_P(Cash, SaveSweep, ::testing::ValuesIn(CashActions()), ActionName);
+//     KAVORIN_SAVE_SWEEP(Cash, CashActions);
+//
+// The sweep knows its reach (reach_test.cpp): every write of a row the program's code asks for
+// (each AddNew, Edit and Delete of a recordset), every save it runs (RunSave) and every row a
+// screen loads to save (LoadRow), each known by its line in the sources, must be reached by a
+// row, where the row's faults meet it: a write or a save by the action of a write action, a load
+// by the opening of a failed load.
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/db/DbError.h"
 #include "platform/db/StatementWatch.h"
 #include "platform/forms/Forms.h"
 #include "program/ProgramValues.h"
+#include "program/ScreenRegistry.h"
 #include "record/Form7.h"
 #include "support/ProgramFolder.h"
 #include "support/ScreenTestKit.h"
@@ -47,6 +56,32 @@ namespace kavorin::saves {
 
 using forms::testing::ScreenTestKit;
 using kavorin::testing::ProgramFolder;
+
+// A screen as the registry holds it at each use, never kept: a save closes its dialog and the
+// dialog is freed, so a row that goes on after an action that may close its screen asks first
+// whether it is still open. Using one that is gone fails the row.
+template <class F>
+class Live {
+  public:
+    Live(std::function<F*()> find, std::string name)
+        : find_(std::move(find)), name_(std::move(name)) {}
+
+    // Whether the screen is open now.
+    bool Open() const { return find_() != nullptr; }
+    explicit operator bool() const { return Open(); }
+    F* operator->() const { return &Here(); }
+    F& operator*() const { return Here(); }
+
+  private:
+    F& Here() const {
+        if (F* f = find_()) return *f;
+        ADD_FAILURE() << name_ << " is used while it is not open";
+        throw std::logic_error(name_ + " is not open");
+    }
+
+    std::function<F*()> find_;
+    std::string name_;
+};
 
 // A program folder with a signed-in manager, every screen registered, the main screen loaded
 // and idle, and the lists of the main screen's cache filled.
@@ -62,20 +97,20 @@ class SaveBench {
     long long Number(const std::string& sql) const;
 
     // Opens the record screen as a list does and lets it load.
-    record::Form7& OpenRecord(int no);
-    // The screen F, which must be loaded.
+    Live<record::Form7> OpenRecord(int no);
+    // The screen F.
     template <class F>
-    F& Loaded() {
-        F* f = kit.app.IfLoaded<F>();
-        if (f == nullptr) throw std::logic_error("screen not loaded");
-        return *f;
+    Live<F> Loaded() {
+        return {[this] { return kit.app.IfLoaded<F>(); }, typeid(F).name()};
     }
-    // The loaded screen of the name given, as F.
+    // The screen of the name given, as F.
     template <class F>
-    F& Loaded(const char* name) {
-        auto* f = dynamic_cast<F*>(program::ScreenRegistry::Of(kit.app).IfLoaded(kit.app, name));
-        if (f == nullptr) throw std::logic_error(std::string(name) + " not loaded");
-        return *f;
+    Live<F> Loaded(const char* name) {
+        return {[this, name] {
+                    return dynamic_cast<F*>(
+                        program::ScreenRegistry::Of(kit.app).IfLoaded(kit.app, name));
+                },
+                name};
     }
 
     ScreenTestKit kit;
@@ -188,4 +223,31 @@ inline void PrintTo(const FailedLoad& load, std::ostream* out) {
 
 class FailedLoadSweep : public ::testing::TestWithParam<FailedLoad> {};
 
+// The tables of rows of every subsystem's file, for the reach check, as the files instantiate
+// them: a table the sweep runs is one the reach check counts.
+struct SweepTables {
+    std::vector<std::vector<WriteAction> (*)()> actions;
+    std::vector<std::vector<FailedLoad> (*)()> loads;
+};
+inline SweepTables& Tables() {
+    static SweepTables tables;
+    return tables;
+}
+inline bool AddTable(std::vector<WriteAction> (*rows)()) {
+    Tables().actions.push_back(rows);
+    return true;
+}
+inline bool AddTable(std::vector<FailedLoad> (*rows)()) {
+    Tables().loads.push_back(rows);
+    return true;
+}
+
 }  // namespace kavorin::saves
+
+// A subsystem's write actions and failed loads, run by the sweep and counted by its reach check.
+#define KAVORIN_SAVE_SWEEP(Group, Rows)                                                  \
+    INSTANTIATE_TEST_SUITE_P(Group, SaveSweep, ::testing::ValuesIn(Rows()), ActionName); \
+    [[maybe_unused]] const bool Group##SweepCounted = ::kavorin::saves::AddTable(Rows)
+#define KAVORIN_LOAD_SWEEP(Group, Rows)                                                      \
+    INSTANTIATE_TEST_SUITE_P(Group, FailedLoadSweep, ::testing::ValuesIn(Rows()), LoadName); \
+    [[maybe_unused]] const bool Group##LoadSweepCounted = ::kavorin::saves::AddTable(Rows)

@@ -42,7 +42,7 @@ void TypeEntry(SaveBench& b, const char* type) {
 }
 
 // An income entry of the signed-in user, opened in the edit dialog from the month list.
-Form171& EntryDialog(SaveBench& b) {
+Live<Form171> EntryDialog(SaveBench& b) {
     b.folder.Exec(
         "INSERT INTO Kasa (kasaislem, kasaturu, kasaodeme, kasatutar, kasatarih, kasauser, "
         "kasabilgi) VALUES ('GELIR', 'KİRA GELİRİ', 'P', 80, '2024-03-02', 'AHMET', 'ESKİ');");
@@ -71,7 +71,7 @@ void FirmInvoiceFields(cash::FirmInvoiceScreen& f) {
     f.M1.SetText("250");
 }
 
-firmacarifrm3& FirmInvoice(SaveBench& b) {
+Live<firmacarifrm3> FirmInvoice(SaveBench& b) {
     b.kit.DblClickCell(FirmList(b).Grid1, 1, 1);
     b.kit.Advance(150);
     return b.Loaded<firmacarifrm3>();
@@ -81,36 +81,36 @@ std::vector<WriteAction> CashActions() {
     return {
         {"cash_income_entry", kCashTables,
          [](SaveBench& b) { TypeEntry<Form170>(b, "KİRA GELİRİ"); },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form170>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form170>()->Command1); }},
         {"cash_expense_entry", kCashTables, [](SaveBench& b) { TypeEntry<Form17>(b, "ELEKTRİK"); },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form17>().Command1); }},
-        {"cash_entry_change", kCashTables, [](SaveBench& b) { EntryDialog(b).M1.SetText("75"); },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form171>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form17>()->Command1); }},
+        {"cash_entry_change", kCashTables, [](SaveBench& b) { EntryDialog(b)->M1.SetText("75"); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form171>()->Command1); }},
         {"cash_entry_deletion", kCashTables,
          [](SaveBench& b) {
              EntryDialog(b);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form171>().Command2); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form171>()->Command2); }},
         {"firm_invoice", kFirmTables,
          [](SaveBench& b) {
              b.kit.Click(FirmList(b).Command1);
-             FirmInvoiceFields(b.Loaded<firmacarifrm2>());
+             FirmInvoiceFields(*b.Loaded<firmacarifrm2>());
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<firmacarifrm2>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<firmacarifrm2>()->Command1); }},
         {"firm_invoice_change", kFirmTables,
-         [](SaveBench& b) { FirmInvoice(b).M1.SetText("1200"); },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<firmacarifrm3>().Command1); }},
+         [](SaveBench& b) { FirmInvoice(b)->M1.SetText("1200"); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<firmacarifrm3>()->Command1); }},
         {"firm_invoice_deletion", kFirmTables,
          [](SaveBench& b) {
              FirmInvoice(b);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<firmacarifrm3>().Command3); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<firmacarifrm3>()->Command3); }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Cash, SaveSweep, ::testing::ValuesIn(CashActions()), ActionName);
+KAVORIN_SAVE_SWEEP(Cash, CashActions);
 
 std::vector<FailedLoad> CashLoads() {
     return {
@@ -121,29 +121,31 @@ std::vector<FailedLoad> CashLoads() {
                  "kasauser) VALUES ('GELIR', 'KİRA GELİRİ', 'P', 80, '2024-03-02', 'AHMET');");
              EntryScreen<Form170>(b);
          },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form170>().Grid1, 1, 3); },
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form170>()->Grid1, 1, 3); },
          [](SaveBench& b) {
-             if (auto* d = b.kit.app.IfLoaded<Form171>()) {
-                 d->M1.SetText("5");
-                 b.kit.Click(d->Command1);
-                 b.kit.Answer(forms::vbYes);
-                 b.kit.Click(d->Command2);
-             }
+             const auto d = b.Loaded<Form171>();
+             if (!d) return;
+             d->M1.SetText("5");
+             b.kit.Click(d->Command1);
+             if (!d) return;  // saved and closed
+             b.kit.Answer(forms::vbYes);
+             b.kit.Click(d->Command2);
          }},
         {"firm_invoice", kFirmTables, [](SaveBench& b) { FirmList(b); },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<firmacarifrm1>().Grid1, 1, 1); },
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<firmacarifrm1>()->Grid1, 1, 1); },
          [](SaveBench& b) {
-             if (auto* f = b.kit.app.IfLoaded<firmacarifrm3>()) {
-                 FirmInvoiceFields(*f);
-                 b.kit.Click(f->Command1);
-                 b.kit.Answer(forms::vbYes);
-                 b.kit.Click(f->Command3);
-             }
+             const auto f = b.Loaded<firmacarifrm3>();
+             if (!f) return;
+             FirmInvoiceFields(*f);
+             b.kit.Click(f->Command1);
+             if (!f) return;  // saved and closed
+             b.kit.Answer(forms::vbYes);
+             b.kit.Click(f->Command3);
          }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Cash, FailedLoadSweep, ::testing::ValuesIn(CashLoads()), LoadName);
+KAVORIN_LOAD_SWEEP(Cash, CashLoads);
 
 }  // namespace
 }  // namespace kavorin::saves

@@ -29,7 +29,7 @@ Form26& DealerList(SaveBench& b) {
     return list;
 }
 
-Form27& DealerCard(SaveBench& b) {
+Live<Form27> DealerCard(SaveBench& b) {
     b.kit.DblClickCell(DealerList(b).Grid1, 1, 1);
     b.kit.Advance(100);
     return b.Loaded<Form27>();
@@ -46,52 +46,53 @@ std::vector<WriteAction> DealerActions() {
              b.kit.Select(f.Combo1, "ARI");
              b.kit.Type(f.M2, "50");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form23>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form23>()->Command1); }},
         {"dealer_card_new", kDealerTables,
          [](SaveBench& b) {
              b.kit.Click(DealerList(b).Command1);
              b.kit.Advance(100);
-             b.Loaded<Form27>().Text1.SetText("YENİ BAYİ");
+             b.Loaded<Form27>()->Text1.SetText("YENİ BAYİ");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form27>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form27>()->Command1); }},
         {"dealer_card_change", kDealerTables,
-         [](SaveBench& b) { DealerCard(b).Text4.SetText("2121112233"); },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form27>().Command1); }},
+         [](SaveBench& b) { DealerCard(b)->Text4.SetText("2121112233"); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form27>()->Command1); }},
         {"dealer_card_deletion", kDealerTables,
          [](SaveBench& b) {
              DealerCard(b);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form27>().Command14); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form27>()->Command14); }},
         {"quick_new_dealer", kDealerTables,
          [](SaveBench& b) {
              auto& finder = b.kit.Open<Form54>();
              b.kit.Advance(300);
              b.kit.Click(finder.Command32);
-             b.Loaded<Form541>().Text1.SetText("YENİ BAYİ");
+             b.Loaded<Form541>()->Text1.SetText("YENİ BAYİ");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form541>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form541>()->Command1); }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Dealers, SaveSweep, ::testing::ValuesIn(DealerActions()), ActionName);
+KAVORIN_SAVE_SWEEP(Dealers, DealerActions);
 
 std::vector<FailedLoad> DealerLoads() {
     return {
         {"dealer_card", kDealerTables, [](SaveBench& b) { DealerList(b); },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form26>().Grid1, 1, 1); },
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form26>()->Grid1, 1, 1); },
          [](SaveBench& b) {
-             if (auto* card = b.kit.app.IfLoaded<Form27>()) {
-                 card->Text1.SetText("BAŞKA");
-                 b.kit.Click(card->Command1);
-                 b.kit.Answer(forms::vbYes);
-                 b.kit.Click(card->Command14);
-             }
+             const auto card = b.Loaded<Form27>();
+             if (!card) return;
+             card->Text1.SetText("BAŞKA");
+             b.kit.Click(card->Command1);
+             if (!card) return;  // saved and closed
+             b.kit.Answer(forms::vbYes);
+             b.kit.Click(card->Command14);
          }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Dealers, FailedLoadSweep, ::testing::ValuesIn(DealerLoads()), LoadName);
+KAVORIN_LOAD_SWEEP(Dealers, DealerLoads);
 
 }  // namespace
 }  // namespace kavorin::saves

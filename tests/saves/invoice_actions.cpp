@@ -67,28 +67,39 @@ void OpenLine(SaveBench& b) {
     program::OpenScreen(
         b.kit.app, "Form210",
         stock_invoices::LineDeletionHandOver{
-            b.Loaded<Form205>(), std::to_string(b.Number("SELECT MAX(asparid) FROM ASPARCA")),
+            *b.Loaded<Form205>(), std::to_string(b.Number("SELECT MAX(asparid) FROM ASPARCA")),
             std::to_string(b.Number("SELECT MAX(asfatid) FROM ASFATURA"))});
 }
 
 std::vector<WriteAction> InvoiceActions() {
     return {
         {"purchase_invoice", kInvoiceTables, [](SaveBench& b) { Purchase(b); },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form206>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form206>()->Command1); }},
+        // A line added to an invoice of the number that is stored already.
+        {"purchase_invoice_addition", kInvoiceTables,
+         [](SaveBench& b) {
+             b.folder.Exec(
+                 "INSERT INTO ASFATURA (asfattip, asfatfirma, asfatfatno, asfatfattar, "
+                 "asfattoplam, asfatodenen, asfatkalan) VALUES ('A', 'ACME', 'F-9', '2024-03-15', "
+                 "14, 0, 14);");
+             Purchase(b);
+             b.kit.Answer(forms::vbYes);
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form206>()->Command1); }},
         {"sale_invoice", kInvoiceTables, [](SaveBench& b) { Sale(b); },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form207>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form207>()->Command1); }},
         {"purchase_cash_posting", kInvoiceTables,
          [](SaveBench& b) {
              b.kit.Click(Purchase(b).Command1);
              b.kit.Advance(100);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<cash::CashPosting>("Form218").Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<cash::CashPosting>("Form218")->Command1); }},
         {"sale_cash_posting", kInvoiceTables,
          [](SaveBench& b) {
              b.kit.Click(Sale(b).Command1);
              b.kit.Advance(100);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<cash::CashPosting>("Form219").Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<cash::CashPosting>("Form219")->Command1); }},
         {"invoice_layout",
          {"tblgeneltan"},
          [](SaveBench& b) {
@@ -96,7 +107,7 @@ std::vector<WriteAction> InvoiceActions() {
              b.kit.Advance(100);
              s.txtyan[1].SetText("1500");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<invoice_print::faturafrm1>().Command2); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<invoice_print::faturafrm1>()->Command2); }},
         {"invoice_line_deletion", kInvoiceTables,
          [](SaveBench& b) {
              LineAndReport(b);
@@ -104,17 +115,17 @@ std::vector<WriteAction> InvoiceActions() {
              b.kit.Advance(250);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form210>().Command14); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form210>()->Command14); }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Invoices, SaveSweep, ::testing::ValuesIn(InvoiceActions()), ActionName);
+KAVORIN_SAVE_SWEEP(Invoices, InvoiceActions);
 
 std::vector<FailedLoad> InvoiceLoads() {
     return {
         {"invoice_line", kInvoiceTables, LineAndReport, OpenLine,
          [](SaveBench& b) {
-             if (auto* d = b.kit.app.IfLoaded<Form210>()) {
+             if (const auto d = b.Loaded<Form210>()) {
                  b.kit.Answer(forms::vbYes);
                  b.kit.Click(d->Command14);
              }
@@ -122,7 +133,7 @@ std::vector<FailedLoad> InvoiceLoads() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Invoices, FailedLoadSweep, ::testing::ValuesIn(InvoiceLoads()), LoadName);
+KAVORIN_LOAD_SWEEP(Invoices, InvoiceLoads);
 
 }  // namespace
 }  // namespace kavorin::saves

@@ -5,6 +5,7 @@
 #include "record/OpenRecordScreen.h"
 #include "record_ledgers/Form32.h"
 #include "record_ledgers/Form33.h"
+#include "record_ledgers/Form34.h"
 #include "record_ledgers/Form37.h"
 #include "record_ledgers/Form71.h"
 #include "record_ledgers/Form72.h"
@@ -18,6 +19,7 @@ namespace {
 using record::Form7;
 using record_ledgers::Form32;
 using record_ledgers::Form33;
+using record_ledgers::Form34;
 using record_ledgers::Form37;
 using record_ledgers::Form71;
 using record_ledgers::Form72;
@@ -25,7 +27,7 @@ using record_ledgers::Form75;
 using record_ledgers::Form76;
 
 // The record screen of a new record, kept for the action.
-Form7& RecordOpen(SaveBench& b, const std::string& set = {}) {
+Live<Form7> RecordOpen(SaveBench& b, const std::string& set = {}) {
     return b.OpenRecord(b.AddRecord(set));
 }
 
@@ -34,6 +36,20 @@ int AddSpare(SaveBench& b) {
         "INSERT INTO yedekcihaz (ycmarka, ycmodel, ycserino, ycdurum, yckayno) VALUES "
         "('VESTEL', 'V1', 'Y100', 'SERVİSTE', '');");
     return static_cast<int>(b.Number("SELECT MAX(ycid) FROM yedekcihaz"));
+}
+
+// The spare device lent with the record.
+void LendSpare(SaveBench& b, int no) {
+    b.folder.Exec("UPDATE yedekcihaz SET ycdurum='MÜŞTERİDE', yckayno='" + std::to_string(no) +
+                  "' WHERE ycid=" + std::to_string(AddSpare(b)) + ";");
+}
+
+// Two of the part used on the record.
+void AddUsedPart(SaveBench& b, int no, long long part) {
+    b.folder.Exec(
+        "INSERT INTO raporlar (rapkn, rapparno, rapparkodu, rapac, rapadet, rapucret, "
+        "rapalfiyat) VALUES ('" +
+        std::to_string(no) + "', " + std::to_string(part) + ", 'P-1', 'KABLO', 2, 10, 4);");
 }
 
 void AddPayment(SaveBench& b, int no, int amount) {
@@ -45,11 +61,11 @@ void AddPayment(SaveBench& b, int no, int amount) {
 }
 
 void OpenPayments(SaveBench& b) {
-    b.kit.Click(b.Loaded<Form7>().Command21);
+    b.kit.Click(b.Loaded<Form7>()->Command21);
     b.kit.Advance(100);
 }
 
-Form32& OpenSpareList(SaveBench& b) {
+Live<Form32> OpenSpareList(SaveBench& b) {
     shell::OpenRoute(b.kit.app, *shell::FindRoute("yedcihayar"));
     b.kit.app.ProcessPending();
     return b.Loaded<Form32>();
@@ -80,39 +96,64 @@ void FillIntake(SaveBench& b) {
 
 std::vector<WriteAction> RecordActions() {
     return {
+        // With a spare device lent, picked in the intake's spare dialog.
         {"intake_save",
-         {"Kayit", "Model", "tblgeneltan", "oprhar"},
-         FillIntake,
-         [](SaveBench& b) { b.kit.Click(b.Loaded<intake::Form1>().Command1); }},
+         {"Kayit", "Model", "tblgeneltan", "oprhar", "yedekcihaz"},
+         [](SaveBench& b) {
+             AddSpare(b);
+             FillIntake(b);
+             b.kit.Click(b.Loaded<intake::Form1>()->Check2);
+             b.kit.Advance(500);
+             b.kit.DblClickCell(b.Loaded<Form34>()->Grid1, 1, 1);
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<intake::Form1>()->Command1); }},
         {"intake_save_with_sms",
          {"Kayit", "Model", "tblgeneltan", "oprhar"},
          [](SaveBench& b) {
              TurnOnSms(b);
              FillIntake(b);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<intake::Form1>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<intake::Form1>()->Command1); }},
         {"record_save_with_sms", kRecordTables,
          [](SaveBench& b) {
              TurnOnSms(b);
-             Form7& f = RecordOpen(b);
-             f.Text34.SetText("5321112233");
-             b.kit.Type(f.Text10, "EKRAN DEĞİŞTİ");
+             const auto f = RecordOpen(b);
+             f->Text34.SetText("5321112233");
+             b.kit.Type(f->Text10, "EKRAN DEĞİŞTİ");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>()->Command1); }},
         {"record_save_with_fees", kRecordTables,
          [](SaveBench& b) {
-             Form7& f = RecordOpen(b);
-             b.kit.Type(f.M2, "100");
+             const auto f = RecordOpen(b);
+             b.kit.Type(f->M2, "100");
              b.kit.Advance(10);
-             b.kit.Type(f.Text10, "EKRAN DEĞİŞTİ");
+             b.kit.Type(f->Text10, "EKRAN DEĞİŞTİ");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>()->Command1); }},
+        // A completed record whose lent spare comes back, of a device seen before: the visits
+        // are numbered again.
+        {"record_save_returning_spare", kRecordTables,
+         [](SaveBench& b) {
+             b.AddRecord("Geltar='2024-01-05'");
+             const int no = b.AddRecord(
+                 "Durumu='TAMAMLANDI', Yapislem='EKRAN DEĞİŞTİ', Teknisyen='AHMET', "
+                 "onarbilgi='ONARILDI', Onarbittar='2024-03-14', Teslimtar='2024-03-15', "
+                 "yedekver=1");
+             LendSpare(b, no);
+             b.kit.Type(b.OpenRecord(no)->Text10, " TAMAM");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>()->Command1); }},
+        // With its used part back to stock and its lent spare free again.
         {"record_delete", kRecordTables,
          [](SaveBench& b) {
-             RecordOpen(b);
+             const long long part = b.AddPart("P-1", "KABLO", 5);
+             const int no = b.AddRecord("yedekver=1");
+             AddUsedPart(b, no, part);
+             LendSpare(b, no);
+             b.OpenRecord(no);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>().Command20); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form7>()->Command20); }},
         // The payments dialog closed: the record screen sums the cash book's payments and
         // writes the paid and remaining amounts into the record; a failure of that write loses
         // nothing, the record's save writes them.
@@ -124,7 +165,7 @@ std::vector<WriteAction> RecordActions() {
              b.OpenRecord(no);
              OpenPayments(b);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form72>().Command11); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form72>()->Command11); },
          {},
          Telling::Quietly},
         {"payment",
@@ -132,9 +173,9 @@ std::vector<WriteAction> RecordActions() {
          [](SaveBench& b) {
              RecordOpen(b, "toplam=150, kalan=150");
              OpenPayments(b);
-             b.Loaded<Form72>().M2.SetText("50");
+             b.Loaded<Form72>()->M2.SetText("50");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form72>().Command21); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form72>()->Command21); }},
         {"payment_deletion",
          {"Kasa", "Kayit"},
          [](SaveBench& b) {
@@ -144,37 +185,33 @@ std::vector<WriteAction> RecordActions() {
              OpenPayments(b);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form72>().Grid1, 1, 2); }},
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form72>()->Grid1, 1, 2); }},
         {"used_part", kRecordTables,
          [](SaveBench& b) {
              b.AddPart("P-1", "KABLO", 5);
-             Form7& f = RecordOpen(b);
-             b.kit.Click(f.Command7);
+             const auto f = RecordOpen(b);
+             b.kit.Click(f->Command7);
              b.kit.Advance(100);
          },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form37>().Grid1, 1, 1); }},
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form37>()->Grid1, 1, 1); }},
         {"used_part_return", kRecordTables,
          [](SaveBench& b) {
              const long long part = b.AddPart("P-1", "KABLO", 5);
              const int no = b.AddRecord();
-             b.folder.Exec(
-                 "INSERT INTO raporlar (rapkn, rapparno, rapparkodu, rapac, rapadet, rapucret, "
-                 "rapalfiyat) VALUES ('" +
-                 std::to_string(no) + "', " + std::to_string(part) +
-                 ", 'P-1', 'KABLO', 2, 10, 4);");
+             AddUsedPart(b, no, part);
              b.OpenRecord(no);
              b.kit.Advance(10);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form7>().Grid1, 1, 3); }},
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form7>()->Grid1, 1, 3); }},
         {"note",
          {"oprhar"},
          [](SaveBench& b) {
-             b.kit.Click(RecordOpen(b).Command27);
+             b.kit.Click(RecordOpen(b)->Command27);
              b.kit.Advance(10);
-             b.Loaded<Form71>().Combo1.SetText("MÜŞTERİ ARANDI");
+             b.Loaded<Form71>()->Combo1.SetText("MÜŞTERİ ARANDI");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form71>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form71>()->Command1); }},
         {"note_deletion",
          {"oprhar"},
          [](SaveBench& b) {
@@ -183,62 +220,60 @@ std::vector<WriteAction> RecordActions() {
                  "INSERT INTO oprhar (opharkayno, ophartarih, opharsaat, opharuser, opharack, "
                  "opharkod) VALUES (" +
                  std::to_string(no) + ", '2024-03-14', '10:00', 'AHMET', 'ARANDI', 'OPH');");
-             b.kit.Click(b.OpenRecord(no).Command27);
+             b.kit.Click(b.OpenRecord(no)->Command27);
              b.kit.Advance(10);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form71>().Grid1, 1, 6); }},
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form71>()->Grid1, 1, 6); }},
         {"spare_lending",
          {"yedekcihaz", "Kayit"},
          [](SaveBench& b) {
              AddSpare(b);
-             b.kit.Click(RecordOpen(b).Check2);
+             b.kit.Click(RecordOpen(b)->Check2);
              b.kit.Advance(500);
          },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form76>().Grid1, 1, 1); }},
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form76>()->Grid1, 1, 1); }},
         {"spare_return",
          {"yedekcihaz", "Kayit"},
          [](SaveBench& b) {
-             const int spare = AddSpare(b);
              const int no = b.AddRecord("yedekver=1");
-             b.folder.Exec("UPDATE yedekcihaz SET ycdurum='MÜŞTERİDE', yckayno='" +
-                           std::to_string(no) + "' WHERE ycid=" + std::to_string(spare) + ";");
-             b.kit.Click(b.OpenRecord(no).Command16);
+             LendSpare(b, no);
+             b.kit.Click(b.OpenRecord(no)->Command16);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form75>().Command14); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form75>()->Command14); }},
         {"spare_card_new",
          {"yedekcihaz"},
          [](SaveBench& b) {
-             b.kit.Click(OpenSpareList(b).Command1);
+             b.kit.Click(OpenSpareList(b)->Command1);
              b.kit.Advance(100);
-             auto& card = b.Loaded<Form33>();
-             card.Combo3.SetText("VESTEL");
-             card.Combo2.SetText("V2");
-             card.Text1.SetText("Y300");
+             const auto card = b.Loaded<Form33>();
+             card->Combo3.SetText("VESTEL");
+             card->Combo2.SetText("V2");
+             card->Text1.SetText("Y300");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form33>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form33>()->Command1); }},
         {"spare_card_deletion",
          {"yedekcihaz"},
          [](SaveBench& b) {
              AddSpare(b);
-             b.kit.DblClickCell(OpenSpareList(b).Grid1, 1, 1);
+             b.kit.DblClickCell(OpenSpareList(b)->Grid1, 1, 1);
              b.kit.Advance(100);
              b.kit.Answer(forms::vbYes);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form33>().Command14); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form33>()->Command14); }},
         {"spare_card",
          {"yedekcihaz"},
          [](SaveBench& b) {
              AddSpare(b);
-             b.kit.DblClickCell(OpenSpareList(b).Grid1, 1, 1);
+             b.kit.DblClickCell(OpenSpareList(b)->Grid1, 1, 1);
              b.kit.Advance(100);
-             b.Loaded<Form33>().Text1.SetText("Y200");
+             b.Loaded<Form33>()->Text1.SetText("Y200");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form33>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form33>()->Command1); }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Record, SaveSweep, ::testing::ValuesIn(RecordActions()), ActionName);
+KAVORIN_SAVE_SWEEP(Record, RecordActions);
 
 std::vector<FailedLoad> RecordLoads() {
     return {
@@ -253,8 +288,8 @@ std::vector<FailedLoad> RecordLoads() {
          },
          [](SaveBench& b) {
              // Whatever is left of the screen: the fields the save asks for, then Kaydet.
-             auto* f = b.kit.app.IfLoaded<Form7>();
-             if (f == nullptr) return;
+             const auto f = b.Loaded<Form7>();
+             if (!f) return;
              f->Text2.SetText("X");
              f->Text21.SetText("14.03.2024");
              f->Combo4.SetText("TELEVİZYON");
@@ -272,10 +307,10 @@ std::vector<FailedLoad> RecordLoads() {
              AddSpare(b);
              OpenSpareList(b);
          },
-         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form32>().Grid1, 1, 1); },
+         [](SaveBench& b) { b.kit.DblClickCell(b.Loaded<Form32>()->Grid1, 1, 1); },
          [](SaveBench& b) {
-             auto* card = b.kit.app.IfLoaded<Form33>();
-             if (card == nullptr) return;
+             const auto card = b.Loaded<Form33>();
+             if (!card) return;
              card->Combo3.SetText("X");
              card->Combo2.SetText("X");
              card->Text1.SetText("X");
@@ -284,7 +319,7 @@ std::vector<FailedLoad> RecordLoads() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Record, FailedLoadSweep, ::testing::ValuesIn(RecordLoads()), LoadName);
+KAVORIN_LOAD_SWEEP(Record, RecordLoads);
 
 }  // namespace
 }  // namespace kavorin::saves

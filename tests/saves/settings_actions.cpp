@@ -66,147 +66,174 @@ std::vector<WriteAction> SettingsActions() {
              start.txtyonsifre.SetText("gizli");
              start.txtyonsifre2.SetText("gizli");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<shell::Form90>().cmdyonkaydet); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<shell::Form90>()->cmdyonkaydet); }},
         {"definition_entry", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "genayartan");
-             b.Loaded<Form240>().Text1.SetText("YENİMARKA");
+             b.Loaded<Form240>()->Text1.SetText("YENİMARKA");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form240>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form240>()->Command1); }},
         {"definition_model", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "genayartan");
-             auto& f = b.Loaded<Form240>();
-             b.kit.Click(f.Option50);
+             const auto f = b.Loaded<Form240>();
+             b.kit.Click(f->Option50);
              b.kit.Advance(100);
-             f.Combo2.SetText("VESTEL");
-             f.Text2.SetText("YENİ MODEL");
+             f->Combo2.SetText("VESTEL");
+             f->Text2.SetText("YENİ MODEL");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form240>().Command2); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form240>()->Command2); }},
         {"definition_technician", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "genayartan");
-             auto& f = b.Loaded<Form240>();
-             b.kit.Click(f.Option2);
+             const auto f = b.Loaded<Form240>();
+             b.kit.Click(f->Option2);
              b.kit.Advance(100);
-             f.Text3.SetText("YENİ USTA");
-             f.Text4.SetText("05321112233");
+             f->Text3.SetText("YENİ USTA");
+             f->Text4.SetText("05321112233");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form240>().Command3); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form240>()->Command3); }},
+        {"definition_technician_change", kSettingTables,
+         [](SaveBench& b) {
+             AddSetting(b, "2", "VELİ USTA");
+             Choose(b, "genayartan");
+             const auto f = b.Loaded<Form240>();
+             b.kit.Click(f->Option2);
+             b.kit.Advance(100);
+             f->Text3.SetText("VELİ USTA");
+             f->Text4.SetText("05329998877");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form240>()->Command3); }},
         {"definition_deletion", kSettingTables,
          [](SaveBench& b) {
              AddSetting(b, "3", "SİLİNECEK");
              Choose(b, "genayartan");
-             auto& f = b.Loaded<Form240>();
-             f.Check1.SetValue(forms::vbChecked);
-             f.Grid1.SetRow(1);
+             const auto f = b.Loaded<Form240>();
+             f->Check1.SetValue(forms::vbChecked);
+             f->Grid1.SetRow(1);
          },
-         [](SaveBench& b) { b.kit.DblClick(b.Loaded<Form240>().Grid1); }},
+         [](SaveBench& b) { b.kit.DblClick(b.Loaded<Form240>()->Grid1); }},
         {"options", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "genayarsec");
-             auto& f = b.Loaded<Form241>();
-             f.txtayrac.SetText("|");
-             f.txtkdv.SetText("20");
+             const auto f = b.Loaded<Form241>();
+             f->txtayrac.SetText("|");
+             f->txtkdv.SetText("20");
          },
-         [](SaveBench& b) { b.kit.Close(b.Loaded<Form241>()); }},
+         [](SaveBench& b) { b.kit.Close(*b.Loaded<Form241>()); }},
         {"rights", UserTables(),
          [](SaveBench& b) {
              AddUsers(b);
              Choose(b, "mnkulayar");
-             auto& f = b.Loaded<Form92>();
-             b.kit.Select(f.Combo1, "VELİ");
-             f.C[21].SetValue(forms::vbUnchecked);
+             const auto f = b.Loaded<Form92>();
+             b.kit.Select(f->Combo1, "VELİ");
+             f->C[21].SetValue(forms::vbUnchecked);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form92>().Command2); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form92>()->Command2); }},
         {"new_user", UserTables(),
          [](SaveBench& b) {
              AddUsers(b);
              Choose(b, "mnkulayar");
-             auto& f = b.Loaded<Form92>();
-             f.Text1.SetText("YENİ");
-             f.Text2.SetText("yeni1");
+             const auto f = b.Loaded<Form92>();
+             f->Text1.SetText("YENİ");
+             f->Text2.SetText("yeni1");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form92>().Command2); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form92>()->Command2); }},
         {"password", UserTables(),
          [](SaveBench& b) {
              AddUsers(b);
              Choose(b, "sifdeg");
-             auto& f = b.Loaded<Form16>();
-             f.Text2.SetText("eski");
-             f.Text3.SetText("yeni");
-             f.Text4.SetText("yeni");
+             const auto f = b.Loaded<Form16>();
+             f->Text2.SetText("eski");
+             f->Text3.SetText("yeni");
+             f->Text4.SetText("yeni");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<Form16>().Command2); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<Form16>()->Command2); }},
         {"service_form_settings", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "serformayar");
-             b.Loaded<service_print::frmsersoz>().txtsoz[22].SetText("YENİ FİRMA");
+             b.Loaded<service_print::frmsersoz>()->txtsoz[22].SetText("YENİ FİRMA");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<service_print::frmsersoz>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<service_print::frmsersoz>()->Command1); }},
+        // One of its settings stored before, the others not.
         {"service_label_settings", kSettingTables,
          [](SaveBench& b) {
+             AddSetting(b, "SBE_1", "5");
              Choose(b, "seretktayar");
-             b.Loaded<service_print::frm_ser_bar_ayar>().txtbar[7].SetText("YENİ SERVİS");
+             b.Loaded<service_print::frm_ser_bar_ayar>()->txtbar[7].SetText("YENİ SERVİS");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<service_print::frm_ser_bar_ayar>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<service_print::frm_ser_bar_ayar>()->Command1); }},
         {"part_label_settings", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "paretktayar");
-             b.Loaded<stock::frm_par_bar_ayar>().txtbar[5].SetText("9");
+             b.Loaded<stock::frm_par_bar_ayar>()->txtbar[5].SetText("9");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<stock::frm_par_bar_ayar>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<stock::frm_par_bar_ayar>()->Command1); }},
         {"letterhead_layout", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "antserform1");
-             b.Loaded<letterhead::asfayar1>().txtyan[1].SetText("1200");
+             b.Loaded<letterhead::asfayar1>()->txtyan[1].SetText("1200");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<letterhead::asfayar1>().Command2); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<letterhead::asfayar1>()->Command2); }},
         {"sms_settings", kSettingTables,
          [](SaveBench& b) {
              Choose(b, "smsayar");
-             b.Loaded<sms::frmsmsayar>().txtsms[1].SetText("KULLANICI");
+             b.Loaded<sms::frmsmsayar>()->txtsms[1].SetText("KULLANICI");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>().Command9); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>()->Command9); }},
         {"sms_template",
          {"tblsmssablon"},
          [](SaveBench& b) {
              Choose(b, "smsayar");
-             auto& f = b.Loaded<sms::frmsmsayar>();
-             f.Combo1.SetText("TESLİM");
-             f.Text1.SetText("CIHAZINIZ HAZIR");
+             const auto f = b.Loaded<sms::frmsmsayar>();
+             f->Combo1.SetText("TESLİM");
+             f->Text1.SetText("CIHAZINIZ HAZIR");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>().Command3); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>()->Command3); }},
+        {"sms_template_change",
+         {"tblsmssablon"},
+         [](SaveBench& b) {
+             b.folder.Exec(
+                 "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TESLİM', 'HAZIR');");
+             Choose(b, "smsayar");
+             const auto f = b.Loaded<sms::frmsmsayar>();
+             f->Combo1.SetText("TESLİM");
+             f->Text1.SetText("CIHAZINIZ HAZIR");
+         },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>()->Command3); }},
         {"sms_template_deletion",
          {"tblsmssablon"},
          [](SaveBench& b) {
              b.folder.Exec(
                  "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TESLİM', 'HAZIR');");
              Choose(b, "smsayar");
-             b.Loaded<sms::frmsmsayar>().Combo1.SetText("TESLİM");
+             b.Loaded<sms::frmsmsayar>()->Combo1.SetText("TESLİM");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>().Command20); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>()->Command20); }},
+        // One of its settings stored before, the others not.
         {"web_settings", kSettingTables,
          [](SaveBench& b) {
+             AddSetting(b, "607", "adres");
              Choose(b, "webdbol");
-             auto& f = b.Loaded<web_upload::frmwebayar>();
-             f.Text9.SetText("30");
+             const auto f = b.Loaded<web_upload::frmwebayar>();
+             f->Text9.SetText("30");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<web_upload::frmwebayar>().Command1); }},
+         [](SaveBench& b) { b.kit.Click(b.Loaded<web_upload::frmwebayar>()->Command1); }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, SaveSweep, ::testing::ValuesIn(SettingsActions()), ActionName);
+KAVORIN_SAVE_SWEEP(Settings, SettingsActions);
 
 // The main screen reads its copy of the settings again (the load fails), then the screen that
 // shows them from that copy opens.
 std::function<void(SaveBench&)> FromProgramCopy(const char* menu) {
     return [menu](SaveBench& b) {
-        auto& main = b.Loaded<shell::Form8>();
-        main.Timer2.SetInterval(250);
-        main.Timer2.SetEnabled(true);
+        const auto main = b.Loaded<shell::Form8>();
+        main->Timer2.SetInterval(250);
+        main->Timer2.SetEnabled(true);
         b.kit.Advance(300);
-        for (forms::Timer* t : {&main.Timer17, &main.Timer15, &main.Timer20}) t->SetEnabled(false);
+        for (forms::Timer* t : {&main->Timer17, &main->Timer15, &main->Timer20})
+            t->SetEnabled(false);
         Choose(b, menu);
     };
 }
@@ -216,32 +243,32 @@ std::vector<FailedLoad> SettingsLoads() {
         {"sms_settings_from_program_copy", kSettingTables,
          [](SaveBench& b) { AddSetting(b, "SMS_AYR_1", "KULLANICI"); }, FromProgramCopy("smsayar"),
          [](SaveBench& b) {
-             if (auto* f = b.kit.app.IfLoaded<sms::frmsmsayar>()) b.kit.Click(f->Command9);
+             if (const auto f = b.Loaded<sms::frmsmsayar>()) b.kit.Click(f->Command9);
          }},
         {"letterhead_from_program_copy", kSettingTables,
          [](SaveBench& b) { AddSetting(b, "SELYAN_1", "1200"); }, FromProgramCopy("antserform1"),
          [](SaveBench& b) {
-             if (auto* f = b.kit.app.IfLoaded<letterhead::asfayar1>()) b.kit.Click(f->Command2);
+             if (const auto f = b.Loaded<letterhead::asfayar1>()) b.kit.Click(f->Command2);
          }},
         {"service_label_from_program_copy", kSettingTables,
          [](SaveBench& b) { AddSetting(b, "SBE_1", "5"); }, FromProgramCopy("seretktayar"),
          [](SaveBench& b) {
-             if (auto* f = b.kit.app.IfLoaded<service_print::frm_ser_bar_ayar>())
+             if (const auto f = b.Loaded<service_print::frm_ser_bar_ayar>())
                  b.kit.Click(f->Command1);
          }},
         {"options", kSettingTables, [](SaveBench& b) { AddSetting(b, "93", "|"); },
          [](SaveBench& b) { Choose(b, "genayarsec"); },
          [](SaveBench& b) {
-             if (auto* f = b.kit.app.IfLoaded<Form241>()) b.kit.Close(*f);
+             if (const auto f = b.Loaded<Form241>()) b.kit.Close(*f);
          }},
         {"rights", UserTables(),
          [](SaveBench& b) {
              AddUsers(b);
              Choose(b, "mnkulayar");
          },
-         [](SaveBench& b) { b.kit.Select(b.Loaded<Form92>().Combo1, "VELİ"); },
+         [](SaveBench& b) { b.kit.Select(b.Loaded<Form92>()->Combo1, "VELİ"); },
          [](SaveBench& b) {
-             if (auto* f = b.kit.app.IfLoaded<Form92>()) {
+             if (const auto f = b.Loaded<Form92>()) {
                  f->Text1.SetText("VELİ");
                  b.kit.Click(f->Command2);
              }
@@ -249,17 +276,17 @@ std::vector<FailedLoad> SettingsLoads() {
         {"service_form_settings", kSettingTables, [](SaveBench& b) { AddSetting(b, "122", "X"); },
          [](SaveBench& b) { Choose(b, "serformayar"); },
          [](SaveBench& b) {
-             if (auto* f = b.kit.app.IfLoaded<service_print::frmsersoz>()) b.kit.Click(f->Command1);
+             if (const auto f = b.Loaded<service_print::frmsersoz>()) b.kit.Click(f->Command1);
          }},
         {"web_settings", kSettingTables, [](SaveBench& b) { AddSetting(b, "607", "adres"); },
          [](SaveBench& b) { Choose(b, "webdbol"); },
          [](SaveBench& b) {
-             if (auto* f = b.kit.app.IfLoaded<web_upload::frmwebayar>()) b.kit.Click(f->Command1);
+             if (const auto f = b.Loaded<web_upload::frmwebayar>()) b.kit.Click(f->Command1);
          }},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, FailedLoadSweep, ::testing::ValuesIn(SettingsLoads()), LoadName);
+KAVORIN_LOAD_SWEEP(Settings, SettingsLoads);
 
 }  // namespace
 }  // namespace kavorin::saves

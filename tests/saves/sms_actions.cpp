@@ -38,7 +38,7 @@ void Open(SaveBench& b, const char* menu) {
 }
 
 // The record screen of a record with a mobile number.
-record::Form7& RecordWithNumber(SaveBench& b) {
+Live<record::Form7> RecordWithNumber(SaveBench& b) {
     return b.OpenRecord(b.AddRecord("Ceptel='5321112233'"));
 }
 
@@ -49,21 +49,21 @@ std::vector<WriteAction> SmsActions() {
          [](SaveBench& b) {
              TakeMessages(b);
              Open(b, "birsmsgonder");
-             auto& f = b.Loaded<sms::frm_tek_sms>("frm_tek_sms");
-             f.Text3.SetText("5321112233");
-             f.Text2.SetText("CIHAZINIZ HAZIR");
+             const auto f = b.Loaded<sms::frm_tek_sms>("frm_tek_sms");
+             f->Text3.SetText("5321112233");
+             f->Text2.SetText("CIHAZINIZ HAZIR");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frm_tek_sms>("frm_tek_sms").Command1); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frm_tek_sms>("frm_tek_sms")->Command1); },
          kSmsLog},
         {"sms_manual",
          {"Kayit"},
          [](SaveBench& b) {
              TakeMessages(b);
-             b.kit.Click(RecordWithNumber(b).Command50);
+             b.kit.Click(RecordWithNumber(b)->Command50);
              b.kit.Advance(250);
-             b.Loaded<sms::frm_man_sms>("frm_man_sms").Text2.SetText("CIHAZINIZ HAZIR");
+             b.Loaded<sms::frm_man_sms>("frm_man_sms")->Text2.SetText("CIHAZINIZ HAZIR");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frm_man_sms>("frm_man_sms").Command1); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frm_man_sms>("frm_man_sms")->Command1); },
          kSmsLog},
         // The automatic message of a record saved in a status with a template: the window it
         // opens after the save sends it.
@@ -75,23 +75,23 @@ std::vector<WriteAction> SmsActions() {
              b.folder.Exec(
                  "INSERT INTO tblsmssablon (sblad, sblbilgi) VALUES ('TEKNİK SERVİSTE', "
                  "'CİHAZINIZ ALINDI');");
-             record::Form7& f = RecordWithNumber(b);
-             b.kit.Type(f.Text10, "EKRAN DEĞİŞTİ");
-             b.kit.Click(f.Command1);
+             const auto f = RecordWithNumber(b);
+             b.kit.Type(f->Text10, "EKRAN DEĞİŞTİ");
+             b.kit.Click(f->Command1);
              b.kit.Advance(300);
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frm_oto_sms>("frm_oto_sms").Command1); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frm_oto_sms>("frm_oto_sms")->Command1); },
          kSmsLog},
         {"sms_trial",
          {"tblgeneltan"},
          [](SaveBench& b) {
              TakeMessages(b);
              Open(b, "smsayar");
-             auto& f = b.Loaded<sms::frmsmsayar>();
-             f.txtsms[3].SetText("10");
-             b.kit.Type(f.txtsms[5], "5321112233");
+             const auto f = b.Loaded<sms::frmsmsayar>();
+             f->txtsms[3].SetText("10");
+             b.kit.Type(f->txtsms[5], "5321112233");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>().Command2); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frmsmsayar>()->Command2); },
          kSmsLog},
         {"sms_bulk",
          {},
@@ -99,18 +99,18 @@ std::vector<WriteAction> SmsActions() {
              TakeMessages(b);
              b.AddRecord("Ceptel='5321112233'");
              Open(b, "toplusmsmusteri");
-             auto& list = b.Loaded<sms::Form148>("Form148");
-             b.kit.Click(list.Command3);
-             b.kit.Click(list.Command1);
+             const auto list = b.Loaded<sms::Form148>("Form148");
+             b.kit.Click(list->Command3);
+             b.kit.Click(list->Command1);
              b.kit.Advance(250);
-             b.Loaded<sms::frm_toplu_sms>("frm_toplu_sms").Text1.SetText("DUYURU");
+             b.Loaded<sms::frm_toplu_sms>("frm_toplu_sms")->Text1.SetText("DUYURU");
          },
-         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frm_toplu_sms>("frm_toplu_sms").Command1); },
+         [](SaveBench& b) { b.kit.Click(b.Loaded<sms::frm_toplu_sms>("frm_toplu_sms")->Command1); },
          kSmsLog},
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Sms, SaveSweep, ::testing::ValuesIn(SmsActions()), ActionName);
+KAVORIN_SAVE_SWEEP(Sms, SmsActions);
 
 }  // namespace
 }  // namespace kavorin::saves

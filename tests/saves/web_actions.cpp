@@ -35,7 +35,7 @@ std::vector<WriteAction> WebActions() {
     };
 }
 
-INSTANTIATE_TEST_SUITE_P(Web, SaveSweep, ::testing::ValuesIn(WebActions()), ActionName);
+KAVORIN_SAVE_SWEEP(Web, WebActions);
 
 }  // namespace
 }  // namespace kavorin::saves

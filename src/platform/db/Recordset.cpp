@@ -83,6 +83,7 @@ struct RecordsetData {
     long pos = 0;
     enum class Mode { None, Add, Edit } mode = Mode::None;
     std::vector<std::pair<std::string, db::Value>> pending;  // table column -> value
+    std::source_location begun;  // where the program asked for the row being added or edited
     // The name and declared type of each column of the table.
     std::optional<std::vector<std::pair<std::string, std::string>>> tableColumns;
     std::int64_t lastKey = 0;
@@ -93,6 +94,11 @@ struct RecordsetData {
     RecordsetData& operator=(const RecordsetData&) = delete;
 
     Engine& engine() const { return *conn->engine; }
+
+    // Tells the connection's watch, when one is set, of a write asked for at `where`.
+    void Writing(const std::source_location& where) const {
+        if (StatementWatch* watch = engine().Watching()) watch->Writing(where);
+    }
 
     int Find(std::string_view name) const {
         for (std::size_t i = 0; i < names.size(); ++i)
@@ -484,17 +490,19 @@ std::string_view Recordset::TextAt(long row, int index, std::string& made) const
     return d_->CellText(row, static_cast<std::size_t>(index), made);
 }
 
-void Recordset::AddNew() {
+void Recordset::AddNew(std::source_location where) {
     d_->RequireUpdatable();
     d_->mode = RecordsetData::Mode::Add;
     d_->pending.clear();
+    d_->begun = where;
 }
 
-void Recordset::Edit() {
+void Recordset::Edit(std::source_location where) {
     d_->RequireUpdatable();
     d_->RequireRow();
     d_->mode = RecordsetData::Mode::Edit;
     d_->pending.clear();
+    d_->begun = where;
 }
 
 void Recordset::Set(std::string_view field, db::Value value) {
@@ -542,6 +550,7 @@ void Recordset::Update() {
     d.conn->FinishStreams();
     if (d.mode == RecordsetData::Mode::None)
         throw DbError(DbErrorCode::UpdateWithoutEdit, "AddNew veya Edit olmadan güncelleme.");
+    d.Writing(d.begun);
     if (d.mode == RecordsetData::Mode::Add) {
         OwnTransaction tx(d.conn);
         std::int64_t key = 0;
@@ -577,6 +586,7 @@ Recordset::GuardedUpdate Recordset::UpdateWhile(std::string_view field, const db
         throw DbError(DbErrorCode::UpdateWithoutEdit, "Edit olmadan koşullu güncelleme.");
     d.RequireRow();
     const std::string column = d.ResolveColumn(field);
+    d.Writing(d.begun);
     OwnTransaction tx(d.conn);
     GuardedUpdate result = GuardedUpdate::Written;
     if (!d.WriteEdit(&column, &expected))
@@ -601,13 +611,14 @@ void Recordset::CancelUpdate() {
     d_->pending.clear();
 }
 
-void Recordset::Delete() {
+void Recordset::Delete(std::source_location where) {
     auto& d = *d_;
     d.conn->FinishStreams();
     d.RequireUpdatable();
     d.mode = RecordsetData::Mode::None;
     d.pending.clear();
     d.RequireRow();
+    d.Writing(where);
     OwnTransaction tx(d.conn);
     {
         const auto q = d.engine().Prepare("DELETE FROM " + d.engine().Name(d.tr.table) + " WHERE " +

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -77,9 +78,10 @@ class Recordset {
     bool IsNull(std::string_view field) const { return Value(field).IsNull(); }
     bool IsNull(int index) const { return Value(index).IsNull(); }
 
-    // Changes
-    void AddNew();
-    void Edit();
+    // Changes. Each write is known by where the program asked for it (`where`, the caller's
+    // line): the watch of a test is told it (StatementWatch::Writing).
+    void AddNew(std::source_location where = std::source_location::current());
+    void Edit(std::source_location where = std::source_location::current());
     // Sets a field of the row being added or edited. Texts are stored as given, numbers as
     // numbers, bool as 1/0, a default Value (or nullptr) as Null.
     void Set(std::string_view field, db::Value value);
@@ -98,7 +100,7 @@ class Recordset {
     enum class GuardedUpdate { Written, Changed, Gone, WrittenBefore };
     GuardedUpdate UpdateWhile(std::string_view field, const db::Value& expected);
     void CancelUpdate();
-    void Delete();
+    void Delete(std::source_location where = std::source_location::current());
     // The key (rowid; the counter of a table with one) of the row last added by Update().
     std::int64_t LastKey() const;
     bool Updatable() const;

@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,10 @@ class StatementTraffic final : public StatementWatch {
     // here: SQLite's own trace tells the benchmark those (bench/SqliteTrace.h).
     std::vector<SentStatement>* log = nullptr;
 
+    // With `writing` set, it hears where each write of a recordset was asked for
+    // (StatementWatch::Writing).
+    std::function<void(const std::source_location&)> writing;
+
     // Sets the fault (an empty one: none).
     void SetFault(Fault fault) {
         fault_ = std::move(fault);
@@ -71,6 +76,10 @@ class StatementTraffic final : public StatementWatch {
         if (!fault_) return StatementFate::Sent;
         const Fault fault = fault_;  // a copy: the fault may set another one
         return fault(statements - faultFrom_, sql);
+    }
+
+    void Writing(const std::source_location& where) override {
+        if (writing) writing(where);
     }
 
   private:

@@ -9,6 +9,7 @@
 // for its next rows as they are read, a COMMIT follows the engine's own look at the session.
 
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ class StatementWatch {
     // statement that failed (on a server, the transaction it stood in is aborted).
     virtual StatementFate Sending(const void* connection, std::string_view sql,
                                   const std::vector<std::optional<std::string>>* params) = 0;
+
+    // Called before a recordset of the connection writes a row, with where the program asked for
+    // the write: its AddNew or Edit for a row added or changed, its Delete for a row deleted. A
+    // sweep learns from it which of the program's writes it reached.
+    virtual void Writing(const std::source_location& /*where*/) {}
 };
 
 }  // namespace kavorin::db

@@ -1,11 +1,20 @@
 #include "platform/forms/SaveEnd.h"
 
+#include "platform/forms/App.h"
 #include "platform/forms/DataGridSource.h"
 #include "platform/forms/Dialogs.h"
 #include "platform/forms/Form.h"
 #include "platform/forms/ListCount.h"
 
 namespace kavorin::forms {
+
+namespace {
+
+SaveWatch* WatchOf(const Form& form) {
+    return form.app().FindService<SaveWatch>();
+}
+
+}  // namespace
 
 std::string FailureText(const db::DbError& failure) {
     return ErrorText(failure.Number(), failure.Description());
@@ -17,19 +26,25 @@ std::string FailureText(const db::DbError& failure, ListQuery when) {
                : FailureText(failure);
 }
 
-bool LoadRow(Form& form, LoadedRow& row, const std::function<bool()>& read) {
+bool LoadRow(Form& form, LoadedRow& row, const std::function<bool()>& read,
+             std::source_location where) {
+    if (SaveWatch* watch = WatchOf(form)) watch->RowLoading(where);
     row.SetNotRead();
     try {
         if (read()) row.SetRead();
     } catch (const db::DbError& e) {
         row.SetReadFailed(e);
+        if (SaveWatch* watch = WatchOf(form)) watch->RowLoaded(where, false);
         form.MsgBox(FailureText(e), vbExclamation);
         form.Unload();
+        return false;
     }
+    if (SaveWatch* watch = WatchOf(form)) watch->RowLoaded(where, row.IsRead());
     return row.IsRead();
 }
 
-bool MayWrite(Form& form, const LoadedRow& row) {
+bool MayWrite(Form& form, const LoadedRow& row, std::source_location where) {
+    if (SaveWatch* watch = WatchOf(form)) watch->WriteAsked(where, row.IsRead());
     if (row.IsRead()) return true;
     std::string text(kRowNotReadText);
     if (row.Failure()) text += "\n" + FailureText(*row.Failure());
@@ -38,7 +53,21 @@ bool MayWrite(Form& form, const LoadedRow& row) {
 }
 
 SaveEnd RunSave(Form& form, const std::function<bool()>& write,
-                const std::function<void()>& refresh, std::string_view title) {
+                const std::function<void()>& refresh, std::string_view title,
+                std::source_location where) {
+    // The watch hears where the save ended, however it ends.
+    struct Watched {
+        SaveWatch* watch;
+        const std::source_location& where;
+        Watched(SaveWatch* w, const std::source_location& at) : watch(w), where(at) {
+            if (watch) watch->SaveBegins(where);
+        }
+        ~Watched() {
+            if (watch) watch->SaveEnded(where);
+        }
+        Watched(const Watched&) = delete;
+        Watched& operator=(const Watched&) = delete;
+    } watched(WatchOf(form), where);
     try {
         if (!write()) return SaveEnd::Refused;
     } catch (const db::DbError& e) {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -54,11 +55,27 @@ class LoadedRow {
     std::optional<db::DbError> failure_;
 };
 
+// What sees the loads and saves of the screens: set by a test as a service of the application
+// (App::SetService), never by the program. Each is known by where the screen's code runs it (the
+// caller's line), so that a sweep can tell which of them it reached.
+class SaveWatch {
+  public:
+    virtual ~SaveWatch() = default;
+    virtual void RowLoading(const std::source_location& where) = 0;
+    // The load at `where` ended, and whether its row was read.
+    virtual void RowLoaded(const std::source_location& where, bool read) = 0;
+    // MayWrite asked, and whether the row was read.
+    virtual void WriteAsked(const std::source_location& where, bool read) = 0;
+    virtual void SaveBegins(const std::source_location& where) = 0;
+    virtual void SaveEnded(const std::source_location& where) = 0;
+};
+
 // Reads the screen's row: `read` fills the screen from it and returns false when the row is
 // not stored (the screen tells that in its own words). A failure of the data layer is told and
 // closes the screen, which then holds nothing it could write over the stored row; the user opens
 // it again once the data can be read. Returns true when the row was read.
-bool LoadRow(Form& form, LoadedRow& row, const std::function<bool()>& read);
+bool LoadRow(Form& form, LoadedRow& row, const std::function<bool()>& read,
+             std::source_location where = std::source_location::current());
 
 // The words of a save refused because the screen's row was never read.
 inline constexpr std::string_view kRowNotReadText =
@@ -66,7 +83,8 @@ inline constexpr std::string_view kRowNotReadText =
 
 // The save path's gate: true when the screen's row was read; otherwise tells why nothing is
 // written and returns false.
-bool MayWrite(Form& form, const LoadedRow& row);
+bool MayWrite(Form& form, const LoadedRow& row,
+              std::source_location where = std::source_location::current());
 
 // How a save ended.
 enum class SaveEnd {
@@ -89,7 +107,8 @@ inline bool Written(SaveEnd end) {
 // what the save hands over): a DbError from it is told as "Kayıt yapıldı; ancak liste
 // yenilenemedi." `title` is the message's title (empty: the program's).
 SaveEnd RunSave(Form& form, const std::function<bool()>& write,
-                const std::function<void()>& refresh = {}, std::string_view title = {});
+                const std::function<void()>& refresh = {}, std::string_view title = {},
+                std::source_location where = std::source_location::current());
 
 // The refresh step of a list grid bound to a data control: reads it again and, when that
 // fails, marks the grid's list as failed and throws the failure on for RunSave to tell.
