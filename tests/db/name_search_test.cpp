@@ -284,6 +284,11 @@ TEST_F(EverySearch, OffersATrigramIndexOnlyWhatItsTrigramsNarrow) {
         const std::string sql = Recordset(folder_->Main(), s).TranslatedSql();
         EXPECT_EQ(offered(sql), testing::OnPostgres() ? c.onServer : c.onFile) << c.typed << "\n"
                                                                                << sql;
+        // Walked on the server (not through the list of names), a comparison that no index is
+        // offered reads the name folded as stored, not each record's name folded again.
+        if (testing::OnPostgres() && !offered(sql) && sql.find("kv_ad") == std::string::npos)
+            EXPECT_NE(sql.find("\"kayit\".\"katla_adsoy\""), std::string::npos) << c.typed << "\n"
+                                                                                << sql;
         EXPECT_EQ(Rows(folder_->Main(), s), Rows(folder_->Main(), PlainJet(s, "Kayitno")))
             << c.typed;
     }

@@ -56,7 +56,7 @@ const std::set<std::string> kServerOnlyIndexes = {
     "adlar_kayit_adsoy_ikililer", "adlar_kayit_adsoy_katla",
     "kayit_adsoy_gelyer",         "parca_parcaadi",
     "katla_parca_parcakodu",      "ikili_parca_parcaadi",
-    "kayit_acik_kayitno",         "kayit_kayitno_adsoy",
+    "kayit_acik_kayitno",         "kayit_kayitno_katla",
     "kayit_gseveservis_kayitno",  "kayit_teslimsekli_durumu"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
@@ -74,8 +74,11 @@ Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     return s;
 }
 
-// The pieces of one and two characters of each name's spellings, which that index holds.
-const std::set<std::string> kServerOnlyColumns = {"adlar_kayit_adsoy.ikililer"};
+// The pieces of one and two characters of each name's spellings, which that index holds; the
+// customer's name folded as stored, which the server's walk of a name pattern compares where
+// the file compares the name folded in C.
+const std::set<std::string> kServerOnlyColumns = {"adlar_kayit_adsoy.ikililer",
+                                                  "kayit.katla_adsoy"};
 
 Shape PostgresShape(const Database& db, const std::set<std::string>& serverOnly,
                     const std::set<std::string>& serverOnlyColumns) {

@@ -244,6 +244,6 @@ CREATE INDEX IF NOT EXISTS kayit_durumu_ceptel ON kayit (durumu NULLS FIRST, cep
 UPDATE kv_surum SET surum = 48;
 
 -- 49
-CREATE INDEX IF NOT EXISTS kayit_kayitno_adsoy ON kayit (kayitno) INCLUDE (adsoy);CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno) INCLUDE (adsoy) WHERE gseveservis = 1;
+DROP INDEX IF EXISTS kayit_geltar_adsoy;DROP INDEX IF EXISTS kayit_serino_adsoy;DROP INDEX IF EXISTS kayit_acik_kayitno;DROP INDEX IF EXISTS kayit_gseveservis_adsoy;ALTER TABLE kayit ADD COLUMN IF NOT EXISTS katla_adsoy text COLLATE "C" GENERATED ALWAYS AS (trfold(adsoy)) STORED;CREATE INDEX IF NOT EXISTS kayit_geltar_adsoy ON kayit (geltar NULLS FIRST, kayitno) INCLUDE (katla_adsoy);CREATE INDEX IF NOT EXISTS kayit_serino_adsoy ON kayit (serino NULLS FIRST, kayitno) INCLUDE (katla_adsoy);CREATE INDEX IF NOT EXISTS kayit_acik_kayitno ON kayit (kayitno) INCLUDE (katla_adsoy) WHERE durumu <> 'TAMAMLANDI';CREATE INDEX IF NOT EXISTS kayit_gseveservis_adsoy ON kayit (adsoy NULLS FIRST) INCLUDE (katla_adsoy) WHERE gseveservis = 1;CREATE INDEX IF NOT EXISTS kayit_kayitno_katla ON kayit (kayitno) INCLUDE (katla_adsoy);CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno) INCLUDE (katla_adsoy) WHERE gseveservis = 1;
 ;
 UPDATE kv_surum SET surum = 49;

@@ -89,6 +89,10 @@ std::string PiecesIndexName(std::string_view table, std::string_view column) {
     return "ikili_" + std::string(table) + "_" + std::string(column);
 }
 
+std::string StoredFoldName(std::string_view column) {
+    return "katla_" + std::string(column);
+}
+
 namespace {
 
 // The ranges of FoldedPrefixRanges, and whether they are exact (PrefixRangesExact).

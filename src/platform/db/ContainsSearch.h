@@ -16,6 +16,9 @@
 //   the parts' names): "ikili_<table>_<column>", a GIN index of kv_ikililer(trfold(column)), the
 //   pieces of one and two characters of the folded text. It finds the rows that hold a term too
 //   short for trigrams without folding the text of every row.
+// - The column's folded text as stored (a server's, for the customer's name): "katla_<column>", a
+//   generated column of trfold(column) in the byte order. A walk that no index narrows compares
+//   it without folding each row's text again, from the indexes that hold it beside the key.
 
 #include <optional>
 #include <string>
@@ -35,6 +38,9 @@ std::string FoldedIndexName(std::string_view table, std::string_view column);
 
 // The index of the pieces of the folded text of a column: "ikili_<table>_<column>".
 std::string PiecesIndexName(std::string_view table, std::string_view column);
+
+// The column that holds the folded text of a column as stored (a server's): "katla_<column>".
+std::string StoredFoldName(std::string_view column);
 
 // The range of folded texts, in the order of their bytes, from `low` up to `high`.
 struct FoldedRange {

@@ -37,6 +37,10 @@ using jet::Quoted;
 // (data/schema/pg/prodata.sql): never a column of a result where it is read as the table's own
 // (SELECT *); an expression of it (kv_anahtar::text) is shown.
 constexpr std::string_view kHiddenKey = "kv_anahtar";
+// The beginning of the name of a column that holds a column's folded text as stored
+// (ContainsSearch.h: StoredFoldName): the server's own, hidden as the key is, so that SELECT *
+// shows the columns of the file alone.
+constexpr std::string_view kStoredFold = "katla_";
 
 // Rows a list's cursor reads at a time; at first only a little more than the first rows a list
 // shows (ResultModel::kFirstRows), so that its first screenful waits for no more; then batches
@@ -188,8 +192,8 @@ class PgQuery final : public EngineQuery {
     mutable std::shared_ptr<PGresult> res_;
     mutable std::vector<ColumnKind> kinds_;
     // The fields of the result that the statement shows: all but the hidden key kv_anahtar that a
-    // table has where SQLite had a rowid (SELECT * shows the table's own columns alone, as
-    // SQLite's does).
+    // table has where SQLite had a rowid, and a stored fold (kStoredFold) (SELECT * shows the
+    // table's own columns alone, as SQLite's does).
     mutable std::vector<int> shown_;
     mutable int row_ = -1;
     mutable bool ran_ = false;
@@ -412,16 +416,18 @@ class PgEngine final : public Engine {
             Exec("UPDATE kv_surum SET surum = " + std::to_string(version));
         });
     }
-    // ANALYZE of the tables of the schema (the database's other schemas are left alone), in the
-    // order of their names, as one statement: the server analyses each table in a transaction of
-    // its own, so that another program's ANALYZE waits for one table at a time.
+    // VACUUM (ANALYZE) of each table of the schema (the database's other schemas are left
+    // alone), in the order of their names, each a statement of its own, as VACUUM runs in no
+    // transaction: another program's refresh waits for one table at a time. A step that wrote a
+    // table again (a stored column added) left none of its pages marked all-visible, and every
+    // read from an index alone visited each row's page as well, for as long as the server's own
+    // vacuum had not come round, which a table written again does not call.
     void RefreshStatistics(const std::function<void()>&) override {
         const Result r =
-            Run("SELECT string_agg(format('%I.%I', schemaname, tablename), ', '"
-                " ORDER BY tablename) FROM pg_tables WHERE schemaname = current_schema()",
+            Run("SELECT format('VACUUM (ANALYZE) %I.%I', schemaname, tablename) FROM pg_tables"
+                " WHERE schemaname = current_schema() ORDER BY tablename",
                 {});
-        if (Pq().PQntuples(r.get()) && !Pq().PQgetisnull(r.get(), 0, 0))
-            Exec("ANALYZE " + std::string(Pq().PQgetvalue(r.get(), 0, 0)));
+        for (int i = 0; i < Pq().PQntuples(r.get()); ++i) Exec(Pq().PQgetvalue(r.get(), i, 0));
     }
     // The collation records the version of ICU's rules its indexes were built with (made by
     // data/schema/pg/common.sql), and the server gives the running one.
@@ -935,8 +941,9 @@ void PgQuery::Run() const {
     shown_.clear();
     for (int c = 0; c < Pq().PQnfields(res_.get()); ++c) {
         kinds_.push_back(KindOf(Pq().PQftype(res_.get(), c)));
+        const std::string_view name = Pq().PQfname(res_.get(), c);
         if (Pq().PQftable(res_.get(), c) == InvalidOid ||
-            std::string_view(Pq().PQfname(res_.get(), c)) != kHiddenKey)
+            (name != kHiddenKey && !name.starts_with(kStoredFold)))
             shown_.push_back(c);
     }
 }

@@ -106,15 +106,22 @@ class Statement {
         // pattern's function on a column that has one.
         const bool noTrigramIndex =
             byPosition || (!choice.trigrams && !column.containsIndex.empty());
+        // Walked, a comparison that no index is offered reads the folded text as stored where
+        // the column has it: folding each record's text again cost the walk twenty times the
+        // comparison itself. No index holds the stored text first, so that its comparison is
+        // written as the operator, which the column's statistics count (as the function, the
+        // server counted a pattern as a few records and read the whole walk in parallel).
+        const bool stored = way_ == Way::Walk && noTrigramIndex && StoredFold();
+        const std::string compared = stored ? Col(StoredFoldName(s_.column)) : folded;
         if (byPosition) {
             out.params.emplace_back(*term);
-            fold_ = "strpos(" + folded + ", ?1) > 0";
+            fold_ = "strpos(" + compared + ", ?1) > 0";
             if (!column.piecesIndex.empty() && IsPiece(*term) &&
                 term->find(kPieceSeparator) == std::string::npos)
                 fold_ += " AND kv_ikililer(" + folded + ") @> ARRAY[?1::text]";
         } else {
             out.params.emplace_back(server->text);
-            fold_ = FoldedLike(folded, *server, "?1", !noTrigramIndex);
+            fold_ = FoldedLike(compared, *server, "?1", stored || !noTrigramIndex);
         }
         if (s_.match == NameSearch::Match::StartsWith && !FoldedIndexReads(column))
             fold_ += StartsWithRange(pattern, column, Col(s_.column), out.params);
@@ -225,6 +232,10 @@ class Statement {
     }
 
     std::string Col(std::string_view column) const { return table_ + "." + Name(column); }
+
+    // Whether the table holds the column's folded text as stored (ContainsSearch.h): a column
+    // of the schema has a collation, one it lacks none.
+    bool StoredFold() const { return !facts_(StoredFoldName(s_.column)).collation.empty(); }
 
     // Whether the index of the column's folded text reads a starts-with, as the LIKE on the
     // folded text alone (its statistics count the term's records): the range of the column as

@@ -658,18 +658,36 @@ constexpr std::array<SchemaStep, 49> kMainFileStepsPg = {
     // changed no plan (the parts' search of one or two letters reads the index of the pieces
     // either way).
     "ALTER FUNCTION kv_ikililer(text) COST 100;",
-    // 49: every record, and the on-site records, in the order of the record number with the
-    //     customer's name, as steps 38 and 47 give the other orders and the open records: the
-    //     device search newest first and the on-site list walk the names of a pattern that no
-    //     index narrows ("A*A*A*A*A", "?İ") from the index alone, and take the keys of their
-    //     first rows from it. The whole index costs the server less to walk than the table, so
-    //     that it walks it newest first whatever it counts the pattern as holding; the key's
-    //     own index it walked only where it counted many, and otherwise read every record and
-    //     sorted the matches. The on-site records are a twentieth of all: through the key's
-    //     index the on-site list read every record it passed.
-    "CREATE INDEX IF NOT EXISTS kayit_kayitno_adsoy ON kayit (kayitno) INCLUDE (adsoy);"
-    "CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno) INCLUDE (adsoy)"
-    " WHERE gseveservis = 1;",
+    // 49: the customer's name folded as stored (katla_adsoy, ContainsSearch.h), beside the key
+    //     in every index that a walk of the name reads alone: a pattern that no index narrows
+    //     ("A*A*A*A*A", "?İ", a term too short for trigrams) is compared as a LIKE of the stored
+    //     text, where the fold of each record's name worked out again cost the walk twenty
+    //     times the comparison. Every record and the on-site records in the order of the record
+    //     number are new, as steps 38 and 47 give the other orders and the open records: the
+    //     device search newest first and the on-site list take the keys of their first rows
+    //     from them. The whole index costs the server less to walk than the table, so that it
+    //     walks it newest first whatever it counts the pattern as holding; the key's own index
+    //     it walked only where it counted many, and otherwise read every record and sorted the
+    //     matches; through it the on-site list read every record it passed. The indexes that
+    //     held the name itself for those walks hold the stored text instead (they are dropped
+    //     before the table is written again for the column, and made once after it).
+    "DROP INDEX IF EXISTS kayit_geltar_adsoy;"
+    "DROP INDEX IF EXISTS kayit_serino_adsoy;"
+    "DROP INDEX IF EXISTS kayit_acik_kayitno;"
+    "DROP INDEX IF EXISTS kayit_gseveservis_adsoy;"
+    "ALTER TABLE kayit ADD COLUMN IF NOT EXISTS katla_adsoy text COLLATE \"C\""
+    " GENERATED ALWAYS AS (trfold(adsoy)) STORED;"
+    "CREATE INDEX IF NOT EXISTS kayit_geltar_adsoy ON kayit (geltar NULLS FIRST, kayitno)"
+    " INCLUDE (katla_adsoy);"
+    "CREATE INDEX IF NOT EXISTS kayit_serino_adsoy ON kayit (serino NULLS FIRST, kayitno)"
+    " INCLUDE (katla_adsoy);"
+    "CREATE INDEX IF NOT EXISTS kayit_acik_kayitno ON kayit (kayitno) INCLUDE (katla_adsoy)"
+    " WHERE durumu <> 'TAMAMLANDI';"
+    "CREATE INDEX IF NOT EXISTS kayit_gseveservis_adsoy ON kayit (adsoy NULLS FIRST)"
+    " INCLUDE (katla_adsoy) WHERE gseveservis = 1;"
+    "CREATE INDEX IF NOT EXISTS kayit_kayitno_katla ON kayit (kayitno) INCLUDE (katla_adsoy);"
+    "CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno)"
+    " INCLUDE (katla_adsoy) WHERE gseveservis = 1;",
 };
 
 #undef KV_FOLD_RARE

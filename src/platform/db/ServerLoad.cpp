@@ -509,7 +509,8 @@ void ServerLoad::Impl::ClearStartingRows(const std::string& q) const {
     if (Value("SELECT to_regclass($1) IS NOT NULL", {table}) == "t") Exec("DELETE FROM " + table);
 }
 
-// Pairs each table of the schema with the file's, column by column.
+// Pairs each table of the schema with the file's, column by column: all but the columns the
+// server works out itself (generated, as the folded name), which the file has not.
 void ServerLoad::Impl::Match(Target& t) {
     sqlite3* db = kavorin::db::SqliteHandleOf(t.file.file);
     const std::string fileName = FileName(t.file.file);
@@ -528,7 +529,8 @@ void ServerLoad::Impl::Match(Target& t) {
         " coalesce(co.collname, ''), a.attnotnull AND a.attidentity = ''"
         " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid LEFT JOIN pg_collation co ON"
         " co.oid = a.attcollation WHERE c.relnamespace = $1::regnamespace AND c.relkind = 'r' AND"
-        " a.attnum > 0 AND NOT a.attisdropped ORDER BY c.relname, a.attnum",
+        " a.attnum > 0 AND NOT a.attisdropped AND a.attgenerated = '' ORDER BY c.relname,"
+        " a.attnum",
         {QuoteName(t.file.schema)});
     for (int i = 0; i < Pq().PQntuples(r.get()); ++i) {
         const std::string table = Pq().PQgetvalue(r.get(), i, 0);
