@@ -555,10 +555,7 @@ TEST_F(EngineTest, AListReadInPiecesGivesEveryRowOnceAcrossTheEndsOfItsStatement
             if (limit != std::string::npos && s.sql.find("ORDER BY") < limit)
                 ends.push_back(s.sql.substr(limit, s.sql.find_first_of(";", limit) - limit));
         }
-        if (OnPostgres())
-            EXPECT_EQ(ends, c.firstRows);
-        else
-            EXPECT_EQ(ends, std::vector<std::string>{" LIMIT 100"});
+        EXPECT_EQ(ends, c.firstRows);
         EXPECT_EQ(ids(m), expected);
     }
 }
