@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "common/Dates.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Looks.h"
@@ -536,7 +537,8 @@ std::vector<DateSave> DateSaves(int record) {
         {"Form23", "DT1",
          [](Form& f) {
              Find<ComboBox>(f, "Combo1").SetListIndex(0);
-             Find<TextBox>(f, "M2").SetText("50");
+             // Small enough for the dealer's open record to take every payment of the sweep.
+             Find<TextBox>(f, "M2").SetText("10");
          },
          "Command1", "SELECT chtarih FROM carihesap ORDER BY chkn DESC"},
         {"firmacarifrm2", "DT1",
@@ -566,6 +568,8 @@ std::vector<DateSave> DateSaves(int record) {
              Find<TextBox>(f, "Text10").SetText("KART DEĞİŞTİ");
              Find<ComboBox>(f, "Combo9").SetText("ALİ");
              Find<ComboBox>(f, "Combo11").SetText("ONARILDI");
+             // An arrival long ago: a repair end of a year in the 1900s is no end before it.
+             Find<TextBox>(f, "Text21").SetText("01.01.1930");
          },
          "Command1", "SELECT Onarbittar FROM Kayit WHERE Kayitno = " + std::to_string(record)},
     };
@@ -712,61 +716,92 @@ TEST_F(InputSweepTest, EveryScreenTakesTheMouseAndTheKeysWhereThePersonPutsThem)
     EXPECT_GE(labels, 5) << "the coloured labels of the screens were not found";
 }
 
+// A year written with two digits, as each kind of box holds it: with the dots, read as every
+// date is (30 to 99 are the 1900s); as digits alone, a date box completes it to 20yy and a date
+// picker, which takes the digits part by part, reads its year part as the dotted date.
+struct TwoDigitYear {
+    const char* typed;
+    const char* inDateBox;
+    const char* inPicker;
+};
+constexpr TwoDigitYear kTwoDigitYears[] = {
+    {"15.06.98", "15.06.1998", "15.06.1998"},
+    {"15.06.45", "15.06.1945", "15.06.1945"},
+    {"150698", "15.06.2098", "15.06.1998"},
+};
+
+// What became of a date typed into a box and saved.
+struct Typed {
+    std::string shown;                  // the date the box showed when it was left
+    std::vector<std::string> messages;  // what the save told
+};
+
 // A date typed into a screen's date box after a click into its month, as people type it, is the
-// date the screen saves; an impossible one left in a date box is refused by the save, which
-// stores nothing.
+// date the screen saves and the date the box shows; an impossible one left in a date box is
+// refused by the save, which stores nothing.
 TEST_F(InputSweepTest, TheDateTypedIsTheDateStored) {
     for (const DateSave& save : DateSaves(record)) {
         SCOPED_TRACE(std::string(save.screen) + " " + save.box);
-        Form* form = Open(save.screen);
-        ASSERT_NE(form, nullptr);
-        Sweep sweep{kit, fe, *form};
-        ASSERT_TRUE(sweep.Usable());
-        Control& box = *form->FindControl(save.box);
-        Control& button = *form->FindControl(save.button);
-        auto typeDate = [&](const char* typed) {
-            // The window as the user has it: in front, taking the keys (the main screen shown
-            // again as the screen before closed may take the activation back meanwhile).
-            for (int i = 0; i < 5 && QApplication::activeWindow() != &sweep.Window(); ++i) {
-                ASSERT_TRUE(Activate(sweep.Window()));
-                QTest::qWait(20);
-            }
-            sweep.ClickAtCharacter(box, 4);
-            ASSERT_TRUE(sweep.Focused(box))
-                << (form->ActiveControl() ? form->ActiveControl()->DisplayName() : "none") << " "
-                << (QApplication::focusWidget()
-                        ? QApplication::focusWidget()->metaObject()->className()
-                        : "no")
-                << " can " << box.CanFocus() << " vis " << sweep.WidgetOf(box)->isVisible()
-                << " en " << sweep.WidgetOf(box)->isEnabled() << " usable " << sweep.Usable();
-            sweep.Type(QString::fromLatin1(typed));
-            sweep.Key(Qt::Key_Tab);
-        };
         auto stored = [&] {
             db::Recordset rs = folder.Main().OpenRecordset(save.stored);
             return rs.Eof() || rs.IsNull(0) ? std::string() : rs.Text(0);
         };
-        if (dynamic_cast<TextBox*>(&box)) {
-            // A date box leaves a text that is no date to the save, which refuses it.
-            const std::string before = stored();
-            typeDate("31.02.2026");
+        bool dateBox = false;
+        // Opens the screen, types the date into its box, leaves the box and saves.
+        auto typeAndSave = [&](const char* typed) {
+            Typed result;
+            Form* form = Open(save.screen);
+            EXPECT_NE(form, nullptr);
+            if (!form) return result;
+            Sweep sweep{kit, fe, *form};
+            EXPECT_TRUE(sweep.Usable());
+            Control& box = *form->FindControl(save.box);
+            Control& button = *form->FindControl(save.button);
+            dateBox = dynamic_cast<TextBox*>(&box) != nullptr;
+            // The window as the user has it: in front, taking the keys (the main screen shown
+            // again as the screen before closed may take the activation back meanwhile).
+            for (int i = 0; i < 5 && QApplication::activeWindow() != &sweep.Window(); ++i) {
+                EXPECT_TRUE(Activate(sweep.Window()));
+                QTest::qWait(20);
+            }
+            sweep.ClickAtCharacter(box, 4);
+            EXPECT_TRUE(sweep.Focused(box))
+                << (form->ActiveControl() ? form->ActiveControl()->DisplayName() : "none");
+            sweep.Type(QString::fromLatin1(typed));
+            sweep.Key(Qt::Key_Tab);
+            // The box's text read as every date is read.
+            const std::string text = sweep.Showing(box);
+            const auto read = common::ReadRecordDate(text);
+            result.shown = read ? common::DateText(read->date) : text;
             sweep.Messages();
             fe.Dispatch([&] {
                 save.fill(*form);
                 button.UserClick();
             });
-            EXPECT_FALSE(sweep.Messages().empty()) << "the save took an impossible date";
-            EXPECT_EQ(stored(), before);
-            fe.Dispatch([&] { static_cast<TextBox&>(box).SetText(""); });
+            result.messages = sweep.Messages();
+            CloseAll();
+            return result;
+        };
+        {
+            // A date box leaves a text that is no date to the save, which refuses it.
+            const std::string before = stored();
+            const Typed impossible = typeAndSave("31.02.2026");
+            if (dateBox) {
+                EXPECT_FALSE(impossible.messages.empty()) << "the save took an impossible date";
+                EXPECT_EQ(stored(), before);
+            }
         }
-        typeDate("21.03.2025");
-        sweep.Messages();
-        fe.Dispatch([&] {
-            save.fill(*form);
-            button.UserClick();
-        });
-        EXPECT_EQ(stored(), "21.03.2025") << ::testing::PrintToString(sweep.Messages());
-        CloseAll();
+        const Typed whole = typeAndSave("21.03.2025");
+        EXPECT_EQ(whole.shown, "21.03.2025");
+        EXPECT_EQ(stored(), "21.03.2025") << ::testing::PrintToString(whole.messages);
+        for (const TwoDigitYear& year : kTwoDigitYears) {
+            SCOPED_TRACE(year.typed);
+            const Typed typed = typeAndSave(year.typed);
+            const std::string held = dateBox ? year.inDateBox : year.inPicker;
+            EXPECT_EQ(typed.shown, held) << "the box shows another date";
+            EXPECT_EQ(stored(), held) << "the save stored another year than the box shows "
+                                      << ::testing::PrintToString(typed.messages);
+        }
     }
 }
 

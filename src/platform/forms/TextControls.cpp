@@ -27,6 +27,7 @@ void TextBox::SetText(std::string_view t) {
 
 void TextBox::ApplyText(std::string t, int caret) {
     const bool changed = t != text_;
+    if (changed) dateTaken_ = false;
     text_ = std::move(t);
     selStart_ = std::clamp(caret, 0, TextLength());
     selLength_ = 0;
@@ -66,9 +67,10 @@ void TextBox::SetDateBox(bool v) {
 
 void TextBox::StartDateAnew() {
     if (!dateBox_ || selLength_ > 0 || locked_) return;
-    // A whole date: day, month and a four-digit year (one typed so far may have a year of two).
+    // A whole date: day, month and a four-digit year, or a date taken with a year of two (one
+    // being typed may have a year of two so far).
     const auto typed = regional::ReadTypedDate(text_);
-    if (!typed || !typed->hasDate || typed->shortYear) return;
+    if (!typed || !typed->hasDate || (typed->shortYear && !dateTaken_)) return;
     selStart_ = 0;
     selLength_ = TextLength();
     Touch();
