@@ -49,11 +49,6 @@ std::optional<DateTime> ReadDate(std::string_view text) {
     return FromRegional(typed->value);
 }
 
-bool IsFullDate(std::string_view text) {
-    const auto typed = regional::ReadTypedDate(text);
-    return typed && typed->hasDate && !typed->shortYear;
-}
-
 std::optional<DateTime> ReadRecordDate(std::string_view text) {
     const auto typed = regional::ReadTypedDate(text);
     if (!typed || !typed->hasDate) return std::nullopt;

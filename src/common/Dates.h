@@ -27,8 +27,6 @@ std::optional<DateTime> ReadDate(std::string_view text);
 inline bool IsDate(std::string_view text) {
     return ReadDate(text).has_value();
 }
-// A date typed to its end: a day, month and four-digit year (or the year first), not a time alone.
-bool IsFullDate(std::string_view text);
 // A date a record can hold, as a date box's text is checked: a date (ReadDate, not a time alone)
 // whose year lies within forms::kFirstRecordYear to forms::kLastRecordYear; nullopt otherwise.
 std::optional<DateTime> ReadRecordDate(std::string_view text);

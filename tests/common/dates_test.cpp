@@ -23,11 +23,6 @@ TEST(Dates, ReadingDateTexts) {
                            "12..0.2005", "1.2.2024 25:00", "01.0-.2005", "5.3-2024"}) {
         EXPECT_FALSE(IsDate(no)) << no;
     }
-    // Typed to its end: a four-digit year, not a time alone.
-    for (const char* full : {"16.03.2024", "16/3/2024 10:00", "2024-03-16"})
-        EXPECT_TRUE(IsFullDate(full)) << full;
-    for (const char* part : {"16.03.2", "16.03.24", "9:05", "abc"})
-        EXPECT_FALSE(IsFullDate(part)) << part;
 }
 
 TEST(Dates, MonthAndYearBounds) {

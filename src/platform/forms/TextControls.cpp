@@ -65,12 +65,20 @@ void TextBox::SetDateBox(bool v) {
     Touch();
 }
 
-void TextBox::StartDateAnew() {
-    if (!dateBox_ || selLength_ > 0 || locked_) return;
-    // A whole date: day, month and a four-digit year, or a date taken with a year of two (one
-    // being typed may have a year of two so far).
+void TextBox::MarkDateTaken() {
+    if (dateTaken_) return;
+    dateTaken_ = true;
+    Fire(DateTaken);
+}
+
+bool TextBox::HoldsWholeDate() const {
+    // A date being typed may have a year of one or two digits so far.
     const auto typed = regional::ReadTypedDate(text_);
-    if (!typed || !typed->hasDate || (typed->shortYear && !dateTaken_)) return;
+    return typed && typed->hasDate && (!typed->shortYear || dateTaken_);
+}
+
+void TextBox::StartDateAnew() {
+    if (!dateBox_ || selLength_ > 0 || locked_ || !HoldsWholeDate()) return;
     selStart_ = 0;
     selLength_ = TextLength();
     Touch();
