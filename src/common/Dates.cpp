@@ -49,11 +49,6 @@ std::optional<DateTime> ReadDate(std::string_view text) {
     return FromRegional(typed->value);
 }
 
-bool IsFullDate(std::string_view text) {
-    const auto typed = regional::ReadTypedDate(text);
-    return typed && typed->hasDate && !typed->shortYear;
-}
-
 std::optional<DateTime> ReadRecordDate(std::string_view text) {
     const auto typed = regional::ReadTypedDate(text);
     if (!typed || !typed->hasDate) return std::nullopt;
@@ -172,32 +167,12 @@ std::string ExpandShortDate(std::string_view text) {
     return IsDate(completed) ? completed : std::string();
 }
 
-namespace {
-
-// CompleteDate before the check of the records' years.
-std::optional<std::string> Completed(std::string_view text) {
-    const std::string_view t = TrimBlanks(text);
-    const auto typed = regional::ReadTypedDate(t);
-    if (!typed) {
-        std::string completed = ExpandShortDate(t);
-        if (completed.empty()) return std::nullopt;
-        return completed;
-    }
-    if (!typed->shortYear || typed->hasTime) return std::string(text);
-    // Day, month and a short year, without a time: the year is read as 2000 and up.
-    const regional::Date& d = typed->value.date;
-    const year_month_day full{year(2000 + d.year % 100), month(static_cast<unsigned>(d.month)),
-                              day(static_cast<unsigned>(d.day))};
-    if (!full.ok()) return std::nullopt;
-    return DateText(full);
-}
-
-}  // namespace
-
 std::optional<std::string> CompleteDate(std::string_view text) {
     if (TrimBlanks(text).empty()) return std::string();
-    auto completed = Completed(text);
-    if (!completed || !ReadRecordDate(*completed)) return std::nullopt;
+    // A text that reads as a date stays as typed, its year read as every date is read (15.06.98
+    // is 1998); only a date typed without separators is completed (150698 gives 15.06.2098).
+    std::string completed = ExpandShortDate(text);
+    if (completed.empty() || !ReadRecordDate(completed)) return std::nullopt;
     return completed;
 }
 

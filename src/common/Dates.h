@@ -27,8 +27,6 @@ std::optional<DateTime> ReadDate(std::string_view text);
 inline bool IsDate(std::string_view text) {
     return ReadDate(text).has_value();
 }
-// A date typed to its end: a day, month and four-digit year (or the year first), not a time alone.
-bool IsFullDate(std::string_view text);
 // A date a record can hold, as a date box's text is checked: a date (ReadDate, not a time alone)
 // whose year lies within forms::kFirstRecordYear to forms::kLastRecordYear; nullopt otherwise.
 std::optional<DateTime> ReadRecordDate(std::string_view text);
@@ -82,10 +80,10 @@ std::string FormatTime(const DateArg& value);
 // that already reads as a date comes back unchanged; anything else gives an empty text.
 std::string ExpandShortDate(std::string_view text);
 
-// The date a date box takes from its text: a short date completed by ExpandShortDate, a date
-// with a one- or two-digit year given its full year as a short typed date gets it (16.03.24 gives
-// 16.03.2024), any other date as typed; an empty text stays empty. nullopt when the text gives no
-// date a record can hold (31.02.2024, 311324, 12, 05.05.205, 01.01.1752, a time alone).
+// The date a date box takes from its text: a text that reads as a date as it stands (ReadDate: a
+// one- or two-digit year is the grammar's, 15.06.98 is 1998), a short date completed by
+// ExpandShortDate (150698 gives 15.06.2098); an empty text stays empty. nullopt when the text
+// gives no date a record can hold (31.02.2024, 311324, 12, 05.05.205, 01.01.1752, a time alone).
 std::optional<std::string> CompleteDate(std::string_view text);
 
 // Saturday is a working day when character 6 of the option flag string is "1".

@@ -19,11 +19,14 @@ void WireDateBox(forms::App& app, forms::TextBox& box, std::string refusal) {
             return;
         }
         if (*date != box.Text()) box.SetText(*date);
+        box.MarkDateTaken();
         PressKey(app, kVkTab);
     };
     box.LostFocus = [&box] {
-        if (const auto date = CompleteDate(box.Text()); date && *date != box.Text())
-            box.SetText(*date);
+        const auto date = CompleteDate(box.Text());
+        if (!date) return;
+        if (*date != box.Text()) box.SetText(*date);
+        box.MarkDateTaken();
     };
 }
 

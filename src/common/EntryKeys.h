@@ -27,11 +27,11 @@ inline void PressKey(forms::App& app, int vk, bool down = true) {
 }
 
 // A date box (forms::TextBox::IsDateBox: a date typed at a bare caret into a whole date starts
-// it anew). Enter puts the completed date into the box (CompleteDate: a short date, a two-digit
-// year) and moves the focus on as Tab does; a text that gives no date a record can hold is refused
-// with `refusal` (exclamation icon, the program's title) and kept for correction, and the focus
-// stays. Leaving the box completes its date the same way; a text that gives no date is left as
-// typed for the screen's own check.
+// it anew). Enter puts the completed date into the box (CompleteDate: a date typed without its
+// dots; a date with them stays as typed) and moves the focus on as Tab does; a text that gives no
+// date a record can hold is refused with `refusal` (exclamation icon, the program's title) and kept
+// for correction, and the focus stays. Leaving the box completes its date the same way; a text that
+// gives no date is left as typed for the screen's own check.
 void WireDateBox(forms::App& app, forms::TextBox& box, std::string refusal);
 
 // A field set only by a choice from its list, a pick dialog, a click or the calendar: it takes no

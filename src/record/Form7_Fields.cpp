@@ -59,6 +59,7 @@ void Form7::WireEvents() {
     Combo11.Click = [this] { Combo11_Click(); };
     Text36.Change = [this] { Text36_Change(); };
     Text35.Change = [this] { Text35_Change(); };
+    Text35.DateTaken = [this] { Text35_Change(); };
 
     // Pairs and triples of check boxes that allow at most one ticked box.
     auto exclusive = [](forms::CheckBox& box, std::initializer_list<forms::CheckBox*> others) {
@@ -166,10 +167,12 @@ void Form7::Text36_Change() {
 void Form7::Text35_Change() {
     if (!GateOpen() || !common::IsDate(Text35.Text())) return;
     Combo8.SetText(kCompleted);
-    // The delivery date becomes the repair-end date only once it is typed to its end, so a
-    // half-typed date is never left behind in the repair-end box.
-    if (!common::IsDate(Text36.Text()) && common::IsFullDate(Text35.Text()))
+    // The delivery date becomes the repair-end date only once it is whole (a four-digit year, or
+    // a date the box has taken), so a half-typed date is never left behind in the repair-end box.
+    if (!common::IsDate(Text36.Text()) && Text35.HoldsWholeDate()) {
         Text36.SetText(Text35.Text());
+        Text36.MarkDateTaken();
+    }
 }
 
 void Form7::Option1_Click() {

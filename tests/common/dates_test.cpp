@@ -23,11 +23,6 @@ TEST(Dates, ReadingDateTexts) {
                            "12..0.2005", "1.2.2024 25:00", "01.0-.2005", "5.3-2024"}) {
         EXPECT_FALSE(IsDate(no)) << no;
     }
-    // Typed to its end: a four-digit year, not a time alone.
-    for (const char* full : {"16.03.2024", "16/3/2024 10:00", "2024-03-16"})
-        EXPECT_TRUE(IsFullDate(full)) << full;
-    for (const char* part : {"16.03.2", "16.03.24", "9:05", "abc"})
-        EXPECT_FALSE(IsFullDate(part)) << part;
 }
 
 TEST(Dates, MonthAndYearBounds) {
@@ -78,18 +73,19 @@ TEST(Dates, ShortDateCompletion) {
     for (const auto& c : cases) EXPECT_EQ(ExpandShortDate(c.typed), c.result) << c.typed;
 }
 
-// What a date box takes from its text: short dates completed, two-digit years read as 20yy as a
-// short typed date reads them, impossible dates and years no record holds refused.
+// What a date box takes from its text: short dates completed, a date with its separators kept as
+// typed, impossible dates and years no record holds refused.
 TEST(Dates, DateBoxCompletion) {
     const struct {
         const char* typed;
         std::optional<std::string> result;
     } cases[] = {
         {"131226", "13.12.2026"},
-        {"16.03.24", "16.03.2024"},
-        {" 5.3.24 ", "05.03.2024"},
-        {"16.03.45", "16.03.2045"},  // read alone, 45 would be 1945
-        {"16/03/4", "16.03.2004"},
+        {"150698", "15.06.2098"},
+        {"16.03.24", "16.03.24"},
+        {" 5.3.24 ", " 5.3.24 "},
+        {"15.06.98", "15.06.98"},
+        {"16/03/4", "16/03/4"},
         {"16.03.2024", "16.03.2024"},
         {"2024-03-16", "2024-03-16"},
         {"16.03.24 10:30", "16.03.24 10:30"},
@@ -111,6 +107,25 @@ TEST(Dates, DateBoxCompletion) {
         {"10:30", std::nullopt},  // a time alone is no date
     };
     for (const auto& c : cases) EXPECT_EQ(CompleteDate(c.typed), c.result) << c.typed;
+}
+
+// The date a box holds is the year its text shows: a two-digit year written with the separators
+// is read as every date is (30 to 99 are the 1900s), one completed from digits alone is 20yy.
+TEST(Dates, DateBoxHoldsTheYearItShows) {
+    const struct {
+        const char* typed;
+        const char* held;
+    } cases[] = {
+        {"15.06.98", "15.06.1998"}, {"15.06.45", "15.06.1945"}, {"16.03.24", "16.03.2024"},
+        {"16/03/4", "16.03.2004"},  {"150698", "15.06.2098"},   {"150645", "15.06.2045"},
+    };
+    for (const auto& c : cases) {
+        const auto shown = CompleteDate(c.typed);
+        ASSERT_TRUE(shown) << c.typed;
+        const auto held = ReadRecordDate(*shown);
+        ASSERT_TRUE(held) << c.typed;
+        EXPECT_EQ(DateText(held->date), c.held) << c.typed;
+    }
 }
 
 TEST(Dates, WorkingDaysSince) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "SampleScreens.h"
+#include "common/EntryKeys.h"
 #include "platform/forms/DateEntry.h"
 #include "support/ScreenTestKit.h"
 
@@ -192,6 +193,39 @@ TEST(DateEntry, ADateBoxTakesAWholeDateTypedWhereverTheCaretStands) {
     f.Text1.SetSelStart(1);
     kit.Click(f.Text1);
     EXPECT_EQ(f.Text1.SelLength(), 0);
+}
+
+// Enter in a date box completes a date typed without its dots and leaves one typed with them as
+// it stands, whatever the length of its year; the date it then holds is whole, so a date typed
+// after a click into it replaces it. While it is typed, a year of two digits may be the start of
+// one of four.
+TEST(DateEntry, ADateBoxTakesItsDateAsTypedOrCompletesDigitsAlone) {
+    ScreenTestKit kit;
+    auto& f = kit.Open<SampleForm>();
+    f.Text2.SetMaxLength(10);
+    common::WireDateBox(kit.app, f.Text2, "Girilen Tarih Geçersiz");
+    const struct {
+        const char* typed;
+        const char* shown;
+    } cases[] = {{"15.06.98", "15.06.98"}, {"5.3.24", "5.3.24"}, {"150698", "15.06.2098"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        f.Text2.SetText("");
+        f.Text2.SetFocus();
+        kit.Type(f.Text2, c.typed);
+        kit.Enter(f.Text2);
+        EXPECT_EQ(kit.PendingMessages(), 0u);
+        EXPECT_EQ(f.Text2.Text(), c.shown);
+        f.Text2.SetFocus();
+        f.Text2.SetSelStart(4);
+        kit.Type(f.Text2, "21032025");
+        EXPECT_EQ(f.Text2.Text(), "21032025");
+    }
+    f.Text2.SetText("");
+    f.Text2.SetFocus();
+    kit.Type(f.Text2, "15.06.20");
+    kit.Type(f.Text2, "25");
+    EXPECT_EQ(f.Text2.Text(), "15.06.2025");
 }
 
 }  // namespace

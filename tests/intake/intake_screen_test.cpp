@@ -1,5 +1,6 @@
 // The intake screen: its layout, the lists copied from the main screen, the reset, the keys,
 // the choices and the dialogs it opens.
+#include "common/Dates.h"
 #include "intake/Form65.h"
 #include "intake/frmkargobilgi.h"
 #include "intake_support.h"
@@ -132,7 +133,10 @@ TEST_F(IntakeFixture, KeysOfTheEntryFields) {
     EXPECT_EQ(refused->text, "Satın Alma Tarihi Yanlış Girildi");
     f.Text24.SetText("16.03.24");
     kit.Tab(f);
-    EXPECT_EQ(f.Text24.Text(), "16.03.2024");
+    EXPECT_EQ(f.Text24.Text(), "16.03.24");
+    const auto held = common::ReadRecordDate(f.Text24.Text());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(common::DateText(held->date), "16.03.2024");
     // The fee takes digits and one separator.
     f.M6.SetFocus();
     kit.Type(f.M6, "12a,5,0");

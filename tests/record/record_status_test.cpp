@@ -171,9 +171,9 @@ TEST_F(RecordTest, KeysOfTheFields) {
     EXPECT_NE(f.ActiveControl(), &f.Text24);
 }
 
-// Enter (or leaving the box) completes a typed date, a two-digit year as the intake reads it, and
-// runs the status workflow on the whole date; a text that gives no date is refused in the words
-// of the save's check and kept.
+// Enter (or leaving the box) completes a date typed without its dots, takes one typed with them
+// as it stands, and runs the status workflow on the whole date; a text that gives no date is
+// refused in the words of the save's check and kept.
 TEST_F(RecordTest, TypedDatesCompleteOnEnterAndOnLeavingAndImpossibleOnesAreRefused) {
     struct Case {
         const char* name;
@@ -188,10 +188,10 @@ TEST_F(RecordTest, TypedDatesCompleteOnEnterAndOnLeavingAndImpossibleOnesAreRefu
     const Case cases[] = {
         {"SixDigitsDelivery", &Form7::Text35, "131226", true, "13.12.2026", "13.12.2026",
          "TAMAMLANDI", ""},
-        {"TwoDigitYearDelivery", &Form7::Text35, "16.03.24", true, "16.03.2024", "16.03.2024",
+        {"TwoDigitYearDelivery", &Form7::Text35, "16.03.24", true, "16.03.24", "16.03.24",
          "TAMAMLANDI", ""},
-        {"TwoDigitYearDeliveryTabbed", &Form7::Text35, "16.03.24", false, "16.03.2024",
-         "16.03.2024", "TAMAMLANDI", ""},
+        {"TwoDigitYearDeliveryTabbed", &Form7::Text35, "16.03.24", false, "16.03.24", "16.03.24",
+         "TAMAMLANDI", ""},
         {"ShortRepairEnd", &Form7::Text36, "1534", false, "15.03.2004", "15.03.2004",
          "TESLİM EDİLECEK", ""},
         {"ImpossibleDelivery", &Form7::Text35, "31.02.2024", true, "31.02.2024", "",

@@ -58,6 +58,13 @@ class TextBox : public Control {
     // caret: the whole date typed next becomes the box's date.
     bool IsDateBox() const { return dateBox_; }
     void SetDateBox(bool v);
+    // The date box's date was taken as it stands (Enter, or the box left): whole even with a year
+    // of two digits (15.06.98), which while it is typed may be the start of a longer one. Any
+    // change of the text ends it. DateTaken fires when the date becomes taken.
+    void MarkDateTaken();
+    // The box holds a whole date: day, month and a four-digit year (or the year first), or a date
+    // taken with a year of one or two digits; not a date being typed, nor a time alone.
+    bool HoldsWholeDate() const;
     // The kind of value the box holds, and the name a refusal of its text gives it ("İşçilik").
     BoxValue Holds() const { return holds_; }
     const std::string& ValueName() const { return valueName_; }
@@ -75,6 +82,7 @@ class TextBox : public Control {
     bool Paste(std::string_view clipboardText);
 
     std::function<void()> Change;
+    std::function<void()> DateTaken;
 
   protected:
     TextBox(Form& owner, std::string name, ControlKind kind, int index);
@@ -99,6 +107,7 @@ class TextBox : public Control {
     int selStart_ = 0;
     int selLength_ = 0;
     bool dateBox_ = false;
+    bool dateTaken_ = false;
     BoxValue holds_ = BoxValue::Text;
     std::string valueName_;
 };

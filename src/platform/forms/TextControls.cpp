@@ -27,6 +27,7 @@ void TextBox::SetText(std::string_view t) {
 
 void TextBox::ApplyText(std::string t, int caret) {
     const bool changed = t != text_;
+    if (changed) dateTaken_ = false;
     text_ = std::move(t);
     selStart_ = std::clamp(caret, 0, TextLength());
     selLength_ = 0;
@@ -64,11 +65,20 @@ void TextBox::SetDateBox(bool v) {
     Touch();
 }
 
-void TextBox::StartDateAnew() {
-    if (!dateBox_ || selLength_ > 0 || locked_) return;
-    // A whole date: day, month and a four-digit year (one typed so far may have a year of two).
+void TextBox::MarkDateTaken() {
+    if (dateTaken_) return;
+    dateTaken_ = true;
+    Fire(DateTaken);
+}
+
+bool TextBox::HoldsWholeDate() const {
+    // A date being typed may have a year of one or two digits so far.
     const auto typed = regional::ReadTypedDate(text_);
-    if (!typed || !typed->hasDate || typed->shortYear) return;
+    return typed && typed->hasDate && (!typed->shortYear || dateTaken_);
+}
+
+void TextBox::StartDateAnew() {
+    if (!dateBox_ || selLength_ > 0 || locked_ || !HoldsWholeDate()) return;
     selStart_ = 0;
     selLength_ = TextLength();
     Touch();
