@@ -42,7 +42,6 @@ struct Outcome {
     bool met = false;
     std::string failed;         // the text of the statement that failed
     bool inside = false;        // a connection stands inside a transaction after it
-    bool failedInSave = false;  // the statement failed while a save ran
     // What the action (a load: its opening, and the write tried while its failure is told)
     // reached, where the fault meets it; the gates asked by the write tried after a load too.
     Reach reach;

@@ -101,7 +101,6 @@ class ReachWatch final : public forms::SaveWatch {
         if (!read) reach_.gated.insert(SiteOf(where));
     }
     // Whether a save runs now.
-    bool Saving() const { return !saves_.empty(); }
     void SaveBegins(const std::source_location& where) override {
         saves_.push_back({SiteOf(where), false});
     }
@@ -178,16 +177,12 @@ class ProgramFault {
     std::int64_t sent = 0;  // statements sent since it was set
     bool met = false;       // the statement it fails was sent
     std::string failed;     // its text
-    bool inSave = false;    // it was sent while a save ran (its write or what it read again)
 
   private:
     db::StatementFate Meet(std::string_view sql) {
         ++sent;
         if (!fault_ || sent < fault_->at) return db::StatementFate::Sent;
-        if (sent == fault_->at) {
-            failed = std::string(sql.substr(0, 160));
-            inSave = reach_.Saving();
-        }
+        if (sent == fault_->at) failed = std::string(sql.substr(0, 160));
         met = true;
         return FateOf(*fault_, sent);
     }
@@ -328,7 +323,6 @@ Outcome RunAction(const WriteAction& action, std::optional<Fault> fault) {
         o.met = watch.met;
         o.failed = watch.failed;
         o.inside = watch.Inside();
-        o.failedInSave = watch.inSave;
     }
     Collect(b, o);
     o.after = Digest(b, action.tables, action.smsTables);

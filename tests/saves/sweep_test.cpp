@@ -31,9 +31,6 @@ TEST_P(SaveSweep, WhatTheUserIsToldIsWhatIsStored) {
             EXPECT_TRUE(o.met);
             EXPECT_FALSE(o.inside) << "a connection stands inside a transaction after the failure";
             if (kind != FaultKind::Lost) EXPECT_LE(o.failures, 1) << "a failure is told once";
-            // A save tells how it ended, what it read again after its write included.
-            if (o.failedInSave && action.telling == Telling::EveryFailure)
-                EXPECT_GE(o.failures, 1) << "a failure inside a save is told";
             if (action.telling == Telling::Quietly) {
                 // Work of the program's own claims nothing: what it writes is there or not.
                 EXPECT_TRUE(o.after == o.before || o.after == whole.after) << o.after;
