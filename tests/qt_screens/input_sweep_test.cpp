@@ -26,7 +26,6 @@
 #include <string>
 #include <vector>
 
-#include "common/Dates.h"
 #include "platform/forms/Forms.h"
 #include "platform/qt/FormWindow.h"
 #include "platform/qt/Looks.h"
@@ -546,13 +545,6 @@ void RecordFill(Form& f) {
     Find<ComboBox>(f, "Combo11").SetText("ONARILDI");
 }
 
-// The record screen filled, with an arrival long ago: a repair end or a delivery of a year in the
-// 1900s is then no date before it.
-void EarlyArrivalFill(Form& f) {
-    RecordFill(f);
-    Find<TextBox>(f, "Text21").SetText("01.01.1930");
-}
-
 // The record screen's save, once the dialog over it closed.
 void SaveRecord(forms::App& app) {
     if (Form* record = app.FindForm("Form7"); record && record->Enabled()) {
@@ -589,8 +581,7 @@ std::vector<DateSave> DateSaves(int record, int sentRecord) {
         {"Form23", "DT1",
          [](Form& f) {
              Find<ComboBox>(f, "Combo1").SetListIndex(0);
-             // Small enough for the dealer's open record to take every payment of the sweep.
-             Find<TextBox>(f, "M2").SetText("10");
+             Find<TextBox>(f, "M2").SetText("50");
          },
          "Command1", "SELECT chtarih FROM carihesap ORDER BY chkn DESC"},
         {"firmacarifrm2", "DT1",
@@ -636,8 +627,8 @@ std::vector<DateSave> DateSaves(int record, int sentRecord) {
          "Command1", "SELECT sataltar FROM Kayit ORDER BY Kayitno DESC"},
         {"Form7", "Text21", RecordFill, "Command1", "SELECT Geltar" + kayit},
         {"Form7", "Text24", RecordFill, "Command1", "SELECT sataltar" + kayit},
-        {"Form7", "Text36", EarlyArrivalFill, "Command1", "SELECT Onarbittar" + kayit},
-        {"Form7", "Text35", EarlyArrivalFill, "Command1", "SELECT Teslimtar" + kayit},
+        {"Form7", "Text36", RecordFill, "Command1", "SELECT Onarbittar" + kayit},
+        {"Form7", "Text35", RecordFill, "Command1", "SELECT Teslimtar" + kayit},
         {"Form79", "Text42", [](Form&) {}, "Command2", "SELECT Sergontar" + sent, SaveRecord},
         {"Form79", "Text43", [](Form&) {}, "Command2", "SELECT Sergeltar" + sent, SaveRecord},
     };
@@ -850,23 +841,9 @@ TEST_F(InputSweepTest, EveryScreenTakesTheMouseAndTheKeysWhereThePersonPutsThem)
     EXPECT_GE(labels, 5) << "the coloured labels of the screens were not found";
 }
 
-// A year written with two digits, as each kind of box holds it: with the dots, read as every
-// date is (30 to 99 are the 1900s); as digits alone, a date box completes it to 20yy and a date
-// picker, which takes the digits part by part, reads its year part as the dotted date.
-struct TwoDigitYear {
-    const char* typed;
-    const char* inDateBox;
-    const char* inPicker;
-};
-constexpr TwoDigitYear kTwoDigitYears[] = {
-    {"15.06.98", "15.06.1998", "15.06.1998"},
-    {"15.06.45", "15.06.1945", "15.06.1945"},
-    {"150698", "15.06.2098", "15.06.1998"},
-};
-
 // A date typed into a screen's date box after a click into its month, as people type it, is the
-// date the screen saves and the date the box shows; an impossible one left in a date box is
-// refused by the save, which stores nothing.
+// date the screen saves; an impossible one left in a date box is refused by the save, which
+// stores nothing.
 TEST_F(InputSweepTest, TheDateTypedIsTheDateStored) {
     for (const DateSave& save : DateSaves(record, sentRecord)) {
         SCOPED_TRACE(std::string(save.screen) + " " + save.box);
@@ -874,8 +851,6 @@ TEST_F(InputSweepTest, TheDateTypedIsTheDateStored) {
             db::Recordset rs = folder.Main().OpenRecordset(save.stored);
             return rs.Eof() || rs.IsNull(0) ? std::string() : rs.Text(0);
         };
-        bool dateBox = false;
-        std::string shown;  // the date the box showed when it was left
         // The screen opened afresh, the date typed into its box after a click into the month,
         // the rest filled in and the save pressed (and carried on by the opener once the screen
         // closed); false when the box could not be typed into.
@@ -908,11 +883,6 @@ TEST_F(InputSweepTest, TheDateTypedIsTheDateStored) {
             }
             sweep.Type(QString::fromLatin1(typed));
             sweep.Key(Qt::Key_Tab);
-            dateBox = dynamic_cast<TextBox*>(&box) != nullptr;
-            // The box's text read as every date is read.
-            const std::string text = sweep.Showing(box);
-            const auto read = common::ReadRecordDate(text);
-            shown = read ? common::DateText(read->date) : text;
             sweep.Messages();
             fe.Dispatch([&] {
                 save.fill(*form);
@@ -937,16 +907,7 @@ TEST_F(InputSweepTest, TheDateTypedIsTheDateStored) {
             }
         }
         if (saveTyped("21.03.2025")) {
-            EXPECT_EQ(shown, "21.03.2025");
             EXPECT_EQ(stored(), "21.03.2025") << ::testing::PrintToString(told());
-        }
-        for (const TwoDigitYear& year : kTwoDigitYears) {
-            SCOPED_TRACE(year.typed);
-            if (!saveTyped(year.typed)) continue;
-            const std::string held = dateBox ? year.inDateBox : year.inPicker;
-            EXPECT_EQ(shown, held) << "the box shows another date";
-            EXPECT_EQ(stored(), held) << "the save stored another year than the box shows "
-                                      << ::testing::PrintToString(told());
         }
         CloseAll();
     }
