@@ -270,14 +270,17 @@ struct Fixture : ::testing::Test {
     QtFrontend fe{app};
     Fixture() { fe.quitWhenEmpty = false; }
 
-    AllKinds& Open() {
-        AllKinds* f = nullptr;
+    // The screen `S` loaded and shown on the window's thread.
+    template <typename S>
+    S& Show() {
+        S* f = nullptr;
         fe.Dispatch([&] {
-            f = &app.Screen<AllKinds>();
+            f = &app.Screen<S>();
             f->Show();
         });
         return *f;
     }
+    AllKinds& Open() { return Show<AllKinds>(); }
     template <class W>
     W* WidgetOf(AllKinds& f, Control& c) {
         return dynamic_cast<W*>(fe.WindowOf(f).WidgetOf(c));
@@ -905,11 +908,7 @@ TEST_F(Fixture, AltWithTheTurkishIKeyOpensTheMenuOfTheDottedCapitalI) {
     for (const char* qtReadsIt : {"&Stok Modülü", "&ışık", "Kar && &Zarar", "İşlemler", "&&İ"})
         EXPECT_FALSE(TurkishMnemonic(QString::fromUtf8(qtReadsIt))) << qtReadsIt;
 
-    MenuScreen* m = nullptr;
-    fe.Dispatch([&] {
-        m = &app.Screen<MenuScreen>();
-        m->Show();
-    });
+    MenuScreen* m = &Show<MenuScreen>();
     FormWindow& w = fe.WindowOf(*m);
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
@@ -929,11 +928,7 @@ TEST_F(Fixture, AltWithTheTurkishIKeyOpensTheMenuOfTheDottedCapitalI) {
 // A menu entry's work starts with the window under the closed menu drawn again: a load that then
 // waits (a table another computer holds) does not leave the menu drawn open over the window.
 TEST_F(Fixture, AMenuEntrysWorkStartsWithTheWindowUnderTheMenuDrawn) {
-    MenuScreen* m = nullptr;
-    fe.Dispatch([&] {
-        m = &app.Screen<MenuScreen>();
-        m->Show();
-    });
+    MenuScreen* m = &Show<MenuScreen>();
     FormWindow& w = fe.WindowOf(*m);
     w.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
