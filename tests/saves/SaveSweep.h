@@ -114,7 +114,8 @@ class SaveBench {
     }
 
     ScreenTestKit kit;
-    ProgramFolder folder;
+    // Its own sessions go on to the next run's folder; the program connects anew in each run.
+    ProgramFolder folder{kavorin::testing::KeptSessions{}};
 };
 
 // How an action tells the failures of its writes.
