@@ -114,7 +114,8 @@ class SaveBench {
     }
 
     ScreenTestKit kit;
-    ProgramFolder folder;
+    // Its own sessions go on to the next run's folder; the program connects anew in each run.
+    ProgramFolder folder{kavorin::testing::KeptSessions{}};
 };
 
 // The rows of the tables of the main data and of the SMS data, each table's rows sorted: what a

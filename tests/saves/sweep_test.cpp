@@ -22,6 +22,7 @@ TEST_P(SaveSweep, WhatTheUserIsToldIsWhatIsStored) {
     ASSERT_EQ(whole.failures, 0) << whole.messages;
     ASSERT_NE(whole.before, whole.after) << "the action wrote nothing";
     ASSERT_GT(whole.statements, 0);
+    RecordProperty("statements", std::to_string(whole.statements));
     for (const FaultKind kind : Kinds()) {
         for (std::int64_t k = 1; k <= whole.statements; ++k) {
             const Fault fault{kind, k};
@@ -78,6 +79,7 @@ TEST_P(FailedLoadSweep, AScreenWhoseRowWasNotReadNeverWritesIt) {
     const Outcome read = RunLoad(load, std::nullopt);
     ASSERT_EQ(read.failures, 0) << read.messages;
     ASSERT_GT(read.statements, 0);
+    RecordProperty("statements", std::to_string(read.statements));
     for (const FaultKind kind : Kinds()) {
         for (std::int64_t k = 1; k <= read.statements; ++k) {
             const Fault fault{kind, k};

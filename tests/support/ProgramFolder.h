@@ -29,6 +29,9 @@ namespace kavorin::testing {
 
 // Asks a program folder to keep the settings a new data file starts with.
 struct NewInstallation {};
+// Asks a program folder to leave its own sessions on the server to the next folder, where they
+// stand as they were opened (see ReleaseProgramData); the program's connections are never kept.
+struct KeptSessions {};
 
 class ProgramFolder {
   public:
@@ -37,6 +40,7 @@ class ProgramFolder {
         // on the laid-out program folder and by the tests that ask for them.
         kavorin::testing::RunEngineSql(main_, "DELETE FROM tblgeneltan;");
     }
+    explicit ProgramFolder(KeptSessions) : ProgramFolder() { keepSessions_ = true; }
     explicit ProgramFolder(NewInstallation) {
         std::random_device rd;
         dir_ = std::filesystem::temp_directory_path() / ("kv_prog_" + std::to_string(rd()));
@@ -47,8 +51,8 @@ class ProgramFolder {
         sms_ = CreateProgramData(SmsDbPath(), "smsdata", db::SmsFileSteps());
     }
     ~ProgramFolder() {
-        ReleaseProgramData(main_);
-        ReleaseProgramData(sms_);
+        ReleaseProgramData(main_, MainDbPath(), keepSessions_);
+        ReleaseProgramData(sms_, SmsDbPath(), keepSessions_);
         main_.Close();
         sms_.Close();
         std::error_code ec;
@@ -146,6 +150,7 @@ class ProgramFolder {
     std::filesystem::path dir_;
     db::Database main_;
     db::Database sms_;
+    bool keepSessions_ = false;
 };
 
 }  // namespace kavorin::testing

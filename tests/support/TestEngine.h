@@ -29,6 +29,7 @@
 #include "platform/db/Schema.h"
 #include "platform/db/SqliteEngine.h"
 #include "support/RunEngineSql.h"
+#include "support/StatementFaults.h"
 
 namespace kavorin::testing {
 
@@ -182,16 +183,37 @@ inline std::vector<std::string> FilledTables(const db::Database& db, const std::
     return ServerRows(db, sql);
 }
 
+// A schema a later folder may use again, with the fixture's own session on it when that was kept.
+struct UnusedData {
+    std::string schema;
+    db::Database session;  // not open when it was not kept
+};
+
 // The data files of the program folders of this binary: the first of a kind is set up by its
 // SQL and schema steps and kept as the pristine copy; a folder's schema that its test left with
 // that shape is used again by a later folder: the tables that hold rows are emptied, those of the
 // pristine copy filled from it and every key sequence set back (a few statements where the
-// set-up runs hundreds).
+// set-up runs hundreds). A folder may also leave its own session on the schema (never the
+// program's: the program opens its own connections, as it does on a workstation), so that the
+// next one does not connect again.
 struct ProgramDataPool {
-    std::map<std::string, Pristine> pristine;                // kind ->
-    std::map<std::string, std::vector<std::string>> unused;  // kind -> schemas to use again
-    std::map<std::string, std::string> kindOf;               // schema -> kind
+    std::map<std::string, Pristine> pristine;               // kind ->
+    std::map<std::string, std::vector<UnusedData>> unused;  // kind -> schemas to use again
+    std::map<std::string, std::string> kindOf;              // schema -> kind
+    std::map<std::string, std::string> sessionState;        // schema -> its session as opened
 };
+
+// What a session holds beyond its connection: the settings it changed, temporary tables,
+// advisory locks and channels listened to.
+inline std::string SessionState(const db::Database& db) {
+    const auto rows = ServerRows(
+        db,
+        "SELECT coalesce(string_agg(name || '=' || setting, ',' ORDER BY name), '') || '|' ||"
+        " pg_my_temp_schema()::int || '|' || (SELECT count(*) FROM pg_locks WHERE pid ="
+        " pg_backend_pid() AND locktype = 'advisory') || '|' || (SELECT count(*) FROM"
+        " pg_listening_channels()) FROM pg_settings WHERE source = 'session'");
+    return rows.empty() ? std::string() : rows.front();
+}
 inline ProgramDataPool& Pool() {
     static ProgramDataPool pool;
     return pool;
@@ -309,29 +331,38 @@ inline db::Database CreateProgramData(const std::filesystem::path& path, const s
     auto& unused = pool.unused[kind];
     if (unused.empty()) {
         db::Database db = detail::FreshProgramData(path, kind, steps);
-        pool.kindOf[detail::SchemaOf(path)] = kind;
+        const std::string schema = detail::SchemaOf(path);
+        pool.kindOf[schema] = kind;
+        pool.sessionState[schema] = detail::SessionState(db);
         return db;
     }
-    const std::string schema = unused.back();
+    detail::UnusedData data = std::move(unused.back());
     unused.pop_back();
     db::WritePgConnectionFile(
-        path, {detail::ClusterConnection() + " dbname=" + detail::BinaryDatabase(), schema});
-    db::Database db(path);
-    detail::ResetToPristine(db, schema, pool.pristine[kind]);
+        path, {detail::ClusterConnection() + " dbname=" + detail::BinaryDatabase(), data.schema});
+    const bool kept = data.session.IsOpen();
+    db::Database db = kept ? std::move(data.session) : db::Database(path);
+    detail::ResetToPristine(db, data.schema, pool.pristine[kind]);
+    if (!kept) pool.sessionState[data.schema] = detail::SessionState(db);
     return db;
 }
 
-// Lets a later folder use the data file that `db` has open again, unless its test changed the
-// shape of its tables (a table or trigger of its own, say).
-inline void ReleaseProgramData(const db::Database& db) {
+// Lets a later folder use the data file at `path` (that `db` has open) again, unless its test
+// changed the shape of its tables (a table or trigger of its own, say). With `keepSession`, the
+// later folder takes `db`'s session too, if it stands as it was opened: outside a transaction,
+// with no setting, temporary table, lock or channel of its own.
+inline void ReleaseProgramData(const db::Database& db, const std::filesystem::path& path,
+                               bool keepSession = false) {
     if (!OnPostgres() || !db.IsOpen()) return;
     auto& pool = detail::Pool();
-    const std::string schema = detail::SchemaOf(db.Path());
+    const std::string schema = detail::SchemaOf(path);
     const auto kind = pool.kindOf.find(schema);
     if (kind == pool.kindOf.end()) return;
     try {
-        if (detail::ShapeOf(db, schema) == pool.pristine[kind->second].shape)
-            pool.unused[kind->second].push_back(schema);
+        if (detail::ShapeOf(db, schema) != pool.pristine[kind->second].shape) return;
+        const bool keep = keepSession && !InsideTransaction(db) &&
+                          detail::SessionState(db) == pool.sessionState[schema];
+        pool.unused[kind->second].push_back({schema, keep ? db : db::Database()});
     } catch (const db::DbError&) {
     }
 }
