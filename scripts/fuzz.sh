@@ -11,7 +11,7 @@ root=$(pwd)
 build=${KAVORIN_FUZZ_BUILD:-$root/build-fuzz}
 runs=${1:-20000}
 
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+CC=clang-16 CXX=clang++-16 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKAVORIN_FUZZ=ON -DKAVORIN_QT=OFF -DKAVORIN_TESTS=OFF >/dev/null
 cmake --build "$build" --target fuzzers -j "${KAVORIN_JOBS:-$(nproc)}"
 

@@ -16,7 +16,7 @@ packages=(build-essential cmake ninja-build pkg-config ccache git sqlite3 libsql
   fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3 python3-openpyxl
   locales cups printer-driver-cups-pdf
   openbox xdotool x11-xkb-utils x11-utils
-  clang libclang-rt-14-dev)
+  clang-16 libclang-rt-16-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -39,6 +39,7 @@ struct Outcome {
     std::string loaded;  // a load's: what the tables hold once it has ended (it may write)
     std::string shown;   // what the screens show at the end
     std::int64_t statements = 0;
+    std::int64_t smsStatements = 0;  // those of them sent the SMS data
     bool met = false;
     std::string failed;         // the text of the statement that failed
     bool inside = false;        // a connection stands inside a transaction after it
@@ -49,11 +50,22 @@ struct Outcome {
     int writesOfUnreadRow = 0;
 };
 
+// The program's databases a run watches (faults, counts and hears the writes of): both, or the
+// main data alone, the SMS data then opened only when the program needs it. A run whose whole
+// run sent the SMS data nothing watches the main data alone: on a server, opening the SMS data
+// for nothing costs every run a connection.
+enum class Watched { Both, MainOnly };
+inline Watched WatchedFor(const Outcome& whole) {
+    return whole.smsStatements > 0 ? Watched::Both : Watched::MainOnly;
+}
+
 // Runs the action on a fresh program folder, under the fault when one is given.
-Outcome RunAction(const WriteAction& action, std::optional<Fault> fault);
+Outcome RunAction(const WriteAction& action, std::optional<Fault> fault,
+                  Watched watched = Watched::Both);
 // Loads the screen on a fresh program folder, under the fault when one is given, and then does
 // what the user does next: while the first failure is told (as a timer or a key typed ahead
 // reaches the screen then), or else once the load has ended.
-Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault);
+Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault,
+                Watched watched = Watched::Both);
 
 }  // namespace kavorin::saves

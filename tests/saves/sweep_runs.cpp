@@ -120,12 +120,20 @@ class ReachWatch final : public forms::SaveWatch {
     bool unread_ = false;
 };
 
-// The watch of what a run reaches, on the application and on both databases of the program, for
-// as long as it lives.
+// The program's databases a run watches: the main data, and the SMS data unless `watched` leaves
+// it to the program to open when it needs it.
+std::vector<db::Database> WatchedDbs(const forms::App& app, Watched watched) {
+    std::vector<db::Database> dbs{program::OpenMainDb(app)};
+    if (watched == Watched::Both) dbs.push_back(program::OpenSmsDb(app));
+    return dbs;
+}
+
+// The watch of what a run reaches, on the application and on the databases watched, for as long
+// as it lives.
 class WatchedReach {
   public:
-    WatchedReach(forms::App& app, Reach& reach)
-        : app_(app), dbs_{program::OpenMainDb(app), program::OpenSmsDb(app)} {
+    WatchedReach(forms::App& app, Reach& reach, Watched watched)
+        : app_(app), dbs_(WatchedDbs(app, watched)) {
         auto watch = std::make_unique<ReachWatch>(reach);
         watch_ = watch.get();
         app.SetService<forms::SaveWatch>(std::move(watch));
@@ -150,14 +158,18 @@ class WatchedReach {
     ReachWatch* watch_;
 };
 
-// Both databases of the program (the main data and the SMS data) under one fault, their
+// The databases of the program watched (the main data, and the SMS data) under one fault, their
 // statements counted together from the moment it is set; what the run reaches counts meanwhile.
 class ProgramFault {
   public:
-    ProgramFault(const forms::App& app, std::optional<Fault> fault, ReachWatch& reach)
-        : dbs_{program::OpenMainDb(app), program::OpenSmsDb(app)}, fault_(fault), reach_(reach) {
-        for (const db::Database& db : dbs_)
-            SetStatementFault(db, [this](std::int64_t, std::string_view sql) { return Meet(sql); });
+    ProgramFault(const forms::App& app, std::optional<Fault> fault, ReachWatch& reach,
+                 Watched watched)
+        : dbs_(WatchedDbs(app, watched)), fault_(fault), reach_(reach) {
+        for (std::size_t i = 0; i < dbs_.size(); ++i)
+            SetStatementFault(dbs_[i], [this, sms = i > 0](std::int64_t, std::string_view sql) {
+                if (sms) ++smsSent;
+                return Meet(sql);
+            });
         reach_.faulting = true;
     }
     ~ProgramFault() { Lift(); }
@@ -174,7 +186,8 @@ class ProgramFault {
                            [](const db::Database& db) { return InsideTransaction(db); });
     }
 
-    std::int64_t sent = 0;  // statements sent since it was set
+    std::int64_t sent = 0;     // statements sent since it was set
+    std::int64_t smsSent = 0;  // those of them sent the SMS data
     bool met = false;       // the statement it fails was sent
     std::string failed;     // its text
 
@@ -304,7 +317,7 @@ const char* Word(Told t) {
     return "?";
 }
 
-Outcome RunAction(const WriteAction& action, std::optional<Fault> fault) {
+Outcome RunAction(const WriteAction& action, std::optional<Fault> fault, Watched watched) {
     SaveBench b;
     action.prepare(b);
     while (b.kit.PopMessage()) {
@@ -313,13 +326,14 @@ Outcome RunAction(const WriteAction& action, std::optional<Fault> fault) {
     o.before = Digest(b, action.tables, action.smsTables);
     o.smsBefore = Digest(b, {}, action.smsTables);
     const std::int64_t sentBefore = MessagesSent(b);
-    const WatchedReach reach(b.kit.app, o.reach);
+    const WatchedReach reach(b.kit.app, o.reach, watched);
     {
-        ProgramFault watch(b.kit.app, fault, *reach);
+        ProgramFault watch(b.kit.app, fault, *reach, watched);
         action.act(b);
         b.kit.Advance(kAfterAction);
         watch.Lift();
         o.statements = watch.sent;
+        o.smsStatements = watch.smsSent;
         o.met = watch.met;
         o.failed = watch.failed;
         o.inside = watch.Inside();
@@ -332,14 +346,14 @@ Outcome RunAction(const WriteAction& action, std::optional<Fault> fault) {
     return o;
 }
 
-Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault) {
+Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault, Watched watched) {
     SaveBench b;
     load.prepare(b);
     while (b.kit.PopMessage()) {
     }
     Outcome o;
     o.before = Digest(b, load.tables);
-    const WatchedReach reach(b.kit.app, o.reach);
+    const WatchedReach reach(b.kit.app, o.reach, watched);
     bool tried = false;
     const auto tryWrite = [&] {
         if (std::exchange(tried, true)) return;
@@ -347,7 +361,7 @@ Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault) {
         b.kit.Advance(kAfterAction);
     };
     {
-        ProgramFault watch(b.kit.app, fault, *reach);
+        ProgramFault watch(b.kit.app, fault, *reach, watched);
         b.kit.dialogs.whileShown = [&](const forms::MessageRequest& m) {
             if (FailureTold(m.text)) tryWrite();
         };
@@ -356,6 +370,7 @@ Outcome RunLoad(const FailedLoad& load, std::optional<Fault> fault) {
         b.kit.dialogs.whileShown = nullptr;
         watch.Lift();
         o.statements = watch.sent;
+        o.smsStatements = watch.smsSent;
         o.met = watch.met;
         o.failed = watch.failed;
         o.inside = watch.Inside();

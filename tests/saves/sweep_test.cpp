@@ -26,12 +26,14 @@ TEST_P(SaveSweep, WhatTheUserIsToldIsWhatIsStored) {
     for (const FaultKind kind : Kinds()) {
         for (std::int64_t k = 1; k <= whole.statements; ++k) {
             const Fault fault{kind, k};
-            const Outcome o = RunAction(action, fault);
+            const Outcome o = RunAction(action, fault, WatchedFor(whole));
             SCOPED_TRACE(
                 Trace(fault, whole.statements, o, std::string(Word(o.told)) + ": " + o.messages));
             EXPECT_TRUE(o.met);
             EXPECT_FALSE(o.inside) << "a connection stands inside a transaction after the failure";
-            if (kind != FaultKind::Lost) EXPECT_LE(o.failures, 1) << "a failure is told once";
+            if (kind != FaultKind::Lost) {
+                EXPECT_LE(o.failures, 1) << "a failure is told once";
+            }
             if (action.telling == Telling::Quietly) {
                 // Work of the program's own claims nothing: what it writes is there or not.
                 EXPECT_TRUE(o.after == o.before || o.after == whole.after) << o.after;
@@ -83,14 +85,16 @@ TEST_P(FailedLoadSweep, AScreenWhoseRowWasNotReadNeverWritesIt) {
     for (const FaultKind kind : Kinds()) {
         for (std::int64_t k = 1; k <= read.statements; ++k) {
             const Fault fault{kind, k};
-            const Outcome o = RunLoad(load, fault);
+            const Outcome o = RunLoad(load, fault, WatchedFor(read));
             SCOPED_TRACE(Trace(fault, read.statements, o, o.messages));
             // Whatever the screen then holds, it asks for no write while its row stands not read,
             // whether or not the write would change what is stored.
             EXPECT_EQ(o.writesOfUnreadRow, 0) << "a write asked for while the row was not read";
             EXPECT_TRUE(o.met);
             EXPECT_FALSE(o.inside) << "a connection stands inside a transaction after the failure";
-            if (kind != FaultKind::Lost) EXPECT_LE(o.failures, 1) << "a failure is told once";
+            if (kind != FaultKind::Lost) {
+                EXPECT_LE(o.failures, 1) << "a failure is told once";
+            }
             if (o.failures == 0) {
                 // A failure told to nobody loses nothing (the end of a list's read): the tables
                 // and the screens are as the load and the write leave them.
