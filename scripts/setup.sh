@@ -10,7 +10,7 @@ build=${KAVORIN_BUILD:-$root/build}
 # libpq5 is the PostgreSQL client library that the program opens with its first server connection
 # (the build takes only its headers and name from libpq-dev).
 packages=(build-essential cmake ninja-build pkg-config ccache git sqlite3 libsqlite3-dev
-  libicu-dev libpq-dev libpq5 postgresql-15 libcurl4-openssl-dev libsodium-dev libxlsxwriter-dev libgtest-dev libgmock-dev
+  libicu-dev libpq-dev libpq5 postgresql-15 pgbouncer libcurl4-openssl-dev libsodium-dev libxlsxwriter-dev libgtest-dev libgmock-dev
   libbenchmark-dev unzip qt6-base-dev qt6-base-dev-tools qt6-charts-dev libqt6opengl6-dev
   libgl-dev zlib1g-dev qt6-translations-l10n
   fonts-dejavu fonts-liberation xvfb xauth xdg-utils poppler-utils python3 python3-openpyxl

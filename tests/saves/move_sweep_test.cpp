@@ -91,6 +91,10 @@ class Start {
     // A new database for one move, a copy of the empty one.
     std::string NewDatabase() {
         const std::string name = template_ + "_" + std::to_string(++made_);
+        // A session left on the empty one (a pooler keeps it for its next connection) would stop
+        // the copy: the server ends it first.
+        Admin("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '" +
+              template_ + "'");
         Admin("CREATE DATABASE " + name + " TEMPLATE " + template_);
         return name;
     }

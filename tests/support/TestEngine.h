@@ -285,8 +285,11 @@ class PristineFiles {
         const auto made = files_.find(kind);
         if (made != files_.end()) return made->second;
         if (dir_.empty()) {
+            // A folder of this name is left by an earlier process of the same number that did
+            // not end cleanly: none of its files is ours.
             dir_ = std::filesystem::temp_directory_path() /
                    ("kv_pristine_" + std::to_string(::getpid()));
+            std::filesystem::remove_all(dir_);
             std::filesystem::create_directories(dir_);
         }
         const std::filesystem::path path = dir_ / kind;
