@@ -292,6 +292,15 @@ TEST_F(EverySearch, OffersATrigramIndexOnlyWhatItsTrigramsNarrow) {
         EXPECT_EQ(Rows(folder_->Main(), s), Rows(folder_->Main(), PlainJet(s, "Kayitno")))
             << c.typed;
     }
+    // The serial number is held folded as stored on the server too: a pattern without a
+    // literal start compares it.
+    NameSearch serial = Search("SeriNo", kStarts, "?O");
+    serial.order = {{"Kayitno", true}};
+    serial.limit = 250;
+    const std::string sql = Recordset(folder_->Main(), serial).TranslatedSql();
+    if (testing::OnPostgres())
+        EXPECT_NE(sql.find("\"kayit\".\"katla_serino\""), std::string::npos) << sql;
+    EXPECT_EQ(Rows(folder_->Main(), serial), Rows(folder_->Main(), PlainJet(serial, "Kayitno")));
 }
 
 // The few places where a search is written for the engine's planner (docs/ARCHITECTURE.md lists

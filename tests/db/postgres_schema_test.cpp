@@ -57,7 +57,8 @@ const std::set<std::string> kServerOnlyIndexes = {
     "kayit_adsoy_gelyer",         "parca_parcaadi",
     "katla_parca_parcakodu",      "ikili_parca_parcaadi",
     "kayit_acik_kayitno",         "kayit_kayitno_katla",
-    "kayit_gseveservis_kayitno",  "kayit_teslimsekli_durumu"};
+    "kayit_gseveservis_kayitno",  "kayit_teslimsekli_durumu",
+    "kayit_kayitno_serino"};
 
 Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
     Shape s;
@@ -78,7 +79,7 @@ Shape SqliteShape(const Database& db, const std::set<std::string>& sqliteOnly) {
 // customer's name folded as stored, which the server's walk of a name pattern compares where
 // the file compares the name folded in C.
 const std::set<std::string> kServerOnlyColumns = {"adlar_kayit_adsoy.ikililer",
-                                                  "kayit.katla_adsoy"};
+                                                  "kayit.katla_adsoy", "kayit.katla_serino"};
 
 Shape PostgresShape(const Database& db, const std::set<std::string>& serverOnly,
                     const std::set<std::string>& serverOnlyColumns) {

@@ -247,3 +247,8 @@ UPDATE kv_surum SET surum = 48;
 DROP INDEX IF EXISTS kayit_geltar_adsoy;DROP INDEX IF EXISTS kayit_serino_adsoy;DROP INDEX IF EXISTS kayit_acik_kayitno;DROP INDEX IF EXISTS kayit_gseveservis_adsoy;ALTER TABLE kayit ADD COLUMN IF NOT EXISTS katla_adsoy text COLLATE "C" GENERATED ALWAYS AS (trfold(adsoy)) STORED;CREATE INDEX IF NOT EXISTS kayit_geltar_adsoy ON kayit (geltar NULLS FIRST, kayitno) INCLUDE (katla_adsoy);CREATE INDEX IF NOT EXISTS kayit_serino_adsoy ON kayit (serino NULLS FIRST, kayitno) INCLUDE (katla_adsoy);CREATE INDEX IF NOT EXISTS kayit_acik_kayitno ON kayit (kayitno) INCLUDE (katla_adsoy) WHERE durumu <> 'TAMAMLANDI';CREATE INDEX IF NOT EXISTS kayit_gseveservis_adsoy ON kayit (adsoy NULLS FIRST) INCLUDE (katla_adsoy) WHERE gseveservis = 1;CREATE INDEX IF NOT EXISTS kayit_kayitno_katla ON kayit (kayitno) INCLUDE (katla_adsoy);CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno) INCLUDE (katla_adsoy) WHERE gseveservis = 1;
 ;
 UPDATE kv_surum SET surum = 49;
+
+-- 50
+ALTER TABLE kayit ADD COLUMN IF NOT EXISTS katla_serino text COLLATE "C" GENERATED ALWAYS AS (trfold(serino)) STORED;CREATE INDEX IF NOT EXISTS kayit_kayitno_serino ON kayit (kayitno) INCLUDE (katla_serino);
+;
+UPDATE kv_surum SET surum = 50;

@@ -16,9 +16,10 @@
 //   the parts' names): "ikili_<table>_<column>", a GIN index of kv_ikililer(trfold(column)), the
 //   pieces of one and two characters of the folded text. It finds the rows that hold a term too
 //   short for trigrams without folding the text of every row.
-// - The column's folded text as stored (a server's, for the customer's name): "katla_<column>", a
-//   generated column of trfold(column) in the byte order. A walk that no index narrows compares
-//   it without folding each row's text again, from the indexes that hold it beside the key.
+// - The column's folded text as stored (a server's, for the customer's name and the serial
+//   number): "katla_<column>", a generated column of trfold(column) in the byte order. A walk
+//   that no index narrows compares it without folding each row's text again, from the indexes
+//   that hold it beside the key.
 
 #include <optional>
 #include <string>

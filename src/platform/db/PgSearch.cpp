@@ -108,10 +108,16 @@ class Statement {
             byPosition || (!choice.trigrams && !column.containsIndex.empty());
         // Walked, a comparison that no index is offered reads the folded text as stored where
         // the column has it: folding each record's text again cost the walk twenty times the
-        // comparison itself. No index holds the stored text first, so that its comparison is
-        // written as the operator, which the column's statistics count (as the function, the
-        // server counted a pattern as a few records and read the whole walk in parallel).
-        const bool stored = way_ == Way::Walk && noTrigramIndex && StoredFold();
+        // comparison itself. That is the comparison that a trigram index is not offered, and on
+        // a column without one, a pattern without a literal start, which the index of the folded
+        // text cannot narrow either. No index holds the stored text first, so that its
+        // comparison is written as the operator, which the column's statistics count (as the
+        // function, the server counted a pattern as a few records and read the whole walk in
+        // parallel).
+        const bool unnarrowed =
+            noTrigramIndex ||
+            (column.containsIndex.empty() && FoldedPrefixRanges(pattern).empty());
+        const bool stored = way_ == Way::Walk && unnarrowed && StoredFold();
         const std::string compared = stored ? Col(StoredFoldName(s_.column)) : folded;
         if (byPosition) {
             out.params.emplace_back(*term);

@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 49> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 50> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -688,6 +688,14 @@ constexpr std::array<SchemaStep, 49> kMainFileStepsPg = {
     "CREATE INDEX IF NOT EXISTS kayit_kayitno_katla ON kayit (kayitno) INCLUDE (katla_adsoy);"
     "CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno)"
     " INCLUDE (katla_adsoy) WHERE gseveservis = 1;",
+    // 50: the serial number folded as stored (katla_serino), as step 49 the name, beside the key
+    //     in the order of the record number: a pattern of the device search's serial box that
+    //     no index narrows ("?O") is walked newest first comparing the stored text, where the
+    //     walk of the folded serial's index folded each record's serial again (0.6 s at a
+    //     million records with nothing found, the file's own walk 0.33 s).
+    "ALTER TABLE kayit ADD COLUMN IF NOT EXISTS katla_serino text COLLATE \"C\""
+    " GENERATED ALWAYS AS (trfold(serino)) STORED;"
+    "CREATE INDEX IF NOT EXISTS kayit_kayitno_serino ON kayit (kayitno) INCLUDE (katla_serino);",
 };
 
 #undef KV_FOLD_RARE
