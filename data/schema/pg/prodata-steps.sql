@@ -252,3 +252,8 @@ UPDATE kv_surum SET surum = 49;
 ALTER TABLE kayit ADD COLUMN IF NOT EXISTS katla_serino text COLLATE "C" GENERATED ALWAYS AS (trfold(serino)) STORED;CREATE INDEX IF NOT EXISTS kayit_kayitno_serino ON kayit (kayitno) INCLUDE (katla_serino);
 ;
 UPDATE kv_surum SET surum = 50;
+
+-- 51
+DROP INDEX IF EXISTS kayit_gseveservis_kayitno;CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno) INCLUDE (katla_adsoy, adsoy) WHERE gseveservis = 1;
+;
+UPDATE kv_surum SET surum = 51;

@@ -19,7 +19,7 @@ constexpr SchemaStep kCollationStep =
 // reorder one that has shipped (files out there are at its version already). A step runs in a
 // transaction on a connection of the program (the collation TRNOCASE and the Jet functions are
 // there); a step that only adds indexes leaves every row as it is.
-constexpr std::array<SchemaStep, 50> kMainFileSteps = {
+constexpr std::array<SchemaStep, 51> kMainFileSteps = {
     // 1: the records not yet completed, in arrival order: the open-devices list, the overdue
     //    count and the count of open devices read a few percent of the table instead of all of
     //    it. A query uses it when its condition says Durumu <> 'TAMAMLANDI' as written here.
@@ -440,6 +440,9 @@ constexpr std::array<SchemaStep, 50> kMainFileSteps = {
     "",
     // 50: nothing in the file: the server's serial number folded as stored (SchemaStepsPg.cpp);
     //     the file's walk reads the table in the order of the record number.
+    "",
+    // 51: nothing in the file: the server's on-site records' names beside their record numbers
+    //     (SchemaStepsPg.cpp); the file reads them with their row keys from step 32's index.
     "",
 };
 

@@ -22,7 +22,7 @@ namespace {
     "ᎨᎩᎪᎫᎬᎭᎮᎯᎰᎱᎲᎳᎴᎵᎶᎷᎸᎹᎺᎻᎼᎽᎾᎿᏀᏁᏂᏃᏄᏅᏆᏇᏈᏉᏊᏋ" \
     "ᏌᏍᏎᏏᏐᏑᏒᏓᏔᏕᏖᏗᏘᏙᏚᏛᏜᏝᏞᏟᏠᏡᏢᏣᏤᏥᏦᏧᏨᏩᏪᏫᏬᏭᏮᏯ"
 
-constexpr std::array<SchemaStep, 50> kMainFileStepsPg = {
+constexpr std::array<SchemaStep, 51> kMainFileStepsPg = {
     // 1
     "CREATE INDEX IF NOT EXISTS kayit_acik_geltar_durumu ON kayit (geltar NULLS FIRST,"
     " durumu NULLS FIRST) WHERE durumu <> 'TAMAMLANDI';",
@@ -696,6 +696,16 @@ constexpr std::array<SchemaStep, 50> kMainFileStepsPg = {
     "ALTER TABLE kayit ADD COLUMN IF NOT EXISTS katla_serino text COLLATE \"C\""
     " GENERATED ALWAYS AS (trfold(serino)) STORED;"
     "CREATE INDEX IF NOT EXISTS kayit_kayitno_serino ON kayit (kayitno) INCLUDE (katla_serino);",
+    // 51: the on-site records' names themselves beside their stored text in the index of their
+    //     record numbers (step 49): the on-site list's name box is a starts-with, and its
+    //     statement bounds the name by the range of its literal start, which the index of the
+    //     names reads for a rare start; a common start (or none narrowing: "A*A*A*A*A") is
+    //     walked newest first, and with the name beside it that walk reads the index alone,
+    //     where it read each record it passed to test the range (476 ms at three million records
+    //     for "I", 1.9 s for "A*A*A*A*A").
+    "DROP INDEX IF EXISTS kayit_gseveservis_kayitno;"
+    "CREATE INDEX IF NOT EXISTS kayit_gseveservis_kayitno ON kayit (kayitno)"
+    " INCLUDE (katla_adsoy, adsoy) WHERE gseveservis = 1;",
 };
 
 #undef KV_FOLD_RARE
